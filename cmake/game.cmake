@@ -1,0 +1,16 @@
+# One library from every subsystem folder: the subsystems call each other, so they link as one.
+set(BRANNIC_GAME_DIRS core player camera_controls combat vehicles city missions items_shop
+    interface frontend minigame ads services world_ads)
+set(game_sources)
+foreach(dir ${BRANNIC_GAME_DIRS})
+  file(GLOB_RECURSE dir_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
+  list(APPEND game_sources ${dir_sources})
+endforeach()
+if(NOT game_sources)
+  set(game_placeholder ${CMAKE_BINARY_DIR}/generated/game_placeholder.cpp)
+  file(WRITE ${game_placeholder} "// The game library before its first subsystem lands.\n")
+  list(APPEND game_sources ${game_placeholder})
+endif()
+add_library(game STATIC ${game_sources})
+target_include_directories(game PUBLIC ${CMAKE_SOURCE_DIR})
+target_link_libraries(game PUBLIC engine PRIVATE brannic_options)

@@ -1,0 +1,7 @@
+#include "content/content.h"
+
+namespace content {
+
+const char* DataDirectory() { return BRANNIC_CONTENT_DIR; }
+
+}  // namespace content

@@ -1,0 +1,1 @@
+// Helpers shared by every test program live in this folder.
