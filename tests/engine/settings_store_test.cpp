@@ -1,0 +1,329 @@
+#include "engine/settings/settings_store.h"
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <bit>
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include "engine/core/log.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A fresh folder per test, removed at the end.
+class SettingsStoreTest : public ::testing::Test {
+protected:
+    SettingsStoreTest() {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        folder_ = fs::temp_directory_path() /
+                  ("brannic_settings_" + std::to_string(getpid()) + "_" + info->name());
+        fs::remove_all(folder_);
+    }
+    ~SettingsStoreTest() override { fs::remove_all(folder_); }
+
+    std::unique_ptr<SettingsStore> Open() {
+        auto store = SettingsStore::OpenFile(folder_.string());
+        EXPECT_NE(store, nullptr);
+        return store;
+    }
+    std::string DatabasePath() const { return (folder_ / "settings.db").string(); }
+
+    fs::path folder_;
+};
+
+// Holds the database's write lock from a second connection, as another process would.
+class WriteLock {
+public:
+    explicit WriteLock(const std::string& path) {
+        EXPECT_EQ(sqlite3_open(path.c_str(), &db_), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    }
+    ~WriteLock() {
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(db_);
+    }
+
+private:
+    sqlite3* db_ = nullptr;
+};
+
+std::string IntegrityCheck(const std::string& path) {
+    sqlite3* db = nullptr;
+    std::string result = "cannot open";
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* stmt = nullptr;
+        sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &stmt, nullptr);
+        if (sqlite3_step(stmt) == SQLITE_ROW) {
+            result = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+        }
+        sqlite3_finalize(stmt);
+    }
+    sqlite3_close(db);
+    return result;
+}
+
+TEST_F(SettingsStoreTest, ValuesSurviveAReopenExactly) {
+    const std::vector<std::pair<std::string, int32_t>> ints = {
+        {"zero", 0},
+        {"negative", -1},
+        {"min", std::numeric_limits<int32_t>::min()},
+        {"max", std::numeric_limits<int32_t>::max()}};
+    const std::vector<std::pair<std::string, float>> floats = {
+        {"tenth", 0.1f},
+        {"negativeZero", -0.0f},
+        {"smallest", std::numeric_limits<float>::denorm_min()},
+        {"largest", std::numeric_limits<float>::max()},
+        {"infinity", -std::numeric_limits<float>::infinity()},
+        {"whole", 3.0f},
+        {"nan", std::numeric_limits<float>::quiet_NaN()}};
+    const std::vector<std::pair<std::string, std::string>> strings = {
+        {"empty", ""},
+        {"accents", "h\xc3\xa9llo \xe2\x9c\x93"},
+        {"nul", std::string("a\0b", 3)},
+        {"it's'; DROP TABLE settings; --", "x'); DELETE FROM settings; --"}};
+    {
+        auto store = Open();
+        for (const auto& [key, value] : ints) store->SetInt(key, value);
+        for (const auto& [key, value] : floats) store->SetFloat(key, value);
+        for (const auto& [key, value] : strings) store->SetString(key, value);
+        EXPECT_TRUE(store->Save());
+        EXPECT_FALSE(store->HasUnsavedChanges());
+    }
+    auto store = Open();
+    for (const auto& [key, value] : ints) EXPECT_EQ(store->GetInt(key, 7), value) << key;
+    for (const auto& [key, value] : floats) {
+        float read = store->GetFloat(key, 7);
+        if (std::isnan(value)) {
+            EXPECT_TRUE(std::isnan(read)) << key;
+        } else {
+            EXPECT_EQ(std::bit_cast<uint32_t>(read), std::bit_cast<uint32_t>(value)) << key;
+        }
+    }
+    for (const auto& [key, value] : strings) EXPECT_EQ(store->GetString(key, "?"), value) << key;
+}
+
+TEST_F(SettingsStoreTest, AKeyHoldsOneKindAndOtherKindsReadAsTheDefault) {
+    {
+        auto store = Open();
+        store->SetInt("a", 3);
+        EXPECT_EQ(store->GetFloat("a", 7.5f), 7.5f);
+        EXPECT_EQ(store->GetString("a", "d"), "d");
+        store->SetString("b", "12");
+        EXPECT_EQ(store->GetInt("b", -1), -1);
+        store->SetFloat("c", 1.0f);
+        store->SetInt("c", 1);  // replaces the float
+        EXPECT_EQ(store->GetFloat("c", 9.0f), 9.0f);
+        EXPECT_TRUE(store->Save());
+    }
+    auto store = Open();
+    EXPECT_EQ(store->GetInt("a"), 3);
+    EXPECT_EQ(store->GetFloat("a", 7.5f), 7.5f);
+    EXPECT_EQ(store->GetString("b"), "12");
+    EXPECT_EQ(store->GetInt("b", -1), -1);
+    EXPECT_EQ(store->GetInt("c"), 1);
+    EXPECT_EQ(store->GetFloat("c", 9.0f), 9.0f);
+    EXPECT_EQ(store->GetInt("missing", 4), 4);
+}
+
+TEST_F(SettingsStoreTest, DeleteKeyAndDeleteAllReachTheFile) {
+    {
+        auto store = Open();
+        store->SetInt("a", 1);
+        store->SetInt("b", 2);
+        store->SetInt("c", 3);
+        EXPECT_TRUE(store->Save());
+        store->DeleteKey("b");
+        EXPECT_FALSE(store->HasKey("b"));
+        EXPECT_EQ(store->GetInt("b", -1), -1);
+        EXPECT_TRUE(store->Save());
+    }
+    {
+        auto store = Open();
+        EXPECT_TRUE(store->HasKey("a"));
+        EXPECT_FALSE(store->HasKey("b"));
+        EXPECT_TRUE(store->HasKey("c"));
+        store->DeleteAll();
+        EXPECT_FALSE(store->HasKey("a"));
+        store->SetInt("c", 30);  // set again after the clear: must survive it
+        store->SetInt("d", 4);
+        EXPECT_TRUE(store->Save());
+    }
+    auto store = Open();
+    EXPECT_FALSE(store->HasKey("a"));
+    EXPECT_EQ(store->GetInt("c"), 30);
+    EXPECT_EQ(store->GetInt("d"), 4);
+}
+
+TEST_F(SettingsStoreTest, UnsavedChangesAreNotOnDiskAfterAReopen) {
+    LogCapture capture;
+    {
+        auto store = Open();
+        store->SetInt("kept", 1);
+        store->SetString("gone", "x");
+        EXPECT_TRUE(store->Save());
+        store->SetInt("kept", 2);
+        store->DeleteKey("gone");
+        store->SetInt("new", 3);
+        EXPECT_TRUE(store->HasUnsavedChanges());
+    }
+    EXPECT_TRUE(capture.Contains(LogLevel::Warning, "unsaved changes"));
+    auto store = Open();
+    EXPECT_EQ(store->GetInt("kept"), 1);
+    EXPECT_EQ(store->GetString("gone"), "x");
+    EXPECT_FALSE(store->HasKey("new"));
+    EXPECT_FALSE(store->HasUnsavedChanges());
+
+    store->DeleteAll();
+    store.reset();
+    store = Open();
+    EXPECT_TRUE(store->HasKey("kept"));
+}
+
+TEST_F(SettingsStoreTest, UnsavedChangesTrackRealChangesOnly) {
+    auto store = SettingsStore::InMemory();
+    EXPECT_FALSE(store->HasUnsavedChanges());
+    store->SetInt("a", 1);
+    EXPECT_TRUE(store->HasUnsavedChanges());
+    EXPECT_TRUE(store->Save());
+    EXPECT_FALSE(store->HasUnsavedChanges());
+    EXPECT_EQ(store->GetInt("a"), 1);
+
+    store->SetInt("a", 1);
+    store->DeleteKey("missing");
+    EXPECT_FALSE(store->HasUnsavedChanges());
+    store->SetFloat("a", 1.0f);  // same number, other kind
+    EXPECT_TRUE(store->HasUnsavedChanges());
+    EXPECT_TRUE(store->Save());
+    store->SetFloat("a", -1.0f);
+    EXPECT_TRUE(store->HasUnsavedChanges());
+}
+
+TEST_F(SettingsStoreTest, OpeningFailsLoudlyAndLeavesTheFileAlone) {
+    struct Case {
+        const char* name;
+        bool folderIsAFile;
+    };
+    for (const Case& c :
+         {Case{"folder is a file", true}, Case{"database is not a database", false}}) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(folder_);
+        const std::string junk = "not a database, just a text file that happens to sit here\n";
+        fs::path junkPath = c.folderIsAFile ? folder_ : fs::path(DatabasePath());
+        fs::create_directories(junkPath.parent_path());
+        std::ofstream(junkPath) << junk;
+
+        LogCapture capture;
+        EXPECT_EQ(SettingsStore::OpenFile(folder_.string()), nullptr);
+        EXPECT_EQ(capture.Count(LogLevel::Error), 1);
+        std::ifstream in(junkPath);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), junk);
+    }
+}
+
+TEST_F(SettingsStoreTest, AFailedSaveKeepsTheValuesForTheNextSave) {
+    auto store = Open();
+    store->SetInt("a", 1);
+    ASSERT_TRUE(store->Save());
+    store->SetInt("a", 2);
+    store->DeleteAll();
+    store->SetString("b", "kept");
+    {
+        WriteLock lock(DatabasePath());
+        LogCapture capture;
+        EXPECT_FALSE(store->Save());
+        EXPECT_TRUE(capture.Contains(LogLevel::Error, "failed"));
+        EXPECT_TRUE(store->HasUnsavedChanges());
+        EXPECT_EQ(store->GetString("b"), "kept");
+    }
+    EXPECT_TRUE(store->Save());
+    store.reset();
+    store = Open();
+    EXPECT_FALSE(store->HasKey("a"));
+    EXPECT_EQ(store->GetString("b"), "kept");
+}
+
+// The writer in the crash test: saves generation after generation of one batch until killed,
+// reporting each generation through the pipe once its Save has returned.
+constexpr int kBatchSize = 200;
+
+[[noreturn]] void WriteGenerations(const std::string& folder, int reportFd) {
+    auto store = SettingsStore::OpenFile(folder);
+    if (!store) _exit(2);
+    int32_t generation = store->GetInt("k0");
+    for (;;) {
+        ++generation;
+        for (int i = 0; i < kBatchSize; ++i) {
+            store->SetInt("k" + std::to_string(i), generation);
+        }
+        store->SetString("label", "generation " + std::to_string(generation));
+        if (!store->Save()) _exit(3);
+        if (write(reportFd, &generation, sizeof generation) != sizeof generation) _exit(4);
+    }
+}
+
+TEST_F(SettingsStoreTest, AKilledSaveLeavesEveryKeyOldOrNew) {
+    int32_t lastSeen = 0;
+    for (int round = 0; round < 10; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        int fds[2];
+        ASSERT_EQ(pipe(fds), 0);
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            close(fds[0]);
+            WriteGenerations(folder_.string(), fds[1]);
+        }
+        close(fds[1]);
+
+        // Let a few saves land, then kill at a varying point of the next one; the delay only
+        // moves where the kill falls, the checks below do not depend on it.
+        int32_t reported = lastSeen;
+        for (int saves = 0; saves < 1 + round % 3; ++saves) {
+            ASSERT_EQ(read(fds[0], &reported, sizeof reported),
+                      static_cast<ssize_t>(sizeof reported));
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(round * 300));
+        kill(child, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "writer exited with " << WEXITSTATUS(status);
+        int32_t more;
+        while (read(fds[0], &more, sizeof more) == static_cast<ssize_t>(sizeof more))
+            reported = more;
+        close(fds[0]);
+
+        auto store = Open();
+        ASSERT_NE(store, nullptr);
+        int32_t generation = store->GetInt("k0", -1);
+        // Every reported save is kept; the one cut short is either all there or not at all.
+        EXPECT_TRUE(generation == reported || generation == reported + 1)
+            << generation << " after report " << reported;
+        for (int i = 1; i < kBatchSize; ++i) {
+            ASSERT_EQ(store->GetInt("k" + std::to_string(i), -1), generation) << "key k" << i;
+        }
+        EXPECT_EQ(store->GetString("label"), "generation " + std::to_string(generation));
+        store.reset();
+        EXPECT_EQ(IntegrityCheck(DatabasePath()), "ok");
+        lastSeen = generation;
+    }
+}
+
+}  // namespace
+}  // namespace engine
