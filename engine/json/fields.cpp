@@ -1,0 +1,123 @@
+#include "engine/json/fields.h"
+
+#include <cmath>
+#include <limits>
+
+#include "engine/core/log.h"
+
+namespace engine {
+namespace {
+
+constexpr const char* kComponentNames[4] = {"x", "y", "z", "w"};
+
+}  // namespace
+
+namespace fields_detail {
+void WarnNotAnObject(const Json& json) {
+    Log::Warningf("Fields: expected a JSON object, found {}", json.type_name());
+}
+}  // namespace fields_detail
+
+Fields::Fields(const Json* source, std::string prefix) : source_(source), prefix_(std::move(prefix)) {}
+
+Fields Fields::Writer() { return Fields(nullptr, {}); }
+
+Fields Fields::Reader(const Json& source) { return Fields(&source, {}); }
+
+void Fields::LogWarnings() const {
+    for (const std::string& warning : warnings_) Log::Warning("Fields: " + warning);
+}
+
+bool Fields::DecodeBool(const Json& j, bool& out, const std::string& path) {
+    if (!j.is_boolean()) {
+        Warn(path, "a boolean", j);
+        return false;
+    }
+    out = j.get<bool>();
+    return true;
+}
+
+bool Fields::DecodeString(const Json& j, std::string& out, const std::string& path) {
+    if (!j.is_string()) {
+        Warn(path, "a string", j);
+        return false;
+    }
+    out = j.get<std::string>();
+    return true;
+}
+
+bool Fields::DecodeReal(const Json& j, double& out, bool asFloat, const std::string& path) {
+    if (!j.is_number()) {
+        Warn(path, "a number", j);
+        return false;
+    }
+    double value = j.get<double>();
+    // A double beyond float's range would silently become infinity.
+    if (asFloat && std::isfinite(value) && std::abs(value) > std::numeric_limits<float>::max()) {
+        WarnRange(path, j);
+        return false;
+    }
+    out = value;
+    return true;
+}
+
+bool Fields::DecodeInteger(const Json& j, int64_t& signedOut, uint64_t& unsignedOut,
+                           bool& isUnsigned, const std::string& path) {
+    if (!j.is_number_integer()) {
+        Warn(path, "an integer", j);
+        return false;
+    }
+    isUnsigned = j.is_number_unsigned();
+    if (isUnsigned) {
+        unsignedOut = j.get<uint64_t>();
+    } else {
+        signedOut = j.get<int64_t>();
+    }
+    return true;
+}
+
+bool Fields::DecodeComponents(const Json& j, float* out, int count, const std::string& path) {
+    if (!j.is_object()) {
+        Warn(path, "an object", j);
+        return false;
+    }
+    // All or nothing: half a vector read is worse than the default.
+    float values[4] = {};
+    for (int i = 0; i < count; ++i) {
+        auto it = j.find(kComponentNames[i]);
+        if (it == j.end()) {
+            warnings_.push_back(path + ": missing \"" + kComponentNames[i] + "\"");
+            return false;
+        }
+        double value = 0.0;
+        if (!DecodeReal(*it, value, true, path + "." + kComponentNames[i])) return false;
+        values[i] = static_cast<float>(value);
+    }
+    for (int i = 0; i < count; ++i) out[i] = values[i];
+    return true;
+}
+
+Json Fields::EncodeComponents(const float* values, int count) {
+    Json object = Json::object();
+    for (int i = 0; i < count; ++i) object[kComponentNames[i]] = values[i];
+    return object;
+}
+
+void Fields::Warn(const std::string& path, std::string_view expected, const Json& found) {
+    warnings_.push_back(path + ": expected " + std::string(expected) + ", found " + found.type_name());
+}
+
+void Fields::WarnRange(const std::string& path, const Json& found) {
+    warnings_.push_back(path + ": " + found.dump() + " is out of range");
+}
+
+std::optional<Json> ParseJson(std::string_view text, std::string_view origin) {
+    try {
+        return Json::parse(text.data(), text.data() + text.size());
+    } catch (const Json::exception& error) {
+        Log::Warningf("JSON: cannot parse {}: {}", origin.empty() ? "text" : origin, error.what());
+        return std::nullopt;
+    }
+}
+
+}  // namespace engine
