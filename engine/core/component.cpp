@@ -1,0 +1,62 @@
+#include "engine/core/component.h"
+
+#include <exception>
+#include <string>
+
+#include "engine/core/behaviour.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+
+namespace engine {
+
+Component::Component(GameObject& owner) : Object(owner.GetWorld()), gameObject_(&owner) {}
+
+Component::~Component() = default;
+
+Transform& Component::GetTransform() const { return gameObject_->GetTransform(); }
+const std::string& Component::Name() const { return gameObject_->Name(); }
+const std::string& Component::Tag() const { return gameObject_->Tag(); }
+bool Component::CompareTag(std::string_view tag) const { return gameObject_->CompareTag(tag); }
+
+void Component::SetEnabled(bool enabled) {
+    if (enabled_ == enabled) return;
+    enabled_ = enabled;
+    RefreshLifecycle();
+}
+
+bool Component::IsActiveAndEnabled() const {
+    return enabled_ && enableDelivered_ && gameObject_->ActiveInHierarchy();
+}
+
+void Component::CallSafely(void (Component::*hook)(), const char* what) {
+    try {
+        (this->*hook)();
+    } catch (const std::exception& ex) {
+        Log::Error(ex.what(), std::string(what) + " of " + typeid(*this).name() + " on " + gameObject_->Name());
+    } catch (...) {
+        Log::Error("unknown exception", std::string(what) + " on " + gameObject_->Name());
+    }
+}
+
+void Component::RefreshLifecycle() {
+    World& world = GetWorld();
+    if (world.Building() || IsDestroying()) return;
+    bool active = gameObject_->ActiveInHierarchy();
+    if (active && !awoken_) {
+        awoken_ = true;
+        CallSafely(&Component::Awake, "Awake");
+    }
+    bool shouldBeEnabled = active && enabled_ && !IsDestroying();
+    if (shouldBeEnabled == enableDelivered_) return;
+    enableDelivered_ = shouldBeEnabled;
+    if (shouldBeEnabled) {
+        if (auto* b = dynamic_cast<Behaviour*>(this); b != nullptr && !b->started_) world.QueueStart(b);
+        CallSafely(&Component::OnEnable, "OnEnable");
+    } else {
+        if (auto* b = dynamic_cast<Behaviour*>(this)) b->StopAllRoutines();
+        CallSafely(&Component::OnDisable, "OnDisable");
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/object.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+
+// A part of a game object. The life-cycle hooks are virtual so that engine components
+// (colliders, bodies, animators) can follow activation as behaviours do.
+class Component : public Object {
+public:
+    ~Component() override;
+
+    GameObject& GetGameObject() const { return *gameObject_; }
+    Transform& GetTransform() const;
+    const std::string& Name() const;
+    const std::string& Tag() const;
+    bool CompareTag(std::string_view tag) const;
+
+    // Whether the component is switched on (components that cannot be switched off stay on).
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    // On, and its object is active in the hierarchy.
+    bool IsActiveAndEnabled() const;
+
+    template <typename T>
+    T* GetComponent() const;
+
+    explicit Component(GameObject& owner);
+
+protected:
+
+    // Once, when the object is first active in the hierarchy.
+    virtual void Awake() {}
+    // Each time the component becomes enabled and active.
+    virtual void OnEnable() {}
+    virtual void OnDisable() {}
+    // When the component or its object is destroyed (only after Awake).
+    virtual void OnDestroy() {}
+
+private:
+    friend class GameObject;
+    friend class World;
+    friend class Behaviour;
+
+    // Brings Awake / OnEnable / OnDisable in line with the current state.
+    void RefreshLifecycle();
+    void CallSafely(void (Component::*hook)(), const char* what);
+
+    GameObject* gameObject_;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool enableDelivered_ = false;
+};
+
+}  // namespace engine

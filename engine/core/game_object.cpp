@@ -1,0 +1,127 @@
+#include "engine/core/game_object.h"
+
+#include <algorithm>
+
+#include "engine/core/behaviour.h"
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/scenes/scene.h"
+
+namespace engine {
+
+GameObject::GameObject(World& world, std::string name) : Object(world), name_(std::move(name)) {}
+
+GameObject::~GameObject() {
+    // Transform last: the other components may still look at it while they go.
+    while (components_.size() > 1) components_.pop_back();
+    components_.clear();
+}
+
+GameObject& GameObject::Create(std::string name) {
+    World& world = World::Current();
+    auto object = std::unique_ptr<GameObject>(new GameObject(world, std::move(name)));
+    GameObject& ref = *object;
+    ref.scene_ = world.scenes.SceneForNewObjects();
+    world.RegisterObject(std::move(object));
+    ref.AddComponent<Transform>();
+    return ref;
+}
+
+void GameObject::SetLayer(int layer) {
+    if (layer < 0 || layer >= 32) {
+        Log::Warningf("layer {} is out of range for {}", layer, name_);
+        return;
+    }
+    layer_ = layer;
+}
+
+Scene* GameObject::GetScene() const { return transform_->Root().GetGameObject().scene_; }
+
+void GameObject::SetActive(bool active) {
+    if (activeSelf_ == active) return;
+    activeSelf_ = active;
+    RefreshActive();
+}
+
+void GameObject::RefreshActive() {
+    const Transform* parent = transform_ != nullptr ? transform_->Parent() : nullptr;
+    bool now = activeSelf_ && (parent == nullptr || parent->GetGameObject().activeInHierarchy_);
+    bool changed = now != activeInHierarchy_;
+    activeInHierarchy_ = now;
+    World& world = GetWorld();
+    if (world.Building()) {
+        world.built_.push_back(Ref<GameObject>(this));
+    } else if (changed || now) {
+        // Components may add or remove others from their hooks: walk by index.
+        for (size_t i = 0; i < components_.size(); ++i) components_[i]->RefreshLifecycle();
+    }
+    if (transform_ == nullptr) return;
+    for (int i = 0; i < transform_->ChildCount(); ++i) transform_->GetChild(i)->GetGameObject().RefreshActive();
+}
+
+void GameObject::Attach(std::unique_ptr<Component> component) {
+    Component& c = *component;
+    components_.push_back(std::move(component));
+    if (transform_ == nullptr) transform_ = dynamic_cast<Transform*>(&c);
+    World& world = GetWorld();
+    if (world.Building()) {
+        world.built_.push_back(Ref<GameObject>(this));
+    } else {
+        c.RefreshLifecycle();
+    }
+}
+
+void GameObject::RemoveComponentNow(Component& component) {
+    auto it = std::find_if(components_.begin(), components_.end(),
+                           [&](const auto& c) { return c.get() == &component; });
+    if (it == components_.end()) return;
+    std::unique_ptr<Component> owned = std::move(*it);
+    components_.erase(it);
+    owned.reset();
+}
+
+namespace {
+
+bool PathMatches(const Transform& t, std::string_view path) {
+    bool rooted = !path.empty() && path.front() == '/';
+    if (rooted) path.remove_prefix(1);
+    const Transform* cur = &t;
+    while (true) {
+        size_t slash = path.rfind('/');
+        std::string_view last = slash == std::string_view::npos ? path : path.substr(slash + 1);
+        if (cur == nullptr || cur->GetGameObject().Name() != last) return false;
+        if (slash == std::string_view::npos) return !rooted || cur->Parent() == nullptr;
+        path = path.substr(0, slash);
+        cur = cur->Parent();
+    }
+}
+
+}  // namespace
+
+GameObject* GameObject::Find(std::string_view nameOrPath) {
+    GameObject* found = nullptr;
+    bool isPath = nameOrPath.find('/') != std::string_view::npos;
+    World::Current().ForEachObject([&](GameObject& g) {
+        if (found != nullptr || !g.activeInHierarchy_ || g.IsDestroying()) return;
+        if (isPath ? PathMatches(g.GetTransform(), nameOrPath) : g.name_ == nameOrPath) found = &g;
+    });
+    return found;
+}
+
+GameObject* GameObject::FindWithTag(std::string_view tag) {
+    GameObject* found = nullptr;
+    World::Current().ForEachObject([&](GameObject& g) {
+        if (found == nullptr && g.activeInHierarchy_ && !g.IsDestroying() && g.tag_ == tag) found = &g;
+    });
+    return found;
+}
+
+std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag) {
+    std::vector<GameObject*> out;
+    World::Current().ForEachObject([&](GameObject& g) {
+        if (g.activeInHierarchy_ && !g.IsDestroying() && g.tag_ == tag) out.push_back(&g);
+    });
+    return out;
+}
+
+}  // namespace engine

@@ -1,0 +1,348 @@
+#include "engine/core/world.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <stdexcept>
+
+#include "engine/core/behaviour.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+
+namespace engine {
+
+World* World::current_ = nullptr;
+
+namespace {
+
+template <typename F>
+void Guarded(const char* what, const Behaviour& b, F&& f) {
+    try {
+        f();
+    } catch (const std::exception& ex) {
+        Log::Error(ex.what(), std::string(what) + " on " + b.Name());
+    } catch (...) {
+        Log::Error("unknown exception", std::string(what) + " on " + b.Name());
+    }
+}
+
+}  // namespace
+
+World::World(WorldOptions options)
+    : random(options.seed),
+      resources(options.contentDirectory),
+      scenes(*this),
+      routines(*this),
+      invokes(*this),
+      dataDirectory_(options.dataDirectory) {
+    previous_ = current_;
+    previousHandles_ = WorldHandles::current_;
+    current_ = this;
+    WorldHandles::current_ = &handles_;
+    time.frameStep = options.frameStep;
+    scenes.CreateStartScene("Untitled");
+    if (!dataDirectory_.empty()) settings_ = SettingsStore::OpenFile(dataDirectory_);
+    if (!settings_) {
+        if (!dataDirectory_.empty()) Log::Error("settings store unavailable; keeping settings in memory");
+        settings_ = SettingsStore::InMemory();
+    }
+}
+
+World::~World() {
+    MakeCurrent();
+    destroyingWorld_ = true;
+    // Roots first; each takes its children with it.
+    for (size_t i = 0; i < objects_.size(); ++i) {
+        GameObject* g = objects_[i].get();
+        if (g != nullptr && g->GetTransform().Parent() == nullptr) DestroyObjectNow(*g);
+    }
+    for (size_t i = 0; i < objects_.size(); ++i) {
+        if (objects_[i]) DestroyObjectNow(*objects_[i]);
+    }
+    objects_.clear();
+    while (!modules_.empty()) modules_.pop_back();
+    hooks_.clear();
+    current_ = previous_;
+    WorldHandles::current_ = previousHandles_;
+}
+
+World& World::Current() {
+    if (current_ == nullptr) throw std::logic_error("no current World");
+    return *current_;
+}
+
+void World::MakeCurrent() {
+    current_ = this;
+    WorldHandles::current_ = &handles_;
+}
+
+size_t World::ObjectCount() const {
+    return static_cast<size_t>(std::count_if(objects_.begin(), objects_.end(), [](const auto& g) { return g != nullptr; }));
+}
+
+void World::Step(int frames) {
+    for (int i = 0; i < frames; ++i) Step();
+}
+
+void World::RunFor(double seconds) {
+    int frames = static_cast<int>(std::ceil(seconds / time.frameStep - 1e-9));
+    Step(frames);
+}
+
+void World::Step() {
+    double dt = time.frameStep;
+    ++time.frameCount;
+    time.unscaledDeltaTime = dt;
+    time.unscaledTime += dt;
+    time.realtimeSinceStartup += dt;
+    time.deltaTime = std::min(dt, time.maximumDeltaTime) * time.timeScale;
+    time.time += time.deltaTime;
+    clock.Advance(dt);
+
+    scenes.AdvanceFrame();
+    RunHooks(FramePhase::Input);
+    FixedSteps();
+
+    RunStarts();
+    ForEachBehaviour([](Behaviour& b) { Guarded("Update", b, [&] { b.Update(); }); });
+    routines.RunFrame();
+    invokes.Run();
+    RunHooks(FramePhase::Update);
+
+    ForEachBehaviour([](Behaviour& b) { Guarded("LateUpdate", b, [&] { b.LateUpdate(); }); });
+    RunHooks(FramePhase::LateUpdate);
+
+    routines.RunEndOfFrame();
+    ProcessDestroys();
+    scenes.ProcessEndOfFrame();
+    RunHooks(FramePhase::EndOfFrame);
+    Compact();
+}
+
+void World::FixedSteps() {
+    const double step = time.fixedDeltaTime;
+    const int maxSteps = std::max(1, static_cast<int>(std::ceil(time.maximumDeltaTime / step - 1e-9)));
+    int steps = 0;
+    while (time.fixedTime + step <= time.time + 1e-9) {
+        if (steps == maxSteps) {
+            time.fixedTime = time.time;  // too far behind: drop the backlog rather than spiral
+            break;
+        }
+        time.inFixedTimeStep = true;
+        time.fixedTime += step;
+        ++time.fixedStepCount;
+        RunStarts();
+        ForEachBehaviour([](Behaviour& b) { Guarded("FixedUpdate", b, [&] { b.FixedUpdate(); }); });
+        routines.RunFixedStep();
+        RunHooks(FramePhase::FixedStep);
+        RunHooks(FramePhase::AfterFixed);
+        time.inFixedTimeStep = false;
+        ++steps;
+    }
+}
+
+template <typename F>
+void World::ForEachBehaviour(F&& f) {
+    const size_t count = behaviours_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Behaviour* b = behaviours_[i];
+        if (b == nullptr || !b->started_ || !b->enableDelivered_ || b->IsDestroying()) continue;
+        f(*b);
+    }
+}
+
+void World::RunStarts() {
+    if (pendingStarts_.empty()) return;
+    std::vector<Behaviour*> starts;
+    starts.swap(pendingStarts_);
+    for (size_t i = 0; i < starts.size(); ++i) {
+        Behaviour* b = starts[i];
+        if (b == nullptr || b->started_ || !b->enableDelivered_ || b->IsDestroying()) continue;
+        b->started_ = true;
+        Guarded("Start", *b, [&] { b->Start(); });
+    }
+}
+
+void World::QueueStart(Behaviour* behaviour) { pendingStarts_.push_back(behaviour); }
+
+void World::RegisterObject(std::unique_ptr<GameObject> object) { objects_.push_back(std::move(object)); }
+
+void World::RegisterBehaviour(Behaviour* behaviour) { behaviours_.push_back(behaviour); }
+
+void World::UnregisterBehaviour(Behaviour* behaviour) {
+    auto it = std::find(behaviours_.rbegin(), behaviours_.rend(), behaviour);
+    if (it != behaviours_.rend()) *it = nullptr;
+    std::replace(pendingStarts_.begin(), pendingStarts_.end(), behaviour, static_cast<Behaviour*>(nullptr));
+    needsCompact_ = true;
+}
+
+void World::SetApplicationPaused(bool paused) {
+    paused_ = paused;
+    ForEachBehaviour([&](Behaviour& b) { Guarded("OnApplicationPause", b, [&] { b.OnApplicationPause(paused); }); });
+}
+
+void World::Quit() {
+    if (quitting_) return;
+    quitting_ = true;
+    ForEachBehaviour([](Behaviour& b) { Guarded("OnApplicationQuit", b, [&] { b.OnApplicationQuit(); }); });
+    settings_->Save();
+    for (auto& hook : quitHooks_) {
+        try {
+            hook();
+        } catch (const std::exception& ex) {
+            Log::Error(ex.what(), "quit hook");
+        }
+    }
+}
+
+void World::OnQuit(std::function<void()> hook) { quitHooks_.push_back(std::move(hook)); }
+
+uint64_t World::AddHook(FramePhase phase, int order, std::function<void()> hook) {
+    uint64_t id = ++nextHookId_;
+    Hook h{id, phase, order, std::move(hook)};
+    auto pos = std::upper_bound(hooks_.begin(), hooks_.end(), h, [](const Hook& a, const Hook& b) {
+        return a.phase != b.phase ? a.phase < b.phase : a.order < b.order;
+    });
+    hooks_.insert(pos, std::move(h));
+    return id;
+}
+
+void World::RemoveHook(uint64_t id) {
+    for (Hook& h : hooks_) {
+        if (h.id == id) h.fn = nullptr;
+    }
+}
+
+void World::RunHooks(FramePhase phase) {
+    // Hooks may add or remove hooks: look each one up by index and copy it before calling.
+    for (size_t i = 0; i < hooks_.size(); ++i) {
+        if (hooks_[i].phase != phase || !hooks_[i].fn) continue;
+        auto fn = hooks_[i].fn;
+        try {
+            fn();
+        } catch (const std::exception& ex) {
+            Log::Error(ex.what(), "engine hook");
+        } catch (...) {
+            Log::Error("unknown exception", "engine hook");
+        }
+    }
+}
+
+void World::BeginBuild() { ++buildDepth_; }
+
+void World::EndBuild() {
+    if (buildDepth_ == 0) return;
+    if (--buildDepth_ > 0) return;
+    std::vector<Ref<GameObject>> built;
+    built.swap(built_);
+    for (Ref<GameObject>& ref : built) {
+        if (GameObject* g = ref.Get(); g != nullptr && !g->IsDestroying()) g->RefreshActive();
+    }
+}
+
+void World::QueueDestroy(Object& object, double delay) {
+    destroys_.push_back({&object, object.HandleIndex(), object.HandleGeneration(), time.time + delay});
+    if (delay <= 0) object.destroying_ = true;
+    if (auto* g = dynamic_cast<GameObject*>(&object); g != nullptr && delay <= 0) {
+        // The subtree is going: no more callbacks for any of it.
+        std::vector<GameObject*> stack{g};
+        while (!stack.empty()) {
+            GameObject* cur = stack.back();
+            stack.pop_back();
+            cur->destroying_ = true;
+            for (auto& c : cur->components_) c->destroying_ = true;
+            for (int i = 0; i < cur->GetTransform().ChildCount(); ++i) {
+                stack.push_back(&cur->GetTransform().GetChild(i)->GetGameObject());
+            }
+        }
+    }
+}
+
+void World::ProcessDestroys() {
+    if (destroys_.empty()) return;
+    std::vector<PendingDestroy> due;
+    std::vector<PendingDestroy> later;
+    for (const PendingDestroy& d : destroys_) {
+        (d.time <= time.time + 1e-9 ? due : later).push_back(d);
+    }
+    destroys_.swap(later);
+    for (const PendingDestroy& d : due) {
+        if (!WorldHandles::IsLive(d.index, d.generation)) continue;
+        if (auto* g = dynamic_cast<GameObject*>(d.object)) {
+            DestroyObjectNow(*g);
+        } else if (auto* c = dynamic_cast<Component*>(d.object)) {
+            DestroyComponentNow(*c);
+        }
+    }
+}
+
+void World::DestroyComponentNow(Component& c) {
+    if (dynamic_cast<Transform*>(&c) != nullptr) {
+        DestroyObjectNow(c.GetGameObject());
+        return;
+    }
+    c.destroying_ = true;
+    if (c.enableDelivered_) {
+        c.enableDelivered_ = false;
+        if (auto* b = dynamic_cast<Behaviour*>(&c)) b->StopAllRoutines();
+        c.CallSafely(&Component::OnDisable, "OnDisable");
+    }
+    if (c.awoken_) c.CallSafely(&Component::OnDestroy, "OnDestroy");
+    c.GetGameObject().RemoveComponentNow(c);
+}
+
+void World::DestroyObjectNow(GameObject& g) {
+    if (g.removing_) return;
+    g.removing_ = true;
+    g.destroying_ = true;
+    Transform& t = g.GetTransform();
+    while (t.ChildCount() > 0) DestroyObjectNow(t.GetChild(t.ChildCount() - 1)->GetGameObject());
+    for (auto it = g.components_.rbegin(); it != g.components_.rend(); ++it) {
+        Component& c = **it;
+        c.destroying_ = true;
+        if (c.enableDelivered_) {
+            c.enableDelivered_ = false;
+            if (auto* b = dynamic_cast<Behaviour*>(&c)) b->StopAllRoutines();
+            c.CallSafely(&Component::OnDisable, "OnDisable");
+        }
+    }
+    for (auto it = g.components_.rbegin(); it != g.components_.rend(); ++it) {
+        if ((*it)->awoken_) (*it)->CallSafely(&Component::OnDestroy, "OnDestroy");
+    }
+    if (t.Parent() != nullptr) t.SetParent(nullptr, false);
+    for (auto& slot : objects_) {
+        if (slot.get() == &g) {
+            std::unique_ptr<GameObject> owned = std::move(slot);
+            owned.reset();
+            needsCompact_ = true;
+            break;
+        }
+    }
+}
+
+void World::Compact() {
+    if (!needsCompact_) return;
+    needsCompact_ = false;
+    std::erase(behaviours_, nullptr);
+    std::erase(pendingStarts_, nullptr);
+    std::erase_if(objects_, [](const auto& g) { return g == nullptr; });
+}
+
+void Destroy(Object* object, float delay) {
+    if (object == nullptr) return;
+    World& world = object->GetWorld();
+    if (object->IsDestroying()) return;
+    world.QueueDestroy(*object, delay);
+}
+
+void DestroyImmediate(Object* object) {
+    if (object == nullptr) return;
+    World& world = object->GetWorld();
+    if (auto* g = dynamic_cast<GameObject*>(object)) {
+        world.DestroyObjectNow(*g);
+    } else if (auto* c = dynamic_cast<Component*>(object)) {
+        world.DestroyComponentNow(*c);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,65 @@
+#include "engine/routines/invoke_scheduler.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "engine/core/behaviour.h"
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+
+namespace engine {
+
+void InvokeScheduler::Add(Behaviour& owner, std::string name, double delay, double rate, std::function<void()> fn) {
+    double now = world_.time.inFixedTimeStep ? world_.time.fixedTime : world_.time.time;
+    calls_.push_back(Call{++nextSeq_, &owner, std::move(name), now + std::max(0.0, delay), rate, std::move(fn)});
+}
+
+void InvokeScheduler::Cancel(const Behaviour& owner, std::string_view name) {
+    for (Call& c : calls_) {
+        if (c.owner == &owner && c.name == name) c.cancelled = true;
+    }
+}
+
+void InvokeScheduler::CancelAll(const Behaviour& owner) {
+    for (Call& c : calls_) {
+        if (c.owner == &owner) c.cancelled = true;
+    }
+    if (running_ == 0) std::erase_if(calls_, [](const Call& c) { return c.cancelled; });
+}
+
+bool InvokeScheduler::Has(const Behaviour& owner, std::string_view name) const {
+    return std::any_of(calls_.begin(), calls_.end(),
+                       [&](const Call& c) { return !c.cancelled && c.owner == &owner && c.name == name; });
+}
+
+bool InvokeScheduler::Has(const Behaviour& owner) const {
+    return std::any_of(calls_.begin(), calls_.end(), [&](const Call& c) { return !c.cancelled && c.owner == &owner; });
+}
+
+void InvokeScheduler::Run() {
+    ++running_;
+    const double now = world_.time.time;
+    const size_t count = calls_.size();
+    for (size_t i = 0; i < count; ++i) {
+        if (calls_[i].cancelled || calls_[i].due > now + 1e-9) continue;
+        std::function<void()> fn = calls_[i].fn;  // calls_ may grow while it runs
+        std::string name = calls_[i].name;
+        if (calls_[i].rate < 0) {
+            calls_[i].cancelled = true;
+        } else {
+            // A zero rate repeats every frame rather than spinning.
+            calls_[i].due = std::max(calls_[i].due + calls_[i].rate, calls_[i].rate > 0 ? 0.0 : now + 1e-6);
+        }
+        try {
+            fn();
+        } catch (const std::exception& ex) {
+            Log::Error(ex.what(), "delayed call " + name);
+        } catch (...) {
+            Log::Error("unknown exception", "delayed call " + name);
+        }
+    }
+    --running_;
+    if (running_ == 0) std::erase_if(calls_, [](const Call& c) { return c.cancelled; });
+}
+
+}  // namespace engine

@@ -1,0 +1,114 @@
+#pragma once
+
+#include <coroutine>
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <utility>
+
+namespace engine {
+
+class AsyncOperation;
+
+// What a suspended routine waits for.
+enum class WaitKind {
+    None,           // runs again at the next frame's routine pass
+    Seconds,        // scaled time
+    RealSeconds,    // unscaled (real) time
+    FixedStep,      // after the next physics step's FixedUpdate
+    EndOfFrame,     // after LateUpdate of this frame
+    Until,          // a condition checked each frame
+    Child,          // another routine
+    Async,          // an asynchronous operation (scene load)
+};
+
+struct WaitForSeconds {
+    float seconds;
+};
+struct WaitForSecondsRealtime {
+    float seconds;
+};
+// One frame.
+struct NextFrame {};
+struct WaitForFixedUpdate {};
+struct WaitForEndOfFrame {};
+struct WaitUntil {
+    std::function<bool()> condition;
+};
+struct WaitWhile {
+    std::function<bool()> condition;
+};
+
+class Routine;
+
+// A resumable routine written as a C++20 coroutine: `Routine Reload() { co_await WaitForSeconds{2}; }`.
+// It runs when handed to Behaviour::StartRoutine (or awaited by another routine).
+class Routine {
+public:
+    struct promise_type;
+    using Handle = std::coroutine_handle<promise_type>;
+
+    struct promise_type {
+        WaitKind kind = WaitKind::None;
+        double until = 0;          // Seconds / RealSeconds target
+        int64_t frame = 0;         // frame (or fixed step) of the suspension
+        std::function<bool()> condition;
+        bool conditionValue = true;  // Until resumes when condition() == conditionValue
+        Handle child;              // Child: the awaited routine, owned by this one until started
+        std::shared_ptr<AsyncOperation> operation;
+        std::exception_ptr exception;
+
+        Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
+        std::suspend_always initial_suspend() noexcept { return {}; }
+        std::suspend_always final_suspend() noexcept { return {}; }
+        void return_void() {}
+        void unhandled_exception() { exception = std::current_exception(); }
+
+        struct Awaiter {
+            bool await_ready() const noexcept { return false; }
+            void await_suspend(std::coroutine_handle<>) const noexcept {}
+            void await_resume() const noexcept {}
+        };
+        Awaiter await_transform(WaitForSeconds w);
+        Awaiter await_transform(WaitForSecondsRealtime w);
+        Awaiter await_transform(NextFrame);
+        Awaiter await_transform(WaitForFixedUpdate);
+        Awaiter await_transform(WaitForEndOfFrame);
+        Awaiter await_transform(WaitUntil w);
+        Awaiter await_transform(WaitWhile w);
+        Awaiter await_transform(Routine child);
+        Awaiter await_transform(std::shared_ptr<AsyncOperation> operation);
+    };
+
+    Routine() = default;
+    Routine(Routine&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}
+    Routine& operator=(Routine&& other) noexcept {
+        if (this != &other) {
+            if (handle_) handle_.destroy();
+            handle_ = std::exchange(other.handle_, {});
+        }
+        return *this;
+    }
+    Routine(const Routine&) = delete;
+    Routine& operator=(const Routine&) = delete;
+    ~Routine() {
+        if (handle_) handle_.destroy();
+    }
+
+    bool Valid() const { return static_cast<bool>(handle_); }
+    Handle Release() { return std::exchange(handle_, {}); }
+
+private:
+    explicit Routine(Handle h) : handle_(h) {}
+    Handle handle_;
+};
+
+// Identifies a started routine for StopRoutine; 0 is none.
+struct RoutineHandle {
+    uint64_t id = 0;
+    explicit operator bool() const { return id != 0; }
+    bool operator==(const RoutineHandle&) const = default;
+};
+
+}  // namespace engine

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/routines/routine.h"
+
+namespace engine {
+
+class Behaviour;
+class World;
+enum class WaitKind;
+
+// Runs the World's routines at the frame passes they wait for.
+class RoutineScheduler {
+public:
+    explicit RoutineScheduler(World& world) : world_(world) {}
+    ~RoutineScheduler();
+
+    RoutineHandle Start(Behaviour& owner, Routine routine);
+    void Stop(RoutineHandle handle);
+    void StopAll(const Behaviour& owner);
+    bool IsRunning(RoutineHandle handle) const;
+    size_t Count() const;
+
+    // The passes of a frame.
+    void RunFrame();       // after Update
+    void RunFixedStep();   // after FixedUpdate
+    void RunEndOfFrame();  // after LateUpdate
+
+private:
+    struct Record {
+        uint64_t id;
+        Behaviour* owner;
+        Routine::Handle handle;
+        uint64_t parent = 0;  // the routine awaiting this one
+        uint64_t child = 0;   // the routine this one awaits
+        bool running = false;
+        bool stopped = false;
+    };
+
+    Record* Find(uint64_t id);
+    const Record* Find(uint64_t id) const;
+    uint64_t Add(Behaviour* owner, Routine::Handle handle, uint64_t parent);
+    // Resumes a routine and follows what it did: finished, awaited a child, threw.
+    void Resume(uint64_t id);
+    bool Ready(const Record& r, int pass) const;
+    void Run(int pass);
+    void Finish(uint64_t id);
+    void StopTree(uint64_t id);
+    void Collect();
+
+    World& world_;
+    std::vector<std::unique_ptr<Record>> records_;
+    uint64_t nextId_ = 0;
+    int depth_ = 0;
+};
+
+}  // namespace engine

@@ -1,1 +1,0 @@
-// Helpers shared by every test program live in this folder.
