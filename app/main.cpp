@@ -23,7 +23,7 @@ struct Options {
 void PrintHelp() {
     std::cout << "usage: brannic [options]\n"
                  "  --seconds N     play N seconds of game time (default 5)\n"
-                 "  --data-dir DIR  where the settings store lives (default ./brannic-data)\n"
+                 "  --data-dir DIR  where the settings store lives (default $BRANNIC_DATA_DIR, else ./brannic-data)\n"
                  "  --seed N        seed of the game's random numbers (default 1)\n"
                  "  --quiet         print warnings, errors and the summary only\n"
                  "  --help          this text\n";
@@ -77,7 +77,12 @@ int main(int argc, char** argv) {
         PrintHelp();
         return 0;
     }
-    if (options.dataDir.empty()) options.dataDir = (std::filesystem::current_path() / "brannic-data").string();
+    if (options.dataDir.empty()) {
+        const char* fromEnv = std::getenv("BRANNIC_DATA_DIR");
+        options.dataDir = fromEnv != nullptr && *fromEnv != '\0'
+                              ? fromEnv
+                              : (std::filesystem::current_path() / "brannic-data").string();
+    }
     if (options.quiet) engine::Log::SetConsoleLevel(engine::LogLevel::Warning);
 
     engine::LogCapture counts;

@@ -17,7 +17,8 @@ Behaviour::~Behaviour() {
 
 RoutineHandle Behaviour::StartRoutine(Routine routine) {
     if (!routine.Valid()) return {};
-    if (!IsActiveAndEnabled()) {
+    // Awake may start routines too: the object only has to be active and the behaviour on.
+    if (!Enabled() || !GetGameObject().ActiveInHierarchy() || IsDestroying()) {
         Log::Warning("a routine cannot start on an inactive or disabled behaviour of " + Name());
         return {};
     }
