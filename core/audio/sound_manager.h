@@ -1,0 +1,71 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "engine/core/event.h"
+#include "engine/core/object.h"
+#include "engine/core/world.h"
+#include "engine/math/types.h"
+
+namespace game::core {
+
+struct AudioClip;
+
+// The sound and music volumes every player of audio follows, with their change events. One per
+// World, made on first use.
+class SoundManager : public engine::WorldModule {
+public:
+    enum class SoundType { Sound = 0, Music = 1, GameSound = 2 };
+    using Handler = std::function<void(float)>;
+
+    explicit SoundManager(engine::World& world);
+
+    // The World's sound manager, made on first use.
+    static SoundManager& instance();
+
+    // Raises SoundChanged and GameSoundChanged (0 while muted), then stores the value.
+    void SetSoundValue(float value);
+    // Raises MusicChanged (0 while muted), then stores the value.
+    void SetMusicValue(float value);
+    float GetSoundValue() const { return _soundValue; }
+    float GetMusicValue() const { return _musicValue; }
+    // Music gives the music value, every other type the sound value.
+    float GetValueByType(SoundType type) const;
+    void SetValueByType(float value, SoundType type);
+
+    // Setting a mute flag raises its channel's event again with 0 or the restored value.
+    bool SoundMuted() const { return _soundMuted; }
+    void SetSoundMuted(bool muted);
+    bool GameSoundMuted() const { return _gameSoundMuted; }
+    void SetGameSoundMuted(bool muted);
+    bool MusicMuted() const { return _musicMuted; }
+    void SetMusicMuted(bool muted);
+
+    // Joins the event of the type until RemoveValueChangeListener; 0 (nothing joined) for a
+    // type outside the three.
+    uint64_t AddValueChangeListener(SoundType type, Handler handler);
+    uint64_t AddValueChangeByType(SoundType type, Handler handler) { return AddValueChangeListener(type, handler); }
+    // Joins until the owner (a component or object) is destroyed, so a listener never outlives
+    // the component it calls into.
+    uint64_t AddValueChangeListener(SoundType type, const engine::Object& owner, Handler handler);
+    void RemoveValueChangeListener(SoundType type, uint64_t id);
+
+    // Plays a clip once at a point with the stored music or sound value, ignoring mutes.
+    static void PlaySoundAtPosition(const AudioClip& clip, const engine::Vector3& position, SoundType type);
+
+    engine::Event<float> SoundChanged;
+    engine::Event<float> GameSoundChanged;
+    engine::Event<float> MusicChanged;
+
+private:
+    engine::Event<float>* EventOf(SoundType type);
+
+    bool _soundMuted = false;
+    bool _gameSoundMuted = false;
+    bool _musicMuted = false;
+    float _soundValue = -1;
+    float _musicValue = -1;
+};
+
+}  // namespace game::core

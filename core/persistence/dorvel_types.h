@@ -1,0 +1,308 @@
+#pragma once
+
+// How each kind of stored value is written to and read from the profile's JSON text. A kind is
+// a specialisation of DorvelType<T> with:
+//   Tag()            the type tag written under "$type"
+//   kIsObject        whether the value itself is a JSON object (records, maps with text keys)
+//   Write(out, v)    appends the compact JSON form of v
+//   Read(json, v)    fills v from its JSON form; false when the form does not fit
+// Records opt in with a static `DorvelTag` and a `template <class F> void Visit(F& f)` listing
+// their fields as f("name", member); enumerations with a DorvelEnum<E> specialisation.
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "engine/json/fields.h"
+#include "engine/time/date_time.h"
+
+namespace game::core {
+
+using Json = engine::Json;
+
+template <class T, class = void>
+struct DorvelType;
+
+// Names of an enumeration's members, in declaration order, and its full type name.
+//   template <> struct DorvelEnum<Mode> { static constexpr const char* kTag = "Game.Mode";
+//     static constexpr std::pair<Mode, const char*> kNames[] = {{Mode::A, "A"}, ...}; };
+template <class E>
+struct DorvelEnum;
+
+template <class T>
+concept DorvelRecord = requires { T::DorvelTag; };
+
+template <class E>
+concept DorvelEnumeration = std::is_enum_v<E> && requires { DorvelEnum<E>::kTag; };
+
+namespace dorvel_text {
+// Appends value as a JSON string: quote and backslash escaped, control characters as JSON
+// escapes, every character above 127 as \uXXXX (lower-case hex, UTF-16 units).
+void AppendString(std::string& out, std::string_view value);
+// At most 7 significant digits, ".0" added to a plain whole number.
+void AppendSingle(std::string& out, float value);
+// At most 15 significant digits, exponent form with "E", same ".0" rule.
+void AppendDouble(std::string& out, double value);
+// The number texts without the ".0" rule (numbers read as text).
+std::string SingleText(float value);
+std::string DoubleText(double value);
+}  // namespace dorvel_text
+
+// Writes a record's fields as the members of a JSON object.
+class DorvelRecordWriter {
+public:
+    explicit DorvelRecordWriter(std::string& out) : out_(out) {}
+    template <class T>
+    void operator()(std::string_view name, T& value) {
+        if (!first_) out_ += ',';
+        first_ = false;
+        dorvel_text::AppendString(out_, name);
+        out_ += ':';
+        DorvelType<T>::Write(out_, value);
+    }
+
+private:
+    std::string& out_;
+    bool first_ = true;
+};
+
+// Reads a record's fields from a JSON object; a missing member keeps the field's value, a
+// member of the wrong form makes the whole record unreadable.
+class DorvelRecordReader {
+public:
+    explicit DorvelRecordReader(const Json& source) : source_(source) {}
+    template <class T>
+    void operator()(std::string_view name, T& value) {
+        auto it = source_.find(std::string(name));
+        if (it == source_.end()) return;
+        if (!DorvelType<T>::Read(*it, value)) ok_ = false;
+    }
+    bool Ok() const { return ok_; }
+
+private:
+    const Json& source_;
+    bool ok_ = true;
+};
+
+template <>
+struct DorvelType<bool> {
+    static std::string Tag() { return "System.Boolean"; }
+    static constexpr bool kIsObject = false;
+    static void Write(std::string& out, bool v) { out += v ? "true" : "false"; }
+    static bool Read(const Json& j, bool& v) {
+        if (!j.is_boolean()) return false;
+        v = j.get<bool>();
+        return true;
+    }
+};
+
+template <>
+struct DorvelType<int32_t> {
+    static std::string Tag() { return "System.Int32"; }
+    static constexpr bool kIsObject = false;
+    static void Write(std::string& out, int32_t v) { out += std::to_string(v); }
+    static bool Read(const Json& j, int32_t& v);
+};
+
+template <>
+struct DorvelType<int64_t> {
+    static std::string Tag() { return "System.Int64"; }
+    static constexpr bool kIsObject = false;
+    static void Write(std::string& out, int64_t v) { out += std::to_string(v); }
+    static bool Read(const Json& j, int64_t& v);
+};
+
+template <>
+struct DorvelType<float> {
+    static std::string Tag() { return "System.Single"; }
+    static constexpr bool kIsObject = false;
+    static void Write(std::string& out, float v) { dorvel_text::AppendSingle(out, v); }
+    static bool Read(const Json& j, float& v);
+};
+
+template <>
+struct DorvelType<double> {
+    static std::string Tag() { return "System.Double"; }
+    static constexpr bool kIsObject = false;
+    static void Write(std::string& out, double v) { dorvel_text::AppendDouble(out, v); }
+    static bool Read(const Json& j, double& v);
+};
+
+template <>
+struct DorvelType<std::string> {
+    static std::string Tag() { return "System.String"; }
+    static constexpr bool kIsObject = false;
+    static void Write(std::string& out, const std::string& v) { dorvel_text::AppendString(out, v); }
+    static bool Read(const Json& j, std::string& v) {
+        if (!j.is_string()) return false;
+        v = j.get<std::string>();
+        return true;
+    }
+};
+
+template <>
+struct DorvelType<engine::DateTime> {
+    static std::string Tag() { return "System.DateTime"; }
+    static constexpr bool kIsObject = false;
+    static void Write(std::string& out, const engine::DateTime& v) {
+        dorvel_text::AppendString(out, v.ToRoundTripString());
+    }
+    static bool Read(const Json& j, engine::DateTime& v);
+};
+
+template <DorvelEnumeration E>
+struct DorvelType<E> {
+    static std::string Tag() { return DorvelEnum<E>::kTag; }
+    static constexpr bool kIsObject = false;
+    static const char* NameOf(E v) {
+        for (const auto& [member, name] : DorvelEnum<E>::kNames) {
+            if (member == v) return name;
+        }
+        return nullptr;
+    }
+    static bool FromName(std::string_view text, E& v) {
+        for (const auto& [member, name] : DorvelEnum<E>::kNames) {
+            if (text == name) {
+                v = member;
+                return true;
+            }
+        }
+        return false;
+    }
+    // A value that is no member is written as its number, as the runtime prints it.
+    static void Write(std::string& out, E v) {
+        if (const char* name = NameOf(v)) {
+            dorvel_text::AppendString(out, name);
+        } else {
+            dorvel_text::AppendString(out, std::to_string(static_cast<int64_t>(v)));
+        }
+    }
+    static bool Read(const Json& j, E& v) { return j.is_string() && FromName(j.get<std::string>(), v); }
+};
+
+template <DorvelRecord T>
+struct DorvelType<T> {
+    static std::string Tag() { return T::DorvelTag; }
+    static constexpr bool kIsObject = true;
+    static void Write(std::string& out, const T& v) {
+        out += '{';
+        DorvelRecordWriter writer(out);
+        const_cast<T&>(v).Visit(writer);
+        out += '}';
+    }
+    static bool Read(const Json& j, T& v) {
+        if (!j.is_object()) return false;
+        T fresh{};
+        DorvelRecordReader reader(j);
+        fresh.Visit(reader);
+        if (!reader.Ok()) return false;
+        v = std::move(fresh);
+        return true;
+    }
+};
+
+template <class T>
+struct DorvelType<std::vector<T>> {
+    static std::string Tag() { return DorvelType<T>::Tag() + "[]"; }
+    static constexpr bool kIsObject = false;
+    static void Write(std::string& out, const std::vector<T>& v) {
+        out += '[';
+        for (size_t i = 0; i < v.size(); ++i) {
+            if (i > 0) out += ',';
+            DorvelType<T>::Write(out, static_cast<T>(v[i]));
+        }
+        out += ']';
+    }
+    static bool Read(const Json& j, std::vector<T>& v) {
+        if (!j.is_array()) return false;
+        std::vector<T> result;
+        result.reserve(j.size());
+        for (const Json& element : j) {
+            T item{};
+            if (!DorvelType<T>::Read(element, item)) return false;
+            result.push_back(std::move(item));
+        }
+        v = std::move(result);
+        return true;
+    }
+};
+
+// Maps whose keys are text (or enumeration names) are JSON objects.
+template <class K, class V>
+    requires(std::is_same_v<K, std::string> || DorvelEnumeration<K>)
+struct DorvelType<std::map<K, V>> {
+    static std::string Tag() {
+        return "System.Collections.Generic.Dictionary`2[" + DorvelType<K>::Tag() + "," + DorvelType<V>::Tag() + "]";
+    }
+    static constexpr bool kIsObject = true;
+    static void Write(std::string& out, const std::map<K, V>& v) {
+        out += '{';
+        bool first = true;
+        for (const auto& [key, value] : v) {
+            if (!first) out += ',';
+            first = false;
+            DorvelType<K>::Write(out, key);
+            out += ':';
+            DorvelType<V>::Write(out, value);
+        }
+        out += '}';
+    }
+    static bool Read(const Json& j, std::map<K, V>& v) {
+        if (!j.is_object()) return false;
+        std::map<K, V> result;
+        for (const auto& [name, item] : j.items()) {
+            if (name == "$type") continue;
+            K key{};
+            if (!DorvelType<K>::Read(Json(name), key)) return false;
+            V value{};
+            if (!DorvelType<V>::Read(item, value)) return false;
+            result[key] = std::move(value);
+        }
+        v = std::move(result);
+        return true;
+    }
+};
+
+// Maps with integer keys are arrays of {"Key":..,"Value":..} objects.
+template <class K, class V>
+    requires(std::is_same_v<K, int32_t> || std::is_same_v<K, int64_t>)
+struct DorvelType<std::map<K, V>> {
+    static std::string Tag() {
+        return "System.Collections.Generic.Dictionary`2[" + DorvelType<K>::Tag() + "," + DorvelType<V>::Tag() + "]";
+    }
+    static constexpr bool kIsObject = false;
+    static void Write(std::string& out, const std::map<K, V>& v) {
+        out += '[';
+        bool first = true;
+        for (const auto& [key, value] : v) {
+            if (!first) out += ',';
+            first = false;
+            out += "{\"Key\":";
+            DorvelType<K>::Write(out, key);
+            out += ",\"Value\":";
+            DorvelType<V>::Write(out, value);
+            out += '}';
+        }
+        out += ']';
+    }
+    static bool Read(const Json& j, std::map<K, V>& v) {
+        if (!j.is_array()) return false;
+        std::map<K, V> result;
+        for (const Json& entry : j) {
+            if (!entry.is_object() || !entry.contains("Key") || !entry.contains("Value")) return false;
+            K key{};
+            V value{};
+            if (!DorvelType<K>::Read(entry["Key"], key) || !DorvelType<V>::Read(entry["Value"], value)) return false;
+            result[key] = std::move(value);
+        }
+        v = std::move(result);
+        return true;
+    }
+};
+
+}  // namespace game::core

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+
+#include "engine/core/behaviour.h"
+
+namespace game::core {
+
+// Runs queued callbacks on the main thread, a few per frame; one instance across scene loads.
+class MainThreadExecuter : public engine::Behaviour {
+public:
+    using Runnable = std::function<void()>;
+
+    explicit MainThreadExecuter(engine::GameObject& owner) : Behaviour(owner) {}
+    ~MainThreadExecuter() override;
+
+    static MainThreadExecuter* Instance() { return instance_; }
+    // Queues a callback (main thread only).
+    void Run(Runnable runnable);
+
+    int RunsPerFrame = 5;
+
+protected:
+    void Awake() override;
+    void Update() override;
+
+private:
+    static inline MainThreadExecuter* instance_ = nullptr;
+    std::deque<Runnable> queue_;
+};
+
+}  // namespace game::core

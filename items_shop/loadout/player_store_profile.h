@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/core/behaviour.h"
+#include "items_shop/loadout/loadout.h"
+
+namespace game::items_shop {
+
+// Keeps the current loadout in the profile store under one key.
+class PlayerStoreProfile : public engine::Behaviour {
+public:
+    static constexpr const char* loadoutSavingKey = "Loadout";
+
+    using Behaviour::Behaviour;
+
+    // Stores the loadout as one record (the store saves).
+    static void SaveLoadout(const Loadout& loadout);
+    // Deletes the stored loadout (the progress reset).
+    static void ClearLoadout();
+};
+
+}  // namespace game::items_shop
