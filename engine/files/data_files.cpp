@@ -79,7 +79,8 @@ std::optional<fs::path> DataFiles::Resolve(std::string_view name) const {
         Log::Warningf("data file name refused: {}", name);
         return std::nullopt;
     }
-    fs::path full = root_ / *relative;
+    // No parts means the folder itself (appending an empty path would add a trailing separator).
+    fs::path full = relative->empty() ? root_ : root_ / *relative;
     // A link inside the folder must not lead out of it.
     std::error_code ec;
     fs::path real = fs::weakly_canonical(full, ec);
@@ -169,7 +170,7 @@ bool DataFiles::Exists(std::string_view name) const {
 bool DataFiles::Delete(std::string_view name) {
     auto path = Resolve(name);
     // Never the folder itself.
-    if (!path || fs::path(*path).lexically_normal() == fs::path(root_).lexically_normal()) return false;
+    if (!path || *path == root_) return false;
     std::error_code ec;
     auto removed = fs::remove_all(*path, ec);
     return !ec && removed > 0;

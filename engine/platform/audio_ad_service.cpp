@@ -38,7 +38,10 @@ AudioAdService::~AudioAdService() = default;
 
 void AudioAdService::Initialize(const std::string& appKey) {
     Log::Infof("roraz: audio ads initialise key {}", MaskSecret(appKey));
-    Later(script_.initLatency, [this] {
+    // Not tied to the unit: making a unit meanwhile must not void the initialisation.
+    std::weak_ptr<bool> alive = alive_;
+    world_.Module<ServiceScheduler>().After(script_.initLatency, [this, alive] {
+        if (!alive.lock()) return;
         if (script_.initFails) {
             Record("initialization_failed");
             if (listener_.onInitializationFailed) listener_.onInitializationFailed(script_.initFailCode, script_.initFailMessage);
