@@ -36,6 +36,11 @@ const AdUnitScript& AdNetwork::ScriptOf(const std::string& adUnit) const {
     return it == scripts_.end() ? defaultScript_ : it->second;
 }
 
+void AdNetwork::CopyScriptsFrom(const AdNetwork& other) {
+    defaultScript_ = other.defaultScript_;
+    scripts_ = other.scripts_;
+}
+
 void AdNetwork::SetListener(AdFormat format, AdListener listener) {
     SlotOf(format).listener = std::move(listener);
 }
@@ -71,6 +76,10 @@ void AdNetwork::Load(AdFormat format, const std::string& adUnit) {
 
 bool AdNetwork::IsLoaded(AdFormat format) const {
     return SlotOf(format).state == State::Loaded;
+}
+
+bool AdNetwork::IsLoading(AdFormat format) const {
+    return SlotOf(format).state == State::Loading;
 }
 
 bool AdNetwork::Show(AdFormat format) {

@@ -35,12 +35,15 @@ public:
     // Reads {"default": {...}, "units": {"unit": {...}}}.
     void LoadScripts(const Json& json);
     const AdUnitScript& ScriptOf(const std::string& adUnit) const;
+    // Takes another network's scripts (a second instance of one plug-in plays like the first).
+    void CopyScriptsFrom(const AdNetwork& other);
 
     // --- the format calls ---
     void SetListener(AdFormat format, AdListener listener);
     // Starts loading an ad of the unit (dropping the slot's ad and any load under way).
     void Load(AdFormat format, const std::string& adUnit);
     bool IsLoaded(AdFormat format) const;
+    bool IsLoading(AdFormat format) const;
     // Shows the loaded ad; false, with no callback, when none is loaded. A show the script
     // fails is accepted here and reported by onFailedToShow.
     bool Show(AdFormat format);
