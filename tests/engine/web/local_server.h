@@ -64,6 +64,12 @@ public:
             released_.wait_for(lock, std::chrono::seconds(10), [this] { return release_; });
             res.set_content("late", "text/plain");
         });
+        // Replies after a third of a second (unless the server is going away).
+        server_.Get("/slowish", [this](const httplib::Request&, httplib::Response& res) {
+            std::unique_lock lock(mutex_);
+            released_.wait_for(lock, std::chrono::milliseconds(300), [this] { return release_; });
+            res.set_content("worth the wait", "text/plain");
+        });
         server_.Get("/config.json", [](const httplib::Request&, httplib::Response& res) {
             res.set_content(R"({"cf_ads_enable": 1, "welcome": "hi"})", "application/json");
         });

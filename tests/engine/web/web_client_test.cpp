@@ -75,6 +75,15 @@ TEST_F(WebClientTest, NoReplyWithinTheTimeOutIsReportedAsATimeOut) {
     EXPECT_EQ(reply->code, 0);
 }
 
+TEST_F(WebClientTest, ASlowServerDoesNotHoldUpTheFrames) {
+    const int64_t sent = world.time.frameCount;
+    web.Get(server.Url("/slowish"), Keep(), 10);
+    web.Get(server.Url("/ok"), [](const WebResponse&) {});
+    ASSERT_TRUE(Wait());
+    EXPECT_EQ(reply->Text(), "worth the wait");
+    EXPECT_GT(world.time.frameCount - sent, 10) << "frames kept running while the reply was on its way";
+}
+
 TEST_F(WebClientTest, ARefusedConnectionAndABadHeaderAreFailuresNotReplies) {
     web.Get("http://127.0.0.1:1/none", Keep(), 5);
     ASSERT_TRUE(Wait());
