@@ -10,7 +10,8 @@
 
 namespace engine {
 
-// The stand-in ad networks of a World, by name, made on first use.
+// The stand-in ad networks of a World, by name, made on first use; scripts are read from the
+// "standin_ads" setting when present.
 class AdNetworks : public WorldModule {
 public:
     explicit AdNetworks(World& world);

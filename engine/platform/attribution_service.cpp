@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/platform/secret_text.h"
 #include "engine/platform/service_scheduler.h"
+#include "engine/platform/stand_in_settings.h"
 
 namespace engine {
 
@@ -18,6 +19,7 @@ void ConversionScript::Visit(Fields& f) {
 
 AttributionService::AttributionService(World& world) : world_(world), alive_(std::make_shared<bool>(true)) {
     world_.Module<ServiceScheduler>();
+    ReadStandInSetting(world_, "standin_attribution", script_);
 }
 
 AttributionService::~AttributionService() = default;

@@ -34,7 +34,8 @@ struct AdRevenueRecord {
 
 // The attribution stand-in: started with a key (never logged in full), it delivers the
 // install's conversion data (media source, campaign ...) after the scripted delay, on the main
-// thread, and records in-app events and ad revenue.
+// thread, and records in-app events and ad revenue. The script is read from the
+// "standin_attribution" setting when present.
 class AttributionService : public WorldModule {
 public:
     using ConversionCallback = std::function<void(const std::map<std::string, std::string>& data)>;

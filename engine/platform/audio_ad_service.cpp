@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/platform/secret_text.h"
 #include "engine/platform/service_scheduler.h"
+#include "engine/platform/stand_in_settings.h"
 
 namespace engine {
 
@@ -24,14 +25,7 @@ void AudioAdScript::Visit(Fields& f) {
 AudioAdService::AudioAdService(World& world)
     : world_(world), random_(world.random.Seed() ^ StableHash("audio")), alive_(std::make_shared<bool>(true)) {
     world_.Module<ServiceScheduler>();
-    std::string stored = world_.Settings().GetString("standin_audio_ads");
-    if (!stored.empty()) {
-        if (auto json = ParseJson(stored)) {
-            Fields reader = Fields::Reader(*json);
-            script_.Visit(reader);
-            reader.LogWarnings();
-        }
-    }
+    ReadStandInSetting(world_, "standin_audio_ads", script_);
 }
 
 AudioAdService::~AudioAdService() = default;

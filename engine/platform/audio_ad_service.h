@@ -52,6 +52,7 @@ struct AudioAdListener {
 // A stand-in audio-logo ad service: initialised with a key (never logged in full), one unit
 // of a placement whose ad becomes available after a scripted time, plays for its duration with
 // a logo at a place on the screen, and reports show, impression, click, reward and close.
+// The script is read from the "standin_audio_ads" setting when present.
 class AudioAdService : public WorldModule {
 public:
     explicit AudioAdService(World& world);

@@ -1,5 +1,7 @@
 #include "engine/platform/phone_device.h"
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "engine/platform/runtime_bridge.h"
 #include "engine/platform/service_scheduler.h"
@@ -23,6 +25,7 @@ void DeviceProfile::Visit(Fields& f) {
     f("advertisingId", advertisingId);
     f("limitAdTracking", limitAdTracking);
     f("storeInstalled", storeInstalled);
+    f("installedPackages", installedPackages);
     f("freeMemoryMb", freeMemoryMb);
     f("openAdLoaded", openAdLoaded);
     f("messageTarget", messageTarget);
@@ -35,6 +38,22 @@ void DeviceProfile::Visit(Fields& f) {
 
 std::string PhoneDevice::AdvertisingId() const {
     return profile.limitAdTracking ? "00000000-0000-0000-0000-000000000000" : profile.advertisingId;
+}
+
+bool PhoneDevice::OpenUrl(const std::string& url) {
+    auto starts = [&](const char* prefix) { return url.rfind(prefix, 0) == 0; };
+    bool taken = starts("https://") || starts("http://") || (starts("market://") && profile.storeInstalled);
+    if (!taken) {
+        Log::Infof("roraz: no app opens a link of that kind");
+        return false;
+    }
+    openedUrls_.push_back(url);
+    return true;
+}
+
+bool PhoneDevice::IsPackageInstalled(const std::string& package) const {
+    return std::find(profile.installedPackages.begin(), profile.installedPackages.end(), package) !=
+           profile.installedPackages.end();
 }
 
 void PhoneDevice::SendLater(const std::string& target, const std::string& method, const std::string& text) {

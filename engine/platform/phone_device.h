@@ -17,7 +17,8 @@ struct DeviceProfile {
     std::string languageCode = "en";
     std::string advertisingId = "5b3e9c2a-7d41-4f08-9e6a-2c1d0b8f4a77";
     bool limitAdTracking = false;  // the advertising id then reads as all zeros
-    bool storeInstalled = true;    // the app store is on the phone
+    bool storeInstalled = true;    // the app store is on the phone (it opens "market://" links)
+    std::vector<std::string> installedPackages;  // other apps on the phone, by package
     int32_t freeMemoryMb = 1536;
     bool openAdLoaded = false;     // the device plug-in's own app-open ad
     // Where the device's text messages go, and how long its answers take (seconds).
@@ -62,6 +63,11 @@ public:
 
     // The advertising id as the phone reports it (zeros when tracking is limited).
     std::string AdvertisingId() const;
+    // Opens a link in another app (the store, a browser) and records it; false when no app on
+    // the phone takes it (a store link without the store, an unknown scheme).
+    bool OpenUrl(const std::string& url);
+    const std::vector<std::string>& OpenedUrls() const { return openedUrls_; }
+    bool IsPackageInstalled(const std::string& package) const;
 
     const std::vector<Vibration>& Vibrations() const { return vibrations_; }
     int ReviewRequests() const { return reviewRequests_; }
@@ -82,6 +88,7 @@ private:
     RuntimeBridge& bridge_;
     std::vector<Vibration> vibrations_;
     std::vector<Share> shares_;
+    std::vector<std::string> openedUrls_;
     std::string notifications_;
     int reviewRequests_ = 0;
     int consentFormsShown_ = 0;

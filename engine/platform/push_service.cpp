@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/platform/secret_text.h"
 #include "engine/platform/service_scheduler.h"
+#include "engine/platform/stand_in_settings.h"
 
 namespace engine {
 
@@ -14,6 +15,7 @@ void PushScript::Visit(Fields& f) {
 
 PushService::PushService(World& world) : world_(world), alive_(std::make_shared<bool>(true)) {
     world_.Module<ServiceScheduler>();
+    ReadStandInSetting(world_, "standin_push", script_);
 }
 
 PushService::~PushService() = default;

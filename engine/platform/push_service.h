@@ -22,7 +22,7 @@ struct PushScript {
 
 // The push-messaging stand-in: a device token delivered after a scripted delay, and messages
 // that tests or the program push, delivered on the main thread next frame. The token is
-// never logged in full.
+// never logged in full. The script is read from the "standin_push" setting when present.
 class PushService : public WorldModule {
 public:
     using TokenCallback = std::function<void(bool ok, const std::string& token)>;

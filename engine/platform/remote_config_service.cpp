@@ -9,6 +9,7 @@
 #include "engine/core/log.h"
 #include "engine/files/data_files.h"
 #include "engine/platform/service_scheduler.h"
+#include "engine/platform/stand_in_settings.h"
 #include "engine/web/web_client.h"
 
 namespace engine {
@@ -44,6 +45,7 @@ void RemoteConfigScript::Visit(Fields& f) {
 
 RemoteConfigService::RemoteConfigService(World& world) : world_(world), alive_(std::make_shared<bool>(true)) {
     world_.Module<ServiceScheduler>();
+    ReadStandInSetting(world_, "standin_remote_config", script_);
 }
 
 RemoteConfigService::~RemoteConfigService() = default;

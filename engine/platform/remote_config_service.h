@@ -39,7 +39,8 @@ struct RemoteConfigScript {
 
 // The remote-configuration stand-in: defaults set by the game, values fetched from a JSON
 // object (given, in a data-folder file, or at an HTTP address) after a scripted delay, made
-// current by Activate. Callbacks run on the main thread.
+// current by Activate. Callbacks run on the main thread. The fetch script is read from the
+// "standin_remote_config" setting when present.
 class RemoteConfigService : public WorldModule {
 public:
     using FetchCallback = std::function<void(bool ok, const std::string& error)>;

@@ -3,6 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/platform/message_receiver.h"
+#include "engine/platform/stand_in_settings.h"
 #include "engine/threading/main_thread_dispatcher.h"
 
 namespace engine {
@@ -15,6 +16,7 @@ RuntimeBridge::RuntimeBridge(World& world)
       device_(*this) {
     activity_->className = "android.app.Activity";
     activity_->id = ++nextObjectId_;
+    ReadStandInSetting(world_, "standin_device", device_.profile);
     device_.Install();
 }
 

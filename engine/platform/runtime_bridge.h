@@ -39,7 +39,8 @@ struct NativeCallRecord {
 // registered from the start, answering from Device()). Like the real runtime, a call of a
 // class or method that does not exist throws NativeException, unless SetLenient(true), which
 // answers null. Every call is recorded. Text messages from native code to a named scene object
-// and method are delivered on the main thread at the start of the next frame.
+// and method are delivered on the main thread at the start of the next frame. The device's
+// profile is read from the "standin_device" setting (JSON) when the bridge is made.
 class RuntimeBridge : public WorldModule {
 public:
     using Handler = std::function<NativeValue(const NativeCall&)>;

@@ -9,7 +9,8 @@
 
 namespace engine {
 
-// The stand-in in-world surface ad services of a World, by name, made on first use.
+// The stand-in in-world surface ad services of a World, by name, made on first use; scripts
+// are read from the "standin_surface_ads" setting when present.
 class SurfaceAdNetworks : public WorldModule {
 public:
     explicit SurfaceAdNetworks(World& world);

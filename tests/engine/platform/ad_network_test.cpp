@@ -158,6 +158,14 @@ TEST(AdNetwork, FillIsSeededAndScriptsComeFromJson) {
     EXPECT_NE(first.find('0'), std::string::npos);
 }
 
+TEST(AdNetwork, ScriptsStoredInTheSettingsPlayFromTheStart) {
+    World world;
+    world.Settings().SetString("standin_ads", R"({"gamma": {"units": {"dry": {"fillProbability": 0}}}})");
+    AdNetwork& network = world.Module<AdNetworks>().Get("gamma");
+    EXPECT_EQ(network.ScriptOf("dry").fillProbability, 0);
+    EXPECT_EQ(network.ScriptOf("other").fillProbability, 1);
+}
+
 // Callbacks arrive at the start of a frame, before any Update.
 class UpdateLog : public Behaviour {
 public:

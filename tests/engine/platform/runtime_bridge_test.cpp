@@ -170,5 +170,28 @@ TEST(PhoneDevice, ConsentFormAndShareSheet) {
     EXPECT_EQ(bridge.Device().Shares()[0].stream, "https://game.test/x");
 }
 
+TEST(PhoneDevice, PlaysTheProfileStoredInTheSettings) {
+    World world;
+    world.Settings().SetString("standin_device", R"({"countryCode": "BR", "languageCode": "pt", "freeMemoryMb": 300})");
+    auto& bridge = world.Module<RuntimeBridge>();
+    EXPECT_EQ(NativeText(bridge.CallStatic(PhoneDevice::kGameUtil, "getLanguageCode", {bridge.CurrentActivity()})), "pt");
+    EXPECT_EQ(NativeInteger(bridge.CallStatic(PhoneDevice::kGameUtil, "getFreeMem", {bridge.CurrentActivity()})), 300);
+    EXPECT_EQ(bridge.Device().profile.countryCode, "BR");
+}
+
+TEST(PhoneDevice, OpensLinksThatAnAppOnThePhoneTakes) {
+    World world;
+    PhoneDevice& device = world.Module<RuntimeBridge>().Device();
+    EXPECT_TRUE(device.OpenUrl("market://details?id=app.test"));
+    device.profile.storeInstalled = false;
+    EXPECT_FALSE(device.OpenUrl("market://details?id=app.test"));
+    EXPECT_FALSE(device.OpenUrl("fb://page/1"));
+    EXPECT_TRUE(device.OpenUrl("https://game.test"));
+    EXPECT_EQ(device.OpenedUrls(), (std::vector<std::string>{"market://details?id=app.test", "https://game.test"}));
+    device.profile.installedPackages = {"app.social"};
+    EXPECT_TRUE(device.IsPackageInstalled("app.social"));
+    EXPECT_FALSE(device.IsPackageInstalled("app.other"));
+}
+
 }  // namespace
 }  // namespace engine
