@@ -54,6 +54,17 @@ NativeAdPluginLayout NativeAdPluginLayout::InHouse() {
     return layout;
 }
 
+NativeAdPluginLayout NativeAdPluginLayout::NativeOnly() {
+    NativeAdPluginFormat f;
+    f.prefix = "Native";
+    f.format = AdFormat::Native;
+    f.onLoaded = "onNativeLoaded";
+    f.onLoadFail = "onNativeLoadFail";
+    NativeAdPluginLayout layout;
+    layout.formats = {f};
+    return layout;
+}
+
 // One object of a plug-in class: its callback proxy and its networks (the collapsible banner
 // has a network of its own, so it does not share the plain banner's slot).
 struct NativeAdPlugins::Instance {

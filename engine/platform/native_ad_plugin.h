@@ -34,6 +34,9 @@ struct NativeAdPluginLayout {
     // onBannerLoadFail, onBannerOpen, onBannerClose, onBannerClick, onBannerImpression,
     // onBannerPaidEvent).
     static NativeAdPluginLayout InHouse();
+    // A native-ad plug-in: showNative(id, x, y, w, h) loads and shows, hideNative hides; it
+    // calls back only onNativeLoaded and onNativeLoadFail(err).
+    static NativeAdPluginLayout NativeOnly();
 };
 
 // Stand-ins of native ad plug-in classes on the runtime bridge, each driven by a stand-in ad

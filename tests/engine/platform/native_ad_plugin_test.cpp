@@ -79,5 +79,28 @@ TEST(NativeAdPlugin, TwoObjectsOfOneClassAreIndependentInstances) {
     EXPECT_FALSE(world.Module<NativeAdPlugins>().NetworkOf(kClass, 2)->IsLoaded(AdFormat::Interstitial));
 }
 
+TEST(NativeAdPlugin, ANativeAdPluginCallsBackOnlyItsTwoCallbacks) {
+    std::vector<std::string> calls;
+    World world;
+    AdUnitScript noFill;
+    noFill.fillProbability = 0;
+    world.Module<AdNetworks>().Get("natives").SetScript("dry", noFill);
+    world.Module<NativeAdPlugins>().Install("test.plugin.Natives", "natives", NativeAdPluginLayout::NativeOnly());
+    auto& bridge = world.Module<RuntimeBridge>();
+    auto proxy = RuntimeBridge::MakeProxy("test.plugin.IFNatives");
+    proxy->On("onNativeLoaded", [&](const NativeArgs&) { calls.push_back("loaded"); return NativeValue{}; });
+    proxy->On("onNativeLoadFail", [&](const NativeArgs&) { calls.push_back("failed"); return NativeValue{}; });
+    auto plugin = bridge.NewObject("test.plugin.Natives", {bridge.CurrentActivity(), proxy});
+    bridge.Call(plugin, "showNative", {std::string("native-1"), 10.0f, 20.0f, 300.0f, 250.0f});
+    world.RunFor(1);
+    EXPECT_TRUE(world.Module<NativeAdPlugins>().NetworkOf("test.plugin.Natives")->IsShowing(AdFormat::Native));
+    bridge.Call(plugin, "hideNative");
+    EXPECT_FALSE(world.Module<NativeAdPlugins>().NetworkOf("test.plugin.Natives")->IsShowing(AdFormat::Native));
+    bridge.Call(plugin, "destroyNative");
+    bridge.Call(plugin, "showNative", {std::string("dry"), 0.0f, 0.0f, 1.0f, 1.0f});
+    world.RunFor(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"loaded", "failed"}));
+}
+
 }  // namespace
 }  // namespace engine
