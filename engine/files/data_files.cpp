@@ -1,0 +1,205 @@
+#include "engine/files/data_files.h"
+
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+#include "engine/core/log.h"
+
+namespace fs = std::filesystem;
+
+namespace engine {
+
+namespace {
+
+std::atomic<uint64_t> tempFileCounter{0};
+
+// Splits a name into its parts; nullopt for anything that could climb out or name a device.
+std::optional<fs::path> RelativeParts(std::string_view name) {
+    if (name.find('\0') != std::string_view::npos || name.find(':') != std::string_view::npos) return std::nullopt;
+    fs::path relative;
+    size_t start = 0;
+    while (start <= name.size()) {
+        size_t end = name.find_first_of("/\\", start);
+        if (end == std::string_view::npos) end = name.size();
+        std::string_view part = name.substr(start, end - start);
+        if (part == "..") return std::nullopt;
+        if (!part.empty() && part != ".") relative /= std::string(part);
+        start = end + 1;
+    }
+    return relative;
+}
+
+bool IsInside(const fs::path& root, const fs::path& path) {
+    auto r = root.begin();
+    auto p = path.begin();
+    for (; r != root.end(); ++r, ++p) {
+        if (p == path.end() || *r != *p) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+DataFiles::DataFiles(World& world) {
+    std::error_code ec;
+    if (!world.DataDirectory().empty()) {
+        root_ = fs::absolute(world.DataDirectory(), ec);
+        fs::create_directories(root_, ec);
+        if (ec) Log::Errorf("data folder {} cannot be made: {}", root_.string(), ec.message());
+    } else {
+        std::string pattern = (fs::temp_directory_path(ec) / "brannic-data-XXXXXX").string();
+        if (mkdtemp(pattern.data()) != nullptr) {
+            root_ = pattern;
+            temporary_ = true;
+        } else {
+            Log::Error("temporary data folder cannot be made");
+            root_ = fs::temp_directory_path(ec) / "brannic-data";
+        }
+    }
+    fs::path canonical = fs::weakly_canonical(root_, ec);
+    if (!ec) root_ = canonical;
+}
+
+DataFiles::~DataFiles() {
+    if (!temporary_) return;
+    std::error_code ec;
+    fs::remove_all(root_, ec);
+}
+
+std::optional<fs::path> DataFiles::Resolve(std::string_view name) const {
+    auto relative = RelativeParts(name);
+    if (!relative) {
+        Log::Warningf("data file name refused: {}", name);
+        return std::nullopt;
+    }
+    // No parts means the folder itself (appending an empty path would add a trailing separator).
+    fs::path full = relative->empty() ? root_ : root_ / *relative;
+    // A link inside the folder must not lead out of it.
+    std::error_code ec;
+    fs::path real = fs::weakly_canonical(full, ec);
+    if (ec || !IsInside(root_, real)) {
+        Log::Warningf("data file name refused: {}", name);
+        return std::nullopt;
+    }
+    return full;
+}
+
+std::optional<std::string> DataFiles::ReadText(std::string_view name) const {
+    auto path = Resolve(name);
+    if (!path) return std::nullopt;
+    std::error_code ec;
+    if (!fs::is_regular_file(*path, ec)) return std::nullopt;
+    std::ifstream in(*path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::optional<std::vector<uint8_t>> DataFiles::ReadBytes(std::string_view name) const {
+    auto text = ReadText(name);
+    if (!text) return std::nullopt;
+    return std::vector<uint8_t>(text->begin(), text->end());
+}
+
+bool DataFiles::WriteText(std::string_view name, std::string_view text) {
+    auto path = Resolve(name);
+    if (!path || path->filename().empty()) return false;
+    return WriteFileAtomically(*path, text.data(), text.size());
+}
+
+bool DataFiles::WriteBytes(std::string_view name, const std::vector<uint8_t>& bytes) {
+    auto path = Resolve(name);
+    if (!path || path->filename().empty()) return false;
+    return WriteFileAtomically(*path, reinterpret_cast<const char*>(bytes.data()), bytes.size());
+}
+
+bool DataFiles::AppendText(std::string_view name, std::string_view text) {
+    auto path = Resolve(name);
+    if (!path || path->filename().empty()) return false;
+    std::error_code ec;
+    fs::create_directories(path->parent_path(), ec);
+    std::ofstream out(*path, std::ios::binary | std::ios::app);
+    out.write(text.data(), static_cast<std::streamsize>(text.size()));
+    out.flush();
+    if (!out) {
+        Log::Warningf("data file {} cannot be appended to", path->filename().string());
+        return false;
+    }
+    return true;
+}
+
+bool DataFiles::WriteFileAtomically(const fs::path& path, const char* data, size_t size) {
+    std::error_code ec;
+    fs::create_directories(path.parent_path(), ec);
+    fs::path temp = path;
+    temp += ".tmp" + std::to_string(getpid()) + "-" + std::to_string(tempFileCounter.fetch_add(1));
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        out.write(data, static_cast<std::streamsize>(size));
+        out.flush();
+        if (!out) {
+            out.close();
+            fs::remove(temp, ec);
+            Log::Warningf("data file {} cannot be written", path.filename().string());
+            return false;
+        }
+    }
+    fs::rename(temp, path, ec);
+    if (ec) {
+        fs::remove(temp, ec);
+        Log::Warningf("data file {} cannot be replaced", path.filename().string());
+        return false;
+    }
+    return true;
+}
+
+bool DataFiles::Exists(std::string_view name) const {
+    auto path = Resolve(name);
+    std::error_code ec;
+    return path && fs::exists(*path, ec);
+}
+
+bool DataFiles::Delete(std::string_view name) {
+    auto path = Resolve(name);
+    // Never the folder itself.
+    if (!path || *path == root_) return false;
+    std::error_code ec;
+    auto removed = fs::remove_all(*path, ec);
+    return !ec && removed > 0;
+}
+
+bool DataFiles::CreateFolder(std::string_view name) {
+    auto path = Resolve(name);
+    if (!path) return false;
+    std::error_code ec;
+    fs::create_directories(*path, ec);
+    return !ec && fs::is_directory(*path, ec);
+}
+
+std::vector<std::string> DataFiles::List(std::string_view folder) const {
+    std::vector<std::string> names;
+    auto path = Resolve(folder);
+    std::error_code ec;
+    if (!path || !fs::is_directory(*path, ec)) return names;
+    for (const auto& entry : fs::directory_iterator(*path, ec)) {
+        std::string n = entry.path().filename().string();
+        if (entry.is_directory(ec)) n += "/";
+        names.push_back(std::move(n));
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+DataFiles& DataFiles::Current() {
+    return World::Current().Module<DataFiles>();
+}
+
+}  // namespace engine
