@@ -4,25 +4,11 @@
 
 namespace engine {
 
-namespace {
-// First in the input phase: later input hooks (scripted input, the UI) stamp with this frame.
-constexpr int kBeginOrder = -100;
-constexpr int kEndOrder = 1000;
-}  // namespace
-
-VirtualInput::VirtualInput(World& world) : world_(world) {
-    beginHook_ = world.AddHook(FramePhase::Input, kBeginOrder, [this] { inFrame_ = true; });
-    endHook_ = world.AddHook(FramePhase::EndOfFrame, kEndOrder, [this] { inFrame_ = false; });
-}
-
-VirtualInput::~VirtualInput() {
-    world_.RemoveHook(beginHook_);
-    world_.RemoveHook(endHook_);
-}
+VirtualInput::VirtualInput(World& world) : world_(world) {}
 
 VirtualInput& VirtualInput::Current() { return World::Current().Module<VirtualInput>(); }
 
-int64_t VirtualInput::StampFrame() const { return world_.time.frameCount + (inFrame_ ? 0 : 1); }
+int64_t VirtualInput::StampFrame() const { return world_.time.frameCount + (world_.InFrame() ? 0 : 1); }
 
 float VirtualInput::GetAxis(std::string_view name) { return AxisOrRegister(name).value; }
 

@@ -18,7 +18,6 @@ namespace engine {
 class VirtualInput : public WorldModule {
 public:
     explicit VirtualInput(World& world);
-    ~VirtualInput() override;
 
     // The current World's registry.
     static VirtualInput& Current();
@@ -64,9 +63,6 @@ private:
     std::map<std::string, std::shared_ptr<VirtualAxis::State>, std::less<>> axes_;
     std::map<std::string, Button, std::less<>> buttons_;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
-    uint64_t beginHook_ = 0;
-    uint64_t endHook_ = 0;
-    bool inFrame_ = false;
 };
 
 }  // namespace engine

@@ -56,6 +56,9 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) {
     for (const auto& [ref, index] : canvases_) {
         Canvas* canvas = ref.Get();
         if (canvas == nullptr || !canvas->IsActiveAndEnabled() || !canvas->IsRootCanvas()) continue;
+        // A canvas in the world needs a camera to meet the screen; headless, pointers reach
+        // only screen-space canvases.
+        if (canvas->renderMode == RenderMode::WorldSpace) continue;
         std::vector<RaycastResult> found;
         int depth = 0;
         Collect(canvas->GetGameObject(), screenPoint, canvas->sortingOrder, depth, found);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/world.h"
+#include "engine/input/input.h"
 #include "engine/input/input_state.h"
 #include "engine/input/network_reachability.h"
 
@@ -55,6 +56,7 @@ TEST(InputState, BackKeyAndDebugKeys) {
     input.KeyDown(KeyCode::Keypad0);
     world.Step();
     EXPECT_TRUE(input.BackKeyDown());
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::Escape));
     EXPECT_TRUE(input.GetKey(KeyCode::Escape));
     EXPECT_FALSE(input.GetDebugKeyDown(KeyCode::Keypad0));  // shipped build: debug keys are dead
     input.SetDevelopmentBuild(true);

@@ -107,6 +107,17 @@ TEST(VirtualInput, PressAndReleaseInOneFrameShowBothEdgesWithoutHold) {
     world.Step(3);
     EXPECT_EQ(seen, (std::vector<std::string>{"---", "-DU", "---"}));
 
+    // The registry's first use inside a frame stamps that frame too.
+    {
+        std::vector<std::string> fresh;
+        World other;
+        GameObject::Create("tapper").AddComponent<TapperFirst>().tapAtFrame = 1;
+        GameObject::Create("probe").AddComponent<ButtonProbe>(&fresh);
+        other.Step();
+        EXPECT_EQ(fresh, (std::vector<std::string>{"-DU"}));
+    }
+    world.MakeCurrent();
+
     // The same from outside a frame: both stamps go to the next frame.
     seen.clear();
     world.Module<VirtualInput>().SetButtonDown("Fire");
