@@ -88,7 +88,7 @@ void InputState::Apply(const Pending& p) {
     const int64_t frame = world_.time.frameCount;
     switch (p.kind) {
         case Kind::TouchDown: {
-            if (Finger* f = FindFinger(p.id); f != nullptr && !f->ended) {
+            if (FindFinger(p.id) != nullptr) {
                 Log::Warningf("finger {} is already down", p.id);
                 return;
             }
@@ -103,11 +103,11 @@ void InputState::Apply(const Pending& p) {
             return;
         }
         case Kind::TouchMove:
-            if (Finger* f = FindFinger(p.id); f != nullptr && !f->ended && !f->endQueued) f->touch.position = p.position;
+            if (Finger* f = FindFinger(p.id); f != nullptr && !f->endQueued) f->touch.position = p.position;
             return;
         case Kind::TouchUp:
         case Kind::TouchCancel:
-            if (Finger* f = FindFinger(p.id); f != nullptr && !f->ended && !f->endQueued) {
+            if (Finger* f = FindFinger(p.id); f != nullptr && !f->endQueued) {
                 f->canceled = p.kind == Kind::TouchCancel;
                 // A finger that began this frame keeps Began for it and ends in the next.
                 if (f->began) {
@@ -140,8 +140,9 @@ void InputState::Apply(const Pending& p) {
 }
 
 InputState::Finger* InputState::FindFinger(int id) {
+    // A finger that ended this frame may already be down again under the same id.
     for (Finger& f : fingers_) {
-        if (f.touch.fingerId == id) return &f;
+        if (f.touch.fingerId == id && !f.ended) return &f;
     }
     return nullptr;
 }

@@ -27,7 +27,9 @@ GameObject* ParentObject(GameObject* g) {
 EventSystem::EventSystem(World& world) : world_(world) {
     world.Module<InputState>();
     inputHook_ = world.AddHook(FramePhase::Input, kInputOrder, [this] { Process(); });
-    layoutHook_ = world.AddHook(FramePhase::LateUpdate, kLayoutOrder, [this] { RebuildLayouts(); });
+    layoutHook_ = world.AddHook(FramePhase::LateUpdate, kLayoutOrder, [this] {
+        if (layoutComponents_ > 0) RebuildLayouts();
+    });
 }
 
 EventSystem::~EventSystem() {

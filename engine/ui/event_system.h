@@ -55,8 +55,11 @@ public:
     // Canvases register while enabled; the index orders root canvases of equal sort order.
     uint64_t RegisterCanvas(Canvas& canvas);
     void UnregisterCanvas(Canvas& canvas);
-    // Lays out every enabled root canvas now (it also happens after each LateUpdate).
+    // Lays out every enabled root canvas now (it also happens after each LateUpdate while
+    // there are layout groups or fitters).
     void RebuildLayouts();
+    // Layout groups and fitters count themselves in and out, so frames without any skip the pass.
+    void CountLayoutComponent(int delta) { layoutComponents_ += delta; }
 
 private:
     void Process();
@@ -71,6 +74,7 @@ private:
     uint64_t inputHook_ = 0;
     uint64_t layoutHook_ = 0;
     uint64_t nextCanvas_ = 0;
+    int layoutComponents_ = 0;
     std::vector<std::pair<Ref<Canvas>, uint64_t>> canvases_;
     std::map<int, PointerEventData> pointers_;
 };

@@ -1,12 +1,20 @@
 #include "engine/ui/layout_group.h"
 
 #include "engine/core/game_object.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/layout_element.h"
 #include "engine/ui/rect_transform.h"
 
 namespace engine {
 
-LayoutGroup::LayoutGroup(GameObject& owner) : Component(owner) { RectTransform::Of(owner); }
+LayoutGroup::LayoutGroup(GameObject& owner) : Component(owner) {
+    RectTransform::Of(owner);
+    GetWorld().Module<EventSystem>().CountLayoutComponent(1);
+}
+
+LayoutGroup::~LayoutGroup() {
+    if (EventSystem* events = GetWorld().FindModule<EventSystem>()) events->CountLayoutComponent(-1);
+}
 
 RectTransform& LayoutGroup::Rect() const { return RectTransform::Of(GetGameObject()); }
 

@@ -23,6 +23,7 @@ struct RectOffset {
 class LayoutGroup : public Component {
 public:
     explicit LayoutGroup(GameObject& owner);
+    ~LayoutGroup() override;
 
     RectOffset padding;
     TextAnchor childAlignment = TextAnchor::UpperLeft;

@@ -87,6 +87,16 @@ bool ScriptedInput::TapWidget(std::string_view objectName, int fingerId, int atF
     return true;
 }
 
+bool ScriptedInput::DragWidget(std::string_view objectName, Vector2 delta, int frames, int fingerId, int atFrame) {
+    Vector2 p;
+    if (!WidgetCenter(objectName, p)) return false;
+    frames = std::max(1, frames);
+    Press(p, fingerId, atFrame);
+    Drag(p, p + delta, frames, fingerId, atFrame + 1);
+    Release(fingerId, atFrame + frames + 1);
+    return true;
+}
+
 void ScriptedInput::PressButton(std::string name, int atFrame) {
     Queue(atFrame, [this, name] { world_.Module<VirtualInput>().SetButtonDown(name); });
 }

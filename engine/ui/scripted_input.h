@@ -35,6 +35,8 @@ public:
     // Press or tap the centre of a named widget (false, and nothing queued, when not found).
     bool PressWidget(std::string_view objectName, int fingerId = 0, int atFrame = 0);
     bool TapWidget(std::string_view objectName, int fingerId = 0, int atFrame = 0);
+    // Press on a named widget, drag by delta over frames, release in the frame after.
+    bool DragWidget(std::string_view objectName, Vector2 delta, int frames, int fingerId = 0, int atFrame = 0);
 
     // Virtual input.
     void PressButton(std::string name, int atFrame = 0);

@@ -47,6 +47,16 @@ TEST(InputState, AQuickTapStillShowsBeganThenEnded) {
     EXPECT_EQ(input.GetTouch(1).phase, TouchPhase::Stationary);
     world.Step();
     EXPECT_EQ(input.TouchCount(), 1);
+
+    // Finger 1 lifts and lands again before the next frame: the old touch ends, a new one begins.
+    input.TouchUp(1);
+    input.TouchDown(1, {70, 70});
+    input.TouchMove(1, {75, 70});
+    world.Step();
+    ASSERT_EQ(input.TouchCount(), 2);
+    EXPECT_EQ(input.GetTouch(0).phase, TouchPhase::Ended);
+    EXPECT_EQ(input.GetTouch(1).phase, TouchPhase::Began);
+    EXPECT_EQ(input.GetTouch(1).position, Vector2(75, 70));
 }
 
 TEST(InputState, BackKeyAndDebugKeys) {

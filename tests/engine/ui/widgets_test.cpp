@@ -62,10 +62,14 @@ TEST(Slider, PressingAlongTheBarSetsTheValueAndMovesTheFill) {
     world.Step(3);
     EXPECT_NEAR(slider.Value(), 7.5f, 1e-4f);
     EXPECT_NEAR(fill.AnchorMax().x, 0.75f, 1e-5f);
+    // Dragged from the middle a quarter of the bar to the left.
+    EXPECT_TRUE(world.Module<ScriptedInput>().DragWidget("bar", {-100, 0}, 2));
+    world.Step(4);
+    EXPECT_NEAR(slider.Value(), 2.5f, 1e-4f);
     slider.SetInteractable(false);
     world.Module<ScriptedInput>().Tap({960 - 200 + 100, 540});
     world.Step(3);
-    EXPECT_NEAR(slider.Value(), 7.5f, 1e-4f);
+    EXPECT_NEAR(slider.Value(), 2.5f, 1e-4f);
 }
 
 TEST(Toggle, GroupKeepsOneOnAndTapsFlip) {
