@@ -71,12 +71,13 @@ public:
     template <typename Handler, typename Data>
     static bool Execute(GameObject* target, Data& data, void (Handler::*method)(Data&)) {
         if (target == nullptr || target->IsDestroying()) return false;
-        Ref<GameObject> keep(target);
+        // Handlers may remove components or the object itself: hold them by reference.
         bool handled = false;
-        std::vector<Component*> components;
-        for (const auto& c : target->Components()) components.push_back(c.get());
-        for (Component* c : components) {
-            if (!keep) break;
+        std::vector<Ref<Component>> components;
+        for (const auto& c : target->Components()) components.emplace_back(c.get());
+        for (const Ref<Component>& ref : components) {
+            Component* c = ref.Get();
+            if (c == nullptr) continue;
             auto* handler = dynamic_cast<Handler*>(c);
             if (handler == nullptr || c->IsDestroying() || !c->IsActiveAndEnabled()) continue;
             handled = true;
@@ -96,12 +97,13 @@ public:
         }
         return nullptr;
     }
-    // Sends to the first object up from target that handles it; returns that object.
+    // Sends to the first object up from target that handles it; returns that object (null when
+    // none, or when the handler destroyed it).
     template <typename Handler, typename Data>
     static GameObject* ExecuteHierarchy(GameObject* target, Data& data, void (Handler::*method)(Data&)) {
-        GameObject* handler = GetEventHandler<Handler>(target);
-        if (handler != nullptr) Execute<Handler>(handler, data, method);
-        return handler;
+        Ref<GameObject> handler(GetEventHandler<Handler>(target));
+        if (handler) Execute<Handler>(handler.Get(), data, method);
+        return handler.Get();
     }
 };
 

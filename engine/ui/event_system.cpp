@@ -140,10 +140,11 @@ void EventSystem::ProcessSample(const PointerSample& sample) {
     data.position = sample.position;
     data.delta = sample.delta;
     data.used = false;
-    GameObject* current = Raycast(sample.position);
-    data.pointerCurrentRaycast = Ref<GameObject>(current);
+    // Handlers may destroy what the pointer is over: every use reads it through the reference.
+    const Ref<GameObject> current(Raycast(sample.position));
+    data.pointerCurrentRaycast = current;
     if (sample.pressed) Press(data, current);
-    EnterExit(data, current);
+    EnterExit(data, current.Get());
     if (data.pressed) Drag(data);
     if (sample.released) {
         Release(data, current);
@@ -152,20 +153,21 @@ void EventSystem::ProcessSample(const PointerSample& sample) {
     }
 }
 
-void EventSystem::Press(PointerEventData& data, GameObject* current) {
+void EventSystem::Press(PointerEventData& data, const Ref<GameObject>& current) {
     data.eligibleForClick = true;
     data.delta = Vector2(0, 0);
     data.dragging = false;
     data.useDragThreshold = true;
     data.pressPosition = data.position;
     data.pressed = true;
-    EnterExit(data, current);
-    GameObject* pressed = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(current, data, &IPointerDownHandler::OnPointerDown);
-    if (pressed == nullptr) pressed = ExecuteEvents::GetEventHandler<IPointerClickHandler>(current);
+    EnterExit(data, current.Get());
+    GameObject* pressed =
+        ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(current.Get(), data, &IPointerDownHandler::OnPointerDown);
+    if (pressed == nullptr) pressed = ExecuteEvents::GetEventHandler<IPointerClickHandler>(current.Get());
     data.pointerPress = Ref<GameObject>(pressed);
-    data.rawPointerPress = Ref<GameObject>(current);
+    data.rawPointerPress = current;
     data.clickCount = 1;
-    GameObject* drag = ExecuteEvents::GetEventHandler<IDragHandler>(current);
+    GameObject* drag = ExecuteEvents::GetEventHandler<IDragHandler>(current.Get());
     data.pointerDrag = Ref<GameObject>(drag);
     if (drag != nullptr) {
         ExecuteEvents::Execute<IInitializePotentialDragHandler>(drag, data, &IInitializePotentialDragHandler::OnInitializePotentialDrag);
@@ -196,15 +198,15 @@ void EventSystem::Drag(PointerEventData& data) {
     }
 }
 
-void EventSystem::Release(PointerEventData& data, GameObject* current) {
-    GameObject* pressed = data.pointerPress.Get();
-    ExecuteEvents::Execute<IPointerUpHandler>(pressed, data, &IPointerUpHandler::OnPointerUp);
-    GameObject* clickHandler = ExecuteEvents::GetEventHandler<IPointerClickHandler>(current);
-    if (pressed != nullptr && pressed == clickHandler && data.eligibleForClick) {
-        ExecuteEvents::Execute<IPointerClickHandler>(pressed, data, &IPointerClickHandler::OnPointerClick);
+void EventSystem::Release(PointerEventData& data, const Ref<GameObject>& current) {
+    const Ref<GameObject> pressed = data.pointerPress;
+    ExecuteEvents::Execute<IPointerUpHandler>(pressed.Get(), data, &IPointerUpHandler::OnPointerUp);
+    GameObject* clickHandler = ExecuteEvents::GetEventHandler<IPointerClickHandler>(current.Get());
+    if (pressed.Get() != nullptr && pressed.Get() == clickHandler && data.eligibleForClick) {
+        ExecuteEvents::Execute<IPointerClickHandler>(pressed.Get(), data, &IPointerClickHandler::OnPointerClick);
     }
     if (data.pointerDrag && data.dragging) {
-        ExecuteEvents::ExecuteHierarchy<IDropHandler>(current, data, &IDropHandler::OnDrop);
+        ExecuteEvents::ExecuteHierarchy<IDropHandler>(current.Get(), data, &IDropHandler::OnDrop);
         ExecuteEvents::Execute<IEndDragHandler>(data.pointerDrag.Get(), data, &IEndDragHandler::OnEndDrag);
     }
     data.pointerPress = nullptr;

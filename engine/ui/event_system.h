@@ -64,9 +64,9 @@ public:
 private:
     void Process();
     void ProcessSample(const PointerSample& sample);
-    void Press(PointerEventData& data, GameObject* current);
+    void Press(PointerEventData& data, const Ref<GameObject>& current);
     void Drag(PointerEventData& data);
-    void Release(PointerEventData& data, GameObject* current);
+    void Release(PointerEventData& data, const Ref<GameObject>& current);
     void EnterExit(PointerEventData& data, GameObject* current);
     void Collect(GameObject& object, Vector2 point, int sortingOrder, int& depth, std::vector<RaycastResult>& out);
 

@@ -245,3 +245,30 @@ TEST(EventSystem, TwoFingersWorkIndependently) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST(EventSystem, APopupClosedByItsOwnPressLetsTheFingerGo) {
+    World world;
+    Canvas& hud = UiFactory::CreateCanvas("HUD");
+    Clicks clicks;
+    clicks.Watch(UiFactory::CreateButton("under", hud.GetGameObject(), {0, 0}, {300, 300}));
+    Image& popup = UiFactory::CreateImage("popup", hud.GetGameObject(), {0, 0}, {300, 300});
+    EventTrigger& trigger = popup.GetGameObject().AddComponent<EventTrigger>();
+    GameObject* popupObject = &popup.GetGameObject();
+    trigger.AddListener(EventTriggerType::PointerDown, [popupObject](BaseEventData&) { Destroy(popupObject); });
+    ScriptedInput& script = world.Module<ScriptedInput>();
+    script.Press(kCentre);
+    script.Drag(kCentre, kCentre + Vector2(50, 0), 2, 0, 1);
+    script.Release(0, 3);
+    world.Step(5);
+    EXPECT_EQ(GameObject::Find("popup"), nullptr);
+    EXPECT_EQ(clicks.count, 0);  // the press belonged to the popup
+    script.Tap(kCentre);
+    world.Step(3);
+    EXPECT_EQ(clicks.count, 1);
+}
+
+}  // namespace
+}  // namespace engine
