@@ -12,7 +12,9 @@ struct BaseEventData {
     void Use() { used = true; }
 };
 
-// One pointer (a finger or a mouse button) as the event system tracks it.
+// One pointer (a finger or a mouse button) as the event system tracks it. It lives only while
+// the pointer is down: a widget that follows a finger keeps pointerId and asks
+// EventSystem::GetPointer each frame, which answers null once the finger is gone.
 struct PointerEventData : BaseEventData {
     int pointerId = 0;
     Vector2 position{0, 0};
