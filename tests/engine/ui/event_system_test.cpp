@@ -195,7 +195,12 @@ TEST(EventSystem, PointerEventsCarryIdPositionAndDelta) {
     script.Drag(kCentre, kCentre + Vector2(40, 0), 2, 4, 1);
     script.Drag(kCentre + Vector2(40, 0), kCentre + Vector2(400, 0), 1, 4, 3);
     script.Release(4, 4);
-    world.Step(6);
+    world.Step(2);
+    const PointerEventData* finger = world.Module<EventSystem>().GetPointer(4);
+    ASSERT_NE(finger, nullptr);  // a pad follows its finger by id from frame to frame
+    EXPECT_EQ(finger->position, kCentre + Vector2(20, 0));
+    world.Step(4);
+    EXPECT_EQ(world.Module<EventSystem>().GetPointer(4), nullptr);
     EXPECT_EQ(j, (Journal{"pad:enter#4", "pad:down#4", "pad:begin#4", "pad:drag#4(20)", "pad:drag#4(20)", "pad:exit#4",
                           "pad:drag#4(360)", "pad:up#4", "pad:end#4"}));
 }
