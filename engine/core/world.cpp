@@ -92,6 +92,7 @@ void World::RunFor(double seconds) {
 void World::Step() {
     double dt = time.frameStep;
     ++time.frameCount;
+    inFrame_ = true;
     time.unscaledDeltaTime = dt;
     time.unscaledTime += dt;
     time.realtimeSinceStartup += dt;
@@ -117,6 +118,7 @@ void World::Step() {
     scenes.ProcessEndOfFrame();
     RunHooks(FramePhase::EndOfFrame);
     Compact();
+    inFrame_ = false;
 }
 
 void World::FixedSteps() {

@@ -71,6 +71,8 @@ public:
     void Step(int frames);
     // Runs frames until seconds of real time have passed.
     void RunFor(double seconds);
+    // Whether a frame is running (input stamped now belongs to this frame, else to the next).
+    bool InFrame() const { return inFrame_; }
 
     // The application went to the background or came back: every behaviour hears it.
     void SetApplicationPaused(bool paused);
@@ -196,6 +198,7 @@ private:
     bool paused_ = false;
     bool quitting_ = false;
     bool destroyingWorld_ = false;
+    bool inFrame_ = false;
 };
 
 // Destroys an object (a game object with its children, or one component) at the end of the
