@@ -69,12 +69,13 @@ dtCrowdAgent* NavMeshAgent::EditableAgent() const {
 
 Vector3 NavMeshAgent::TransformFoot() const { return GetTransform().Position() - Vector3(0, baseOffset, 0); }
 
-void NavMeshAgent::FillParams(dtCrowdAgentParams& p, bool halted) {
+void NavMeshAgent::FillParams(dtCrowdAgentParams& p, float maxSpeed) {
+    const bool halted = maxSpeed <= 0;
     std::memset(&p, 0, sizeof p);
     p.radius = radius;
     p.height = height;
     p.maxAcceleration = acceleration;
-    p.maxSpeed = halted ? 0.0f : speed;
+    p.maxSpeed = std::max(0.0f, maxSpeed);
     p.collisionQueryRange = radius * 12.0f;
     p.pathOptimizationRange = radius * 30.0f;
     p.separationWeight = 2.0f;
@@ -90,7 +91,7 @@ void NavMeshAgent::FillParams(dtCrowdAgentParams& p, bool halted) {
 void NavMeshAgent::JoinCrowd() {
     if (crowdIndex_ >= 0 || system_ == nullptr || system_->Crowd() == nullptr) return;
     dtCrowdAgentParams p;
-    FillParams(p, false);
+    FillParams(p, speed);
     Vector3 foot = TransformFoot();
     crowdIndex_ = system_->AddCrowdAgent(&foot.x, p);
     haveWritten_ = false;
@@ -299,7 +300,7 @@ bool NavMeshAgent::Warp(Vector3 position) {
     if (ref == 0) return false;
     system_->Crowd()->removeAgent(crowdIndex_);
     dtCrowdAgentParams p;
-    FillParams(p, halted_);
+    FillParams(p, halted_ ? 0.0f : speed);
     crowdIndex_ = system_->AddCrowdAgent(&onMesh.x, p);
     if (crowdIndex_ < 0) return false;
     if (wantsPath_) RequestTarget();
@@ -385,15 +386,28 @@ void NavMeshAgent::BeforeStep() {
     FollowTransform();
     const dtCrowdAgent* ag = Agent();
     if (ag == nullptr) return;
-    bool arrived = false;
+    // Near the end the speed is capped so that braking at the agent's acceleration brings it
+    // to rest at the stopping distance.
+    float maxSpeed = speed;
     if (wantsPath_ && ag->targetState == DT_CROWDAGENT_TARGET_VALID) {
-        bool reachesEnd = false;
         const float stopAt = std::max(stoppingDistance, kArriveDistance);
-        if (CornerDistance(reachesEnd) <= stopAt) arrived = reachesEnd || RemainingDistance() <= stopAt;
+        const float brakeRoom = autoBraking && acceleration > 0 ? speed * speed / (2.0f * acceleration) : 0.0f;
+        bool reachesEnd = false;
+        float left = CornerDistance(reachesEnd);
+        if (left <= stopAt + brakeRoom) {
+            if (!reachesEnd) left = RemainingDistance();
+            const float room = left - stopAt;
+            if (room <= 0) {
+                maxSpeed = 0;
+            } else if (autoBraking && room < brakeRoom) {
+                maxSpeed = std::min(speed, std::sqrt(2.0f * acceleration * room));
+            }
+        }
     }
-    halted_ = isStopped || arrived;
+    if (isStopped) maxSpeed = 0;
+    halted_ = maxSpeed <= 0;
     dtCrowdAgentParams p;
-    FillParams(p, halted_);
+    FillParams(p, maxSpeed);
     system_->Crowd()->updateAgentParameters(crowdIndex_, &p);
 }
 

@@ -36,7 +36,7 @@ public:
     float angularSpeed = 120.0f;   // degrees per second of turning toward the way it moves
     float acceleration = 8.0f;     // metres per second squared
     float stoppingDistance = 0.0f; // halts this close to the end of its path
-    bool autoBraking = true;       // slows down toward the end (always, on this crowd)
+    bool autoBraking = true;       // brakes in time to rest at the stopping distance
     float radius = 0.5f;
     float height = 2.0f;
     float baseOffset = 0.0f;       // height of the transform above the mesh point
@@ -100,7 +100,7 @@ protected:
 private:
     const dtCrowdAgent* Agent() const;
     dtCrowdAgent* EditableAgent() const;
-    void FillParams(dtCrowdAgentParams& params, bool halted);
+    void FillParams(dtCrowdAgentParams& params, float maxSpeed);
     bool RequestTarget();
     Vector3 TransformFoot() const;
     void FollowTransform();

@@ -224,11 +224,21 @@ NavMeshData BakeNavMesh(const std::vector<NavMeshBuildSource>& sources, const Na
                         const NavMeshBakeProgress& progress) {
     NavMeshData data;
     data.settings = settings;
-    const NavMeshBuildSettings& s = settings;
-    const int walkableRadius = static_cast<int>(std::ceil(s.agentRadius / s.cellSize));
-    if (s.cellSize <= 0 || s.cellHeight <= 0 || s.tileSize < 8 || s.tileSize + (walkableRadius + 3) * 2 > 255) {
-        Log::Error("navigation: bake settings out of range (cell sizes > 0, tile size 8 to ~240 cells)");
+    NavMeshBuildSettings& s = data.settings;
+    if (!(s.cellSize > 0) || !(s.cellHeight > 0) || s.tileSize < 8 || !(s.agentRadius >= 0)) {
+        Log::Error("navigation: bake settings out of range (cell sizes above 0, tiles of 8 cells or more)");
         return data;
+    }
+    const int walkableRadius = static_cast<int>(std::ceil(s.agentRadius / s.cellSize));
+    // A tile layer with its margin is at most 255 cells across (the tile cache stores bytes).
+    const int widest = 255 - (walkableRadius + 3) * 2;
+    if (widest < 8) {
+        Log::Error("navigation: the agent radius is too wide for the cell size");
+        return data;
+    }
+    if (s.tileSize > widest) {
+        Log::Warningf("navigation: tile size {} cut to {} cells to fit the agent's margin", s.tileSize, widest);
+        s.tileSize = widest;
     }
     TriangleSoup soup;
     const float walkableCos = std::cos(glm::radians(s.agentSlope));

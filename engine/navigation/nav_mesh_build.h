@@ -36,7 +36,7 @@ struct NavMeshBuildSettings {
     float agentSlope = 45.0f;       // steepest walkable slope, degrees
     float cellSize = 0.3f;          // voxel width
     float cellHeight = 0.2f;        // voxel height
-    int tileSize = 64;              // cells along a tile's side
+    int tileSize = 240;             // cells along a tile's side
     float minRegionArea = 2.0f;     // square metres; smaller islands are dropped
     float maxSimplificationError = 1.3f;
     int maxObstacles = 1024;        // run-time obstacles the mesh can carve at once

@@ -13,15 +13,26 @@ using nav_test::PathLength;
 using nav_test::YardSources;
 
 TEST(NavMeshBake, ThreadsDoNotChangeTheMesh) {
-    NavMeshBuildSettings serial;
+    NavMeshBuildSettings serial = nav_test::YardSettings();
     serial.threads = 1;
-    NavMeshBuildSettings parallel;
+    NavMeshBuildSettings parallel = nav_test::YardSettings();
     parallel.threads = 6;
     NavMeshData a = BakeNavMesh(YardSources(), serial);
     NavMeshData b = BakeNavMesh(YardSources(), parallel);
     ASSERT_FALSE(a.Empty());
     EXPECT_GT(a.tilesX * a.tilesZ, 1);
     EXPECT_EQ(a.layers, b.layers);
+}
+
+TEST(NavMeshBake, TilesTooWideForTheAgentMarginAreCut) {
+    LogCapture log;
+    NavMeshBuildSettings wide;
+    wide.agentRadius = 3.0f;  // a margin of 13 cells each side
+    NavMeshData data = BakeNavMesh(YardSources(), wide);
+    EXPECT_EQ(data.settings.tileSize, 255 - 26);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "tile size"));
+    World world;
+    EXPECT_TRUE(world.Module<NavigationSystem>().Load(data));
 }
 
 TEST(NavMeshBake, NothingToBakeGivesNoMeshAndQueriesFailQuietly) {

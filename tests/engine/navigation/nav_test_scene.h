@@ -30,9 +30,16 @@ inline std::vector<NavMeshBuildSource> YardSources() {
     };
 }
 
+// Small tiles, so that paths and carving cross tile edges.
+inline engine::NavMeshBuildSettings YardSettings() {
+    engine::NavMeshBuildSettings s;
+    s.tileSize = 48;
+    return s;
+}
+
 // Bakes the yard into the world's navigation.
 inline void LoadYard(engine::World& world) {
-    engine::NavMeshData data = engine::BakeNavMesh(YardSources());
+    engine::NavMeshData data = engine::BakeNavMesh(YardSources(), YardSettings());
     world.Module<engine::NavigationSystem>().Load(data);
 }
 
