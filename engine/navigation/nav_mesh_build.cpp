@@ -43,6 +43,9 @@ namespace {
 
 constexpr int kMaxAreas = 16;  // polygon flags are 16 bits, one per area
 constexpr int kNotWalkable = 1;
+// Flat "Not Walkable" faces rasterise with the highest voxel area, so that they win where
+// they lie on a floor (merged spans keep the higher area), and are cleared after.
+constexpr unsigned char kBlockedVoxel = 62;
 
 // Every source's triangles in world space, with the voxel area each one lays down.
 struct TriangleSoup {
@@ -70,9 +73,13 @@ void AddTriangle(TriangleSoup& soup, int a, int b, int c, int area, float walkab
     if (len <= 0) return;  // degenerate
     // Either winding counts: a face walks when it is flat enough, facing up or down, since
     // a downward face at the bottom of solid spans never becomes a floor.
-    bool walkable = std::abs(n.y / len) >= walkableCos && area != kNotWalkable;
+    const bool flat = std::abs(n.y / len) >= walkableCos;
     soup.tris.insert(soup.tris.end(), {a, b, c});
-    soup.areas.push_back(walkable ? nav_detail::VoxelArea(area) : RC_NULL_AREA);
+    if (!flat) {
+        soup.areas.push_back(RC_NULL_AREA);
+    } else {
+        soup.areas.push_back(area == kNotWalkable ? kBlockedVoxel : nav_detail::VoxelArea(area));
+    }
 }
 
 void AddSource(TriangleSoup& soup, const NavMeshBuildSource& s, float walkableCos) {
@@ -166,6 +173,11 @@ std::vector<NavMeshTileLayer> BakeTile(const TriangleSoup& soup, const std::vect
         const int* tri = &soup.tris[static_cast<size_t>(t) * 3];
         rcRasterizeTriangle(&ctx, soup.Vertex(tri[0]), soup.Vertex(tri[1]), soup.Vertex(tri[2]), soup.areas[t],
                             *solid, walkableClimb);
+    }
+    for (int i = 0; i < solid->width * solid->height; ++i) {
+        for (rcSpan* span = solid->spans[i]; span != nullptr; span = span->next) {
+            if (span->area == kBlockedVoxel) span->area = RC_NULL_AREA;
+        }
     }
     rcFilterLowHangingWalkableObstacles(&ctx, walkableClimb, *solid);
     rcFilterLedgeSpans(&ctx, walkableHeight, walkableClimb, *solid);

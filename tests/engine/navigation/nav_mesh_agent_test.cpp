@@ -188,6 +188,26 @@ TEST(NavMeshAgent, AgentsHeadingForOnePointDoNotOverlap) {
     for (NavMeshAgent* a : agents) EXPECT_LT(Flat(a->GetTransform().Position(), {-10, 0, 10}), 4.0f);
 }
 
+TEST(NavMeshAgent, CrowdGrowsPastItsFirstSizeAndAgentsSurviveANewMesh) {
+    World world;
+    LoadYard(world);
+    std::vector<NavMeshAgent*> agents;
+    for (int i = 0; i < 300; ++i) {
+        agents.push_back(&MakeAgent({-28.0f + static_cast<float>(i % 20) * 1.2f, 0, -18.0f + static_cast<float>(i / 20) * 1.2f}));
+    }
+    NavMeshAgent& first = *agents.front();
+    first.SetDestination({10, 0, 5});
+    world.Step();
+    for (NavMeshAgent* a : agents) ASSERT_TRUE(a->IsOnNavMesh());
+    EXPECT_TRUE(first.HasPath());
+    // A fresh bake of the same yard: every agent is placed again and keeps its destination.
+    LoadYard(world);
+    world.Step();
+    for (NavMeshAgent* a : agents) ASSERT_TRUE(a->IsOnNavMesh());
+    EXPECT_TRUE(first.HasPath());
+    EXPECT_LT(glm::distance(first.Destination(), Vector3(10, 0, 5)), 0.3f);
+}
+
 TEST(NavMeshAgent, DisabledAgentLeavesTheCrowdAndForgetsItsPath) {
     World world;
     LoadYard(world);

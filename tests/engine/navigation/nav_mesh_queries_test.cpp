@@ -129,6 +129,19 @@ TEST(NavMeshQueries, PartialAndInvalidPaths) {
     }
 }
 
+TEST(NavMeshQueries, NotWalkablePatchOnTheFloorLeavesAHole) {
+    World world;
+    NavMeshData data = BakeNavMesh({NavMeshBuildSource::Box({0, -0.5f, 0}, {40, 1, 40}),
+                                    NavMeshBuildSource::Box({0, -0.05f, 0}, {8, 0.1f, 8}, Quaternion{1, 0, 0, 0}, 1)});
+    world.Module<NavigationSystem>().Load(data);
+    NavMeshHit hit;
+    EXPECT_TRUE(NavMesh::SamplePosition({-10, 0, 0}, hit, 0.5f, NavMesh::AllAreas));
+    EXPECT_FALSE(NavMesh::SamplePosition({0, 0, 0}, hit, 0.5f, NavMesh::AllAreas));
+    NavMeshPath path;
+    ASSERT_TRUE(NavMesh::CalculatePath({-10, 0, 0}, {10, 0, 0}, NavMesh::AllAreas, path));
+    EXPECT_GT(PathLength(path.corners), 20.5f);
+}
+
 TEST(NavMeshQueries, CostlyWaterIsWalkedRound) {
     World world;
     // A pool in the middle of an open square: cheap water is crossed, dear water skirted.
