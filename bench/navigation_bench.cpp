@@ -2,6 +2,7 @@
 // and a frame of 100 walking agents.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <memory>
 
 #include "engine/core/game_object.h"
@@ -53,12 +54,21 @@ void BM_BakeGridCity(benchmark::State& state) {
     engine::NavMeshBuildSettings settings;
     settings.threads = static_cast<int>(state.range(0));
     size_t layers = 0;
+    double bakeSeconds = 0, loadSeconds = 0;
     for (auto _ : state) {
         engine::World world;
+        auto t0 = std::chrono::steady_clock::now();
         engine::NavMeshData data = engine::BakeNavMesh(city, settings);
+        auto t1 = std::chrono::steady_clock::now();
         world.Module<engine::NavigationSystem>().Load(data);
+        auto t2 = std::chrono::steady_clock::now();
+        bakeSeconds += std::chrono::duration<double>(t1 - t0).count();
+        loadSeconds += std::chrono::duration<double>(t2 - t1).count();
         layers = data.layers.size();
     }
+    // Voxelising (threaded) and building the polygon tiles (on the calling thread), apart.
+    state.counters["voxel_s"] = bakeSeconds / static_cast<double>(state.iterations());
+    state.counters["tiles_s"] = loadSeconds / static_cast<double>(state.iterations());
     state.counters["tile_layers"] = static_cast<double>(layers);
 }
 BENCHMARK(BM_BakeGridCity)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();

@@ -7,6 +7,7 @@
 #include <DetourNavMesh.h>
 #include <DetourNavMeshQuery.h>
 #include <DetourTileCache.h>
+#include <DetourTileCacheBuilder.h>
 
 #include "engine/core/log.h"
 #include "engine/navigation/nav_mesh_agent.h"
@@ -140,7 +141,10 @@ bool NavigationSystem::Load(const NavMeshData& data, const NavMeshBakeProgress& 
         refs.push_back(ref);
     }
     for (size_t i = 0; i < refs.size(); ++i) {
-        tileCache_->buildNavMeshTile(refs[i], mesh_.get());
+        if (dtStatusFailed(tileCache_->buildNavMeshTile(refs[i], mesh_.get()))) {
+            const dtTileCacheLayerHeader* h = tileCache_->getTileByRef(refs[i])->header;
+            Log::Warningf("navigation: tile {},{} layer {} could not be built (too many polygons?)", h->tx, h->ty, h->tlayer);
+        }
         if (progress && (i % 64 == 63)) progress(static_cast<float>(i + 1) / static_cast<float>(refs.size()));
     }
 
