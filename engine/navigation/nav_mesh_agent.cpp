@@ -420,6 +420,7 @@ void NavMeshAgent::AfterStep(float dt) {
     } else if (wantsPath_ && ag->targetState == DT_CROWDAGENT_TARGET_FAILED) {
         lastStatus_ = NavMeshPathStatus::PathInvalid;
     }
+    remainingCachedAt_ = ~0ull;  // it moved: the path length is worked out again when asked
     Transform& t = GetTransform();
     if (updatePosition) {
         written_ = V(ag->npos) + Vector3(0, baseOffset, 0);
