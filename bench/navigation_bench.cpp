@@ -53,7 +53,7 @@ void BM_BakeGridCity(benchmark::State& state) {
     const std::vector<NavMeshBuildSource> city = GridCity();
     engine::NavMeshBuildSettings settings;
     settings.threads = static_cast<int>(state.range(0));
-    size_t layers = 0;
+    size_t layers = 0, bytes = 0;
     double bakeSeconds = 0, loadSeconds = 0;
     for (auto _ : state) {
         engine::World world;
@@ -65,11 +65,14 @@ void BM_BakeGridCity(benchmark::State& state) {
         bakeSeconds += std::chrono::duration<double>(t1 - t0).count();
         loadSeconds += std::chrono::duration<double>(t2 - t1).count();
         layers = data.layers.size();
+        bytes = 0;
+        for (const auto& l : data.layers) bytes += l.data.size();
     }
     // Voxelising (threaded) and building the polygon tiles (on the calling thread), apart.
     state.counters["voxel_s"] = bakeSeconds / static_cast<double>(state.iterations());
     state.counters["tiles_s"] = loadSeconds / static_cast<double>(state.iterations());
     state.counters["tile_layers"] = static_cast<double>(layers);
+    state.counters["layer_MB"] = static_cast<double>(bytes) / 1e6;
 }
 BENCHMARK(BM_BakeGridCity)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
 

@@ -193,7 +193,7 @@ std::vector<NavMeshTileLayer> BakeTile(const TriangleSoup& soup, const std::vect
         Log::Warningf("navigation: tile {},{} has too many floor levels and was left out", tx, tz);
         return out;
     }
-    nav_detail::PlainLayerCodec codec;
+    nav_detail::RunLengthCodec codec;
     for (int i = 0; i < lset->nlayers; ++i) {
         const rcHeightfieldLayer& layer = lset->layers[i];
         dtTileCacheLayerHeader header{};

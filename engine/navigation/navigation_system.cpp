@@ -47,7 +47,7 @@ struct NavigationSystem::CachedFilter {
 
 struct NavigationSystem::TileCacheParts {
     dtTileCacheAlloc alloc;
-    nav_detail::PlainLayerCodec codec;
+    nav_detail::RunLengthCodec codec;
     nav_detail::AreaFlagsProcess process;
 };
 
