@@ -80,7 +80,7 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
             params_.push_back(std::move(p));
         }
     }
-    BuildLayers(false);
+    BuildLayers();
 }
 
 void Animator::SetOverrideController(const AnimatorOverrideController& overrides) {
@@ -101,13 +101,13 @@ void Animator::SetOverrideController(const AnimatorOverrideController& overrides
 }
 
 void Animator::Rebind() {
-    BuildLayers(false);
+    BuildLayers();
     boneCache_.clear();
     deltaPosition_ = {0, 0, 0};
     deltaRotation_ = Identity();
 }
 
-void Animator::BuildLayers(bool keepStates) {
+void Animator::BuildLayers() {
     ++generation_;
     std::vector<Layer> old = std::move(layers_);
     layers_.clear();
@@ -126,7 +126,6 @@ void Animator::BuildLayers(bool keepStates) {
         }
         layers_.push_back(std::move(layer));
     }
-    (void)keepStates;
 }
 
 // ---- Parameters ----
@@ -416,7 +415,7 @@ void Animator::Update(float dt) {
     Transform& t = GetTransform();
     deltaPosition_ = Rotate(t.Rotation(), rootVelocity * dt);
     deltaRotation_ = AngleAxis(rootTurn * dt, Vector3(0, 1, 0));
-    RootMotion(dt);
+    RootMotion();
     if (generation != generation_) return;
     IKPass();
 }
@@ -590,7 +589,7 @@ void Animator::Deliver(const AnimationEvent& e) {
     if (!received) Log::Warningf("animation event '{}' on {} has no receiver", e.functionName, Name());
 }
 
-void Animator::RootMotion(float dt) {
+void Animator::RootMotion() {
     const uint64_t generation = generation_;
     for (int li = 0; li < LayerCount(); ++li) {
         Playing current = layers_[static_cast<size_t>(li)].current;
@@ -604,7 +603,6 @@ void Animator::RootMotion(float dt) {
     } else if (applyRootMotion) {
         ApplyBuiltinRootMotion();
     }
-    (void)dt;
 }
 
 void Animator::IKPass() {

@@ -217,7 +217,7 @@ private:
     static size_t Index(AvatarIKGoal goal) { return static_cast<size_t>(goal); }
     Param* FindParam(int32_t hash, AnimatorParameterType type, std::string_view nameForLog);
     const Param* FindParam(int32_t hash) const;
-    void BuildLayers(bool keepStates);
+    void BuildLayers();
     void Queue(std::string_view stateName, int layer, bool crossFade, bool fixed, float duration, float offset);
     const AnimatorStateDef& StateDef(int layer, int state) const;
     AnimatorStateInfo MakeInfo(int layer, const Playing& p) const;
@@ -235,7 +235,7 @@ private:
     void ForBehaviours(int layerIndex, const Playing& p, F&& f);
     void FireEvents(int layerIndex, int state, float fromTime, float toTime);
     void Deliver(const AnimationEvent& e);
-    void RootMotion(float dt);
+    void RootMotion();
     void IKPass();
 
     std::shared_ptr<const AnimatorController> controller_;

@@ -45,11 +45,10 @@ void ParticleSystem::Play(bool withChildren) {
             return;
         }
         if (p.playing_ && p.emitting_) return;
-        if (!p.playing_) {
-            p.time_ = 0;
-            p.emitCarry_ = 0;
-            p.delayLeft_ = std::max(0.0f, p.main.startDelay);
-        }
+        // A fresh cycle, also for a system still fading out its last particles.
+        p.time_ = 0;
+        p.emitCarry_ = 0;
+        p.delayLeft_ = std::max(0.0f, p.main.startDelay);
         p.playing_ = true;
         p.emitting_ = true;
     });
@@ -106,19 +105,19 @@ void ParticleSystem::Advance(float scaledDt, float unscaledDt) {
         }
         float from = time_;
         float to = time_ + dt;
+        bool wraps = to >= main.duration;
         if (emission.enabled) {
-            for (const Burst& b : emission.bursts) {
-                if ((b.time > from || (from == 0 && b.time == 0)) && b.time <= std::min(to, main.duration)) Spawn(b.count);
-            }
+            EmitBursts(from, std::min(to, main.duration), from == 0);
             emitCarry_ += std::max(0.0f, emission.rateOverTime.Sample(GetWorld().random)) * dt;
             int n = static_cast<int>(std::floor(emitCarry_));
             emitCarry_ -= static_cast<float>(n);
             Spawn(n);
         }
         time_ = to;
-        if (time_ >= main.duration) {
+        if (wraps) {
             if (main.loop && main.duration > 0) {
-                time_ = std::fmod(time_, main.duration);
+                time_ = std::fmod(to, main.duration);
+                if (emission.enabled) EmitBursts(0, time_, true);
             } else {
                 time_ = main.duration;
                 emitting_ = false;
@@ -126,6 +125,12 @@ void ParticleSystem::Advance(float scaledDt, float unscaledDt) {
         }
     }
     if (!emitting_ && particles_.empty()) Finish();
+}
+
+void ParticleSystem::EmitBursts(float from, float to, bool includeFrom) {
+    for (const Burst& b : emission.bursts) {
+        if ((b.time > from || (includeFrom && b.time == from)) && b.time <= to) Spawn(b.count);
+    }
 }
 
 void ParticleSystem::Finish() {

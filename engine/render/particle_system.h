@@ -88,6 +88,7 @@ private:
     template <class F>
     void ForSystems(bool withChildren, F&& f);
     void Spawn(int count);
+    void EmitBursts(float from, float to, bool includeFrom);
     void Finish();
 
     struct Particle {

@@ -90,6 +90,22 @@ TEST(ParticleSystem, StopEmitClearAndBursts) {
     ps.Stop(true, ParticleSystemStopBehavior::StopEmittingAndClear);
     EXPECT_FALSE(ps.IsPlaying());
     EXPECT_EQ(ps.ParticleCount(), 0);
+
+    // A looping system bursts at the start of every cycle.
+    ps.main.duration = 0.5f;
+    ps.main.startLifetime = {10};
+    ps.Play();
+    world.RunFor(1.05);
+    EXPECT_EQ(ps.ParticleCount(), 15);  // cycles at 0, 0.5 and 1.0 s
+
+    // Playing a system that is fading out its last particles starts a new cycle.
+    ps.main.loop = false;
+    ps.Stop();
+    world.Step();
+    EXPECT_FALSE(ps.IsEmitting());
+    ps.Play();
+    world.RunFor(0.25);
+    EXPECT_TRUE(ps.IsEmitting());
 }
 
 TEST(LineRenderer, KeepsItsPointsAndWidth) {
