@@ -84,6 +84,7 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
 }
 
 void Animator::SetOverrideController(const AnimatorOverrideController& overrides) {
+    ++generation_;  // a step in progress stops reading the old clips
     auto built = overrides.Build();
     if (!built) {
         Log::Warning("an override controller without a base was ignored on " + Name());
@@ -263,9 +264,9 @@ AnimatorStateInfo Animator::MakeInfo(int layer, const Playing& p) const {
     const AnimatorStateDef& s = StateDef(layer, p.state);
     info.name = s.name;
     info.tag = s.tag;
-    info.shortNameHash = AnimatorHash(s.name);
-    info.fullPathHash = AnimatorHash(controller_->layers[static_cast<size_t>(layer)].name + "." + s.name);
-    info.tagHash = AnimatorHash(s.tag);
+    info.shortNameHash = s.shortNameHash;
+    info.fullPathHash = s.fullPathHash;
+    info.tagHash = s.tagHash;
     info.normalizedTime = Normalized(layer, p);
     info.length = StateLength(layer, p.state);
     info.speed = s.speed;
@@ -324,7 +325,7 @@ bool Animator::HasState(int layer, int32_t stateHash) const {
     if (!controller_ || layer < 0 || layer >= LayerCount()) return false;
     const AnimatorLayerDef& def = controller_->layers[static_cast<size_t>(layer)];
     for (const auto& s : def.states) {
-        if (AnimatorHash(s.name) == stateHash || AnimatorHash(def.name + "." + s.name) == stateHash) return true;
+        if (s.shortNameHash == stateHash || s.fullPathHash == stateHash) return true;
     }
     return false;
 }
@@ -455,7 +456,7 @@ void Animator::ApplyRequest(int li) {
 
 bool Animator::ConditionsHold(const AnimatorTransition& t) const {
     for (const AnimatorCondition& c : t.conditions) {
-        const Param* p = FindParam(AnimatorHash(c.parameter));
+        const Param* p = FindParam(c.parameterHash);
         if (p == nullptr) return false;
         float v = p->type == AnimatorParameterType::Float ? p->f : static_cast<float>(p->i);
         bool ok = false;
@@ -475,7 +476,7 @@ bool Animator::ConditionsHold(const AnimatorTransition& t) const {
 void Animator::ConsumeTriggers(const AnimatorTransition& t) {
     for (const AnimatorCondition& c : t.conditions) {
         for (Param& p : params_) {
-            if (p.type == AnimatorParameterType::Trigger && p.hash == AnimatorHash(c.parameter)) p.b = false;
+            if (p.type == AnimatorParameterType::Trigger && p.hash == c.parameterHash) p.b = false;
         }
     }
 }
@@ -554,9 +555,10 @@ void Animator::Exit(int li, const Playing& p) {
 template <class F>
 void Animator::ForBehaviours(int li, const Playing& p, F&& f) {
     if (p.state < 0) return;
+    auto& list = layers_[static_cast<size_t>(li)].behaviours[static_cast<size_t>(p.state)];
+    if (list.empty()) return;
     const uint64_t generation = generation_;
     AnimatorStateInfo info = MakeInfo(li, p);
-    auto& list = layers_[static_cast<size_t>(li)].behaviours[static_cast<size_t>(p.state)];
     for (size_t i = 0; i < list.size(); ++i) {
         f(*list[i], info);
         if (generation != generation_) return;
@@ -565,11 +567,12 @@ void Animator::ForBehaviours(int li, const Playing& p, F&& f) {
 
 void Animator::FireEvents(int li, int state, float fromTime, float toTime) {
     if (li > 0 && layers_[static_cast<size_t>(li)].weight <= 0) return;
-    // Copied: a handler may swap the controller under us.
-    AnimationClip clip = StateDef(li, state).clip;
-    if (clip.events.empty()) return;
+    if (StateDef(li, state).clip.events.empty()) return;
+    auto holder = controller_;  // a handler may swap the controller under us
+    const AnimationClip& clip = StateDef(li, state).clip;
     const uint64_t generation = generation_;
-    for (const AnimationEvent& e : clip.events) {
+    for (size_t i = 0; i < clip.events.size() && generation == generation_; ++i) {
+        const AnimationEvent& e = clip.events[i];
         ForCrossings(e.time, clip.length, clip.loop, fromTime, toTime, [&] {
             if (generation == generation_) Deliver(e);
         });
@@ -596,10 +599,14 @@ void Animator::RootMotion() {
         ForBehaviours(li, current, [&](StateMachineBehaviour& b, const AnimatorStateInfo& info) { b.OnStateMove(*this, info, li); });
         if (generation != generation_) return;
     }
-    if (HasMoveHandler()) {
-        for (Behaviour* b : GetGameObject().GetComponents<Behaviour>()) {
-            if (b->IsActiveAndEnabled() && b->HasMethod("OnAnimatorMove")) b->CallMethod("OnAnimatorMove");
-        }
+    CollectHandlers();
+    bool handled = false;
+    for (const Ref<Behaviour>& r : handlers_) {
+        Behaviour* b = r.Get();
+        handled = handled || (b != nullptr && b->IsActiveAndEnabled() && b->HasMethod("OnAnimatorMove"));
+    }
+    if (handled) {
+        CallHandlers("OnAnimatorMove");
     } else if (applyRootMotion) {
         ApplyBuiltinRootMotion();
     }
@@ -613,9 +620,7 @@ void Animator::IKPass() {
         Playing current = layers_[static_cast<size_t>(li)].current;
         ForBehaviours(li, current, [&](StateMachineBehaviour& b, const AnimatorStateInfo& info) { b.OnStateIK(*this, info, li); });
         if (generation != generation_) break;
-        for (Behaviour* b : GetGameObject().GetComponents<Behaviour>()) {
-            if (b->IsActiveAndEnabled() && b->HasMethod("OnAnimatorIK")) b->CallMethod("OnAnimatorIK");
-        }
+        CallHandlers("OnAnimatorIK");
         if (generation != generation_) break;
     }
     ikLayer_ = -1;
@@ -632,10 +637,25 @@ void Animator::ApplyBuiltinRootMotion() {
 }
 
 bool Animator::HasMoveHandler() const {
-    for (Behaviour* b : GetGameObject().GetComponents<Behaviour>()) {
-        if (b->IsActiveAndEnabled() && b->HasMethod("OnAnimatorMove")) return true;
+    for (const auto& c : GetGameObject().Components()) {
+        auto* b = dynamic_cast<Behaviour*>(c.get());
+        if (b != nullptr && !b->IsDestroying() && b->IsActiveAndEnabled() && b->HasMethod("OnAnimatorMove")) return true;
     }
     return false;
+}
+
+void Animator::CollectHandlers() {
+    handlers_.clear();
+    for (const auto& c : GetGameObject().Components()) {
+        if (auto* b = dynamic_cast<Behaviour*>(c.get()); b != nullptr && !b->IsDestroying()) handlers_.push_back(Ref<Behaviour>(b));
+    }
+}
+
+void Animator::CallHandlers(std::string_view method) {
+    for (size_t i = 0; i < handlers_.size(); ++i) {
+        Behaviour* b = handlers_[i].Get();
+        if (b != nullptr && b->IsActiveAndEnabled() && b->HasMethod(method)) b->CallMethod(method);
+    }
 }
 
 // ---- Inverse kinematics ----

@@ -17,6 +17,7 @@
 
 namespace engine {
 
+class Behaviour;
 class Transform;
 
 enum class AnimatorUpdateMode { Normal, UnscaledTime };
@@ -237,6 +238,9 @@ private:
     void Deliver(const AnimationEvent& e);
     void RootMotion();
     void IKPass();
+    // Calls a named handler on every enabled behaviour of the object that has it.
+    void CallHandlers(std::string_view method);
+    void CollectHandlers();
 
     std::shared_ptr<const AnimatorController> controller_;
     std::vector<Param> params_;
@@ -251,7 +255,8 @@ private:
     std::map<int, Ref<Transform>> boneOverrides_;
     std::map<int, Ref<Transform>> boneCache_;
     std::vector<Layer> retired_;  // layers replaced inside a callback, kept until the next step
-    uint64_t generation_ = 0;     // bumped whenever the layers are rebuilt
+    uint64_t generation_ = 0;     // bumped whenever the layers or clips are replaced
+    std::vector<Ref<Behaviour>> handlers_;  // the object's behaviours, gathered once a step
 };
 
 }  // namespace engine

@@ -198,7 +198,13 @@ std::vector<const AnimationClip*> AnimatorController::Clips() const {
 
 bool AnimatorController::Resolve() {
     for (auto& layer : layers) {
+        for (auto& s : layer.states) {
+            s.shortNameHash = AnimatorHash(s.name);
+            s.fullPathHash = AnimatorHash(layer.name + "." + s.name);
+            s.tagHash = AnimatorHash(s.tag);
+        }
         auto resolve = [&](AnimatorTransition& t) {
+            for (auto& c : t.conditions) c.parameterHash = AnimatorHash(c.parameter);
             t.destinationIndex = layer.FindState(t.destination);
             if (t.destinationIndex < 0) {
                 Log::Warningf("animator controller '{}': a transition goes to missing state '{}'", name, t.destination);

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/animation/animator_state_info.h"
 #include "engine/json/fields.h"
 #include "engine/math/types.h"
 
@@ -44,6 +45,7 @@ struct AnimatorParameterDef {
 
 struct AnimatorCondition {
     std::string parameter;
+    int32_t parameterHash = 0;  // resolved at load
     AnimatorConditionMode mode = AnimatorConditionMode::If;
     float threshold = 0;
 };
@@ -72,6 +74,8 @@ struct AnimatorStateDef {
     std::vector<AnimatorTransition> transitions;
     // Names of state behaviours made for each animator that uses the state.
     std::vector<std::string> behaviours;
+    // Resolved at load: hashes of the name, "Layer.Name" and the tag.
+    int32_t shortNameHash = 0, fullPathHash = 0, tagHash = 0;
 };
 
 struct AnimatorLayerDef {
