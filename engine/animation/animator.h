@@ -67,6 +67,10 @@ public:
     // Restarts every layer in its default state and forgets the bone look-ups.
     void Rebind();
 
+    // The rig the clips drive, by name (models hand theirs to the body's animator).
+    std::string avatar;
+    bool HasAvatar() const { return !avatar.empty(); }
+
     float speed = 1;
     AnimatorUpdateMode updateMode = AnimatorUpdateMode::Normal;
     bool applyRootMotion = false;

@@ -32,8 +32,11 @@ public:
         Note("exit " + s.name);
         lastUpdate.clear();
     }
+    void OnStateMove(Animator&, const AnimatorStateInfo&, int) override { ++moves; }
+    void OnStateIK(Animator&, const AnimatorStateInfo&, int) override { ++iks; }
     std::string lastUpdate;
     float lastNormalized = -1;
+    int moves = 0, iks = 0;
 
 private:
     static void Note(const std::string& s) {
@@ -143,6 +146,8 @@ TEST(Animator, StateBehavioursHearEnterUpdateExitInOrder) {
     auto* b = rig.animator->GetBehaviour<JournalBehaviour>();
     ASSERT_NE(b, nullptr);
     EXPECT_GT(b->lastNormalized, 0.5f);
+    EXPECT_EQ(b->moves, b->iks);  // once a step each while Walk was current
+    EXPECT_GT(b->moves, 10);  // from the end of the 0.1 s blend in
 }
 
 TEST(Animator, CrossFadeTakesItsDurationInFixedAndNormalisedTime) {

@@ -121,5 +121,15 @@ TEST(Audio, ClipAtPointGoesWhenDoneAndNoListenerMeansSilence) {
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "Missing"));
 }
 
+TEST(Audio, ClipsComeFromTheContentList) {
+    Scene s;
+    s.world.resources.AddText("Audio/clips", R"({"clips": [{"name": "Siren", "length": 3.5}, {"name": "Broken"}]})");
+    LogCapture log;
+    EXPECT_EQ(s.mixer.LoadClips("Audio/clips"), 1);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "skipped"));
+    ASSERT_NE(s.mixer.Clip("Siren"), nullptr);
+    EXPECT_FLOAT_EQ(s.mixer.Clip("Siren")->length, 3.5f);
+}
+
 }  // namespace
 }  // namespace engine
