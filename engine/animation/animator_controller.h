@@ -91,7 +91,16 @@ struct AnimatorLayerDef {
 };
 
 // A state machine as data: parameters and layers of states and transitions. Loaded from JSON
-// (see content/data/animators) and shared by every animator that uses it.
+// (see content/data/animators) and shared by every animator that uses it:
+//   {"name", "parameters": [{"name", "type": Float|Int|Bool|Trigger, "default"}],
+//    "clips": [{"name", "length", "loop", "events": [{"time", "function", "string", "float", "int"}]}],
+//    "layers": [{"name", "weight" (1 for the first layer, else 0), "ikPass", "defaultState",
+//      "states": [{"name", "tag", "clip": name or clip object, "speed", "rootVelocity": {x, y, z},
+//                  "rootTurnSpeed", "behaviours": [names], "transitions": [transition]}],
+//      "anyState": [transition]}]}
+//   transition: {"to", "conditions": [{"parameter", "mode": If|IfNot|Greater|Less|Equals|NotEqual,
+//                "threshold"}], "hasExitTime", "exitTime", "duration", "fixedDuration", "offset",
+//                "canTransitionToSelf"}
 class AnimatorController {
 public:
     std::string name;

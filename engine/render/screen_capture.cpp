@@ -36,14 +36,19 @@ struct Canvas {
         pic.rgb[i + 2] = static_cast<uint8_t>(std::clamp(c.b, 0.0f, 1.0f) * 255);
     }
     void Box(const Bounds& b, Color c, bool outline) {
+        if (!Finite(b)) return;
         int x0 = X(b.Min().x), x1 = X(b.Max().x), y0 = Y(b.Max().z), y1 = Y(b.Min().z);
-        for (int y = y0; y <= y1; ++y) {
-            for (int x = x0; x <= x1; ++x) {
+        for (int y = std::max(y0, 0); y <= std::min(y1, pic.height - 1); ++y) {
+            for (int x = std::max(x0, 0); x <= std::min(x1, pic.width - 1); ++x) {
                 if (!outline || x == x0 || x == x1 || y == y0 || y == y1) Put(x, y, c);
             }
         }
     }
+    static bool Finite(const Bounds& b) {
+        return std::isfinite(b.center.x) && std::isfinite(b.center.z) && std::isfinite(b.extents.x) && std::isfinite(b.extents.z);
+    }
     void Line(Vector3 a, Vector3 b, Color c) {
+        if (!Finite({a, {0, 0, 0}}) || !Finite({b, {0, 0, 0}})) return;
         int steps = std::max(1, static_cast<int>(std::ceil(std::max(std::fabs(b.x - a.x), std::fabs(b.z - a.z)) * scale)));
         for (int i = 0; i <= steps; ++i) {
             float t = static_cast<float>(i) / static_cast<float>(steps);
@@ -72,6 +77,7 @@ TopDownPicture ScreenCapture::RenderTopDown(int width, int height) {
     bool any = false;
     Bounds area;
     auto take = [&](const Bounds& b) {
+        if (!Canvas::Finite(b)) return;
         if (!any) area = b;
         else area.Encapsulate(b);
         any = true;
