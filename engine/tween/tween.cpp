@@ -26,6 +26,7 @@ void TweenCore::Kill() {
 }
 
 void TweenCore::Render(float elapsedTotal) {
+    if (!Alive()) return;  // its target may be gone: touch nothing
     Start();
     if (!Alive()) return;
     elapsed = elapsedTotal;
@@ -73,6 +74,7 @@ void TweenCore::RenderSequence(float local, bool wrapped) {
             continue;
         }
         TweenCore& child = *c.tween;
+        if (!child.Alive()) continue;
         float childLocal = local - c.at - child.delay;
         if (childLocal < 0 && !child.started) continue;
         float full = child.FullDuration();

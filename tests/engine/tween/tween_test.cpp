@@ -124,6 +124,20 @@ TEST(Tween, DiesQuietlyWithItsTransform) {
     EXPECT_EQ(Tweens::ActiveCount(), 0);
 }
 
+TEST(Tween, ASequenceSkipsAStepWhoseTransformIsGone) {
+    World world;
+    GameObject& gone = GameObject::Create("gone");
+    Transform& stays = GameObject::Create("stays").GetTransform();
+    bool done = false;
+    Sequence s = Tweens::CreateSequence();
+    s.Append(Tweens::MoveX(stays, 1, 0.2f)).Append(Tweens::MoveX(gone.GetTransform(), 1, 0.2f)).Append(Tweens::MoveX(stays, 2, 0.2f));
+    s.OnComplete([&] { done = true; });
+    Destroy(&gone);
+    world.RunFor(0.7);
+    EXPECT_TRUE(done);
+    EXPECT_EQ(stays.Position().x, 2.0f);
+}
+
 TEST(Tween, JumpShakeAndPunchEndWhereTheyShould) {
     World world;
     Transform& j = GameObject::Create("j").GetTransform();
