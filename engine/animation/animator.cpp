@@ -33,7 +33,7 @@ Transform* FindBone(Transform& t, std::string_view name) {
 // Whether looping time crossed the event time (in any loop) between from and to.
 template <class F>
 void ForCrossings(float eventTime, float length, bool loop, float from, float to, F&& f) {
-    if (to <= from) return;
+    if (to <= from || !(length > 0)) return;
     if (!loop) {
         if (eventTime >= from && eventTime < to) f();
         return;
@@ -255,7 +255,8 @@ float Animator::StateLength(int layer, int state) const {
 }
 
 float Animator::Normalized(int layer, const Playing& p) const {
-    return p.time / StateDef(layer, p.state).clip.length;
+    float length = StateDef(layer, p.state).clip.length;
+    return length > 0 ? p.time / length : 0.0f;
 }
 
 AnimatorStateInfo Animator::MakeInfo(int layer, const Playing& p) const {
@@ -387,7 +388,7 @@ void Animator::Update(float dt) {
             if (generation != generation_) return;
             Layer& L2 = layers_[static_cast<size_t>(li)];
             if (L2.inTransition && L2.transitionElapsed >= L2.transitionDuration) {
-                previousNormalized = nextFrom / StateDef(li, nextState).clip.length;
+                previousNormalized = Normalized(li, Playing{nextState, nextFrom});
                 FinishTransition(li);
                 if (generation != generation_) return;
             }

@@ -228,6 +228,10 @@ AnimatorOverrideController::AnimatorOverrideController(std::shared_ptr<const Ani
     : base_(std::move(base)) {}
 
 void AnimatorOverrideController::Set(std::string_view originalName, AnimationClip clip) {
+    if (!(clip.length > 0)) {
+        Log::Warningf("override clip '{}' has length {}; using 1 s", clip.name, clip.length);
+        clip.length = 1;
+    }
     overrides_[std::string(originalName)] = std::move(clip);
 }
 
