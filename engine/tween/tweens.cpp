@@ -319,6 +319,13 @@ Tween Tweens::Fade(std::function<Color()> get, std::function<void(Color)> set, f
     return ColorTween(std::move(get), std::move(set), to, true, duration, nullptr);
 }
 
+void Tweens::Guard(Tween& tween, Object& owner) {
+    if (TweenCore* core = tween.Core()) {
+        core->guard = Ref<Object>(&owner);
+        core->guarded = true;
+    }
+}
+
 Sequence Tweens::CreateSequence() {
     auto core = NewCore(0, nullptr);
     core->isSequence = true;

@@ -3,7 +3,9 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 
+#include "engine/core/object.h"
 #include "engine/math/types.h"
 #include "engine/tween/sequence.h"
 #include "engine/tween/tween.h"
@@ -61,6 +63,35 @@ public:
     static Tween To(std::function<Color()> get, std::function<void(Color)> set, Color to, float duration);
     // Moves only the alpha of a colour.
     static Tween Fade(std::function<Color()> get, std::function<void(Color)> set, float alpha, float duration);
+
+    // ---- Interface elements (any rect, graphic or group of the UI layer) ----
+    // Rects with AnchoredPosition/SetAnchoredPosition and SizeDelta/SetSizeDelta.
+    template <class R>
+    static Tween AnchorPos(R& rect, Vector2 to, float duration) {
+        return Bind(To([&rect] { return rect.AnchoredPosition(); }, [&rect](Vector2 v) { rect.SetAnchoredPosition(v); }, to, duration), rect);
+    }
+    template <class R>
+    static Tween SizeDelta(R& rect, Vector2 to, float duration) {
+        return Bind(To([&rect] { return rect.SizeDelta(); }, [&rect](Vector2 v) { rect.SetSizeDelta(v); }, to, duration), rect);
+    }
+    // Graphics (images, texts) with a public colour field.
+    template <class G>
+    static Tween FadeGraphic(G& graphic, float alpha, float duration) {
+        return Bind(Fade([&graphic] { return graphic.color; }, [&graphic](Color c) { graphic.color = c; }, alpha, duration), graphic);
+    }
+    // Canvas groups with a public alpha field.
+    template <class G>
+    static Tween FadeGroup(G& group, float alpha, float duration) {
+        return Bind(To([&group] { return group.alpha; }, [&group](float a) { group.alpha = a; }, alpha, duration), group);
+    }
+    // Makes a tween findable by its target and, for engine objects, die with it.
+    template <class T>
+    static Tween Bind(Tween tween, T& target) {
+        if constexpr (std::is_base_of_v<Object, T>) Guard(tween, target);
+        tween.SetTarget(&target);
+        return tween;
+    }
+    static void Guard(Tween& tween, Object& owner);
 
     // ---- Sequences and timing ----
     static Sequence CreateSequence();

@@ -169,5 +169,38 @@ TEST(Tween, FadesAMaterialAndValuesThroughSetters) {
     EXPECT_FALSE(delayed.IsActive());
 }
 
+// Stand-ins with the shape of the interface layer's rect and canvas group.
+class FakeRect : public Component {
+public:
+    explicit FakeRect(GameObject& owner) : Component(owner) {}
+    Vector2 AnchoredPosition() const { return position; }
+    void SetAnchoredPosition(Vector2 v) { position = v; }
+    Vector2 SizeDelta() const { return size; }
+    void SetSizeDelta(Vector2 v) { size = v; }
+    Vector2 position{0, 0}, size{100, 100};
+    float alpha = 1;
+    Color color{1, 1, 1, 1};
+};
+
+TEST(Tween, InterfaceRectsAndGroupsByShape) {
+    World world;
+    GameObject& panel = GameObject::Create("panel");
+    FakeRect& rect = panel.AddComponent<FakeRect>();
+    Tweens::AnchorPos(rect, {0, -100}, 0.2f).SetUpdate(true);
+    Tweens::SizeDelta(rect, {200, 50}, 0.2f);
+    Tweens::FadeGroup(rect, 0, 0.2f);
+    Tweens::FadeGraphic(rect, 0.5f, 0.2f);
+    EXPECT_TRUE(Tweens::IsTweening(&rect));
+    world.RunFor(0.25);
+    EXPECT_EQ(rect.position, Vector2(0, -100));
+    EXPECT_EQ(rect.size, Vector2(200, 50));
+    EXPECT_EQ(rect.alpha, 0.0f);
+    EXPECT_EQ(rect.color, (Color{1, 1, 1, 0.5f}));
+    Tweens::AnchorPos(rect, {0, 0}, 1.0f);
+    Destroy(&panel);
+    world.Step(3);
+    EXPECT_EQ(Tweens::ActiveCount(), 0);
+}
+
 }  // namespace
 }  // namespace engine
