@@ -78,11 +78,13 @@ public:
     // ---- Parameters ----
     // A name's hash, to set parameters without hashing every frame.
     static int32_t StringToHash(std::string_view name) { return AnimatorHash(name); }
+    // Parameters by name or by hash; an unknown name or a wrong type is logged and skipped.
     void SetFloat(std::string_view name, float value);
     void SetFloat(int32_t id, float value);
     // Moves the float towards value, smoothing over dampTime seconds for a step of deltaTime.
     void SetFloat(std::string_view name, float value, float dampTime, float deltaTime);
     void SetFloat(int32_t id, float value, float dampTime, float deltaTime);
+    // A parameter's value; 0 / false when there is none.
     float GetFloat(std::string_view name) const;
     float GetFloat(int32_t id) const;
     void SetInteger(std::string_view name, int value);
@@ -98,6 +100,7 @@ public:
     void SetTrigger(int32_t id);
     void ResetTrigger(std::string_view name);
     void ResetTrigger(int32_t id);
+    // Whether a trigger is set and not yet consumed.
     bool GetTrigger(std::string_view name) const { return GetBool(name); }
     bool HasParameter(int32_t id) const;
     int ParameterCount() const { return static_cast<int>(params_.size()); }
@@ -121,14 +124,18 @@ public:
     float GetCurrentClipLength(int layer = 0) const;
     std::string GetCurrentClipName(int layer = 0) const;
     int LayerCount() const { return static_cast<int>(layers_.size()); }
+    // A layer's index by name, or -1.
     int GetLayerIndex(std::string_view layerName) const;
+    // Layers above the first play their events only with a weight above 0.
     float GetLayerWeight(int layer) const;
     void SetLayerWeight(int layer, float weight);
+    // Whether a layer has a state of the short or full name's hash.
     bool HasState(int layer, int32_t stateHash) const;
 
     // ---- State behaviours ----
     // Adds a behaviour to a state of a layer (those named in the data are made automatically).
     StateMachineBehaviour* AddStateBehaviour(int layer, std::string_view stateName, std::unique_ptr<StateMachineBehaviour> behaviour);
+    // The first state behaviour of a type on any state.
     template <class T>
     T* GetBehaviour() const {
         for (const auto& layer : layers_) {
@@ -158,6 +165,7 @@ public:
     bool HasMoveHandler() const;
 
     // ---- Inverse kinematics (recorded) ----
+    // Look-at, goals and hints as the game sets them (clamped weights), for tests to read.
     void SetLookAtWeight(float weight, float bodyWeight = 0, float headWeight = 1, float eyesWeight = 0, float clampWeight = 0.5f);
     void SetLookAtPosition(const Vector3& position);
     const LookAtState& LookAt() const { return lookAt_; }

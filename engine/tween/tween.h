@@ -68,15 +68,19 @@ public:
     Tween() = default;
     explicit Tween(std::shared_ptr<TweenCore> core) : core_(std::move(core)) {}
 
+    // The curve of the tween (kDefaultEase unless set).
     Tween& SetEase(Ease ease);
+    // Waits seconds before starting (the start values are taken then).
     Tween& SetDelay(float seconds);
     // Plays count times (-1: forever), restarting, going back and forth or adding up.
     Tween& SetLoops(int count, LoopType type = LoopType::Restart);
     // Runs on unscaled time (it goes on while the game is paused).
     Tween& SetUpdate(bool unscaledTime);
+    // Whether the tween goes when it completes (else it can be restarted).
     Tween& SetAutoKill(bool autoKill);
     // What Tweens::Kill(target) finds.
     Tween& SetTarget(const void* target);
+    // Callbacks: at the start (after the delay), each step, at completion, at each loop's end, when killed.
     Tween& OnStart(std::function<void()> fn);
     Tween& OnUpdate(std::function<void()> fn);
     Tween& OnComplete(std::function<void()> fn);
@@ -87,6 +91,7 @@ public:
     void Kill(bool complete = false);
     // Jumps to the end value and calls the completion.
     void Complete();
+    // Holds / resumes the tween where it is.
     void Pause();
     void Play();
     // From the start again (the start values are taken anew).
@@ -97,10 +102,12 @@ public:
     // Active, not paused and past its delay.
     bool IsPlaying() const;
     bool IsComplete() const { return core_ && core_->complete; }
+    // Seconds played (delay excluded) and the length with or without loops.
     float Elapsed() const { return core_ ? core_->elapsed : 0.0f; }
     float Duration(bool includeLoops = true) const;
     explicit operator bool() const { return IsActive(); }
 
+    // The shared state (for the engine and sequences).
     TweenCore* Core() const { return core_.get(); }
     const std::shared_ptr<TweenCore>& Shared() const { return core_; }
 
