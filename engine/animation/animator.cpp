@@ -1,0 +1,695 @@
+#include "engine/animation/animator.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/animation/animation_system.h"
+#include "engine/core/behaviour.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/transform.h"
+#include "engine/math/mathf.h"
+
+namespace engine {
+
+namespace {
+
+const char* const kBoneNames[] = {
+    "Hips", "Spine", "Chest", "UpperChest", "Neck", "Head", "LeftEye", "RightEye", "Jaw",
+    "LeftShoulder", "LeftUpperArm", "LeftLowerArm", "LeftHand", "RightShoulder", "RightUpperArm", "RightLowerArm", "RightHand",
+    "LeftUpperLeg", "LeftLowerLeg", "LeftFoot", "LeftToes", "RightUpperLeg", "RightLowerLeg", "RightFoot", "RightToes"};
+
+// A descendant named name, or "<prefix>:name" as exported rigs name their bones.
+Transform* FindBone(Transform& t, std::string_view name) {
+    for (int i = 0; i < t.ChildCount(); ++i) {
+        Transform* c = t.GetChild(i);
+        const std::string& n = c->GetGameObject().Name();
+        if (n == name || (n.size() > name.size() && n.ends_with(name) && n[n.size() - name.size() - 1] == ':')) return c;
+        if (Transform* found = FindBone(*c, name)) return found;
+    }
+    return nullptr;
+}
+
+// Whether looping time crossed the event time (in any loop) between from and to.
+template <class F>
+void ForCrossings(float eventTime, float length, bool loop, float from, float to, F&& f) {
+    if (to <= from || !(length > 0)) return;
+    if (!loop) {
+        if (eventTime >= from && eventTime < to) f();
+        return;
+    }
+    int first = static_cast<int>(std::floor(from / length));
+    int last = std::min(static_cast<int>(std::floor(to / length)), first + 100);
+    for (int k = first; k <= last; ++k) {
+        float t = static_cast<float>(k) * length + eventTime;
+        if (t >= from && t < to) f();
+    }
+}
+
+}  // namespace
+
+const char* BoneName(HumanBodyBones bone) {
+    int i = static_cast<int>(bone);
+    return i >= 0 && i < static_cast<int>(HumanBodyBones::LastBone) ? kBoneNames[i] : "";
+}
+
+Animator::Animator(GameObject& owner) : Component(owner) {}
+
+Animator::~Animator() {
+    if (auto* system = GetWorld().FindModule<AnimationSystem>()) system->Remove(this);
+}
+
+void Animator::OnEnable() { GetWorld().Module<AnimationSystem>().Add(this); }
+
+void Animator::OnDisable() {
+    if (auto* system = GetWorld().FindModule<AnimationSystem>()) system->Remove(this);
+}
+
+// ---- Controller ----
+
+void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
+    std::vector<Param> old = std::move(params_);
+    params_.clear();
+    controller_ = std::move(controller);
+    if (controller_) {
+        for (const auto& def : controller_->parameters) {
+            Param p{def.name, AnimatorHash(def.name), def.type, def.defaultFloat, def.defaultInt, def.defaultBool};
+            for (const Param& o : old) {
+                if (o.hash == p.hash && o.type == p.type) p = o;
+            }
+            params_.push_back(std::move(p));
+        }
+    }
+    BuildLayers();
+}
+
+void Animator::SetOverrideController(const AnimatorOverrideController& overrides) {
+    ++generation_;  // a step in progress stops reading the old clips
+    auto built = overrides.Build();
+    if (!built) {
+        Log::Warning("an override controller without a base was ignored on " + Name());
+        return;
+    }
+    bool sameMachine = controller_ && controller_->layers.size() == built->layers.size();
+    for (size_t i = 0; sameMachine && i < built->layers.size(); ++i) {
+        sameMachine = built->layers[i].states.size() == controller_->layers[i].states.size();
+    }
+    if (!sameMachine) {
+        SetController(std::move(built));
+        return;
+    }
+    controller_ = std::move(built);  // states keep playing with the swapped clips
+}
+
+void Animator::Rebind() {
+    BuildLayers();
+    boneCache_.clear();
+    deltaPosition_ = {0, 0, 0};
+    deltaRotation_ = Identity();
+}
+
+void Animator::BuildLayers() {
+    ++generation_;
+    std::vector<Layer> old = std::move(layers_);
+    layers_.clear();
+    for (Layer& l : old) retired_.push_back(std::move(l));
+    if (!controller_) return;
+    auto* system = &GetWorld().Module<AnimationSystem>();
+    for (const auto& def : controller_->layers) {
+        Layer layer;
+        layer.current = {def.defaultState, 0};
+        layer.weight = def.weight;
+        layer.behaviours.resize(def.states.size());
+        for (size_t s = 0; s < def.states.size(); ++s) {
+            for (const std::string& name : def.states[s].behaviours) {
+                if (auto b = system->MakeBehaviour(name)) layer.behaviours[s].push_back(std::move(b));
+            }
+        }
+        layers_.push_back(std::move(layer));
+    }
+}
+
+// ---- Parameters ----
+
+Animator::Param* Animator::FindParam(int32_t hash, AnimatorParameterType type, std::string_view nameForLog) {
+    for (Param& p : params_) {
+        if (p.hash != hash) continue;
+        bool boolLike = (type == AnimatorParameterType::Bool || type == AnimatorParameterType::Trigger) &&
+                        (p.type == AnimatorParameterType::Bool || p.type == AnimatorParameterType::Trigger);
+        if (p.type == type || boolLike) return &p;
+        Log::Warningf("animator parameter '{}' on {} is of another type", p.name, Name());
+        return nullptr;
+    }
+    if (nameForLog.empty()) Log::Warningf("animator parameter with hash {} does not exist on {}", hash, Name());
+    else Log::Warningf("animator parameter '{}' does not exist on {}", nameForLog, Name());
+    return nullptr;
+}
+
+const Animator::Param* Animator::FindParam(int32_t hash) const {
+    for (const Param& p : params_) {
+        if (p.hash == hash) return &p;
+    }
+    return nullptr;
+}
+
+void Animator::SetFloat(std::string_view name, float value) {
+    if (Param* p = FindParam(AnimatorHash(name), AnimatorParameterType::Float, name)) p->f = value;
+}
+void Animator::SetFloat(int32_t id, float value) {
+    if (Param* p = FindParam(id, AnimatorParameterType::Float, {})) p->f = value;
+}
+void Animator::SetFloat(std::string_view name, float value, float dampTime, float deltaTime) {
+    if (Param* p = FindParam(AnimatorHash(name), AnimatorParameterType::Float, name)) {
+        p->f = dampTime > 0 ? SmoothDamp(p->f, value, p->velocity, dampTime, Infinity, deltaTime) : value;
+    }
+}
+void Animator::SetFloat(int32_t id, float value, float dampTime, float deltaTime) {
+    if (Param* p = FindParam(id, AnimatorParameterType::Float, {})) {
+        p->f = dampTime > 0 ? SmoothDamp(p->f, value, p->velocity, dampTime, Infinity, deltaTime) : value;
+    }
+}
+float Animator::GetFloat(std::string_view name) const { return GetFloat(AnimatorHash(name)); }
+float Animator::GetFloat(int32_t id) const {
+    const Param* p = FindParam(id);
+    return p != nullptr && p->type == AnimatorParameterType::Float ? p->f : 0.0f;
+}
+void Animator::SetInteger(std::string_view name, int value) {
+    if (Param* p = FindParam(AnimatorHash(name), AnimatorParameterType::Int, name)) p->i = value;
+}
+void Animator::SetInteger(int32_t id, int value) {
+    if (Param* p = FindParam(id, AnimatorParameterType::Int, {})) p->i = value;
+}
+int Animator::GetInteger(std::string_view name) const { return GetInteger(AnimatorHash(name)); }
+int Animator::GetInteger(int32_t id) const {
+    const Param* p = FindParam(id);
+    return p != nullptr && p->type == AnimatorParameterType::Int ? p->i : 0;
+}
+void Animator::SetBool(std::string_view name, bool value) {
+    if (Param* p = FindParam(AnimatorHash(name), AnimatorParameterType::Bool, name)) p->b = value;
+}
+void Animator::SetBool(int32_t id, bool value) {
+    if (Param* p = FindParam(id, AnimatorParameterType::Bool, {})) p->b = value;
+}
+bool Animator::GetBool(std::string_view name) const { return GetBool(AnimatorHash(name)); }
+bool Animator::GetBool(int32_t id) const {
+    const Param* p = FindParam(id);
+    return p != nullptr && (p->type == AnimatorParameterType::Bool || p->type == AnimatorParameterType::Trigger) && p->b;
+}
+void Animator::SetTrigger(std::string_view name) {
+    if (Param* p = FindParam(AnimatorHash(name), AnimatorParameterType::Trigger, name)) p->b = true;
+}
+void Animator::SetTrigger(int32_t id) {
+    if (Param* p = FindParam(id, AnimatorParameterType::Trigger, {})) p->b = true;
+}
+void Animator::ResetTrigger(std::string_view name) {
+    if (Param* p = FindParam(AnimatorHash(name), AnimatorParameterType::Trigger, name)) p->b = false;
+}
+void Animator::ResetTrigger(int32_t id) {
+    if (Param* p = FindParam(id, AnimatorParameterType::Trigger, {})) p->b = false;
+}
+bool Animator::HasParameter(int32_t id) const { return FindParam(id) != nullptr; }
+
+// ---- States ----
+
+void Animator::Play(std::string_view stateName, int layer, float normalizedTime) {
+    Queue(stateName, layer, false, false, 0, normalizedTime);
+}
+void Animator::PlayInFixedTime(std::string_view stateName, int layer, float fixedTime) {
+    Queue(stateName, layer, false, true, 0, fixedTime);
+}
+void Animator::CrossFade(std::string_view stateName, float normalizedDuration, int layer, float normalizedOffset) {
+    Queue(stateName, layer, true, false, normalizedDuration, normalizedOffset);
+}
+void Animator::CrossFadeInFixedTime(std::string_view stateName, float fixedDuration, int layer, float fixedOffset) {
+    Queue(stateName, layer, true, true, fixedDuration, fixedOffset);
+}
+
+void Animator::Queue(std::string_view stateName, int layer, bool crossFade, bool fixed, float duration, float offset) {
+    if (!controller_) {
+        Log::Warningf("{}: the animator has no controller to play '{}'", Name(), stateName);
+        return;
+    }
+    for (int li = 0; li < static_cast<int>(layers_.size()); ++li) {
+        if (layer >= 0 && li != layer) continue;
+        const AnimatorLayerDef& def = controller_->layers[static_cast<size_t>(li)];
+        std::string_view shortName = stateName;
+        if (stateName.size() > def.name.size() && stateName.starts_with(def.name) && stateName[def.name.size()] == '.') {
+            shortName = stateName.substr(def.name.size() + 1);
+        }
+        int state = def.FindState(shortName);
+        if (state < 0) continue;
+        layers_[static_cast<size_t>(li)].request = {true, state, crossFade, fixed, duration, offset};
+        return;
+    }
+    Log::Warningf("{}: animator state '{}' could not be found", Name(), stateName);
+}
+
+const AnimatorStateDef& Animator::StateDef(int layer, int state) const {
+    return controller_->layers[static_cast<size_t>(layer)].states[static_cast<size_t>(state)];
+}
+
+float Animator::StateLength(int layer, int state) const {
+    const AnimatorStateDef& s = StateDef(layer, state);
+    float sp = std::fabs(s.speed * speed);
+    return sp > 1e-6f ? s.clip.length / sp : s.clip.length;
+}
+
+float Animator::Normalized(int layer, const Playing& p) const {
+    float length = StateDef(layer, p.state).clip.length;
+    return length > 0 ? p.time / length : 0.0f;
+}
+
+AnimatorStateInfo Animator::MakeInfo(int layer, const Playing& p) const {
+    AnimatorStateInfo info;
+    if (!controller_ || p.state < 0) return info;
+    const AnimatorStateDef& s = StateDef(layer, p.state);
+    info.name = s.name;
+    info.tag = s.tag;
+    info.shortNameHash = s.shortNameHash;
+    info.fullPathHash = s.fullPathHash;
+    info.tagHash = s.tagHash;
+    info.normalizedTime = Normalized(layer, p);
+    info.length = StateLength(layer, p.state);
+    info.speed = s.speed;
+    info.loop = s.clip.loop;
+    info.valid = true;
+    return info;
+}
+
+AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
+    if (layer < 0 || layer >= LayerCount()) return {};
+    return MakeInfo(layer, layers_[static_cast<size_t>(layer)].current);
+}
+
+AnimatorStateInfo Animator::GetNextAnimatorStateInfo(int layer) const {
+    if (!IsInTransition(layer)) return {};
+    return MakeInfo(layer, layers_[static_cast<size_t>(layer)].next);
+}
+
+bool Animator::IsInTransition(int layer) const {
+    return layer >= 0 && layer < LayerCount() && layers_[static_cast<size_t>(layer)].inTransition;
+}
+
+float Animator::TransitionProgress(int layer) const {
+    if (!IsInTransition(layer)) return 0;
+    const Layer& l = layers_[static_cast<size_t>(layer)];
+    return l.transitionDuration > 0 ? Clamp01(l.transitionElapsed / l.transitionDuration) : 1.0f;
+}
+
+float Animator::GetCurrentClipLength(int layer) const {
+    if (layer < 0 || layer >= LayerCount()) return 0;
+    return StateDef(layer, layers_[static_cast<size_t>(layer)].current.state).clip.length;
+}
+
+std::string Animator::GetCurrentClipName(int layer) const {
+    if (layer < 0 || layer >= LayerCount()) return {};
+    return StateDef(layer, layers_[static_cast<size_t>(layer)].current.state).clip.name;
+}
+
+int Animator::GetLayerIndex(std::string_view layerName) const {
+    if (!controller_) return -1;
+    for (size_t i = 0; i < controller_->layers.size(); ++i) {
+        if (controller_->layers[i].name == layerName) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+float Animator::GetLayerWeight(int layer) const {
+    return layer >= 0 && layer < LayerCount() ? layers_[static_cast<size_t>(layer)].weight : 0.0f;
+}
+
+void Animator::SetLayerWeight(int layer, float weight) {
+    if (layer >= 0 && layer < LayerCount()) layers_[static_cast<size_t>(layer)].weight = Clamp01(weight);
+}
+
+bool Animator::HasState(int layer, int32_t stateHash) const {
+    if (!controller_ || layer < 0 || layer >= LayerCount()) return false;
+    const AnimatorLayerDef& def = controller_->layers[static_cast<size_t>(layer)];
+    for (const auto& s : def.states) {
+        if (s.shortNameHash == stateHash || s.fullPathHash == stateHash) return true;
+    }
+    return false;
+}
+
+StateMachineBehaviour* Animator::AddStateBehaviour(int layer, std::string_view stateName, std::unique_ptr<StateMachineBehaviour> behaviour) {
+    if (!controller_ || layer < 0 || layer >= LayerCount() || !behaviour) return nullptr;
+    int state = controller_->layers[static_cast<size_t>(layer)].FindState(stateName);
+    if (state < 0) {
+        Log::Warningf("{}: no state '{}' for a state behaviour", Name(), stateName);
+        return nullptr;
+    }
+    auto& list = layers_[static_cast<size_t>(layer)].behaviours[static_cast<size_t>(state)];
+    list.push_back(std::move(behaviour));
+    return list.back().get();
+}
+
+// ---- Stepping ----
+
+void Animator::Update(float dt) {
+    retired_.clear();
+    deltaPosition_ = {0, 0, 0};
+    deltaRotation_ = Identity();
+    if (!controller_) return;
+    auto keep = controller_;  // callbacks may swap it
+    const uint64_t generation = generation_;
+    dt *= speed;
+    Vector3 rootVelocity{0, 0, 0};
+    float rootTurn = 0;
+    for (int li = 0; li < LayerCount(); ++li) {
+        Layer& l = layers_[static_cast<size_t>(li)];
+        if (!l.entered) {
+            l.entered = true;
+            Enter(li, l.current);
+            if (generation != generation_) return;
+        }
+        ApplyRequest(li);
+        if (generation != generation_) return;
+        Layer& L = layers_[static_cast<size_t>(li)];
+        const AnimatorStateDef& cur = StateDef(li, L.current.state);
+        float previousNormalized = Normalized(li, L.current);
+        float from = L.current.time;
+        L.current.time += dt * cur.speed;
+        float weightNext = 0;
+        if (L.inTransition) {
+            const AnimatorStateDef& nxt = StateDef(li, L.next.state);
+            float nextFrom = L.next.time;
+            L.next.time += dt * nxt.speed;
+            L.transitionElapsed += std::fabs(dt);
+            weightNext = L.transitionDuration > 0 ? Clamp01(L.transitionElapsed / L.transitionDuration) : 1.0f;
+            if (li == 0) {
+                rootVelocity = cur.rootVelocity * (cur.speed * (1 - weightNext)) + nxt.rootVelocity * (nxt.speed * weightNext);
+                rootTurn = cur.rootTurnSpeed * cur.speed * (1 - weightNext) + nxt.rootTurnSpeed * nxt.speed * weightNext;
+            }
+            int curState = L.current.state, nextState = L.next.state;
+            float curTo = L.current.time, nextTo = L.next.time;
+            FireEvents(li, curState, from, curTo);
+            if (generation != generation_) return;
+            FireEvents(li, nextState, nextFrom, nextTo);
+            if (generation != generation_) return;
+            Layer& L2 = layers_[static_cast<size_t>(li)];
+            if (L2.inTransition && L2.transitionElapsed >= L2.transitionDuration) {
+                previousNormalized = Normalized(li, Playing{nextState, nextFrom});
+                FinishTransition(li);
+                if (generation != generation_) return;
+            }
+        } else {
+            if (li == 0) {
+                rootVelocity = cur.rootVelocity * cur.speed;
+                rootTurn = cur.rootTurnSpeed * cur.speed;
+            }
+            FireEvents(li, L.current.state, from, L.current.time);
+            if (generation != generation_) return;
+        }
+        if (!layers_[static_cast<size_t>(li)].inTransition) {
+            EvaluateTransitions(li, previousNormalized);
+            if (generation != generation_) return;
+        }
+        Layer& L3 = layers_[static_cast<size_t>(li)];
+        Playing current = L3.current, next = L3.next;
+        bool inTransition = L3.inTransition;
+        ForBehaviours(li, current, [&](StateMachineBehaviour& b, const AnimatorStateInfo& info) { b.OnStateUpdate(*this, info, li); });
+        if (generation != generation_) return;
+        if (inTransition) {
+            ForBehaviours(li, next, [&](StateMachineBehaviour& b, const AnimatorStateInfo& info) { b.OnStateUpdate(*this, info, li); });
+            if (generation != generation_) return;
+        }
+    }
+    Transform& t = GetTransform();
+    deltaPosition_ = Rotate(t.Rotation(), rootVelocity * dt);
+    deltaRotation_ = AngleAxis(rootTurn * dt, Vector3(0, 1, 0));
+    RootMotion();
+    if (generation != generation_) return;
+    IKPass();
+}
+
+void Animator::ApplyRequest(int li) {
+    Layer& L = layers_[static_cast<size_t>(li)];
+    if (!L.request.active) return;
+    Request r = L.request;
+    L.request = {};
+    const AnimatorStateDef& dest = StateDef(li, r.state);
+    float offsetSeconds = r.fixed ? r.offset : r.offset * dest.clip.length;
+    if (!r.crossFade) {
+        const uint64_t generation = generation_;
+        if (L.inTransition) {
+            Playing next = L.next;
+            L.inTransition = false;
+            Exit(li, next);
+            if (generation != generation_) return;
+        }
+        Playing old = layers_[static_cast<size_t>(li)].current;
+        Exit(li, old);
+        if (generation != generation_) return;
+        Layer& L2 = layers_[static_cast<size_t>(li)];
+        L2.current = {r.state, offsetSeconds};
+        L2.next = {};
+        Enter(li, L2.current);
+        return;
+    }
+    if (L.inTransition) {
+        const uint64_t generation = generation_;
+        FinishTransition(li);  // an interrupted blend lands on its target first
+        if (generation != generation_) return;
+    }
+    float seconds = r.fixed ? r.duration : r.duration * StateLength(li, layers_[static_cast<size_t>(li)].current.state);
+    StartTransition(li, r.state, seconds, offsetSeconds);
+}
+
+bool Animator::ConditionsHold(const AnimatorTransition& t) const {
+    for (const AnimatorCondition& c : t.conditions) {
+        const Param* p = FindParam(c.parameterHash);
+        if (p == nullptr) return false;
+        float v = p->type == AnimatorParameterType::Float ? p->f : static_cast<float>(p->i);
+        bool ok = false;
+        switch (c.mode) {
+            case AnimatorConditionMode::If: ok = p->b; break;
+            case AnimatorConditionMode::IfNot: ok = !p->b; break;
+            case AnimatorConditionMode::Greater: ok = v > c.threshold; break;
+            case AnimatorConditionMode::Less: ok = v < c.threshold; break;
+            case AnimatorConditionMode::Equals: ok = p->type == AnimatorParameterType::Int && p->i == static_cast<int>(c.threshold); break;
+            case AnimatorConditionMode::NotEqual: ok = p->type == AnimatorParameterType::Int && p->i != static_cast<int>(c.threshold); break;
+        }
+        if (!ok) return false;
+    }
+    return true;
+}
+
+void Animator::ConsumeTriggers(const AnimatorTransition& t) {
+    for (const AnimatorCondition& c : t.conditions) {
+        for (Param& p : params_) {
+            if (p.type == AnimatorParameterType::Trigger && p.hash == c.parameterHash) p.b = false;
+        }
+    }
+}
+
+bool Animator::EvaluateTransitions(int li, float previousNormalized) {
+    Layer& L = layers_[static_cast<size_t>(li)];
+    const AnimatorLayerDef& layerDef = controller_->layers[static_cast<size_t>(li)];
+    const AnimatorStateDef& cur = StateDef(li, L.current.state);
+    float now = Normalized(li, L.current);
+    auto exitReached = [&](const AnimatorTransition& t) {
+        if (!t.hasExitTime) return true;
+        if (cur.clip.loop && t.exitTime < 1) {
+            return now > previousNormalized && std::floor(now - t.exitTime) > std::floor(previousNormalized - t.exitTime);
+        }
+        return now >= t.exitTime;
+    };
+    const AnimatorTransition* chosen = nullptr;
+    for (const AnimatorTransition& t : layerDef.anyStateTransitions) {
+        if (t.destinationIndex == L.current.state && !t.canTransitionToSelf) continue;
+        if (ConditionsHold(t) && exitReached(t)) {
+            chosen = &t;
+            break;
+        }
+    }
+    if (chosen == nullptr) {
+        for (const AnimatorTransition& t : cur.transitions) {
+            // A transition without conditions needs an exit time, or it would never let go.
+            if (t.conditions.empty() && !t.hasExitTime) continue;
+            if (ConditionsHold(t) && exitReached(t)) {
+                chosen = &t;
+                break;
+            }
+        }
+    }
+    if (chosen == nullptr) return false;
+    ConsumeTriggers(*chosen);
+    float seconds = chosen->fixedDuration ? chosen->duration : chosen->duration * StateLength(li, L.current.state);
+    float offset = chosen->offset * StateDef(li, chosen->destinationIndex).clip.length;
+    StartTransition(li, chosen->destinationIndex, seconds, offset);
+    return true;
+}
+
+void Animator::StartTransition(int li, int destination, float durationSeconds, float offsetSeconds) {
+    const uint64_t generation = generation_;
+    Layer& L = layers_[static_cast<size_t>(li)];
+    L.next = {destination, offsetSeconds};
+    L.inTransition = true;
+    L.transitionDuration = std::max(0.0f, durationSeconds);
+    L.transitionElapsed = 0;
+    Playing next = L.next;
+    Enter(li, next);
+    if (generation != generation_) return;
+    if (layers_[static_cast<size_t>(li)].transitionDuration <= 0) FinishTransition(li);
+}
+
+void Animator::FinishTransition(int li) {
+    Layer& L = layers_[static_cast<size_t>(li)];
+    if (!L.inTransition) return;
+    Playing old = L.current;
+    L.current = L.next;
+    L.next = {};
+    L.inTransition = false;
+    L.transitionElapsed = 0;
+    L.transitionDuration = 0;
+    Exit(li, old);
+}
+
+void Animator::Enter(int li, const Playing& p) {
+    ForBehaviours(li, p, [&](StateMachineBehaviour& b, const AnimatorStateInfo& info) { b.OnStateEnter(*this, info, li); });
+}
+
+void Animator::Exit(int li, const Playing& p) {
+    ForBehaviours(li, p, [&](StateMachineBehaviour& b, const AnimatorStateInfo& info) { b.OnStateExit(*this, info, li); });
+}
+
+template <class F>
+void Animator::ForBehaviours(int li, const Playing& p, F&& f) {
+    if (p.state < 0) return;
+    auto& list = layers_[static_cast<size_t>(li)].behaviours[static_cast<size_t>(p.state)];
+    if (list.empty()) return;
+    const uint64_t generation = generation_;
+    AnimatorStateInfo info = MakeInfo(li, p);
+    for (size_t i = 0; i < list.size(); ++i) {
+        f(*list[i], info);
+        if (generation != generation_) return;
+    }
+}
+
+void Animator::FireEvents(int li, int state, float fromTime, float toTime) {
+    if (li > 0 && layers_[static_cast<size_t>(li)].weight <= 0) return;
+    if (StateDef(li, state).clip.events.empty()) return;
+    auto holder = controller_;  // a handler may swap the controller under us
+    const AnimationClip& clip = StateDef(li, state).clip;
+    const uint64_t generation = generation_;
+    for (size_t i = 0; i < clip.events.size() && generation == generation_; ++i) {
+        const AnimationEvent& e = clip.events[i];
+        ForCrossings(e.time, clip.length, clip.loop, fromTime, toTime, [&] {
+            if (generation == generation_) Deliver(e);
+        });
+    }
+}
+
+void Animator::Deliver(const AnimationEvent& e) {
+    currentEvent_ = &e;
+    bool received = false;
+    for (Behaviour* b : GetGameObject().GetComponents<Behaviour>()) {
+        if (b->HasMethod(e.functionName)) {
+            received = true;
+            b->CallMethod(e.functionName);
+        }
+    }
+    currentEvent_ = nullptr;
+    if (!received) Log::Warningf("animation event '{}' on {} has no receiver", e.functionName, Name());
+}
+
+void Animator::RootMotion() {
+    const uint64_t generation = generation_;
+    for (int li = 0; li < LayerCount(); ++li) {
+        Playing current = layers_[static_cast<size_t>(li)].current;
+        ForBehaviours(li, current, [&](StateMachineBehaviour& b, const AnimatorStateInfo& info) { b.OnStateMove(*this, info, li); });
+        if (generation != generation_) return;
+    }
+    CollectHandlers();
+    bool handled = false;
+    for (const Ref<Behaviour>& r : handlers_) {
+        Behaviour* b = r.Get();
+        handled = handled || (b != nullptr && b->IsActiveAndEnabled() && b->HasMethod("OnAnimatorMove"));
+    }
+    if (handled) {
+        CallHandlers("OnAnimatorMove");
+    } else if (applyRootMotion) {
+        ApplyBuiltinRootMotion();
+    }
+}
+
+void Animator::IKPass() {
+    const uint64_t generation = generation_;
+    for (int li = 0; li < LayerCount(); ++li) {
+        if (!controller_->layers[static_cast<size_t>(li)].ikPass) continue;
+        ikLayer_ = li;
+        Playing current = layers_[static_cast<size_t>(li)].current;
+        ForBehaviours(li, current, [&](StateMachineBehaviour& b, const AnimatorStateInfo& info) { b.OnStateIK(*this, info, li); });
+        if (generation != generation_) break;
+        CallHandlers("OnAnimatorIK");
+        if (generation != generation_) break;
+    }
+    ikLayer_ = -1;
+}
+
+// ---- Root motion ----
+
+Vector3 Animator::RootPosition() const { return GetTransform().Position() + deltaPosition_; }
+Quaternion Animator::RootRotation() const { return deltaRotation_ * GetTransform().Rotation(); }
+
+void Animator::ApplyBuiltinRootMotion() {
+    Transform& t = GetTransform();
+    t.SetPositionAndRotation(t.Position() + deltaPosition_, deltaRotation_ * t.Rotation());
+}
+
+bool Animator::HasMoveHandler() const {
+    for (const auto& c : GetGameObject().Components()) {
+        auto* b = dynamic_cast<Behaviour*>(c.get());
+        if (b != nullptr && !b->IsDestroying() && b->IsActiveAndEnabled() && b->HasMethod("OnAnimatorMove")) return true;
+    }
+    return false;
+}
+
+void Animator::CollectHandlers() {
+    handlers_.clear();
+    for (const auto& c : GetGameObject().Components()) {
+        if (auto* b = dynamic_cast<Behaviour*>(c.get()); b != nullptr && !b->IsDestroying()) handlers_.push_back(Ref<Behaviour>(b));
+    }
+}
+
+void Animator::CallHandlers(std::string_view method) {
+    for (size_t i = 0; i < handlers_.size(); ++i) {
+        Behaviour* b = handlers_[i].Get();
+        if (b != nullptr && b->IsActiveAndEnabled() && b->HasMethod(method)) b->CallMethod(method);
+    }
+}
+
+// ---- Inverse kinematics ----
+
+void Animator::SetLookAtWeight(float weight, float bodyWeight, float headWeight, float eyesWeight, float clampWeight) {
+    lookAt_.weight = Clamp01(weight);
+    lookAt_.bodyWeight = Clamp01(bodyWeight);
+    lookAt_.headWeight = Clamp01(headWeight);
+    lookAt_.eyesWeight = Clamp01(eyesWeight);
+    lookAt_.clampWeight = Clamp01(clampWeight);
+}
+void Animator::SetLookAtPosition(const Vector3& position) { lookAt_.position = position; }
+void Animator::SetIKPosition(AvatarIKGoal goal, const Vector3& position) { goals_[Index(goal)].position = position; }
+void Animator::SetIKRotation(AvatarIKGoal goal, const Quaternion& rotation) { goals_[Index(goal)].rotation = rotation; }
+void Animator::SetIKPositionWeight(AvatarIKGoal goal, float weight) { goals_[Index(goal)].positionWeight = Clamp01(weight); }
+void Animator::SetIKRotationWeight(AvatarIKGoal goal, float weight) { goals_[Index(goal)].rotationWeight = Clamp01(weight); }
+void Animator::SetIKHintPosition(AvatarIKHint hint, const Vector3& position) { hints_[static_cast<size_t>(hint)].position = position; }
+void Animator::SetIKHintPositionWeight(AvatarIKHint hint, float weight) { hints_[static_cast<size_t>(hint)].weight = Clamp01(weight); }
+
+// ---- Bones ----
+
+Transform* Animator::GetBoneTransform(HumanBodyBones bone) {
+    int key = static_cast<int>(bone);
+    if (key < 0 || key >= static_cast<int>(HumanBodyBones::LastBone)) return nullptr;
+    if (auto it = boneOverrides_.find(key); it != boneOverrides_.end()) return it->second.Get();
+    if (auto it = boneCache_.find(key); it != boneCache_.end() && it->second.Get() != nullptr) return it->second.Get();
+    Transform* found = FindBone(GetTransform(), BoneName(bone));
+    if (found != nullptr) boneCache_[key] = Ref<Transform>(found);
+    return found;
+}
+
+void Animator::SetBone(HumanBodyBones bone, Transform* transform) {
+    boneOverrides_[static_cast<int>(bone)] = Ref<Transform>(transform);
+}
+
+}  // namespace engine

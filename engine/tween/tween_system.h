@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/core/world.h"
+#include "engine/tween/tween.h"
+
+namespace engine {
+
+// The World's running tweens, advanced after the animators each frame, each on scaled or
+// unscaled time. Tweens advance in creation order.
+class TweenSystem : public WorldModule {
+public:
+    explicit TweenSystem(World& world);
+    ~TweenSystem() override;
+
+    // Takes a new tween; it first moves in the next step.
+    Tween Add(std::shared_ptr<TweenCore> core);
+    // Advances every tween by the frame's scaled or unscaled time (the frame hook calls it).
+    void Step();
+
+    // Kills (or completes, then kills) the tweens of a target; returns how many.
+    int Kill(const void* target, bool complete = false);
+    int Complete(const void* target);
+    void KillAll();
+    bool IsTweening(const void* target) const;
+    // Live tweens that are not inside a sequence.
+    int ActiveCount() const;
+
+private:
+    void Advance(TweenCore& core, float dt);
+
+    World& world_;
+    uint64_t hook_ = 0;
+    uint64_t nextId_ = 0;
+    std::vector<std::shared_ptr<TweenCore>> tweens_;
+};
+
+}  // namespace engine
