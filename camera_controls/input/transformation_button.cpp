@@ -71,6 +71,9 @@ void TransformationButton::Press() {
         });
     }
     frontend::TransformerTransformAds::TurnOffAds.Invoke();
+    // The gate may have used up the free count while handling that signal: the mark shows
+    // what the next press costs, whichever listener heard the signal first.
+    if (imgAds) imgAds->GetGameObject().SetActive(!frontend::TransformerTransformAds::IsFree);
 }
 
 void TransformationButton::Release() {
