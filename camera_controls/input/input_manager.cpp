@@ -15,7 +15,10 @@ InputManager::~InputManager() {
 
 InputManager& InputManager::Instance() {
     if (instance != nullptr) return *instance;
-    if (InputManager* found = engine::FindObjectOfType<InputManager>()) return *found;
+    if (InputManager* found = engine::FindObjectOfType<InputManager>()) {
+        instance = found;
+        return *found;
+    }
     // The camera root is the camera manager's; without one the object stands at the scene root.
     engine::GameObject& object = engine::GameObject::Create("CameraInput");
     return object.AddComponent<InputManager>();

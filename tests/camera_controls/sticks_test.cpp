@@ -10,7 +10,10 @@
 #include "engine/core/world.h"
 #include "engine/input/virtual_input.h"
 #include "engine/ui/scripted_input.h"
+#include "camera_controls/input/input_manager.h"
+#include "camera_controls/input/third_person_input.h"
 #include "tests/camera_controls/hud.h"
+#include "tests/camera_controls/slot_driver.h"
 
 namespace game::camera_controls {
 namespace {
@@ -56,6 +59,25 @@ TEST(Joystick, DragSendsTheOffsetClampedToTheSquareWhileTheThumbStaysOnTheCircle
         EXPECT_NEAR(WorldOf(*rig.base).x, 400, 1e-3);  // back at its start
         EXPECT_NEAR(WorldOf(*rig.thumb).x, 400, 1e-3);
     }
+}
+
+TEST(Joystick, AFingerOnTheStickReachesTheMoveSlotThroughThePadFilter) {
+    engine::World world;
+    engine::GameObject& camera = engine::GameObject::Create("CameraInput");
+    camera.AddComponent<ThirdPersonInput>();
+    InputManager& input = camera.AddComponent<InputManager>();
+    camera.AddComponent<SlotDriver>();
+    StickRig rig = MakeStickRig(MakeHud(), "MoveStick", {-560, 0}, {800, 1080});
+    AddJoystick(rig);
+    engine::ScriptedInput& script = world.Module<engine::ScriptedInput>();
+    script.Press({400, 540});
+    script.Drag({400, 540}, {400, 700}, 2, 0, 1);
+    world.Step(3);
+    const float early = input.GetInput(InputType::Move, Vector2{}).y;
+    EXPECT_GT(early, 0.0f);
+    EXPECT_LT(early, 1.0f);  // smoothed: the stick's full push arrives over frames
+    world.Step(10);
+    EXPECT_NEAR(input.GetInput(InputType::Move, Vector2{}).y, 1.0f, 1e-5);
 }
 
 TEST(Joystick, AxesComeAndGoWithTheStickAndANameIsNeverShared) {
