@@ -1,0 +1,44 @@
+#include "camera_controls/input/sprint_button.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+
+namespace game::camera_controls {
+namespace {
+constexpr const char* kSprint = "Sprint";
+}
+
+void SprintButton::Awake() {
+    if (!eventTrigger) eventTrigger = GetGameObject().GetComponent<engine::EventTrigger>();
+    if (!buttonHandler) buttonHandler = GetGameObject().GetComponent<camera_controls::ButtonHandler>();
+    if (!eventTrigger || !buttonHandler) {
+        engine::Log::Error("SprintButton needs its event trigger and button handler");
+        return;
+    }
+    engine::Ref<camera_controls::ButtonHandler> handler = buttonHandler;
+    eventTrigger->AddListener(engine::EventTriggerType::PointerDown, [handler](engine::BaseEventData&) {
+        if (handler) handler->SetDownState(kSprint);
+    });
+    eventTrigger->AddListener(engine::EventTriggerType::PointerUp, [handler](engine::BaseEventData&) {
+        if (handler) handler->SetUpState(kSprint);
+    });
+}
+
+void SprintButton::ShowFx() {
+    if (vfx) vfx->SetActive(true);
+    if (uiFX) uiFX->SetActive(true);
+    if (setMoveSpeedMultiplier) setMoveSpeedMultiplier(3);
+}
+
+void SprintButton::HideFx() {
+    if (vfx) vfx->SetActive(false);
+    if (uiFX) uiFX->SetActive(false);
+    if (setMoveSpeedMultiplier) setMoveSpeedMultiplier(1);
+}
+
+void SprintButton::OnDisable() {
+    if (buttonHandler) buttonHandler->SetUpState(kSprint);
+    HideFx();
+}
+
+}  // namespace game::camera_controls

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/core/behaviour.h"
+
+namespace game::missions {
+
+// The play statistics of one play section in the city. (The counters the controls feed so far.)
+class TransformerLogHelpler : public engine::Behaviour {
+public:
+    enum class GameMode { FreeMode = 0, ExtraMission = 1 };
+
+    struct SectionLog {
+        float beginTimeInSeconds = 0;
+        float refreshTimeInSeconds = 0;
+        float transformToCarTimeInSeconds = 0;
+        GameMode gameMode = GameMode::FreeMode;
+        int useRopeShooter = 0;
+        int transformation = 0;
+    };
+
+    explicit TransformerLogHelpler(engine::GameObject& owner) : Behaviour(owner) {}
+    ~TransformerLogHelpler() override;
+
+    static TransformerLogHelpler* Instance;
+
+    // Starts a new play section record.
+    void Initialize(GameMode mode);
+    // One rope-shooter press (nothing without a log).
+    static void UseRopeShooter();
+    // One transformation to car, and when it happened (nothing without a log).
+    static void UseTransformation();
+
+    GameMode gameMode = GameMode::FreeMode;
+    SectionLog log;
+    bool startCollectLog = false;
+
+protected:
+    void Awake() override;
+};
+
+}  // namespace game::missions

@@ -1,0 +1,43 @@
+#include "services/analytics/fir_helper.h"
+
+#include "engine/core/log.h"
+
+namespace game::services {
+
+FIRhelper* FIRhelper::Instance = nullptr;
+engine::Event<const std::string&> FIRhelper::EventSent;
+
+FIRhelper::FIRhelper(engine::GameObject& owner) : Behaviour(owner) {}
+
+FIRhelper::~FIRhelper() {
+    if (Instance == this) Instance = nullptr;
+}
+
+void FIRhelper::Awake() {
+    if (Instance == nullptr) Instance = this;
+    listWaitLog.clear();
+}
+
+void FIRhelper::logEvent(const std::string& title) {
+    if (Instance != nullptr && Instance->statusInitFir == 1) {
+        EventSent.Invoke(title);
+        engine::Log::Info("roraz: fir log1 event=" + title);
+        return;
+    }
+    // Before any FIRhelper exists there is no queue to keep it in: the event is lost.
+    if (Instance != nullptr) Instance->listWaitLog.push_back(title);
+    engine::Log::Info("roraz: fir memlog=" + title);
+}
+
+void FIRhelper::InitializeFirebase() {
+    engine::Log::Info("roraz: firHelper InitializeFirebase");
+    statusInitFir = 1;
+    std::vector<std::string> waiting;
+    waiting.swap(listWaitLog);
+    for (const std::string& name : waiting) {
+        EventSent.Invoke(name);
+        engine::Log::Info("roraz: fir log11 event=" + name);
+    }
+}
+
+}  // namespace game::services

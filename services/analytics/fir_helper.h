@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/behaviour.h"
+#include "engine/core/event.h"
+
+namespace game::services {
+
+// The gateway to the analytics service. Events logged before the service is ready wait in a
+// queue and go out, in order, once it is. (Plain events only so far.)
+class FIRhelper : public engine::Behaviour {
+public:
+    explicit FIRhelper(engine::GameObject& owner);
+    ~FIRhelper() override;
+
+    static FIRhelper* Instance;
+
+    // Sends the named event now when the service is ready, else queues it.
+    static void logEvent(const std::string& title);
+    // The service has started: flushes the queue.
+    void InitializeFirebase();
+
+    // Raised with each event name the service receives (the transport joins here).
+    static engine::Event<const std::string&> EventSent;
+
+    // 0 until the service is ready, then 1.
+    int statusInitFir = 0;
+    std::vector<std::string> listWaitLog;
+
+protected:
+    void Awake() override;
+};
+
+}  // namespace game::services
