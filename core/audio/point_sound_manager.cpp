@@ -1,0 +1,114 @@
+#include "core/audio/point_sound_manager.h"
+
+#include "core/audio/sound_manager.h"
+#include "core/pools/pool_manager.h"
+#include "engine/core/log.h"
+#include "engine/math/rng.h"
+
+namespace game::core {
+
+PointSoundManager::PointSoundManager(engine::GameObject& owner) : Behaviour(owner) {}
+
+PointSoundManager::~PointSoundManager() {
+    if (instance == this) instance = nullptr;
+}
+
+PointSoundManager* PointSoundManager::Instance() {
+    if (instance == nullptr) engine::Log::Error("PointSoundManager is no initialized");
+    return instance;
+}
+
+void PointSoundManager::Awake() {
+    if (instance == nullptr) instance = this;
+    SoundManager& sound = SoundManager::instance();
+    currentVolume = sound.GetSoundValue() * Volume;
+    // The event carries the new value (0 while game sound is muted) before it is stored, so the
+    // volume follows the value itself; the listener leaves with this component.
+    sound.AddValueChangeListener(SoundManager::SoundType::GameSound, *this, [this](float v) { currentVolume = Volume * v; });
+}
+
+void PointSoundManager::PlaySoundAtPoint(const engine::Vector3& position, TypeOfSound type) {
+    std::vector<const AudioClipConfig*> matching;
+    for (const AudioClipConfig& config : AudioClips) {
+        if (config.type == type) matching.push_back(&config);
+    }
+    if (matching.empty()) {
+        engine::Log::Error("Wrong type");
+        return;
+    }
+    const AudioClipConfig& chosen = *matching[static_cast<size_t>(engine::Rng::Range(0, static_cast<int>(matching.size())))];
+    PlaySound(chosen.clip, position, currentVolume * chosen.volume, chosen.specificPointSound);
+}
+
+void PointSoundManager::PlaySoundAtPoint(const engine::Vector3& position, const AudioClip& clip, float soundVolume) {
+    PlaySound(clip, position, currentVolume * soundVolume);
+}
+
+void PointSoundManager::PlaySoundAtPoint(const engine::Vector3& position, const std::string& soundName) {
+    for (const AudioClipConfig& config : AudioClips) {
+        if (config.name != soundName) continue;
+        if (!config.clip.IsSet()) break;
+        PlaySound(config.clip, position, currentVolume * config.volume, config.specificPointSound);
+        return;
+    }
+    engine::Log::Error("Wrong sound name");
+}
+
+void PointSoundManager::PlayCustomClipAtPoint(const engine::Vector3& position, const AudioClip& clip,
+                                              const engine::Prefab& audioTemplate) {
+    PlaySound(clip, position, currentVolume, audioTemplate);
+}
+
+void PointSoundManager::Play3DSoundOnPoint(const engine::Vector3& position, const AudioClip& clip) {
+    PlaySound(clip, position, currentVolume, SamplePointSound3D);
+}
+
+void PointSoundManager::PlaySound(const AudioClip& clip, const engine::Vector3& position, float volume,
+                                  const engine::Prefab& audioTemplate) {
+    if (!clip.IsSet()) return;
+    PoolManager* pools = PoolManager::Instance();
+    if (pools == nullptr) {
+        engine::Log::Warning("PointSoundManager: no pool manager for sound " + clip.name);
+        return;
+    }
+    const engine::Prefab& chosen = audioTemplate.IsSet() ? audioTemplate : pointSound;
+    engine::GameObject& audioObject = pools->GetFromPool(chosen, position, engine::Quaternion(1, 0, 0, 0));
+    if (AudioPlayback* playback = AudioPlayback::Current()) playback->Play(audioObject, clip, volume, false);
+    pools->ReturnToPoolWithDelay(&audioObject, clip.length);
+}
+
+std::vector<PointSoundManager::AudioClipConfig> PointSoundManager::ReadClipConfigs(const engine::Json& table) {
+    std::vector<AudioClipConfig> configs;
+    auto sounds = table.find("sounds");
+    if (sounds == table.end() || !sounds->is_array()) {
+        engine::Log::Warning("PointSoundManager: sound table has no \"sounds\" list");
+        return configs;
+    }
+    for (const engine::Json& entry : *sounds) {
+        if (!entry.is_object()) continue;
+        AudioClipConfig config;
+        try {
+        config.name = entry.value("name", std::string());
+        config.clip.name = entry.value("clip", std::string());
+        config.clip.length = entry.value("length", 0.0f);
+        config.volume = entry.value("volume", 1.0f);
+        config.specificPointSound.name = entry.value("template", std::string());
+        const std::string type = entry.value("type", std::string("None"));
+        bool known = false;
+        for (const auto& [member, name] : kTypeOfSoundNames) {
+            if (type == name) {
+                config.type = member;
+                known = true;
+            }
+        }
+        if (!known) engine::Log::Warning("PointSoundManager: unknown sound kind " + type);
+        } catch (const engine::Json::exception& ex) {
+            engine::Log::Warning(std::string("PointSoundManager: skipped a sound entry: ") + ex.what());
+            continue;
+        }
+        configs.push_back(std::move(config));
+    }
+    return configs;
+}
+
+}  // namespace game::core
