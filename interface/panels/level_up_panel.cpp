@@ -1,6 +1,7 @@
 #include "interface/panels/level_up_panel.h"
 
 #include "core/utilities/gameplay_utils.h"
+#include "engine/core/game_object.h"
 
 namespace game::interface {
 

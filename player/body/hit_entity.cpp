@@ -88,7 +88,7 @@ void HitEntity::OnHit(DamageType damageType, HitEntity* owner, float damage, eng
                         if (HitEntity* entity = self.Get()) entity->OnDie();
                     });
                 } else {
-                    engine::Log::Warning("no running extra mission to offer a second chance", "HitEntity");
+                    engine::Log::Warning("HitEntity: no running extra mission to offer a second chance");
                     OnDie();
                 }
             } else {

@@ -55,7 +55,7 @@ int LevelManager::CalculateExpForLvl(int lvl, int exp) const {
 void LevelManager::AddExperience(int exp, bool useVIPMultiplier) {
     PlayerInfoManager* wallet = PlayerInfoManager::Instance();
     if (wallet == nullptr) {
-        engine::Log::Warning("no wallet to add experience to", "LevelManager");
+        engine::Log::Warning("LevelManager: no wallet to add experience to");
         return;
     }
     wallet->ChangeInfoValue(PlayerInfoType::Experience, exp, useVIPMultiplier);
@@ -99,7 +99,7 @@ std::vector<RewardInfo> LevelManager::GetRewards(int forLevel) const {
             id = std::stoi(info.id, &used);
             if (used != info.id.size()) throw std::invalid_argument(info.id);
         } catch (const std::exception&) {
-            engine::Log::Error("level reward id is not a number: \"" + info.id + "\"", "LevelManager");
+            engine::Log::Error("LevelManager: level reward id is not a number: \"" + info.id + "\"");
             continue;
         }
         if (id != forLevel) continue;
@@ -116,7 +116,7 @@ std::vector<RewardInfo> LevelManager::GetRewards(int forLevel) const {
 void LevelManager::OpenLevelUpPanel() {
     interface::LevelUpPanel* panel = levelUpPanel.Get();
     if (panel == nullptr) {
-        engine::Log::Warning("no level-up panel", "LevelManager");
+        engine::Log::Warning("LevelManager: no level-up panel");
         OnLevelUpAction.Invoke();
         return;
     }

@@ -38,8 +38,8 @@ void StatsManager::UpdateSpentPoints() {
         const int stored = GetStat(row.stat);
         const int last = std::max(0, static_cast<int>(row.values.size()) - 1);
         if (stored < 0 || stored > last) {
-            engine::Log::Warning("stored level " + std::to_string(stored) + " of " + KeyOf(row.stat) +
-                                 " lies outside its upgrade table; clamped", "StatsManager");
+            engine::Log::Warning("StatsManager: stored level " + std::to_string(stored) + " of " + KeyOf(row.stat) +
+                                 " lies outside its upgrade table; clamped");
         }
         row.SpentPoints = std::clamp(stored, 0, last);
     }
