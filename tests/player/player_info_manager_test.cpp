@@ -164,6 +164,14 @@ TEST_F(WalletTest, LifetimeTotalsFollowGameAndMenuScenes) {
     EXPECT_EQ(PlayerInfoManager::TotalReceivedMoney(), 160);
 }
 
+TEST_F(WalletTest, AWalletBuiltByTheGameSceneHearsItsOwnLoad) {
+    world.scenes.Register("Game", [this](engine::Scene&) { MakeWallet(); });
+    Load("Game");
+    ASSERT_NE(PlayerInfoManager::Instance(), nullptr);
+    PlayerInfoManager::Instance()->ChangeInfoValue(PlayerInfoType::Gems, 4, false);
+    EXPECT_EQ(PlayerInfoManager::AllRecievedGems(), 4);
+}
+
 TEST_F(WalletTest, FullSavesAtPausePanelPauseAndQuit) {
     PlayerInfoManager& wallet = MakeWallet();
     Load("Game");

@@ -12,6 +12,7 @@
 #include "player/body/player_manager.h"
 #include "player/progress/character_stat.h"
 #include "player/progress/level_manager.h"
+#include "player/progress/on_level_up_effect_enabler.h"
 #include "player/progress/player_info_manager.h"
 #include "player/progress/stats_manager.h"
 #include "tests/player/test_bar.h"
@@ -179,6 +180,22 @@ TEST_F(LevelTest, OneLargeGainPassesSeveralLevels) {
     EXPECT_EQ(effects, 0);
     panel->Claim();
     EXPECT_EQ(effects, 1);
+}
+
+TEST_F(LevelTest, LevelUpEffectShowsWhenThePanelCloses) {
+    auto& effect = engine::GameObject::Create("Effect");
+    auto& enabler = engine::GameObject::Create("Enabler").AddComponentWith<OnLevelUpEffectEnabler>(
+        [&](OnLevelUpEffectEnabler& e) { e.Effect = &effect; });
+    EXPECT_FALSE(effect.ActiveSelf());
+    auto& withEffect = engine::GameObject::Create("Levels2").AddComponentWith<LevelManager>([&](LevelManager& m) {
+        m.levelUpPanel = panel;
+        m.onLevelUpEffectEnabler = &enabler;
+    });
+    EXPECT_EQ(LevelManager::Instance(), &withEffect);
+    withEffect.LevelUp();
+    EXPECT_FALSE(effect.ActiveSelf());
+    panel->Claim();
+    EXPECT_TRUE(effect.ActiveSelf());
 }
 
 TEST_F(LevelTest, KillExperienceUsesTheVipBonus) {
