@@ -1,6 +1,7 @@
 #include "player/progress/on_level_up_effect_enabler.h"
 
 #include "engine/core/game_object.h"
+#include "player/interactions/player_interactions_manager.h"
 
 namespace game::player {
 
@@ -9,6 +10,11 @@ void OnLevelUpEffectEnabler::Awake() {
 }
 
 void OnLevelUpEffectEnabler::Activate() {
+    // No celebration over a car seat.
+    if (const PlayerInteractionsManager* interactions = PlayerInteractionsManager::Instance();
+        interactions != nullptr && interactions->inVehicle) {
+        return;
+    }
     if (engine::GameObject* effect = Effect.Get()) effect->SetActive(true);
 }
 

@@ -10,7 +10,7 @@ class OnLevelUpEffectEnabler : public engine::Behaviour {
 public:
     using Behaviour::Behaviour;
 
-    // Shows the effect.
+    // Shows the effect, unless the player sits in a vehicle.
     void Activate();
 
     engine::Ref<engine::GameObject> Effect;

@@ -12,6 +12,7 @@
 #include "player/body/player_manager.h"
 #include "player/progress/character_stat.h"
 #include "player/progress/level_manager.h"
+#include "player/interactions/player_interactions_manager.h"
 #include "player/progress/on_level_up_effect_enabler.h"
 #include "player/progress/player_info_manager.h"
 #include "player/progress/stats_manager.h"
@@ -192,6 +193,12 @@ TEST_F(LevelTest, LevelUpEffectShowsWhenThePanelCloses) {
         m.onLevelUpEffectEnabler = &enabler;
     });
     EXPECT_EQ(LevelManager::Instance(), &withEffect);
+    auto& interactions = engine::GameObject::Create("Interactions").AddComponent<PlayerInteractionsManager>();
+    interactions.inVehicle = true;
+    withEffect.LevelUp();
+    panel->Claim();
+    EXPECT_FALSE(effect.ActiveSelf());
+    interactions.inVehicle = false;
     withEffect.LevelUp();
     EXPECT_FALSE(effect.ActiveSelf());
     panel->Claim();
