@@ -128,7 +128,10 @@ bool ReadInteger(const Json& j, int64_t min, int64_t max, int64_t& out) {
 bool RealToInteger(double value, int64_t min, int64_t max, int64_t& out) {
     if (!std::isfinite(value)) return false;
     const double rounded = std::nearbyint(value);
-    if (rounded < static_cast<double>(min) || rounded > static_cast<double>(max)) return false;
+    // 2^63 is where the 64-bit range ends (the maximum itself is not a double).
+    if (rounded < static_cast<double>(min) || rounded > static_cast<double>(max) || rounded >= 9223372036854775808.0) {
+        return false;
+    }
     out = static_cast<int64_t>(rounded);
     return true;
 }

@@ -50,7 +50,13 @@ void GameplayUtils::PerformScreenshot(int superSize) {
         engine::Log::Warning("Screenshot skipped: no screen to capture");
         return;
     }
-    const std::string path = ScreenshotPath(engine::World::Current().DataDirectory(), capture->ScreenWidth() * superSize,
+    const std::string& folder = engine::World::Current().DataDirectory();
+    // A world without a data folder (tests, in-memory store) has nowhere to keep files.
+    if (folder.empty()) {
+        engine::Log::Warning("Screenshot skipped: no data folder");
+        return;
+    }
+    const std::string path = ScreenshotPath(folder, capture->ScreenWidth() * superSize,
                                             capture->ScreenHeight() * superSize, engine::Clock::Now());
     if (!capture->CaptureScreenshot(path, superSize)) {
         engine::Log::Warning("Screenshot failed: " + path);

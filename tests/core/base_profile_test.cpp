@@ -121,6 +121,9 @@ TEST(DorvelSerializierTest, ScalarsConvertToTheKindAskedFor) {
     EXPECT_FALSE(DorvelSerializier::JSONDeserialize<int32_t>(R"({"$content":"many","$type":"System.String"})"));
     EXPECT_FALSE(DorvelSerializier::JSONDeserialize<int32_t>(R"({"$content":5000000000,"$type":"System.Int64"})"));
     EXPECT_EQ(DorvelSerializier::JSONDeserialize<Tint>(R"({"$content":"Red","$type":"System.String"})"), Tint::Red);
+    EXPECT_FALSE(DorvelSerializier::JSONDeserialize<int64_t>(R"({"$content":1E+19,"$type":"System.Double"})"));
+    EXPECT_EQ(DorvelSerializier::JSONDeserialize<int32_t>(R"({"$content":2.5,"$type":"System.Double"})"), 2);
+    EXPECT_EQ(DorvelSerializier::JSONDeserialize<bool>(R"({"$content":"True","$type":"System.String"})"), true);
 }
 
 TEST(BaseProfileTest, ResolveWritesTheDefaultOnFirstReadAndOnDamage) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "core/pools/i_initable.h"
+#include "core/scenes/game_manager.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 
@@ -155,6 +156,19 @@ TEST(PoolManagerTest, CopiesCannotStartPoolsAndTakenItemsAreListed) {
     EXPECT_EQ(found[1], b);
     EXPECT_EQ(w.pools->GetItemInUse(found, 1), 1);
     EXPECT_EQ(PoolManager::Instance(), w.pools);
+}
+
+TEST(PoolManagerTest, DebugListingNamesTakenObjectsWhileDebugsShow) {
+    PoolWorld w;
+    w.pools->IsDebug = true;
+    w.pools->GetFromPool(w.crate);
+    struct ShowDebugs {
+        ShowDebugs() { GameManager::ShowDebugs = true; }
+        ~ShowDebugs() { GameManager::ShowDebugs = false; }
+    } show;
+    engine::LogCapture log;
+    w.world.RunFor(10.5);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, " Crate(Clone)\n"));
 }
 
 }  // namespace

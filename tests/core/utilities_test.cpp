@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -121,6 +122,38 @@ TEST(GameplayUtilsTest, ScreenshotNamesUseTheTwentyFourHourClock) {
     EXPECT_EQ(GameplayUtils::ScreenshotPath("/data", 1920, 1080, morning), "/data/screen-1920x1080-260704-030509.png");
     EXPECT_NE(GameplayUtils::ScreenshotPath("/data", 1920, 1080, morning),
               GameplayUtils::ScreenshotPath("/data", 1920, 1080, afternoon));
+}
+
+class FakeScreen : public GameplayUtils::ScreenCapture {
+public:
+    int ScreenWidth() const override { return 640; }
+    int ScreenHeight() const override { return 360; }
+    bool CaptureScreenshot(const std::string& path, int superSize) override {
+        shots.push_back(path + " x" + std::to_string(superSize));
+        return true;
+    }
+    std::vector<std::string> shots;
+};
+
+TEST(GameplayUtilsTest, ScreenshotIsMagnifiedAndWrittenToTheDataFolder) {
+    const std::string folder = ::testing::TempDir() + "screenshot_data";
+    struct RemovedAfterTheWorld {
+        std::string path;
+        ~RemovedAfterTheWorld() { std::filesystem::remove_all(path); }
+    } cleanup{folder};
+    engine::WorldOptions options;
+    options.dataDirectory = folder;
+    engine::World world(options);
+    world.clock.SetUtcNow(engine::DateTime(2026, 7, 4, 15, 5, 9, 0, engine::DateTimeKind::Utc));
+    FakeScreen screen;
+    GameplayUtils::InstallScreenCapture(&screen);
+    engine::LogCapture log;
+    GameplayUtils::PerformScreenshot();
+    GameplayUtils::PerformScreenshot(3);
+    EXPECT_EQ(screen.shots, (std::vector<std::string>{folder + "/screen-640x360-260704-150509.png x1",
+                                                      folder + "/screen-1920x1080-260704-150509.png x3"}));
+    EXPECT_TRUE(log.Contains("Screenshot saved to location: " + folder + "/screen-640x360-260704-150509.png"));
+    GameplayUtils::InstallScreenCapture(nullptr);
 }
 
 TEST(StringsUtilityTest, ShortNumberTexts) {

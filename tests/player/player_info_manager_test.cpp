@@ -219,5 +219,20 @@ TEST_F(WalletTest, ProgressResetKeepsTotalsAndReceivedGems) {
     EXPECT_EQ(PlayerInfoManager::TotalReceivedMoney(), 5000);
 }
 
+TEST_F(WalletTest, ADuplicateIsDestroyedAtCreation) {
+    PlayerInfoManager& wallet = MakeWallet();
+    auto& second = engine::GameObject::Create("Wallet2").AddComponent<PlayerInfoManager>();
+    EXPECT_EQ(PlayerInfoManager::Instance(), &wallet);
+    EXPECT_TRUE(second.GetGameObject().IsDestroying());
+}
+
+TEST_F(WalletTest, ResetWithoutAWalletRestoresGemsFromTheReceivedTotal) {
+    BaseProfile::StoreValue(int32_t{5}, "GemsPlayerInfo");
+    BaseProfile::StoreValue(int32_t{70}, "TotalReceivedMoneyPlayerInfo");
+    PlayerInfoManager::ClearPlayerInfo();
+    EXPECT_EQ(BaseProfile::ResolveValue("GemsPlayerInfo", -1), 0);
+    EXPECT_EQ(BaseProfile::ResolveValue("TotalReceivedMoneyPlayerInfo", -1), 70);
+}
+
 }  // namespace
 }  // namespace game::player
