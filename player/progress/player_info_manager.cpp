@@ -176,11 +176,13 @@ void PlayerInfoManager::SaveAllInfoValues() {
 
 void PlayerInfoManager::InitInfoDictionary() {
     for (const auto& [type, name] : kNames) {
-        InfoItem item(DefaultItem(type));
-        item.SetClamped(core::BaseProfile::ResolveValue(KeyOf(type), int32_t{item.lastSavedValue}));
-        InfoItems.insert_or_assign(type, item);
-        // Storing made the copy count as saved at the loaded value; the step counts from the default.
-        InfoItems[type].lastSavedValue = DefaultItem(type).Value();
+        const InfoItem defaults = DefaultItem(type);
+        InfoItems.insert_or_assign(type, InfoItem(defaults));
+        // The loaded value does not count as written: the save step measures from the default.
+        InfoItem& item = InfoItems[type];
+        item.SetClamped(core::BaseProfile::ResolveValue(KeyOf(type), int32_t{defaults.Value()}));
+        item.lastSavedValue = defaults.Value();
+        item.lastValueChange = 0;
     }
 }
 
