@@ -21,6 +21,11 @@ constexpr int BodyKind = 2;
 
 uint64_t IdOf(const Object& o) { return (uint64_t{o.HandleIndex()} << 32) | o.HandleGeneration(); }
 
+std::pair<uint64_t, uint64_t> PairKey(const Object& a, const Object& b) {
+    const uint64_t x = IdOf(a), y = IdOf(b);
+    return x < y ? std::pair{x, y} : std::pair{y, x};
+}
+
 // Lets pairs through the broadphase only when the layer matrix and the body rules allow them.
 struct PairFilter final : btOverlapFilterCallback {
     explicit PairFilter(const PhysicsWorld& physics) : physics(physics) {}
@@ -142,7 +147,7 @@ bool PhysicsWorld::LayersCollide(int layerA, int layerB) const {
 }
 
 void PhysicsWorld::IgnoreCollision(const Collider& a, const Collider& b, bool ignore) {
-    const auto key = std::minmax(IdOf(a), IdOf(b));
+    const auto key = PairKey(a, b);
     const bool changed = ignore ? ignoredPairs_.insert(key).second : ignoredPairs_.erase(key) > 0;
     if (!changed) return;
     // Re-adding the two makes Bullet forget (or find again) their pair.
@@ -151,7 +156,7 @@ void PhysicsWorld::IgnoreCollision(const Collider& a, const Collider& b, bool ig
 }
 
 bool PhysicsWorld::GetIgnoreCollision(const Collider& a, const Collider& b) const {
-    return ignoredPairs_.count(std::minmax(IdOf(a), IdOf(b))) > 0;
+    return ignoredPairs_.count(PairKey(a, b)) > 0;
 }
 
 Collider* PhysicsWorld::ColliderOf(const btCollisionObject* object, int childIndex) {
@@ -159,6 +164,8 @@ Collider* PhysicsWorld::ColliderOf(const btCollisionObject* object, int childInd
     if (object->getUserIndex() == ColliderKind) return static_cast<Collider*>(object->getUserPointer());
     if (object->getUserIndex() == BodyKind) {
         const auto* body = static_cast<const Rigidbody*>(object->getUserPointer());
+        // A body of one collider uses that collider's shape itself (no child index).
+        if (body->children_.size() == 1 && body->compound_ == nullptr) return body->children_[0];
         if (childIndex < 0 || childIndex >= static_cast<int>(body->children_.size())) return nullptr;
         return body->children_[childIndex];
     }
@@ -174,7 +181,7 @@ Rigidbody* PhysicsWorld::BodyOf(const btCollisionObject* object) {
 
 bool PhysicsWorld::CollidersInteract(const Collider& a, const Collider& b) const {
     if (!LayersCollide(a.GetGameObject().Layer(), b.GetGameObject().Layer())) return false;
-    return ignoredPairs_.empty() || ignoredPairs_.count(std::minmax(IdOf(a), IdOf(b))) == 0;
+    return ignoredPairs_.empty() || ignoredPairs_.count(PairKey(a, b)) == 0;
 }
 
 bool PhysicsWorld::CanPair(const btCollisionObject* a, const btCollisionObject* b) const {
@@ -236,7 +243,10 @@ void PhysicsWorld::AddCollider(Collider& collider) {
 void PhysicsWorld::RemoveCollider(Collider& collider) {
     if (collider.physics_ != this) return;
     RemoveFromBullet(collider);
-    if (collider.body_ != nullptr) MarkDirty(*collider.body_);
+    if (collider.body_ != nullptr) {
+        if (collider.childIndex_ >= 0) LeaveBullet(*collider.body_);
+        MarkDirty(*collider.body_);
+    }
     collider.body_ = nullptr;
     collider.childIndex_ = -1;
     collider.physics_ = nullptr;
@@ -331,6 +341,8 @@ void PhysicsWorld::Refresh() {
 
 void PhysicsWorld::Resolve(Collider& c) {
     RemoveFromBullet(c);
+    // The old shape goes: its body must not hold it inside Bullet meanwhile.
+    if (c.body_ != nullptr && c.childIndex_ >= 0) LeaveBullet(*c.body_);
     Rigidbody* body = c.GetGameObject().GetComponentInParent<Rigidbody>();
     if (body != nullptr && body->physics_ != this) body = nullptr;
     if (c.body_ != nullptr) c.body_->dirty_ = true;
@@ -385,6 +397,13 @@ void PhysicsWorld::RemoveFromBullet(Collider& c) {
 void PhysicsWorld::RemoveFromBullet(Rigidbody& b) {
     if (b.inWorld_ && b.body_) dynamics_->removeRigidBody(b.body_.get());
     b.inWorld_ = false;
+}
+
+void PhysicsWorld::LeaveBullet(Rigidbody& body) {
+    DetachJointsOf(body);
+    RemoveFromBullet(body);
+    body.dirty_ = true;
+    dirty_ = true;
 }
 
 void PhysicsWorld::DetachJointsOf(Rigidbody& body) {
@@ -447,20 +466,31 @@ void PhysicsWorld::RebuildBody(Rigidbody& b) {
     b.Principal(principalPosition, principalRotation);
     const btTransform principal = bullet::ToBt(principalPosition, principalRotation);
     const btTransform toPrincipal = principal.inverse();
-    auto compound = std::make_unique<btCompoundShape>(false, static_cast<int>(b.children_.size()));
-    for (size_t i = 0; i < b.children_.size(); ++i) {
-        compound->addChildShape(toPrincipal * relative[i], b.children_[i]->shape_.get());
+    // A single convex collider at the centre of mass is the body's shape itself, so that Bullet's
+    // continuous collision (which wants a convex shape) applies; anything else is a compound.
+    std::unique_ptr<btCompoundShape> compound;
+    btCollisionShape* shape = nullptr;
+    const btTransform single = b.children_.size() == 1 ? toPrincipal * relative[0] : btTransform::getIdentity();
+    if (b.children_.size() == 1 && b.children_[0]->shape_->isConvex() && single.getOrigin().length() < 1e-5f &&
+        single.getRotation().getAngle() < 1e-4f) {
+        shape = b.children_[0]->shape_.get();
+    } else {
+        compound = std::make_unique<btCompoundShape>(false, static_cast<int>(b.children_.size()));
+        for (size_t i = 0; i < b.children_.size(); ++i) {
+            compound->addChildShape(toPrincipal * relative[i], b.children_[i]->shape_.get());
+        }
+        if (b.children_.empty()) compound->addChildShape(btTransform::getIdentity(), placeholder_.get());
+        shape = compound.get();
     }
-    if (b.children_.empty()) compound->addChildShape(btTransform::getIdentity(), placeholder_.get());
-
     if (!b.body_) {
-        btRigidBody::btRigidBodyConstructionInfo info(b.mass_, nullptr, compound.get());
+        btRigidBody::btRigidBodyConstructionInfo info(b.mass_, nullptr, shape);
         b.body_ = std::make_unique<btRigidBody>(info);
         b.body_->setUserPointer(&b);
         b.body_->setUserIndex(BodyKind);
-        b.body_->setSleepingThresholds(0.1f, 0.1f);
+        // Low enough that slow bodies keep moving, above the solver's resting jitter.
+        b.body_->setSleepingThresholds(0.3f, 0.3f);
     } else {
-        b.body_->setCollisionShape(compound.get());
+        b.body_->setCollisionShape(shape);
     }
     b.compound_ = std::move(compound);
     btRigidBody& rb = *b.body_;
@@ -484,7 +514,7 @@ void PhysicsWorld::RebuildBody(Rigidbody& b) {
         // Continuous collision: a body that moves more than half its smallest size in a step is
         // swept, so small fast bodies do not pass through walls.
         btVector3 lo, hi;
-        b.compound_->getAabb(btTransform::getIdentity(), lo, hi);
+        shape->getAabb(btTransform::getIdentity(), lo, hi);
         const btVector3 size = hi - lo;
         const float smallest = std::max(std::min(size.x(), std::min(size.y(), size.z())), 0.01f);
         rb.setCcdMotionThreshold(smallest * 0.5f);
@@ -545,7 +575,9 @@ void PhysicsWorld::SyncColliderObject(Collider& c) {
     if (c.inWorld_) {
         c.object_->setWorldTransform(bullet::ToBt(c.ShapeWorldPosition(), c.ShapeWorldRotation()));
         dynamics_->updateSingleAabb(c.object_.get());
-    } else if (c.body_ != nullptr && c.childIndex_ >= 0 && c.body_->compound_) {
+    } else if (c.body_ != nullptr && c.childIndex_ >= 0 && !c.body_->compound_) {
+        MarkDirty(*c.body_);  // a body shaped by this collider alone is rebuilt around it
+    } else if (c.body_ != nullptr && c.childIndex_ >= 0) {
         // A child collider moved within its body.
         Rigidbody& b = *c.body_;
         const Quaternion toBody = glm::inverse(b.GetTransform().Rotation());

@@ -96,6 +96,8 @@ private:
     void RemoveFromBullet(Collider& collider);
     void RemoveFromBullet(Rigidbody& body);
     void DetachJointsOf(Rigidbody& body);
+    // Takes the body out of Bullet until the next refresh rebuilds it.
+    void LeaveBullet(Rigidbody& body);
     void SyncBody(Rigidbody& body, float dt);
     void SyncColliderObject(Collider& collider);
     void WriteBack(Rigidbody& body);

@@ -91,6 +91,7 @@ void WheelCollider::Apply(float dt, int groundedWheels) {
     if (body == nullptr || !body->inWorld_) return;
     btRigidBody& rb = *body->body_;
     const Transform& t = GetTransform();
+    if (motorTorque_ != 0 || brakeTorque_ != 0) rb.activate(true);
     if (!grounded_) {
         // A wheel in the air spins up under the motor and slows under the brake.
         const float inertia = 0.5f * mass_ * radius_ * radius_;
