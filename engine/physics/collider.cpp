@@ -36,11 +36,7 @@ Bounds Collider::GetBounds() const {
     if (!shape_) return {ShapeWorldPosition(), {0, 0, 0}};
     btVector3 lo, hi;
     shape_->getAabb(bullet::ToBt(ShapeWorldPosition(), ShapeWorldRotation()), lo, hi);
-    // Bullet pads boxes by the collision margin; the bounds are the shape's own.
-    const float margin = shape_->getMargin();
-    const bool padded = shape_->getShapeType() != SPHERE_SHAPE_PROXYTYPE && shape_->getShapeType() != CAPSULE_SHAPE_PROXYTYPE;
-    const glm::vec3 pad = padded ? glm::vec3(margin) : glm::vec3(0);
-    const glm::vec3 a = bullet::FromBt(lo) + pad, b = bullet::FromBt(hi) - pad;
+    const glm::vec3 a = bullet::FromBt(lo), b = bullet::FromBt(hi);
     return {(a + b) * 0.5f, glm::max((b - a) * 0.5f, glm::vec3(0))};
 }
 

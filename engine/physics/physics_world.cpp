@@ -18,6 +18,8 @@ namespace {
 
 constexpr int ColliderKind = 1;
 constexpr int BodyKind = 2;
+// Passes of tyre grip over all wheels each step: enough that the order of wheels leaves no bias.
+constexpr int WheelGripPasses = 4;
 
 uint64_t IdOf(const Object& o) { return (uint64_t{o.HandleIndex()} << 32) | o.HandleGeneration(); }
 
@@ -624,8 +626,12 @@ void PhysicsWorld::StepBullet(float dt) {
         }
         for (WheelCollider* w : wheels_) {
             const auto it = grounded.find(w->probedBody_);
-            w->Apply(dt, it != grounded.end() ? it->second : 0);
+            w->Suspend(dt, it != grounded.end() ? it->second : 0);
         }
+        for (int pass = 0; pass < WheelGripPasses; ++pass) {
+            for (WheelCollider* w : wheels_) w->Grip(dt);
+        }
+        for (WheelCollider* w : wheels_) w->EndStep(dt);
     }
     dynamics_->stepSimulation(dt, 0, dt);
 }

@@ -12,6 +12,8 @@ namespace engine {
 
 namespace {
 constexpr float TwoPi = 6.28318530718f;
+// Of the load, as tyres on tarmac.
+constexpr float RollingResistance = 0.015f;
 }
 
 WheelCollider::WheelCollider(GameObject& owner) : Collider(owner) {}
@@ -30,6 +32,8 @@ void WheelCollider::OnDisable() {
     grounded_ = false;
     Collider::OnDisable();
 }
+
+std::unique_ptr<btCollisionShape> WheelCollider::BuildShape(const Vector3&) const { return nullptr; }
 
 Rigidbody* WheelCollider::Body() const { return AttachedRigidbody(); }
 
@@ -86,8 +90,9 @@ void WheelCollider::Probe() {
     hit_.collider = hit.collider;
 }
 
-void WheelCollider::Apply(float dt, int groundedWheels) {
+void WheelCollider::Suspend(float dt, int groundedWheels) {
     Rigidbody* body = probedBody_;
+    contact_ = false;
     if (body == nullptr || !body->inWorld_) return;
     btRigidBody& rb = *body->body_;
     const Transform& t = GetTransform();
@@ -119,38 +124,56 @@ void WheelCollider::Apply(float dt, int groundedWheels) {
     forward = glm::length(forward) > 1e-5f ? glm::normalize(forward) : t.Forward();
     const Vector3 side = glm::normalize(glm::cross(n, forward));
     const Vector3 point = hit_.point + up * forceAppPointDistance_;
-    const btVector3 rel = bullet::ToBt(point) - rb.getCenterOfMassPosition();
-    rb.applyImpulse(bullet::ToBt(up * (force * dt)), rel);
+    rb.applyImpulse(bullet::ToBt(up * (force * dt)), bullet::ToBt(point) - rb.getCenterOfMassPosition());
 
-    const Vector3 v = bullet::FromBt(rb.getVelocityInLocalPoint(rel));
-    const float vf = glm::dot(v, forward);
-    const float vs = glm::dot(v, side);
-    const float share = 1.0f / static_cast<float>(std::max(groundedWheels, 1));
-
-    // Sideways: cancel the slide, up to the grip.
-    const float sideMass = 1.0f / static_cast<float>(rb.computeImpulseDenominator(bullet::ToBt(point), bullet::ToBt(side)));
-    const float sideLimit = sideways_.extremumValue * sideways_.stiffness * force * dt;
-    const float sideImpulse = glm::clamp(-vs * sideMass * share * sideways_.stiffness, -sideLimit, sideLimit);
-    rb.applyImpulse(bullet::ToBt(side * sideImpulse), rel);
-
-    // Forwards: motor push and brake, up to the grip.
-    const float gripLimit = forward_.extremumValue * forward_.stiffness * force * dt;
-    const float fwdMass = 1.0f / static_cast<float>(rb.computeImpulseDenominator(bullet::ToBt(point), bullet::ToBt(forward)));
-    float impulse = glm::clamp(motorTorque_ / radius_ * dt, -gripLimit, gripLimit);
-    const float stop = -vf * fwdMass * share;  // the impulse that would stop the wheel here
-    const float brake = std::min(brakeTorque_ / radius_ * dt, gripLimit);
-    if (brake > 0) impulse += glm::clamp(stop, -brake, brake);
-    // A little rolling resistance, so that a car left alone comes to rest.
-    impulse += glm::clamp(stop, -1.0f, 1.0f) * dampingRate_ * dt * force * 0.01f;
-    rb.applyImpulse(bullet::ToBt(forward * impulse), rel);
-
-    rpm_ = vf / (TwoPi * radius_) * 60.0f;
-    spin_ = std::fmod(spin_ + rpm_ * 6.0f * dt, 360.0f);
+    contact_ = true;
+    contactPoint_ = point;
     hit_.force = force;
     hit_.forwardDir = forward;
     hit_.sidewaysDir = side;
+    sideImpulse_ = 0;
+    frictionImpulse_ = 0;
+    // The motor pushes once, up to the grip.
+    const float grip = forward_.extremumValue * forward_.stiffness * force * dt;
+    rb.applyImpulse(bullet::ToBt(forward * glm::clamp(motorTorque_ / radius_ * dt, -grip, grip)),
+                    bullet::ToBt(point) - rb.getCenterOfMassPosition());
+}
+
+void WheelCollider::Grip(float dt) {
+    if (!contact_) return;
+    btRigidBody& rb = *probedBody_->body_;
+    const btVector3 at = bullet::ToBt(contactPoint_);
+    const btVector3 rel = at - rb.getCenterOfMassPosition();
+    const Vector3 v = bullet::FromBt(rb.getVelocityInLocalPoint(rel));
+    const Vector3& forward = hit_.forwardDir;
+    const Vector3& side = hit_.sidewaysDir;
+    const float force = hit_.force;
+
+    // Sideways: cancel the slide, up to the grip. The pass runs a few times over all wheels of
+    // the body and keeps each wheel's total within its limit, as a constraint solver does.
+    const float sideMass = 1.0f / static_cast<float>(rb.computeImpulseDenominator(at, bullet::ToBt(side)));
+    const float sideLimit = sideways_.extremumValue * sideways_.stiffness * force * dt;
+    const float sideTotal = glm::clamp(sideImpulse_ - glm::dot(v, side) * sideMass * sideways_.stiffness, -sideLimit, sideLimit);
+    rb.applyImpulse(bullet::ToBt(side * (sideTotal - sideImpulse_)), rel);
+    sideImpulse_ = sideTotal;
+
+    // Forwards: brake and rolling resistance work against the wheel's roll, up to the grip.
+    const Vector3 v2 = bullet::FromBt(rb.getVelocityInLocalPoint(rel));
+    const float fwdMass = 1.0f / static_cast<float>(rb.computeImpulseDenominator(at, bullet::ToBt(forward)));
+    const float grip = forward_.extremumValue * forward_.stiffness * force * dt;
+    const float limit = std::min(brakeTorque_ / radius_ * dt + RollingResistance * force * dt, grip);
+    const float total = glm::clamp(frictionImpulse_ - glm::dot(v2, forward) * fwdMass, -limit, limit);
+    rb.applyImpulse(bullet::ToBt(forward * (total - frictionImpulse_)), rel);
+    frictionImpulse_ = total;
+
+    const float vf = glm::dot(bullet::FromBt(rb.getVelocityInLocalPoint(rel)), forward);
+    rpm_ = vf / (TwoPi * radius_) * 60.0f;
     hit_.forwardSlip = 0;
-    hit_.sidewaysSlip = std::abs(vf) > 0.1f ? vs / std::abs(vf) : vs;
+    hit_.sidewaysSlip = std::abs(vf) > 0.1f ? glm::dot(v2, side) / std::abs(vf) : glm::dot(v2, side);
+}
+
+void WheelCollider::EndStep(float dt) {
+    if (contact_) spin_ = std::fmod(spin_ + rpm_ * 6.0f * dt, 360.0f);
 }
 
 }  // namespace engine

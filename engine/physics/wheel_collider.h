@@ -83,7 +83,8 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
-    std::unique_ptr<btCollisionShape> BuildShape(const Vector3& scale) const override { return nullptr; }
+    // Wheels have no shape: they touch the ground through their ray.
+    std::unique_ptr<btCollisionShape> BuildShape(const Vector3& scale) const override;
     Vector3 ShapeCenter() const override { return center_; }
 
 private:
@@ -91,8 +92,11 @@ private:
 
     // Casts the suspension ray; the first half of a step.
     void Probe();
-    // Pushes the body; groundedWheels is how many wheels of the body touch the ground.
-    void Apply(float dt, int groundedWheels);
+    // Spring and motor; groundedWheels is how many wheels of the body touch the ground.
+    void Suspend(float dt, int groundedWheels);
+    // One pass of tyre grip (sideways slide, brake, rolling resistance).
+    void Grip(float dt);
+    void EndStep(float dt);
     Rigidbody* Body() const;
 
     Vector3 center_{0, 0, 0};
@@ -116,6 +120,10 @@ private:
     float rpm_ = 0;
     float spin_ = 0;
     float sprungMass_ = 0;
+    bool contact_ = false;
+    Vector3 contactPoint_{0, 0, 0};
+    float sideImpulse_ = 0;
+    float frictionImpulse_ = 0;
 };
 
 }  // namespace engine

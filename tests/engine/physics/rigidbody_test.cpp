@@ -114,7 +114,7 @@ TEST(Rigidbody, SleepsWhenAtRestAndWakesOnForce) {
     Ground();
     Rigidbody& box = Box("box", {0, 0.5f, 0}, {1, 1, 1}).AddComponent<Rigidbody>();
     world.Step(200);
-    EXPECT_TRUE(box.IsSleeping()) << box.Velocity().y << " " << glm::length(box.AngularVelocity()) << " " << box.GetTransform().Position().y;
+    EXPECT_TRUE(box.IsSleeping());
     box.AddForce({0, 5, 0}, ForceMode::VelocityChange);
     EXPECT_FALSE(box.IsSleeping());
     world.Step();
