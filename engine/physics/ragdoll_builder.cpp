@@ -12,16 +12,22 @@ namespace engine {
 
 std::vector<Rigidbody*> RagdollBuilder::Build(GameObject& root, const RagdollTemplate& ragdoll) {
     std::vector<Rigidbody*> bodies(ragdoll.bones.size(), nullptr);
+    std::vector<Transform*> found(ragdoll.bones.size(), nullptr);
     float shares = 0;
-    for (const RagdollBone& bone : ragdoll.bones) shares += std::max(bone.massShare, 0.0f);
-    if (shares <= 0) shares = 1;
     for (size_t i = 0; i < ragdoll.bones.size(); ++i) {
         const RagdollBone& bone = ragdoll.bones[i];
-        Transform* t = bone.path.empty() ? &root.GetTransform() : root.GetTransform().Find(bone.path);
-        if (t == nullptr) {
+        found[i] = bone.path.empty() ? &root.GetTransform() : root.GetTransform().Find(bone.path);
+        if (found[i] == nullptr) {
             Log::Warningf("ragdoll: no bone at '{}' below {}", bone.path, root.Name());
             continue;
         }
+        shares += std::max(bone.massShare, 0.0f);
+    }
+    if (shares <= 0) shares = 1;
+    for (size_t i = 0; i < ragdoll.bones.size(); ++i) {
+        const RagdollBone& bone = ragdoll.bones[i];
+        Transform* t = found[i];
+        if (t == nullptr) continue;
         GameObject& g = t->GetGameObject();
         switch (bone.shape) {
             case RagdollBone::Shape::Box: {
