@@ -440,8 +440,8 @@ void PhysicsWorld::RebuildBody(Rigidbody& b) {
         const Vector3 p = toBody * (c->ShapeWorldPosition() - bodyPosition);
         const Quaternion r = toBody * c->ShapeWorldRotation();
         relative.push_back(bullet::ToBt(p, r));
-        c->seenPosition_ = c->GetTransform().Position();
-        c->seenRotation_ = c->GetTransform().Rotation();
+        c->seenPosition_ = p;  // members remember their pose within the body
+        c->seenRotation_ = r;
         const float v = VolumeOf(*c->shape_);
         volumes.push_back(v);
         totalVolume += v;
@@ -569,27 +569,36 @@ void PhysicsWorld::SyncColliderObject(Collider& c) {
         MarkDirty(c);
         return;
     }
-    const Vector3 position = t.Position();
-    const Quaternion rotation = t.Rotation();
-    if (position == c.seenPosition_ && rotation == c.seenRotation_) return;
-    c.seenPosition_ = position;
-    c.seenRotation_ = rotation;
     if (c.inWorld_) {
+        const Vector3 position = t.Position();
+        const Quaternion rotation = t.Rotation();
+        if (position == c.seenPosition_ && rotation == c.seenRotation_) return;
+        c.seenPosition_ = position;
+        c.seenRotation_ = rotation;
         c.object_->setWorldTransform(bullet::ToBt(c.ShapeWorldPosition(), c.ShapeWorldRotation()));
         dynamics_->updateSingleAabb(c.object_.get());
-    } else if (c.body_ != nullptr && c.childIndex_ >= 0 && !c.body_->compound_) {
-        MarkDirty(*c.body_);  // a body shaped by this collider alone is rebuilt around it
-    } else if (c.body_ != nullptr && c.childIndex_ >= 0) {
-        // A child collider moved within its body.
-        Rigidbody& b = *c.body_;
-        const Quaternion toBody = glm::inverse(b.GetTransform().Rotation());
-        Vector3 pp;
-        Quaternion pr;
-        b.Principal(pp, pr);
-        const btTransform rel = bullet::ToBt(toBody * (c.ShapeWorldPosition() - b.GetTransform().Position()),
-                                             toBody * c.ShapeWorldRotation());
-        b.compound_->updateChildTransform(c.childIndex_, bullet::ToBt(pp, pr).inverse() * rel, true);
+        return;
     }
+    if (c.body_ == nullptr || c.childIndex_ < 0 || &c.body_->GetTransform() == &t) return;
+    // A child collider of a body: only a move within the body matters.
+    Rigidbody& b = *c.body_;
+    const Quaternion toBody = glm::inverse(b.GetTransform().Rotation());
+    const Vector3 relativePosition = toBody * (c.ShapeWorldPosition() - b.GetTransform().Position());
+    const Quaternion relativeRotation = toBody * c.ShapeWorldRotation();
+    if (glm::distance(relativePosition, c.seenPosition_) < 1e-5f &&
+        std::abs(glm::dot(relativeRotation, c.seenRotation_)) > 1 - 1e-7f) {
+        return;
+    }
+    c.seenPosition_ = relativePosition;
+    c.seenRotation_ = relativeRotation;
+    if (!b.compound_) {
+        MarkDirty(b);  // a body shaped by this collider alone is rebuilt around it
+        return;
+    }
+    Vector3 pp;
+    Quaternion pr;
+    b.Principal(pp, pr);
+    b.compound_->updateChildTransform(c.childIndex_, bullet::ToBt(pp, pr).inverse() * bullet::ToBt(relativePosition, relativeRotation), true);
 }
 
 void PhysicsWorld::SyncBody(Rigidbody& b, float dt) {
