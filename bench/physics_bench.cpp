@@ -62,7 +62,7 @@ void BM_RaycastInCityOf2000Boxes(benchmark::State& state) {
 }
 BENCHMARK(BM_RaycastInCityOf2000Boxes);
 
-// Sphere overlaps that each find about 10 colliders (9 buildings and the ground).
+// Sphere overlaps that each find 10 colliders (9 buildings and the ground).
 void BM_OverlapSphere10ResultsInCity(benchmark::State& state) {
     World world;
     BuildCity(world);
@@ -70,9 +70,11 @@ void BM_OverlapSphere10ResultsInCity(benchmark::State& state) {
     int64_t total = 0;
     int i = 0;
     for (auto _ : state) {
-        const Vector3 centre((static_cast<float>(i % 30) - 15) * 10 + 5, 2, (static_cast<float>(i / 30 % 30) - 15) * 10 + 5);
+        // On a street between two buildings: those two, the four across the side streets, the
+        // two beyond them along the street, and the ground.
+        const Vector3 centre((static_cast<float>(i % 30) - 15) * 10 + 5, 2, (static_cast<float>(i / 30 % 30) - 15) * 10);
         ++i;
-        total += Physics::OverlapSphereNonAlloc(centre, 8, found);
+        total += Physics::OverlapSphereNonAlloc(centre, 12.5f, found);
         benchmark::DoNotOptimize(found);
     }
     state.counters["results"] = static_cast<double>(total) / static_cast<double>(state.iterations());

@@ -5,7 +5,6 @@
 #include "engine/core/game_object.h"
 #include "engine/physics/bullet.h"
 #include "engine/physics/collider.h"
-#include "engine/physics/mesh_collider.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody.h"
 
@@ -30,10 +29,9 @@ struct RayCallback final : btCollisionWorld::RayResultCallback {
     }
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
         const int child = r.m_localShapeInfo != nullptr ? r.m_localShapeInfo->m_triangleIndex : -1;
-        Collider* c = PhysicsWorld::ColliderOf(r.m_collisionObject, child);
+        Collider* c = forced != nullptr ? forced : PhysicsWorld::ColliderOf(r.m_collisionObject, child);
         if (c == nullptr || !filter.Accepts(*c)) return m_closestHitFraction;
-        const btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
-                                               : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        const btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal : basis * r.m_hitNormalLocal;
         const float length = (to - from).length();
         const RaycastHit hit = MakeHit(*c, bullet::FromBt(from.lerp(to, r.m_hitFraction)), bullet::FromBt(n),
                                        r.m_hitFraction * length, bullet::FromBt(to - from));
@@ -50,11 +48,188 @@ struct RayCallback final : btCollisionWorld::RayResultCallback {
         return r.m_hitFraction;
     }
 
+    // Offers a hit found outside Bullet (the exact shape tests below).
+    void Offer(const RaycastHit& hit, float fraction) {
+        if (fraction < bestFraction) {
+            bestFraction = fraction;
+            best = hit;
+        }
+        if (all != nullptr) all->push_back(hit);
+    }
+
     const QueryFilter& filter;
     btVector3 from, to;
     std::vector<RaycastHit>* all;
     RaycastHit best;
     float bestFraction = 2;
+    Collider* forced = nullptr;  // the collider of the shape Bullet is testing, when known
+    btMatrix3x3 basis = btMatrix3x3::getIdentity();  // turns local normals into world ones
+};
+
+// The nearest entry of a ray (origin o, unit direction d, length len, in the shape's frame) into
+// a box, sphere or capsule; false when it misses or starts inside.
+bool EnterBox(const btVector3& o, const btVector3& d, float len, const btVector3& half, float& t, btVector3& n) {
+    float enter = -1e30f, leave = 1e30f;
+    int axis = -1;
+    float sign = 0;
+    for (int i = 0; i < 3; ++i) {
+        if (std::abs(d[i]) < 1e-12f) {
+            if (o[i] < -half[i] || o[i] > half[i]) return false;
+            continue;
+        }
+        float t0 = (-half[i] - o[i]) / d[i], t1 = (half[i] - o[i]) / d[i];
+        float s = -1;
+        if (t0 > t1) {
+            std::swap(t0, t1);
+            s = 1;
+        }
+        if (t0 > enter) {
+            enter = t0;
+            axis = i;
+            sign = s;
+        }
+        leave = std::min(leave, t1);
+        if (enter > leave) return false;
+    }
+    if (axis < 0 || enter < 0 || enter > len) return false;
+    t = enter;
+    n = btVector3(0, 0, 0);
+    n[axis] = sign;
+    return true;
+}
+
+bool EnterSphere(const btVector3& o, const btVector3& d, float len, const btVector3& centre, float r, float& t, btVector3& n) {
+    const btVector3 m = o - centre;
+    const float b = m.dot(d);
+    const float c = m.dot(m) - r * r;
+    if (c < 0) return false;  // inside
+    const float disc = b * b - c;
+    if (b > 0 || disc < 0) return false;
+    t = -b - std::sqrt(disc);
+    if (t < 0 || t > len) return false;
+    n = (m + d * t) / r;
+    return true;
+}
+
+bool EnterCapsule(const btVector3& o, const btVector3& d, float len, int up, float r, float half, float& t, btVector3& n) {
+    bool found = false;
+    float best = len;
+    btVector3 bestNormal;
+    // The side: a cylinder about the up axis, between the two end centres.
+    const int a1 = (up + 1) % 3, a2 = (up + 2) % 3;
+    const float qa = d[a1] * d[a1] + d[a2] * d[a2];
+    const float qb = o[a1] * d[a1] + o[a2] * d[a2];
+    const float qc = o[a1] * o[a1] + o[a2] * o[a2] - r * r;
+    if (qa > 1e-12f && qc >= 0) {
+        const float disc = qb * qb - qa * qc;
+        if (disc >= 0) {
+            const float tc = (-qb - std::sqrt(disc)) / qa;
+            const float h = o[up] + d[up] * tc;
+            if (tc >= 0 && tc <= best && h >= -half && h <= half) {
+                best = tc;
+                bestNormal = o + d * tc;
+                bestNormal[up] = 0;
+                bestNormal /= r;
+                found = true;
+            }
+        }
+    }
+    for (const float end : {-half, half}) {
+        btVector3 centre(0, 0, 0);
+        centre[up] = end;
+        float ts = 0;
+        btVector3 ns;
+        if (EnterSphere(o, d, best, centre, r, ts, ns) && (end > 0 ? (o + d * ts)[up] >= end : (o + d * ts)[up] <= end)) {
+            best = ts;
+            bestNormal = ns;
+            found = true;
+        }
+    }
+    // A start inside the capsule hits nothing.
+    if (found) {
+        btVector3 nearest(0, 0, 0);
+        nearest[up] = std::clamp(o[up], -half, half);
+        if ((o - nearest).length2() < r * r) return false;
+        t = best;
+        n = bestNormal;
+    }
+    return found;
+}
+
+// Rays through Bullet's broadphase, testing boxes, spheres and capsules exactly in place and
+// anything else (meshes) with Bullet's own ray test.
+struct BroadphaseRay final : btBroadphaseRayCallback {
+    BroadphaseRay(RayCallback& cb, const btVector3& from, const btVector3& to) : cb(cb), from(from), to(to) {
+        dir = to - from;
+        len = dir.length();
+        dir /= len;
+        for (int i = 0; i < 3; ++i) {
+            m_rayDirectionInverse[i] = dir[i] == 0 ? btScalar(BT_LARGE_FLOAT) : btScalar(1) / dir[i];
+            m_signs[i] = m_rayDirectionInverse[i] < 0;
+        }
+        m_lambda_max = len;
+    }
+
+    bool process(const btBroadphaseProxy* proxy) override {
+        const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        if (!PhysicsQuery::MayPass(o, cb.filter)) return true;
+        const btCollisionShape* shape = o->getCollisionShape();
+        if (shape->getShapeType() == COMPOUND_SHAPE_PROXYTYPE) {
+            const auto* compound = static_cast<const btCompoundShape*>(shape);
+            for (int i = 0; i < compound->getNumChildShapes(); ++i) {
+                Collider* c = PhysicsWorld::ColliderOf(o, i);
+                if (c == nullptr) continue;
+                Test(*c, o, compound->getChildShape(i), o->getWorldTransform() * compound->getChildTransform(i));
+            }
+        } else if (Collider* c = PhysicsWorld::ColliderOf(o, -1)) {
+            Test(*c, o, shape, o->getWorldTransform());
+        }
+        return true;
+    }
+
+    void Test(Collider& c, const btCollisionObject* o, const btCollisionShape* shape, const btTransform& pose) {
+        if (!cb.filter.Accepts(c)) return;
+        const btMatrix3x3& basis = pose.getBasis();
+        const btVector3 lo = (from - pose.getOrigin()) * basis;  // into the shape's frame
+        const btVector3 ld = dir * basis;
+        float t = 0;
+        btVector3 n;
+        bool hit = false;
+        switch (shape->getShapeType()) {
+            case BOX_SHAPE_PROXYTYPE:
+                hit = EnterBox(lo, ld, len, static_cast<const btBoxShape*>(shape)->getHalfExtentsWithMargin(), t, n);
+                break;
+            case SPHERE_SHAPE_PROXYTYPE:
+                hit = EnterSphere(lo, ld, len, btVector3(0, 0, 0), static_cast<const btSphereShape*>(shape)->getRadius(), t, n);
+                break;
+            case CAPSULE_SHAPE_PROXYTYPE: {
+                const auto* capsule = static_cast<const btCapsuleShape*>(shape);
+                hit = EnterCapsule(lo, ld, len, capsule->getUpAxis(), capsule->getRadius(), capsule->getHalfHeight(), t, n);
+                break;
+            }
+            default: {
+                // Bullet's own test, with the collider known and local normals turned to world.
+                cb.forced = &c;
+                cb.basis = basis;
+                btTransform rayFrom, rayTo;
+                rayFrom.setIdentity();
+                rayFrom.setOrigin(from);
+                rayTo.setIdentity();
+                rayTo.setOrigin(to);
+                btCollisionWorld::rayTestSingle(rayFrom, rayTo, const_cast<btCollisionObject*>(o), shape, pose, cb);
+                cb.forced = nullptr;
+                cb.basis = btMatrix3x3::getIdentity();
+                return;
+            }
+        }
+        if (!hit) return;
+        const Vector3 point = bullet::FromBt(from + dir * t);
+        cb.Offer(MakeHit(c, point, bullet::FromBt(basis * n), t, bullet::FromBt(dir)), t / len);
+    }
+
+    RayCallback& cb;
+    btVector3 from, to, dir;
+    float len = 0;
 };
 
 struct SweepCallback final : btCollisionWorld::ConvexResultCallback {
@@ -146,7 +321,8 @@ bool PhysicsQuery::Ray(PhysicsWorld& physics, const Vector3& from, const Vector3
     if (glm::distance(from, to) < 1e-6f) return false;
     physics.Refresh();
     RayCallback cb(filter, bullet::ToBt(from), bullet::ToBt(to), all);
-    physics.Dynamics().rayTest(cb.from, cb.to, cb);
+    BroadphaseRay ray(cb, cb.from, cb.to);
+    physics.Dynamics().getBroadphase()->rayTest(cb.from, cb.to, ray);
     if (cb.bestFraction > 1) return false;
     if (closest != nullptr) *closest = cb.best;
     return true;
@@ -184,35 +360,60 @@ void PhysicsQuery::OverlapSphere(PhysicsWorld& physics, const Vector3& center, f
     physics.Dynamics().getBroadphase()->aabbTest(c - r, c + r, gather);
     std::unique_ptr<btSphereShape> sphere;
     btCollisionObject query;
-    const auto test = [&](Collider& collider, const btCollisionObject& holder) {
+    const float r2 = radius * radius;
+    // Boxes, spheres and capsules are tested exactly in place; anything else (meshes) by Bullet.
+    const auto test = [&](Collider& collider, const btCollisionObject& holder, const btCollisionShape& shape,
+                          const btTransform& pose) {
         if (!filter.Accepts(collider)) return;
-        if (dynamic_cast<MeshCollider*>(&collider) != nullptr) {
-            // Meshes are tested by Bullet; the closest point of a big mesh is slow.
-            if (!sphere) {
-                sphere = std::make_unique<btSphereShape>(radius);
-                query.setCollisionShape(sphere.get());
-                query.setWorldTransform(btTransform(btQuaternion::getIdentity(), c));
+        const btVector3 local = (c - pose.getOrigin()) * pose.getBasis();
+        switch (shape.getShapeType()) {
+            case BOX_SHAPE_PROXYTYPE: {
+                const btVector3 half = static_cast<const btBoxShape&>(shape).getHalfExtentsWithMargin();
+                btVector3 d(0, 0, 0);
+                for (int i = 0; i < 3; ++i) d[i] = std::max(std::abs(local[i]) - half[i], btScalar(0));
+                if (d.length2() > r2) return;
+                break;
             }
-            std::vector<Collider*> hit;
-            OverlapCallback cb(filter, &query, hit);
-            physics.Dynamics().contactPairTest(&query, const_cast<btCollisionObject*>(&holder), cb);
-            if (hit.empty()) return;
-        } else {
-            const Vector3 d = collider.ClosestPoint(center) - center;
-            if (glm::dot(d, d) > radius * radius) return;
+            case SPHERE_SHAPE_PROXYTYPE: {
+                const float reach = radius + static_cast<const btSphereShape&>(shape).getRadius();
+                if (local.length2() > reach * reach) return;
+                break;
+            }
+            case CAPSULE_SHAPE_PROXYTYPE: {
+                const auto& capsule = static_cast<const btCapsuleShape&>(shape);
+                btVector3 onAxis(0, 0, 0);
+                const int up = capsule.getUpAxis();
+                onAxis[up] = std::clamp(local[up], -capsule.getHalfHeight(), capsule.getHalfHeight());
+                const float reach = radius + capsule.getRadius();
+                if ((local - onAxis).length2() > reach * reach) return;
+                break;
+            }
+            default: {
+                if (!sphere) {
+                    sphere = std::make_unique<btSphereShape>(radius);
+                    query.setCollisionShape(sphere.get());
+                    query.setWorldTransform(btTransform(btQuaternion::getIdentity(), c));
+                }
+                std::vector<Collider*> hit;
+                OverlapCallback cb(filter, &query, hit);
+                physics.Dynamics().contactPairTest(&query, const_cast<btCollisionObject*>(&holder), cb);
+                if (std::find(hit.begin(), hit.end(), &collider) == hit.end()) return;
+            }
         }
         out.push_back(&collider);
     };
     for (const btCollisionObject* o : gather.objects) {
         if (!MayPass(o, filter)) continue;
-        if (Collider* single = PhysicsWorld::ColliderOf(o, -1)) {
-            test(*single, *o);
-        } else if (PhysicsWorld::BodyOf(o) != nullptr) {
-            for (int i = 0;; ++i) {
-                Collider* child = PhysicsWorld::ColliderOf(o, i);
-                if (child == nullptr) break;
-                test(*child, *o);
+        const btCollisionShape* shape = o->getCollisionShape();
+        if (shape->getShapeType() == COMPOUND_SHAPE_PROXYTYPE) {
+            const auto* compound = static_cast<const btCompoundShape*>(shape);
+            for (int i = 0; i < compound->getNumChildShapes(); ++i) {
+                if (Collider* child = PhysicsWorld::ColliderOf(o, i)) {
+                    test(*child, *o, *compound->getChildShape(i), o->getWorldTransform() * compound->getChildTransform(i));
+                }
             }
+        } else if (Collider* single = PhysicsWorld::ColliderOf(o, -1)) {
+            test(*single, *o, *shape, o->getWorldTransform());
         }
     }
 }
