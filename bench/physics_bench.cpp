@@ -110,6 +110,15 @@ void BM_StepOf200Bodies(benchmark::State& state) {
 }
 BENCHMARK(BM_StepOf200Bodies)->Unit(benchmark::kMicrosecond);
 
+// The fixed cost of the static city in a step: checking 2,025 colliders for moves.
+void BM_StepOfStaticCity(benchmark::State& state) {
+    World world;
+    BuildCity(world);
+    PhysicsWorld& physics = world.Module<PhysicsWorld>();
+    for (auto _ : state) physics.Simulate(0.02f);
+}
+BENCHMARK(BM_StepOfStaticCity)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

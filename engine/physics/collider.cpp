@@ -20,7 +20,10 @@ void Collider::SetIsTrigger(bool trigger) {
     if (physics_ != nullptr) physics_->MarkDirty(*this);
 }
 
-void Collider::SetMaterial(const PhysicMaterial& material) { material_ = material; }
+void Collider::SetMaterial(const PhysicMaterial& material) {
+    material_ = material;
+    if (physics_ != nullptr) physics_->MaterialChanged(*this);
+}
 
 Rigidbody* Collider::AttachedRigidbody() const {
     if (physics_ != nullptr) {

@@ -56,6 +56,7 @@ protected:
 private:
     friend class PhysicsWorld;
     friend class PhysicsQuery;
+    friend struct QueryFilter;
     friend class ContactReporter;
     friend class CharacterController;
 

@@ -306,7 +306,8 @@ bool QueryFilter::Accepts(const Collider& c) const {
     if (!hitTriggers && c.IsTrigger()) return false;
     const int layer = c.GetGameObject().Layer();
     if (((layerMask >> layer) & 1) == 0) return false;
-    return ignoreBody == nullptr || c.AttachedRigidbody() != ignoreBody;
+    // The attachment as it stands: queries refresh before they start, never while Bullet walks.
+    return ignoreBody == nullptr || c.body_ != ignoreBody;
 }
 
 bool PhysicsQuery::MayPass(const void* object, const QueryFilter& filter) {

@@ -260,6 +260,27 @@ void PhysicsWorld::MarkDirty(Collider& collider) {
     dirty_ = true;
 }
 
+void PhysicsWorld::MaterialChanged(Collider& collider) {
+    if (collider.object_) {
+        collider.object_->setFriction(collider.material_.dynamicFriction);
+        collider.object_->setRestitution(collider.material_.bounciness);
+    }
+    const int count = dispatcher_->getNumManifolds();
+    for (int i = 0; i < count; ++i) {
+        btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
+        for (int p = 0; p < m->getNumContacts(); ++p) {
+            btManifoldPoint& pt = m->getContactPoint(p);
+            const Collider* a = ColliderOf(m->getBody0(), pt.m_index0);
+            const Collider* b = ColliderOf(m->getBody1(), pt.m_index1);
+            if (a == nullptr || b == nullptr || (a != &collider && b != &collider)) continue;
+            const PhysicMaterial& ma = a->material_;
+            const PhysicMaterial& mb = b->material_;
+            pt.m_combinedFriction = PhysicMaterial::Combine(ma.dynamicFriction, ma.frictionCombine, mb.dynamicFriction, mb.frictionCombine);
+            pt.m_combinedRestitution = PhysicMaterial::Combine(ma.bounciness, ma.bounceCombine, mb.bounciness, mb.bounceCombine);
+        }
+    }
+}
+
 void PhysicsWorld::AddBody(Rigidbody& body) {
     if (body.physics_ == this) return;
     body.physics_ = this;

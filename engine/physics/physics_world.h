@@ -71,6 +71,8 @@ public:
     void AddCollider(Collider& collider);
     void RemoveCollider(Collider& collider);
     void MarkDirty(Collider& collider);
+    // Contacts already touching the collider take its new friction and bounce at once.
+    void MaterialChanged(Collider& collider);
     void AddBody(Rigidbody& body);
     void RemoveBody(Rigidbody& body);
     void MarkDirty(Rigidbody& body);

@@ -172,6 +172,50 @@ TEST(PhysicsQuery, SizeAndCentreChangesTakeEffectAndBoundsFollow) {
     EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1}));
 }
 
+TEST(PhysicsQuery, RaysMeetSpheresCapsulesAndTurnedBoxesOnTheirSurface) {
+    World world;
+    GameObject& ball = GameObject::Create("ball");
+    ball.GetTransform().SetPosition({0, 0, 10});
+    ball.AddComponent<SphereCollider>().SetRadius(2);
+    GameObject& pill = GameObject::Create("pill");
+    pill.GetTransform().SetPosition({10, 0, 10});
+    auto& capsule = pill.AddComponent<CapsuleCollider>();
+    capsule.SetRadius(0.5f);
+    capsule.SetHeight(4);
+    capsule.SetDirection(2);  // lying along Z
+    GameObject& crate = Box("crate", {-10, 0, 10}, {2, 2, 2});
+    crate.GetTransform().SetRotation(glm::angleAxis(glm::radians(45.0f), Vector3(0, 1, 0)));
+    struct Case {
+        Vector3 origin, direction;
+        const char* name;
+        float distance;
+        Vector3 normal;
+    };
+    const float diagonal = std::sqrt(2.0f);
+    const Case cases[] = {
+        {{0, 0, 0}, {0, 0, 1}, "ball", 8, {0, 0, -1}},
+        {{0, 5, 10}, {0, -1, 0}, "ball", 3, {0, 1, 0}},
+        {{10, 0, 0}, {0, 0, 1}, "pill", 8, {0, 0, -1}},       // the end cap
+        {{10, 5, 10.5f}, {0, -1, 0}, "pill", 4.5f, {0, 1, 0}},  // the side
+        {{-10, 0, 0}, {0, 0, 1}, "crate", 10 - diagonal, {0, 0, -1}},  // the corner
+    };
+    for (const Case& c : cases) {
+        RaycastHit hit;
+        ASSERT_TRUE(Physics::Raycast(c.origin, c.direction, hit)) << c.name;
+        EXPECT_EQ(hit.collider->Name(), c.name);
+        EXPECT_NEAR(hit.distance, c.distance, 1e-3f) << c.name;
+        if (std::string(c.name) != "crate") {
+            EXPECT_NEAR(glm::distance(hit.normal, c.normal), 0, 1e-3f) << c.name;
+        }
+    }
+    // Rays that start inside a shape do not hit it.
+    EXPECT_FALSE(Physics::Raycast({0, 0, 10}, {1, 0, 0}, 5));
+    EXPECT_FALSE(Physics::Raycast({10, 0, 11}, {0, 1, 0}, 5));
+    EXPECT_FALSE(Physics::Raycast({-10, 0, 10}, {0, 0, 1}, 5));
+    // Just past the capsule's end the ray goes by.
+    EXPECT_FALSE(Physics::Raycast({10.45f, 5, 12.45f}, {0, -1, 0}, 10));
+}
+
 TEST(PhysicsQuery, MeshCollidersAreHitFromAboveAndStopBodies) {
     World world;
     auto mesh = std::make_shared<Mesh>();

@@ -2,6 +2,7 @@
 
 #include "engine/physics/physics.h"
 #include "engine/physics/physics_world.h"
+#include "engine/physics/physic_material.h"
 #include "tests/engine/physics/physics_test_support.h"
 
 namespace physics_test {
@@ -162,6 +163,58 @@ TEST(Rigidbody, ChildCollidersFormOneBodyAndLeaveItWhenDisabled) {
     EXPECT_NEAR(right.GetTransform().Position().y, 0.5f, 0.05f);
     right.GetComponent<BoxCollider>()->SetEnabled(false);
     EXPECT_NEAR(body.CenterOfMass().x, -1, 1e-5f);
+}
+
+}  // namespace
+}  // namespace physics_test
+
+namespace physics_test {
+namespace {
+
+TEST(Rigidbody, MaterialsSetFrictionAndBounceAndTakeEffectWhileTouching) {
+    World world(OneStepPerFrame());
+    GameObject& ground = Ground();
+    const PhysicMaterial ice{0, 0, 0, PhysicMaterialCombine::Minimum, PhysicMaterialCombine::Average};
+    const PhysicMaterial rubber{1, 1, 0.9f, PhysicMaterialCombine::Maximum, PhysicMaterialCombine::Maximum};
+    GameObject& sled = Box("sled", {0, 0.25f, 0}, {2, 0.5f, 2});
+    Rigidbody& body = sled.AddComponent<Rigidbody>();
+    sled.GetComponent<Collider>()->SetMaterial(ice);
+    world.Step(10);
+    body.SetVelocity({5, 0, 0});
+    world.Step(25);
+    EXPECT_GT(body.Velocity().x, 4.5f);  // ice: no friction
+    sled.GetComponent<Collider>()->SetMaterial(rubber);
+    world.Step(50);
+    EXPECT_LT(std::abs(body.Velocity().x), 0.05f);  // stopped by the new material
+
+    Rigidbody& ball = Ball("ball", {5, 3, 5});
+    ball.GetGameObject().GetComponent<Collider>()->SetMaterial(rubber);
+    ground.GetComponent<Collider>()->SetMaterial(rubber);
+    float lowest = 10, bounced = 0;
+    for (int i = 0; i < 100; ++i) {
+        world.Step();
+        const float y = ball.GetTransform().Position().y;
+        lowest = std::min(lowest, y);
+        if (lowest < 0.6f) bounced = std::max(bounced, y);
+    }
+    EXPECT_GT(bounced, 1.5f);
+}
+
+// The same scene run twice ends in exactly the same place.
+TEST(Rigidbody, SameScriptSameResult) {
+    const auto run = [] {
+        World world(OneStepPerFrame());
+        Ground();
+        std::vector<Rigidbody*> bodies;
+        for (int i = 0; i < 20; ++i) {
+            bodies.push_back(&Ball("b" + std::to_string(i), {static_cast<float>(i % 4) * 0.6f, 1.0f + static_cast<float>(i) * 0.7f, static_cast<float>(i % 3) * 0.3f}, 0.4f));
+        }
+        world.Step(120);
+        std::vector<Vector3> out;
+        for (Rigidbody* b : bodies) out.push_back(b->GetTransform().Position());
+        return out;
+    };
+    EXPECT_EQ(run(), run());
 }
 
 }  // namespace
