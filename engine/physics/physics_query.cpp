@@ -17,7 +17,7 @@ RaycastHit MakeHit(Collider& c, const Vector3& point, Vector3 normal, float dist
     if (glm::dot(normal, direction) > 0) normal = -normal;
     const float len = glm::length(normal);
     if (len > 1e-6f) normal /= len;
-    return {point, normal, distance, &c, c.AttachedRigidbody(), &c.GetTransform()};
+    return {point, normal, distance, &c, PhysicsQuery::AttachedBody(c), &c.GetTransform()};
 }
 
 struct RayCallback final : btCollisionWorld::RayResultCallback {
@@ -309,6 +309,8 @@ bool QueryFilter::Accepts(const Collider& c) const {
     // The attachment as it stands: queries refresh before they start, never while Bullet walks.
     return ignoreBody == nullptr || c.body_ != ignoreBody;
 }
+
+Rigidbody* PhysicsQuery::AttachedBody(const Collider& collider) { return collider.body_; }
 
 bool PhysicsQuery::MayPass(const void* object, const QueryFilter& filter) {
     const auto* o = static_cast<const btCollisionObject*>(object);

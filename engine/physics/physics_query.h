@@ -41,6 +41,8 @@ public:
     // The same for a sphere, tested exactly against each candidate's closest point.
     static void OverlapSphere(PhysicsWorld& physics, const Vector3& center, float radius, const QueryFilter& filter,
                               std::vector<Collider*>& out);
+    // The body a collider moves with, as last refreshed (safe inside Bullet's callbacks).
+    static Rigidbody* AttachedBody(const Collider& collider);
     // Whether a Bullet object may hold anything the filter accepts.
     static bool MayPass(const void* collisionObject, const QueryFilter& filter);
 };

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 
 #include "engine/physics/capsule_collider.h"
 #include "engine/physics/mesh_collider.h"
@@ -92,6 +93,39 @@ TEST(PhysicsQuery, FixedBuffersTakeTheNearestThatFit) {
     EXPECT_EQ(Physics::SphereCastNonAlloc({0, 0, 0}, 0.3f, {0, 0, 1}, swept, 100, Physics::AllLayers), 2);
     EXPECT_EQ(swept[0].collider->Name(), "box0");
     EXPECT_TRUE(Physics::RaycastNonAlloc({0, 0, 0}, {0, 0, 1}, std::span<RaycastHit>(), 100) == 0);
+}
+
+// Every query kind against the row, with the trigger option and a mask that hides layer 8:
+// each sees box0 first, then box1 only when triggers count, box2 only without the mask.
+TEST(PhysicsQuery, EveryKindHonoursMasksAndTriggers) {
+    World world;
+    MakeRow(3);
+    using Query = std::function<size_t(int32_t, QueryTriggerInteraction)>;
+    const Vector3 o(0, 0, 0), fwd(0, 0, 1);
+    const Quaternion id(1, 0, 0, 0);
+    const std::vector<std::pair<const char*, Query>> queries = {
+        {"RaycastAll", [&](int32_t m, QueryTriggerInteraction q) { return Physics::RaycastAll(o, fwd, 100, m, q).size(); }},
+        {"SphereCastAll", [&](int32_t m, QueryTriggerInteraction q) { return Physics::SphereCastAll(o, 0.3f, fwd, 100, m, q).size(); }},
+        {"CapsuleCastAll", [&](int32_t m, QueryTriggerInteraction q) { return Physics::CapsuleCastAll({0, -0.2f, 0}, {0, 0.2f, 0}, 0.2f, fwd, 100, m, q).size(); }},
+        {"BoxCastAll", [&](int32_t m, QueryTriggerInteraction q) { return Physics::BoxCastAll(o, Vector3(0.2f), fwd, id, 100, m, q).size(); }},
+        {"OverlapSphere", [&](int32_t m, QueryTriggerInteraction q) { return Physics::OverlapSphere({0, 0, 10}, 5.6f, m, q).size(); }},
+        {"OverlapBox", [&](int32_t m, QueryTriggerInteraction q) { return Physics::OverlapBox({0, 0, 10}, {0.3f, 0.3f, 5.6f}, id, m, q).size(); }},
+        {"OverlapCapsule", [&](int32_t m, QueryTriggerInteraction q) { return Physics::OverlapCapsule({0, 0, 4}, {0, 0, 16}, 0.3f, m, q).size(); }},
+    };
+    for (const auto& [name, query] : queries) {
+        EXPECT_EQ(query(Physics::AllLayers, QueryTriggerInteraction::Collide), 3u) << name;
+        EXPECT_EQ(query(Physics::AllLayers, QueryTriggerInteraction::Ignore), 2u) << name;
+        EXPECT_EQ(query(~(1 << 8), QueryTriggerInteraction::Collide), 2u) << name;
+        EXPECT_EQ(query(~(1 << 8), QueryTriggerInteraction::Ignore), 1u) << name;
+        EXPECT_EQ(query(0, QueryTriggerInteraction::Collide), 0u) << name;
+    }
+    RaycastHit hit;
+    EXPECT_TRUE(Physics::CapsuleCast({0, -0.2f, 0}, {0, 0.2f, 0}, 0.2f, fwd, hit, 100, ~(1 << 8), QueryTriggerInteraction::Ignore));
+    EXPECT_EQ(hit.collider->Name(), "box0");
+    EXPECT_FALSE(Physics::BoxCast({0, 0, 6}, Vector3(0.2f), fwd, hit, id, 100, 1 << 8 | 1, QueryTriggerInteraction::Ignore) &&
+                 hit.collider->Name() != "box2");
+    EXPECT_FALSE(Physics::CheckSphere({0, 0, 10}, 0.2f, Physics::AllLayers, QueryTriggerInteraction::Ignore));
+    EXPECT_TRUE(Physics::CheckSphere({0, 0, 10}, 0.2f, Physics::AllLayers, QueryTriggerInteraction::Collide));
 }
 
 TEST(PhysicsQuery, LinecastAndShapeCastsStopAtTheFirstCollider) {
