@@ -87,7 +87,8 @@ PhysicsWorld::PhysicsWorld(World& world) : world_(world) {
     dynamics_->setForceUpdateAllAabbs(false);
     // Same inputs, same results: no solver randomisation.
     dynamics_->getSolverInfo().m_solverMode &= ~SOLVER_RANDMIZE_ORDER;
-    gContactAddedCallback = &CombineMaterials;
+    // Bullet's hook for new contact points is global: set while any physics world lives.
+    if (liveWorlds_++ == 0) gContactAddedCallback = &CombineMaterials;
     layerMatrix_.fill(0xFFFFFFFFu);
     placeholder_ = std::make_unique<btSphereShape>(0.05f);
     fixedHook_ = world.AddHook(FramePhase::FixedStep, 0, [this] {
@@ -101,6 +102,7 @@ PhysicsWorld::PhysicsWorld(World& world) : world_(world) {
 PhysicsWorld::~PhysicsWorld() {
     world_.RemoveHook(fixedHook_);
     world_.RemoveHook(afterHook_);
+    if (--liveWorlds_ == 0) gContactAddedCallback = nullptr;
     // Components normally leave first; whatever is left is taken out of Bullet here.
     for (Joint* j : joints_) {
         j->Remove(*dynamics_);

@@ -106,6 +106,7 @@ private:
     void MarkAllDirty();
     void SortBodies();
 
+    static inline int liveWorlds_ = 0;
     World& world_;
     std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
     std::unique_ptr<btCollisionDispatcher> dispatcher_;

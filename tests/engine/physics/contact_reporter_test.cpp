@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/physics/physics.h"
 #include "tests/engine/physics/physics_test_support.h"
 
@@ -194,6 +196,33 @@ TEST(Contacts, TriggerOnAChildReachesTheBodyAndDisablingReportsExit) {
     DestroyImmediate(&post);
     world.Step(2);
     EXPECT_EQ(Count(log, "car:TriggerExit:post"), 1);  // a destroyed collider is not reported
+}
+
+// Notes the frame phases around a contact.
+class PhaseLog : public Behaviour {
+public:
+    PhaseLog(GameObject& owner, Log* log) : Behaviour(owner), log_(log) {}
+    void FixedUpdate() override { log_->push_back("FixedUpdate"); }
+    void Update() override { log_->push_back("Update"); }
+    void OnCollisionEnter(const Collision&) override { log_->push_back("OnCollisionEnter"); }
+
+private:
+    Log* log_;
+};
+
+TEST(Contacts, ReportsComeAfterThePhysicsStepAndBeforeUpdate) {
+    Log log;
+    World world(OneStepPerFrame());
+    Ground();
+    Rigidbody& ball = Ball("ball", {0, 0.52f, 0});
+    ball.GetGameObject().AddComponent<PhaseLog>(&log);
+    world.Step(3);
+    const auto enter = std::find(log.begin(), log.end(), "OnCollisionEnter");
+    ASSERT_NE(enter, log.end());
+    ASSERT_NE(enter, log.begin());
+    EXPECT_EQ(*(enter - 1), "FixedUpdate");
+    ASSERT_NE(enter + 1, log.end());
+    EXPECT_EQ(*(enter + 1), "Update");
 }
 
 }  // namespace
