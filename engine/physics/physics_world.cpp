@@ -308,6 +308,12 @@ void PhysicsWorld::RemoveBody(Rigidbody& body) {
     }
     body.children_.clear();
     body.physics_ = nullptr;
+    // A body that comes back (pooled objects do) starts at rest.
+    if (body.body_) {
+        body.body_->setLinearVelocity(btVector3(0, 0, 0));
+        body.body_->setAngularVelocity(btVector3(0, 0, 0));
+        body.body_->clearForces();
+    }
     bodies_.erase(std::remove(bodies_.begin(), bodies_.end(), &body), bodies_.end());
 }
 

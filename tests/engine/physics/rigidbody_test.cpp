@@ -200,6 +200,23 @@ TEST(Rigidbody, MaterialsSetFrictionAndBounceAndTakeEffectWhileTouching) {
     EXPECT_GT(bounced, 1.5f);
 }
 
+TEST(Rigidbody, DeactivatedBodyLeavesTheSimulationAndComesBackAtRest) {
+    World world(OneStepPerFrame());
+    Rigidbody& ball = Ball("ball", {0, 10, 0});
+    world.Step(20);
+    ball.GetGameObject().SetActive(false);
+    const float y = ball.GetTransform().Position().y;
+    world.Step(20);
+    EXPECT_EQ(ball.GetTransform().Position().y, y);
+    EXPECT_FALSE(Physics::Raycast({0, 20, 0}, {0, -1, 0}));
+    ball.GetTransform().SetPosition({0, 5, 0});
+    ball.GetGameObject().SetActive(true);
+    EXPECT_EQ(ball.Velocity(), Vector3(0));
+    EXPECT_TRUE(Physics::Raycast({0, 20, 0}, {0, -1, 0}));
+    world.Step();
+    EXPECT_LT(ball.GetTransform().Position().y, 5);
+}
+
 // The same scene run twice ends in exactly the same place.
 TEST(Rigidbody, SameScriptSameResult) {
     const auto run = [] {
