@@ -1,16 +1,9 @@
 #pragma once
 
-// Bullet's headers, with their own warnings silenced, and conversions to the engine's maths.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wall"
-#pragma GCC diagnostic ignored "-Wextra"
-#pragma GCC diagnostic ignored "-Wpedantic"
-#pragma GCC diagnostic ignored "-Wunused-parameter"
-#pragma GCC diagnostic ignored "-Wunused-variable"
+// Bullet's headers (a system include: their warnings are not ours) and conversions to the
+// engine's maths. Only the physics layer's sources include this; its headers stay Bullet-free.
 #include <btBulletCollisionCommon.h>
 #include <btBulletDynamicsCommon.h>
-#include <BulletCollision/CollisionDispatch/btInternalEdgeUtility.h>
-#pragma GCC diagnostic pop
 
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>

@@ -42,8 +42,11 @@ public:
     void SetConstraints(uint32_t constraints);
     bool DetectCollisions() const { return detectCollisions_; }
     void SetDetectCollisions(bool detect);
+    // Kept for callers: every body of one convex collider (projectiles) is swept when it moves
+    // more than half its size in a step, whatever the mode.
     CollisionDetectionMode GetCollisionDetectionMode() const { return detectionMode_; }
     void SetCollisionDetectionMode(CollisionDetectionMode mode) { detectionMode_ = mode; }
+    // Kept for callers; a headless world has nothing to interpolate for.
     RigidbodyInterpolation Interpolation() const { return interpolation_; }
     void SetInterpolation(RigidbodyInterpolation mode) { interpolation_ = mode; }
 

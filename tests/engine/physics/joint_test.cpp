@@ -110,7 +110,7 @@ RagdollTemplate FigureTemplate() {
     return t;
 }
 
-TEST(Ragdoll, BuiltFromATemplateFallsAndSettlesInOnePiece) {
+TEST(Ragdoll, BuiltFromATemplateFallsAndSettlesHeldTogether) {
     World world(OneStepPerFrame());
     Ground();
     GameObject& figure = Figure({0, 2, 0});
