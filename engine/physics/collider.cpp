@@ -59,6 +59,7 @@ void Collider::OnDestroy() {
 }
 
 void Collider::MarkShapeDirty() {
+    shapeDirty_ = true;
     if (physics_ != nullptr) physics_->MarkDirty(*this);
 }
 

@@ -140,7 +140,11 @@ void PhysicsWorld::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
         layerMatrix_[layerA] |= 1u << layerB;
         layerMatrix_[layerB] |= 1u << layerA;
     }
-    MarkAllDirty();
+    // Re-adding the colliders of the two layers makes Bullet forget or find their pairs.
+    for (Collider* c : colliders_) {
+        const int layer = c->GetGameObject().Layer();
+        if (layer == layerA || layer == layerB) MarkDirty(*c);
+    }
 }
 
 bool PhysicsWorld::GetIgnoreLayerCollision(int layerA, int layerB) const { return !LayersCollide(layerA, layerB); }
@@ -380,7 +384,9 @@ void PhysicsWorld::Resolve(Collider& c) {
     c.body_ = body;
     c.childIndex_ = -1;
     const Vector3 scale = c.GetTransform().LossyScale();
-    c.shape_ = c.BuildShape(scale);
+    // Shapes (mesh trees above all) are only built again when their values or scale changed.
+    if (c.shapeDirty_ || !c.shape_ || scale != c.seenScale_) c.shape_ = c.BuildShape(scale);
+    c.shapeDirty_ = false;
     c.seenScale_ = scale;
     c.seenParent_ = c.GetTransform().Parent();
     c.seenLayer_ = c.GetGameObject().Layer();
@@ -569,12 +575,6 @@ void PhysicsWorld::RebuildBody(Rigidbody& b) {
         rb.setGravity(btVector3(0, 0, 0));
     }
     b.inWorld_ = true;
-}
-
-void PhysicsWorld::MarkAllDirty() {
-    for (Collider* c : colliders_) c->dirty_ = true;
-    for (Rigidbody* b : bodies_) b->dirty_ = true;
-    dirty_ = true;
 }
 
 void PhysicsWorld::SortBodies() {

@@ -103,7 +103,6 @@ private:
     void SyncBody(Rigidbody& body, float dt);
     void SyncColliderObject(Collider& collider);
     void WriteBack(Rigidbody& body);
-    void MarkAllDirty();
     void SortBodies();
 
     static inline int liveWorlds_ = 0;

@@ -202,6 +202,11 @@ TEST(PhysicsQuery, SizeAndCentreChangesTakeEffectAndBoundsFollow) {
     Physics::SyncTransforms();
     ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
     EXPECT_NEAR(hit.distance, 7.5f, 1e-3f);
+    // Scale counts too: the box (3 long, centre 1 back) doubled along Z.
+    g.GetTransform().SetLocalScale({1, 1, 2});
+    world.Step(2);
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
+    EXPECT_NEAR(hit.distance, 10 - 2 - 3, 1e-3f);
     g.SetActive(false);
     EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1}));
 }
