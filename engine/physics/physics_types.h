@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/math/bounds.h"
 #include "engine/math/types.h"
 
 namespace engine {
@@ -31,20 +32,6 @@ enum RigidbodyConstraints : uint32_t {
     FreezePosition = FreezePositionX | FreezePositionY | FreezePositionZ,
     FreezeRotation = FreezeRotationX | FreezeRotationY | FreezeRotationZ,
     FreezeAll = FreezePosition | FreezeRotation,
-};
-
-// An axis-aligned box by centre and half size.
-struct Bounds {
-    Vector3 center{0, 0, 0};
-    Vector3 extents{0, 0, 0};
-
-    Vector3 Min() const { return center - extents; }
-    Vector3 Max() const { return center + extents; }
-    Vector3 Size() const { return extents * 2.0f; }
-    bool Contains(const Vector3& p) const {
-        const Vector3 lo = Min(), hi = Max();
-        return p.x >= lo.x && p.y >= lo.y && p.z >= lo.z && p.x <= hi.x && p.y <= hi.y && p.z <= hi.z;
-    }
 };
 
 // The first thing a ray or a cast met.

@@ -6,7 +6,7 @@
 
 #include "engine/core/world.h"
 #include "engine/math/types.h"
-#include "engine/render/bounds.h"
+#include "engine/math/bounds.h"
 #include "engine/render/render_settings.h"
 
 namespace engine {
