@@ -6,6 +6,7 @@
 #include "camera_controls/input/joy_pad.h"
 #include "camera_controls/input/joystick.h"
 #include "camera_controls/input/touch_pad.h"
+#include "core/scenes/game_manager.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/input/virtual_input.h"
@@ -113,6 +114,26 @@ TEST(Joystick, OneAxisOnlyLeavesTheOtherDirectionAlone) {
     EXPECT_FALSE(engine::VirtualInput::Current().AxisExists("Horizontal"));
     EXPECT_NEAR(Controls::GetAxis("Vertical"), 0.5f, 1e-5);
     EXPECT_NEAR(WorldOf(*rig.thumb).x, 400, 1e-3);  // the unused direction keeps the base's place
+}
+
+TEST(Joystick, ItsDebugLineNeedsTheGameManagersSwitchToo) {
+    for (bool showDebugs : {false, true}) {
+        engine::LogCapture log;
+        engine::World world;
+        core::GameManager::ShowDebugs = showDebugs;
+        StickRig rig = MakeStickRig(MakeHud(), "MoveStick", {-560, 0}, {800, 1080});
+        rig.area->GetGameObject().AddComponentWith<Joystick>([&](Joystick& j) {
+            j.Thumb = &rig.thumb->GetGameObject();
+            j.Base = &rig.base->GetGameObject();
+            j.DebugLog = true;
+        });
+        engine::ScriptedInput& script = world.Module<engine::ScriptedInput>();
+        script.Press({400, 540});
+        script.Drag({400, 540}, {460, 540}, 1, 0, 1);
+        world.Step(3);
+        core::GameManager::ShowDebugs = false;
+        EXPECT_EQ(log.Contains("60.000 0.000 -> 0.600 0.000 -> 0.600 0.000"), showDebugs);
+    }
 }
 
 TEST(TouchPad, LookStyleSendsTheMotionSinceTheLastFrameOverTheLargerScreenSide) {
