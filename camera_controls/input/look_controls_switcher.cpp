@@ -6,19 +6,22 @@
 namespace game::camera_controls {
 
 void LookControlsSwitcher::Awake() {
-    if (!JoyPad) JoyPad = GetGameObject().GetComponent<camera_controls::JoyPad>();
+    // Only the look pad is looked up; the aim pad and the button handler are the scene's to set.
     if (!TouchPad) {
         if (engine::Transform* parent = GetTransform().Parent()) {
             TouchPad = parent->GetGameObject().GetComponentInChildren<camera_controls::TouchPad>(true);
         }
     }
-    if (!ButtonHandler) ButtonHandler = GetGameObject().GetComponent<camera_controls::ButtonHandler>();
-    const char* missing = !TouchPad ? "Can't find TouchPad" : !JoyPad ? "Can't find JoyPad"
-                                                                     : !ButtonHandler ? "Can't find ButtonHandler" : nullptr;
-    if (missing != nullptr) {
-        engine::Log::Error(missing);
-        SetEnabled(false);
-    }
+    bool complete = true;
+    auto require = [&complete](bool present, const char* message) {
+        if (present) return;
+        engine::Log::Error(message);
+        complete = false;
+    };
+    require(static_cast<bool>(TouchPad), "Can't find TouchPad");
+    require(static_cast<bool>(JoyPad), "Can't find JoyPad");
+    require(static_cast<bool>(ButtonHandler), "Can't find ButtonHandler");
+    if (!complete) SetEnabled(false);
 }
 
 void LookControlsSwitcher::OnEnable() {

@@ -36,8 +36,11 @@ struct FireControlScene {
             p.VerticalAxisName = "Vertical_R";
             p.SetEnabled(false);  // the on-foot panel opens with the aim pad off
         });
-        fireObject.AddComponent<ButtonHandler>();
-        fire = &fireObject.AddComponent<LookControlsSwitcher>();
+        ButtonHandler& handler = fireObject.AddComponent<ButtonHandler>();
+        fire = &fireObject.AddComponentWith<LookControlsSwitcher>([&](LookControlsSwitcher& s) {
+            s.JoyPad = aim;
+            s.ButtonHandler = &handler;
+        });
     }
 };
 
@@ -90,12 +93,33 @@ TEST(LookControlsSwitcher, LosingFocusOrSwitchingOffReleasesAimAndFire) {
 }
 
 TEST(LookControlsSwitcher, MissingPartsSwitchItOff) {
-    engine::LogCapture log;
-    engine::World world;
-    engine::GameObject& lonely = engine::UiFactory::CreateImage("Fire", MakeHud()).GetGameObject();
-    LookControlsSwitcher& fire = lonely.AddComponent<LookControlsSwitcher>();
-    EXPECT_FALSE(fire.Enabled());
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Can't find TouchPad"));
+    {
+        engine::LogCapture log;
+        engine::World world;
+        engine::GameObject& lonely = engine::UiFactory::CreateImage("Fire", MakeHud()).GetGameObject();
+        LookControlsSwitcher& fire = lonely.AddComponent<LookControlsSwitcher>();
+        EXPECT_FALSE(fire.Enabled());
+        for (const char* line : {"Can't find TouchPad", "Can't find JoyPad", "Can't find ButtonHandler"}) {
+            EXPECT_TRUE(log.Contains(engine::LogLevel::Error, line)) << line;
+        }
+    }
+    {
+        // The look pad is found beside it; the aim pad and the handler must be set, even when
+        // they sit on the same object.
+        engine::LogCapture log;
+        engine::World world;
+        engine::GameObject& hud = MakeHud();
+        engine::UiFactory::CreateImage("LookPad", hud).GetGameObject().AddComponent<TouchPad>();
+        engine::GameObject& object = engine::UiFactory::CreateImage("Fire", hud).GetGameObject();
+        object.AddComponentWith<JoyPad>([](JoyPad& p) { p.SetEnabled(false); });
+        object.AddComponent<ButtonHandler>();
+        LookControlsSwitcher& fire = object.AddComponent<LookControlsSwitcher>();
+        EXPECT_FALSE(fire.Enabled());
+        EXPECT_TRUE(static_cast<bool>(fire.TouchPad));
+        EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "Can't find TouchPad"));
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Can't find JoyPad"));
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Can't find ButtonHandler"));
+    }
 }
 
 }  // namespace
