@@ -10,6 +10,7 @@
 #include "engine/core/world.h"
 #include "engine/math/mathf.h"
 #include "engine/pooling/spawn_pools.h"
+#include "engine/render/particle_system.h"
 #include "engine/settings/settings.h"
 #include "engine/time/time.h"
 #include "missions/extra/extra_mission_game_play.h"
@@ -173,10 +174,14 @@ TEST_F(HitTest, ImmortalRecordsTheHitButKeepsEverything) {
 
 TEST_F(HitTest, SparksForMetal) {
     auto& sparks = engine::GameObject::Create("Sparks").AddComponent<SparksHitEffect>();
+    auto& system = sparks.GetGameObject().AddComponentWith<engine::ParticleSystem>(
+        [](engine::ParticleSystem& p) { p.main.playOnAwake = false; });
+    sparks.m_Particles = {engine::Ref<engine::ParticleSystem>(&system)};
+    sparks.countEmit = 3;
     HitEntity& e = Make("Car");
     e.HitEffect = HitEffectType::Sparks;
     e.OnHit(DamageType::Bullet, nullptr, 1, engine::Vector3(0, 1, 0), kZero);
-    EXPECT_EQ(sparks.emitted, 1);
+    EXPECT_EQ(system.ParticleCount(), 3);
     EXPECT_EQ(sparks.GetTransform().Position(), engine::Vector3(0, 1, 0));
     EXPECT_EQ(Splashes(), 0);
 }
