@@ -2,6 +2,7 @@
 
 #include "core/audio/point_sound_manager.h"
 #include "core/pools/pool_manager.h"
+#include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
 
@@ -9,6 +10,14 @@ namespace game::player {
 
 ExplosionSFX::~ExplosionSFX() {
     if (instance_ == this) instance_ = nullptr;
+}
+
+void ExplosionSFX::Awake() {
+    emmiters.clear();
+    for (engine::ParticleSystem* system : GetGameObject().GetComponentsInChildren<engine::ParticleSystem>()) {
+        emmiters.emplace_back(system);
+    }
+    instance_ = this;
 }
 
 void ExplosionSFX::Emit(engine::Vector3 pos, const engine::Prefab& prefub) { Emit(pos, prefub, nullptr, 1); }
@@ -25,7 +34,9 @@ void ExplosionSFX::Emit(engine::Vector3 pos, const engine::Prefab& prefub, const
         return;
     }
     GetTransform().SetPosition(pos);
-    emitted += emmiters;
+    for (const auto& ref : emmiters) {
+        if (engine::ParticleSystem* system = ref.Get()) system->Emit(1);
+    }
 }
 
 engine::Routine ExplosionSFX::ShowPrefab(engine::Vector3 pos, engine::Prefab prefab) {

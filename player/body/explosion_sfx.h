@@ -1,9 +1,12 @@
 #pragma once
 
+#include <vector>
+
 #include "core/audio/audio_playback.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
 #include "engine/math/types.h"
+#include "engine/render/particle_system.h"
 #include "engine/routines/routine.h"
 #include "engine/scenes/prefabs.h"
 
@@ -25,13 +28,12 @@ public:
     void Emit(engine::Vector3 pos, const engine::Prefab& prefub, const core::AudioClip* customSound, float customVolume);
 
     float PrefabDestructTime = 8;
-    // Particle emitters of its own; the render layer draws them, until then they are counted.
-    int emmiters = 0;
-    int emitted = 0;
+    // The particle systems below it, collected at creation.
+    std::vector<engine::Ref<engine::ParticleSystem>> emmiters;
     engine::Prefab ExplosionPrefab;
 
 protected:
-    void Awake() override { instance_ = this; }
+    void Awake() override;
 
 private:
     engine::Routine ShowPrefab(engine::Vector3 pos, engine::Prefab prefab);

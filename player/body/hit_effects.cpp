@@ -1,8 +1,19 @@
 #include "player/body/hit_effects.h"
 
+#include "engine/core/game_object.h"
 #include "engine/core/transform.h"
+#include "engine/math/mathf.h"
 
 namespace game::player {
+namespace {
+
+void EmitEach(const std::vector<engine::Ref<engine::ParticleSystem>>& systems, int count) {
+    for (const auto& ref : systems) {
+        if (engine::ParticleSystem* system = ref.Get()) system->Emit(count);
+    }
+}
+
+}  // namespace
 
 BloodHitEffect::~BloodHitEffect() {
     if (instance_ == this) instance_ = nullptr;
@@ -10,7 +21,7 @@ BloodHitEffect::~BloodHitEffect() {
 
 void BloodHitEffect::Emit(engine::Vector3 pos) {
     GetTransform().SetPosition(pos);
-    emitted += countEmit;
+    EmitEach(m_Particles, countEmit);
 }
 
 SparksHitEffect::~SparksHitEffect() {
@@ -19,7 +30,19 @@ SparksHitEffect::~SparksHitEffect() {
 
 void SparksHitEffect::Emit(engine::Vector3 pos) {
     GetTransform().SetPosition(pos);
-    emitted += countEmit;
+    EmitEach(m_Particles, countEmit);
+}
+
+void GunSFX::Awake() {
+    emmiters.clear();
+    for (engine::ParticleSystem* system : GetGameObject().GetComponentsInChildren<engine::ParticleSystem>()) {
+        emmiters.emplace_back(system);
+    }
+}
+
+void GunSFX::Emit(engine::Vector3 pos, engine::Vector3 direction) {
+    GetTransform().SetPositionAndRotation(pos, engine::LookRotation(direction));
+    EmitEach(emmiters, 1);
 }
 
 }  // namespace game::player

@@ -6,6 +6,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
+#include "engine/pooling/spawn_pools.h"
 #include "missions/extra/extra_mission_game_play.h"
 #include "missions/invasion/base_character.h"
 #include "missions/quests/game_event_manager.h"
@@ -101,10 +102,14 @@ void HitEntity::OnHit(DamageType damageType, HitEntity* owner, float damage, eng
 }
 
 void HitEntity::SpecifficEffect(engine::Vector3 hitPos) {
-    BaseHitEffect* effect = nullptr;
-    if (HitEffect == HitEffectType::Sparks) effect = SparksHitEffect::Instance();
-    else effect = BloodHitEffect::Instance();
-    if (effect != nullptr) effect->Emit(hitPos);
+    if (HitEffect == HitEffectType::Sparks) {
+        if (SparksHitEffect* sparks = SparksHitEffect::Instance()) sparks->Emit(hitPos);
+        return;
+    }
+    // Blood splashes are pooled scene effects shared with the enemies' pool.
+    if (engine::SpawnPool* pool = engine::SpawnPools::Get("ToiletNodePool")) {
+        pool->Spawn("Blood", hitPos, engine::Quaternion(1, 0, 0, 0));
+    }
 }
 
 bool HitEntity::OnHealthPickUp(float hp) {

@@ -7,6 +7,7 @@
 #include "engine/core/event.h"
 #include "engine/core/ref.h"
 #include "engine/math/types.h"
+#include "engine/physics/collider.h"
 #include "items_shop/items/weapon_name_list.h"
 #include "player/body/damage_type.h"
 #include "player/body/defence.h"
@@ -55,6 +56,8 @@ public:
     const CharacterStat& Armor() const { return armor; }
 
     city::Faction Faction = city::Faction::NoneFaction;
+    // The entity's main collider (may be none); subclasses use it.
+    engine::Ref<engine::Collider> MainCollider;
     HitEffectType HitEffect = HitEffectType::Blood;
     bool Immortal = false;
     engine::Vector3 LastHitVector{0};

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "core/pools/pool_manager.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
+#include "engine/render/particle_system.h"
 
 namespace game::player {
 namespace {
@@ -26,15 +29,21 @@ TEST(ExplosionSFXTest, PooledEffectStaysForItsTimeThenGoesBack) {
     EXPECT_TRUE(pools.IsTaken(boom));
     world.Step(10);
     EXPECT_FALSE(pools.IsTaken(boom));
-    EXPECT_EQ(sfx.emitted, 0);
 }
 
-TEST(ExplosionSFXTest, WithoutATemplateItEmitsItself) {
+TEST(ExplosionSFXTest, WithoutATemplateItsOwnSystemsEmitOneEach) {
     engine::World world;
-    auto& sfx = engine::GameObject::Create("Explosion").AddComponent<ExplosionSFX>();
-    sfx.emmiters = 3;
+    auto& root = engine::GameObject::Create("Explosion");
+    std::vector<engine::ParticleSystem*> systems;
+    for (const char* name : {"Fire", "Smoke"}) {
+        auto& child = engine::GameObject::Create(name);
+        child.GetTransform().SetParent(&root.GetTransform(), false);
+        systems.push_back(&child.AddComponentWith<engine::ParticleSystem>([](engine::ParticleSystem& p) { p.main.playOnAwake = false; }));
+    }
+    auto& sfx = root.AddComponent<ExplosionSFX>();
+    ASSERT_EQ(sfx.emmiters.size(), 2u);
     sfx.Emit(engine::Vector3(1, 2, 3), engine::Prefab{});
-    EXPECT_EQ(sfx.emitted, 3);
+    for (engine::ParticleSystem* system : systems) EXPECT_EQ(system->ParticleCount(), 1) << system->GetGameObject().Name();
     EXPECT_EQ(sfx.GetTransform().Position(), engine::Vector3(1, 2, 3));
 }
 

@@ -9,6 +9,8 @@
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/math/mathf.h"
+#include "engine/pooling/spawn_pools.h"
+#include "engine/render/particle_system.h"
 #include "engine/settings/settings.h"
 #include "engine/time/time.h"
 #include "missions/extra/extra_mission_game_play.h"
@@ -71,8 +73,19 @@ protected:
         return e;
     }
 
+    HitTest() {
+        world.prefabs.Register("Blood", []() -> engine::GameObject& { return engine::GameObject::Create("Blood"); });
+    }
+
+    // Blood splashes taken from the pool so far, and where the last one went.
+    int Splashes() const { return blood.SpawnedCount("Blood"); }
+    engine::Vector3 LastSplash() const {
+        engine::GameObject* splash = engine::GameObject::Find("Blood(Clone)");
+        return splash != nullptr ? splash->GetTransform().Position() : engine::Vector3(-1);
+    }
+
     engine::World world;
-    BloodHitEffect& blood = engine::GameObject::Create("Blood").AddComponent<BloodHitEffect>();
+    engine::SpawnPool& blood = engine::SpawnPools::Create("ToiletNodePool");
 };
 
 TEST_F(HitTest, DefenceThenArmourThenHealth) {
@@ -122,8 +135,7 @@ TEST_F(HitTest, EventsOfAHitAndOneDeath) {
     EXPECT_TRUE(e.IsDead());
     EXPECT_EQ(e.LastHitOwner.Get(), &attacker);
     // No effect once dead.
-    EXPECT_EQ(blood.emitted, 2);
-    EXPECT_EQ(blood.GetTransform().Position(), kZero);
+    EXPECT_EQ(Splashes(), 2);
 }
 
 TEST_F(HitTest, DieKillsWhateverTheArmour) {
@@ -156,17 +168,22 @@ TEST_F(HitTest, ImmortalRecordsTheHitButKeepsEverything) {
     EXPECT_EQ(e.Health.Current, 100);
     EXPECT_EQ(e.Armor().Current, 10);
     EXPECT_EQ(events, 0);
-    EXPECT_EQ(blood.emitted, 1);
-    EXPECT_EQ(blood.GetTransform().Position(), engine::Vector3(4, 0, 0));
+    EXPECT_EQ(Splashes(), 1);
+    EXPECT_EQ(LastSplash(), engine::Vector3(4, 0, 0));
 }
 
 TEST_F(HitTest, SparksForMetal) {
     auto& sparks = engine::GameObject::Create("Sparks").AddComponent<SparksHitEffect>();
+    auto& system = sparks.GetGameObject().AddComponentWith<engine::ParticleSystem>(
+        [](engine::ParticleSystem& p) { p.main.playOnAwake = false; });
+    sparks.m_Particles = {engine::Ref<engine::ParticleSystem>(&system)};
+    sparks.countEmit = 3;
     HitEntity& e = Make("Car");
     e.HitEffect = HitEffectType::Sparks;
     e.OnHit(DamageType::Bullet, nullptr, 1, engine::Vector3(0, 1, 0), kZero);
-    EXPECT_EQ(sparks.emitted, 1);
-    EXPECT_EQ(blood.emitted, 0);
+    EXPECT_EQ(system.ParticleCount(), 3);
+    EXPECT_EQ(sparks.GetTransform().Position(), engine::Vector3(0, 1, 0));
+    EXPECT_EQ(Splashes(), 0);
 }
 
 TEST_F(HitTest, SmallHelpers) {

@@ -58,6 +58,8 @@ TEST_F(WalletTest, VipBonusIsComputedInSinglePrecisionAndTruncated) {
         {PlayerInfoType::Experience, 100, true, 200},   {PlayerInfoType::Gems, 10, true, 10},
         {PlayerInfoType::Gems, 100, true, 105},         {PlayerInfoType::TotalSpentMoney, 100, true, 100},
         {PlayerInfoType::Money, 3, true, 4},            {PlayerInfoType::Money, -10, true, -15},
+        // Past 2^24 the amount itself rounds in single precision (double would give 25165825).
+        {PlayerInfoType::Money, 16777217, true, 25165824},
     };
     PlayerInfoManager& wallet = MakeWallet();
     for (const Case& c : cases) {
