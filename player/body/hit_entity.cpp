@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -52,9 +53,11 @@ void HitEntity::Resurrect(bool registerInManager) {
 void HitEntity::Die() { Die(nullptr); }
 
 void HitEntity::Die(HitEntity* lastHitOwner) {
-    // Twice health and armour together: armour must not let an entity survive its own death.
+    // Twice health and armour together, past any Instant defence: neither armour nor a defence
+    // may let an entity survive its own death.
     const float damage = 2 * (std::max(Health.Current, 0.0f) + std::max(armor.Current, 0.0f));
-    OnHit(DamageType::Instant, lastHitOwner, damage, engine::Vector3(0), engine::Vector3(0), 0);
+    OnHit(DamageType::Instant, lastHitOwner, damage, engine::Vector3(0), engine::Vector3(0),
+          std::numeric_limits<float>::max());
 }
 
 void HitEntity::OnHit(DamageType damageType, HitEntity* owner, float damage, engine::Vector3 hitPos,

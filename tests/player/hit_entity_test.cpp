@@ -151,6 +151,10 @@ TEST_F(HitTest, DieKillsWhateverTheArmour) {
     plain.Die();
     EXPECT_TRUE(plain.IsDead());
     EXPECT_EQ(plain.LastHitOwner.Get(), nullptr);
+    HitEntity& shielded = Make("Shielded", 100);
+    shielded.Defence.SetValue(DamageType::Instant, 1);  // takes no instant damage from others
+    shielded.Die();
+    EXPECT_TRUE(shielded.IsDead());
 }
 
 TEST_F(HitTest, ImmortalRecordsTheHitButKeepsEverything) {
