@@ -7,8 +7,18 @@
 #include "core/scenes/game_manager.h"
 #include "engine/core/log.h"
 #include "engine/time/time.h"
+#include "engine/ui/rect_transform.h"
 
 namespace game::core {
+namespace {
+
+// Interface elements keep their layout values when they change parent; everything else keeps
+// its place in the world.
+bool KeepsWorldPlacement(const engine::GameObject& object) {
+    return object.GetComponent<engine::RectTransform>() == nullptr;
+}
+
+}  // namespace
 
 PoolManager::PoolManager(engine::GameObject& owner)
     : Behaviour(owner), slowUpdateProc([this] { DebugList(); }, 10.0f), autoFillUpdateProc([this] { AutoFill(); }, 0.6f) {}
@@ -66,7 +76,7 @@ bool PoolManager::InitObject(PoolConfig& config, Vacant& vacant) {
     engine::GameObject* wrapper = config.Wrapper();
     engine::GameObject* copy = GetWorld().prefabs.Instantiate(config.Prefab.name);
     if (copy == nullptr || wrapper == nullptr) return false;
-    copy->GetTransform().SetParent(&wrapper->GetTransform());
+    copy->GetTransform().SetParent(&wrapper->GetTransform(), KeepsWorldPlacement(*copy));
     copy->GetTransform().SetPosition({0, 0, 0});
     copy->SetActive(false);
     vacant.emplace_back(copy);
@@ -98,7 +108,7 @@ engine::GameObject& PoolManager::GetFromPoolNotInitable(const std::string& poolN
     if (vacant.empty()) throw PoolError("No such pool named " + poolName);
 
     engine::GameObject& copy = *vacant.back().Get();
-    copy.GetTransform().SetParent(&GetTransform().Root(), true);
+    copy.GetTransform().SetParent(&GetTransform().Root(), KeepsWorldPlacement(copy));
     copy.GetTransform().SetPositionAndRotation(position, rotation);
     itemsInUse[Key(copy)] = poolName;
     activeItems.emplace_back(&copy);
@@ -159,7 +169,9 @@ bool PoolManager::ReturnToPool(engine::GameObject* object) {
     std::erase_if(activeItems, [object](const engine::Ref<engine::GameObject>& r) { return r.Raw() == object; });
     if (IsDebug) debugItemsInUse.erase(Key(*object));
     storage[poolName].emplace_back(object);
-    if (engine::GameObject* wrapper = config.Wrapper()) object->GetTransform().SetParent(&wrapper->GetTransform());
+    if (engine::GameObject* wrapper = config.Wrapper()) {
+        object->GetTransform().SetParent(&wrapper->GetTransform(), KeepsWorldPlacement(*object));
+    }
     object->GetTransform().SetPosition({0, 0, 0});
     return true;
 }
