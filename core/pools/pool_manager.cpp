@@ -50,12 +50,19 @@ void PoolManager::InitPoolingPrefab(const engine::Prefab& prefab, int initialCou
     config.MaximumCount = 30;
     const std::string name = prefab.name;
     InitCustomConfig(std::move(config));
-    // The template's initable component types, read off its first copy.
+    // The template's initable component types, read off its first copy; a pool made empty reads
+    // them when its first copy is built.
     Vacant& vacant = storage[name];
-    if (vacant.empty() || !vacant.front()) return;
-    PoolConfig& made = *poolConfigsByName.at(name);
-    for (const auto& component : vacant.front()->Components()) {
-        if (dynamic_cast<IInitable*>(component.get()) != nullptr) made.InitableComponents.emplace_back(typeid(*component));
+    if (vacant.empty() || !vacant.front()) {
+        initablesUnread.insert(name);
+        return;
+    }
+    ReadInitables(*poolConfigsByName.at(name), *vacant.front());
+}
+
+void PoolManager::ReadInitables(PoolConfig& config, const engine::GameObject& copy) {
+    for (const auto& component : copy.Components()) {
+        if (dynamic_cast<IInitable*>(component.get()) != nullptr) config.InitableComponents.emplace_back(typeid(*component));
     }
 }
 
@@ -80,6 +87,7 @@ bool PoolManager::InitObject(PoolConfig& config, Vacant& vacant) {
     copy->GetTransform().SetPosition({0, 0, 0});
     copy->SetActive(false);
     vacant.emplace_back(copy);
+    if (initablesUnread.erase(config.Prefab.name) > 0) ReadInitables(config, *copy);
     return true;
 }
 

@@ -115,6 +115,16 @@ TEST(PoolManagerTest, ReturnParksTheCopyAndTellsItsInitables) {
     EXPECT_FALSE(w.pools->ReturnToPool(static_cast<engine::GameObject*>(nullptr)));
 }
 
+TEST(PoolManagerTest, APoolMadeEmptyStillTellsItsInitables) {
+    PoolWorld w;
+    w.pools->InitPoolingPrefab(w.crate, 0);
+    EXPECT_EQ(w.pools->VacantCount("Crate"), 0);
+    engine::GameObject& copy = w.pools->GetFromPool(w.crate);
+    EXPECT_EQ(copy.GetComponent<Crate>()->inits, 1);
+    w.pools->ReturnToPool(&copy);
+    EXPECT_EQ(copy.GetComponent<Crate>()->deinits, 1);
+}
+
 TEST(PoolManagerTest, InterfaceElementsKeepTheirLocalPlacementWhenParked) {
     PoolWorld w;
     w.world.prefabs.Register("Marker", []() -> engine::GameObject& {
