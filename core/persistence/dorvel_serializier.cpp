@@ -103,7 +103,15 @@ void AppendString(std::string& out, std::string_view value) {
 std::string SingleText(float value) { return Format("%.7G", static_cast<double>(value)); }
 std::string DoubleText(double value) { return Format("%.15G", value); }
 
-void AppendSingle(std::string& out, float value) { AppendNumber(out, SingleText(value), value); }
+void AppendSingle(std::string& out, float value) {
+    // Rounded to the single's 7 digits first, then printed as any other number: a large whole
+    // single keeps its plain digits (12345678 is written 12345680.0, not in exponent form).
+    if (!std::isfinite(value)) {
+        AppendNumber(out, SingleText(value), value);
+        return;
+    }
+    AppendNumber(out, DoubleText(std::strtod(SingleText(value).c_str(), nullptr)), value);
+}
 void AppendDouble(std::string& out, double value) { AppendNumber(out, DoubleText(value), value); }
 
 }  // namespace dorvel_text

@@ -44,7 +44,7 @@ namespace dorvel_text {
 // Appends value as a JSON string: quote and backslash escaped, control characters as JSON
 // escapes, every character above 127 as \uXXXX (lower-case hex, UTF-16 units).
 void AppendString(std::string& out, std::string_view value);
-// At most 7 significant digits, ".0" added to a plain whole number.
+// Rounded to at most 7 significant digits, then printed as a double; ".0" added to a plain whole number.
 void AppendSingle(std::string& out, float value);
 // At most 15 significant digits, exponent form with "E", same ".0" rule.
 void AppendDouble(std::string& out, double value);

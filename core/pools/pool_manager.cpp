@@ -7,8 +7,18 @@
 #include "core/scenes/game_manager.h"
 #include "engine/core/log.h"
 #include "engine/time/time.h"
+#include "engine/ui/rect_transform.h"
 
 namespace game::core {
+namespace {
+
+// Interface elements keep their layout values when they change parent; everything else keeps
+// its place in the world.
+bool KeepsWorldPlacement(const engine::GameObject& object) {
+    return object.GetComponent<engine::RectTransform>() == nullptr;
+}
+
+}  // namespace
 
 PoolManager::PoolManager(engine::GameObject& owner)
     : Behaviour(owner), slowUpdateProc([this] { DebugList(); }, 10.0f), autoFillUpdateProc([this] { AutoFill(); }, 0.6f) {}
@@ -40,12 +50,19 @@ void PoolManager::InitPoolingPrefab(const engine::Prefab& prefab, int initialCou
     config.MaximumCount = 30;
     const std::string name = prefab.name;
     InitCustomConfig(std::move(config));
-    // The template's initable component types, read off its first copy.
+    // The template's initable component types, read off its first copy; a pool made empty reads
+    // them when its first copy is built.
     Vacant& vacant = storage[name];
-    if (vacant.empty() || !vacant.front()) return;
-    PoolConfig& made = *poolConfigsByName.at(name);
-    for (const auto& component : vacant.front()->Components()) {
-        if (dynamic_cast<IInitable*>(component.get()) != nullptr) made.InitableComponents.emplace_back(typeid(*component));
+    if (vacant.empty() || !vacant.front()) {
+        initablesUnread.insert(name);
+        return;
+    }
+    ReadInitables(*poolConfigsByName.at(name), *vacant.front());
+}
+
+void PoolManager::ReadInitables(PoolConfig& config, const engine::GameObject& copy) {
+    for (const auto& component : copy.Components()) {
+        if (dynamic_cast<IInitable*>(component.get()) != nullptr) config.InitableComponents.emplace_back(typeid(*component));
     }
 }
 
@@ -66,10 +83,11 @@ bool PoolManager::InitObject(PoolConfig& config, Vacant& vacant) {
     engine::GameObject* wrapper = config.Wrapper();
     engine::GameObject* copy = GetWorld().prefabs.Instantiate(config.Prefab.name);
     if (copy == nullptr || wrapper == nullptr) return false;
-    copy->GetTransform().SetParent(&wrapper->GetTransform());
+    copy->GetTransform().SetParent(&wrapper->GetTransform(), KeepsWorldPlacement(*copy));
     copy->GetTransform().SetPosition({0, 0, 0});
     copy->SetActive(false);
     vacant.emplace_back(copy);
+    if (initablesUnread.erase(config.Prefab.name) > 0) ReadInitables(config, *copy);
     return true;
 }
 
@@ -98,7 +116,7 @@ engine::GameObject& PoolManager::GetFromPoolNotInitable(const std::string& poolN
     if (vacant.empty()) throw PoolError("No such pool named " + poolName);
 
     engine::GameObject& copy = *vacant.back().Get();
-    copy.GetTransform().SetParent(&GetTransform().Root(), true);
+    copy.GetTransform().SetParent(&GetTransform().Root(), KeepsWorldPlacement(copy));
     copy.GetTransform().SetPositionAndRotation(position, rotation);
     itemsInUse[Key(copy)] = poolName;
     activeItems.emplace_back(&copy);
@@ -159,7 +177,9 @@ bool PoolManager::ReturnToPool(engine::GameObject* object) {
     std::erase_if(activeItems, [object](const engine::Ref<engine::GameObject>& r) { return r.Raw() == object; });
     if (IsDebug) debugItemsInUse.erase(Key(*object));
     storage[poolName].emplace_back(object);
-    if (engine::GameObject* wrapper = config.Wrapper()) object->GetTransform().SetParent(&wrapper->GetTransform());
+    if (engine::GameObject* wrapper = config.Wrapper()) {
+        object->GetTransform().SetParent(&wrapper->GetTransform(), KeepsWorldPlacement(*object));
+    }
     object->GetTransform().SetPosition({0, 0, 0});
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -112,6 +113,8 @@ private:
     }
     // Clones one copy into the pool's vacant list; false when the template cannot be built.
     bool InitObject(PoolConfig& config, Vacant& vacant);
+    // Lists the copy's IInitable component types in the configuration.
+    static void ReadInitables(PoolConfig& config, const engine::GameObject& copy);
     // Makes at most one copy for a request; returns how many it made.
     int CompleteRequest(PoolFillRequest& request);
     void AutoFill();
@@ -125,6 +128,8 @@ private:
     std::vector<engine::Ref<engine::GameObject>> activeItems;
     std::map<uint64_t, float> debugItemsInUse;
     std::map<std::string, std::unique_ptr<PoolConfig>> poolConfigsByName;
+    // Pools made without a copy, whose initable types are read off their first one.
+    std::set<std::string> initablesUnread;
     // In the order they were queued; the first is served.
     std::vector<std::pair<std::string, PoolFillRequest>> fillRequests;
     PoolEventProcessor eventProcessor;

@@ -59,6 +59,10 @@ TEST(DorvelSerializierTest, StoredTextsOfEveryScalarKind) {
         {DorvelSerializier::JSONSerialize(int64_t{0}), R"({"$content":0,"$type":"System.Int64"})"},
         {DorvelSerializier::JSONSerialize(1.0f), R"({"$content":1.0,"$type":"System.Single"})"},
         {DorvelSerializier::JSONSerialize(0.3f), R"({"$content":0.3,"$type":"System.Single"})"},
+        // Rounded to 7 digits, then printed as a double: plain digits up to 15 places.
+        {DorvelSerializier::JSONSerialize(12345678.0f), R"({"$content":12345680.0,"$type":"System.Single"})"},
+        {DorvelSerializier::JSONSerialize(1e10f), R"({"$content":10000000000.0,"$type":"System.Single"})"},
+        {DorvelSerializier::JSONSerialize(1.5e-5f), R"({"$content":1.5E-05,"$type":"System.Single"})"},
         {DorvelSerializier::JSONSerialize(static_cast<double>(0.3f)),
          R"({"$content":0.300000011920929,"$type":"System.Double"})"},
         {DorvelSerializier::JSONSerialize(1e20), R"({"$content":1E+20,"$type":"System.Double"})"},

@@ -9,6 +9,7 @@
 #include "core/scenes/game_manager.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/ui/rect_transform.h"
 
 namespace game::core {
 namespace {
@@ -112,6 +113,36 @@ TEST(PoolManagerTest, ReturnParksTheCopyAndTellsItsInitables) {
     EXPECT_EQ(copy.GetComponent<Crate>()->deinits, 1);
     EXPECT_FALSE(w.pools->ReturnToPool(&engine::GameObject::Create("Stranger")));
     EXPECT_FALSE(w.pools->ReturnToPool(static_cast<engine::GameObject*>(nullptr)));
+}
+
+TEST(PoolManagerTest, APoolMadeEmptyStillTellsItsInitables) {
+    PoolWorld w;
+    w.pools->InitPoolingPrefab(w.crate, 0);
+    EXPECT_EQ(w.pools->VacantCount("Crate"), 0);
+    engine::GameObject& copy = w.pools->GetFromPool(w.crate);
+    EXPECT_EQ(copy.GetComponent<Crate>()->inits, 1);
+    w.pools->ReturnToPool(&copy);
+    EXPECT_EQ(copy.GetComponent<Crate>()->deinits, 1);
+}
+
+TEST(PoolManagerTest, InterfaceElementsKeepTheirLocalPlacementWhenParked) {
+    PoolWorld w;
+    w.world.prefabs.Register("Marker", []() -> engine::GameObject& {
+        auto& g = engine::GameObject::Create("Marker");
+        engine::RectTransform::Of(g);
+        return g;
+    });
+    auto& hud = engine::GameObject::Create("Hud");
+    hud.GetTransform().SetLocalScale({2, 2, 2});
+    // A marker shown on the scaled interface, and a crate dropped under the same node.
+    engine::GameObject& marker = w.pools->GetFromPool(engine::Prefab{"Marker"});
+    engine::GameObject& crate = w.pools->GetFromPool(w.crate);
+    marker.GetTransform().SetParent(&hud.GetTransform(), false);
+    crate.GetTransform().SetParent(&hud.GetTransform(), false);
+    w.pools->ReturnToPool(&marker);
+    w.pools->ReturnToPool(&crate);
+    EXPECT_EQ(marker.GetTransform().LocalScale(), engine::Vector3(1, 1, 1));
+    EXPECT_EQ(crate.GetTransform().LocalScale(), engine::Vector3(2, 2, 2));
 }
 
 TEST(PoolManagerTest, BeforeReturnHandlersRunNewestFirstAndOnce) {
