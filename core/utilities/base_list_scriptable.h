@@ -13,8 +13,9 @@ public:
     BaseListScriptable() = default;
     explicit BaseListScriptable(std::vector<T> details) : m_Details(std::move(details)) {}
 
-    const T& Item(int index) const { return m_Details->at(static_cast<size_t>(index)); }
-    T& Item(int index) { return m_Details->at(static_cast<size_t>(index)); }
+    // Throws (as any bad index does) when the asset's list was never made, instead of reading nothing.
+    const T& Item(int index) const { return m_Details.value().at(static_cast<size_t>(index)); }
+    T& Item(int index) { return m_Details.value().at(static_cast<size_t>(index)); }
     int Count() const { return m_Details ? static_cast<int>(m_Details->size()) : 0; }
     void Clear() {
         if (m_Details) m_Details->clear();
