@@ -48,7 +48,7 @@ P::Awaiter P::await_transform(WaitForEndOfFrame) {
 P::Awaiter P::await_transform(WaitUntil w) {
     kind = WaitKind::Until;
     frame = Clock().frameCount;
-    condition = std::move(w.condition);
+    w.CopyTo(condition);
     conditionValue = true;
     return {};
 }
@@ -56,7 +56,7 @@ P::Awaiter P::await_transform(WaitUntil w) {
 P::Awaiter P::await_transform(WaitWhile w) {
     kind = WaitKind::Until;
     frame = Clock().frameCount;
-    condition = std::move(w.condition);
+    w.CopyTo(condition);
     conditionValue = false;
     return {};
 }

@@ -5,6 +5,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <utility>
 
 namespace engine {
@@ -33,11 +34,38 @@ struct WaitForSecondsRealtime {
 struct NextFrame {};
 struct WaitForFixedUpdate {};
 struct WaitForEndOfFrame {};
-struct WaitUntil {
-    std::function<bool()> condition;
+// A condition the awaiting routine copies and checks each frame. The compiler this project
+// builds with (GCC 12) destroys a temporary of a co_await expression twice, so the wait itself
+// holds only pointers, and a condition written in place may capture only what needs no
+// destructor (references, pointers, numbers); name a lambda that captures more (a shared_ptr, a
+// string) before awaiting it: `auto ready = [op] {...}; co_await WaitUntil{ready};`. The same
+// goes for an awaited routine's arguments: pass such values as named variables.
+class ConditionWait {
+public:
+    template <typename F>
+    ConditionWait(F&& condition)  // NOLINT: converts from any callable, as a wait is written
+        : callable_(&condition), adopt_(&Adopt<std::remove_cvref_t<F>>) {
+        static_assert(std::is_lvalue_reference_v<F> || std::is_trivially_destructible_v<std::remove_cvref_t<F>>,
+                      "a condition written in place must capture only references, pointers or numbers: "
+                      "name the lambda first");
+    }
+    // Copies the condition; done while the awaiting expression (and any temporary in it) lives.
+    void CopyTo(std::function<bool()>& out) const { adopt_(callable_, out); }
+
+private:
+    template <typename F>
+    static void Adopt(const void* callable, std::function<bool()>& out) {
+        out = *static_cast<const F*>(callable);
+    }
+    const void* callable_;
+    void (*adopt_)(const void*, std::function<bool()>&);
 };
-struct WaitWhile {
-    std::function<bool()> condition;
+
+struct WaitUntil : ConditionWait {
+    using ConditionWait::ConditionWait;
+};
+struct WaitWhile : ConditionWait {
+    using ConditionWait::ConditionWait;
 };
 
 class Routine;

@@ -93,7 +93,11 @@ Routine Child(std::vector<std::string>& log) {
 Routine Parent(std::vector<std::string>& log, bool& flag) {
     co_await Child(log);
     log.push_back("after child");
-    co_await WaitUntil{[&] { return flag; }};
+    // A condition holding a shared pointer, named first, outlives the awaiting expression.
+    auto shared = std::make_shared<bool*>(&flag);
+    auto ready = [shared] { return **shared; };
+    co_await WaitWhile{[&] { return !flag; }};
+    co_await WaitUntil{ready};
     log.push_back("after condition");
     co_await WaitForFixedUpdate{};
     log.push_back(Time::InFixedTimeStep() ? "in fixed step" : "not in fixed step");
