@@ -48,8 +48,7 @@ engine::Routine AsyncSceneLoader::LoadRoutine(std::string scene) {
             }
             if (asyncOperation->Progress() > 0.85f && Bar() > 0.85f) {
                 asyncOperation->SetAllowSceneActivation(true);
-                std::shared_ptr<engine::AsyncOperation> op = asyncOperation;
-                co_await engine::WaitUntil{[op] { return op->IsDone(); }};
+                co_await asyncOperation;
                 break;
             }
             co_await engine::WaitForEndOfFrame{};
