@@ -1,10 +1,10 @@
 #pragma once
 
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "core/scenes/manager_missing_error.h"
 #include "core/utilities/slow_update_proc.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/event.h"
@@ -13,12 +13,6 @@
 #include "engine/math/types.h"
 
 namespace game::core {
-
-// Raised when a scene manager is asked for through its static instance and the scene has none.
-class ManagerMissingError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 // The city as a square grid of sectors around this manager. It follows the viewer (the main
 // camera), keeps the 3 x 3 block around the viewer's sector active (plus the block ahead while
