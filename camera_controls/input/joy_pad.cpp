@@ -44,10 +44,7 @@ void JoyPad::Start() {
 }
 
 void JoyPad::OnEnable() {
-    useX = AxesToUse == AxisOption::Both || AxesToUse == AxisOption::OnlyHorizontal;
-    useY = AxesToUse == AxisOption::Both || AxesToUse == AxisOption::OnlyVertical;
-    if (useX) horizontalVirtualAxis = std::make_unique<engine::VirtualAxis>(HorizontalAxisName);
-    if (useY) verticalVirtualAxis = std::make_unique<engine::VirtualAxis>(VerticalAxisName);
+    CreateStickAxes(AxesToUse, HorizontalAxisName, VerticalAxisName, useX, useY, horizontalVirtualAxis, verticalVirtualAxis);
     const engine::ScreenState& screen = engine::ScreenState::Current();
     maxScreenSide = static_cast<float>(std::max(screen.Width(), screen.Height()));
 }
@@ -150,8 +147,7 @@ engine::Vector2 JoyPad::StickValue(engine::Vector3 d) const {
 }
 
 void JoyPad::UpdateVirtualAxes(engine::Vector3 value) {
-    if (useX && horizontalVirtualAxis) horizontalVirtualAxis->Update(value.x);
-    if (useY && verticalVirtualAxis) verticalVirtualAxis->Update(value.y);
+    UpdateStickAxes(value.x, value.y, useX, useY, horizontalVirtualAxis.get(), verticalVirtualAxis.get());
 }
 
 }  // namespace game::camera_controls

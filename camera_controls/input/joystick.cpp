@@ -89,15 +89,11 @@ void Joystick::UpdateVirtualAxes(engine::Vector3 input) {
         engine::Log::Infof("{:.3f} {:.3f} -> {:.3f} {:.3f} -> {:.3f} {:.3f}", input.x, input.y, input.x / range,
                            input.y / range, value.x, value.y);
     }
-    if (useX && horizontalVirtualAxis) horizontalVirtualAxis->Update(value.x);
-    if (useY && verticalVirtualAxis) verticalVirtualAxis->Update(value.y);
+    UpdateStickAxes(value.x, value.y, useX, useY, horizontalVirtualAxis.get(), verticalVirtualAxis.get());
 }
 
 void Joystick::CreateVirtualAxes() {
-    useX = axesToUse == AxisOption::Both || axesToUse == AxisOption::OnlyHorizontal;
-    useY = axesToUse == AxisOption::Both || axesToUse == AxisOption::OnlyVertical;
-    if (useX) horizontalVirtualAxis = std::make_unique<engine::VirtualAxis>(horizontalAxisName);
-    if (useY) verticalVirtualAxis = std::make_unique<engine::VirtualAxis>(verticalAxisName);
+    CreateStickAxes(axesToUse, horizontalAxisName, verticalAxisName, useX, useY, horizontalVirtualAxis, verticalVirtualAxis);
 }
 
 void Joystick::RemoveVirtualAxes() {

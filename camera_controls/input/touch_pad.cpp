@@ -9,10 +9,7 @@
 namespace game::camera_controls {
 
 void TouchPad::OnEnable() {
-    useX = AxesToUse == AxisOption::Both || AxesToUse == AxisOption::OnlyHorizontal;
-    useY = AxesToUse == AxisOption::Both || AxesToUse == AxisOption::OnlyVertical;
-    if (useX) horizontalVirtualAxis = std::make_unique<engine::VirtualAxis>(HorizontalAxisName);
-    if (useY) verticalVirtualAxis = std::make_unique<engine::VirtualAxis>(VerticalAxisName);
+    CreateStickAxes(AxesToUse, HorizontalAxisName, VerticalAxisName, useX, useY, horizontalVirtualAxis, verticalVirtualAxis);
     const engine::ScreenState& screen = engine::ScreenState::Current();
     maxScreenSide = static_cast<float>(std::max(screen.Width(), screen.Height()));
 }
@@ -55,8 +52,7 @@ void TouchPad::Update() {
 }
 
 void TouchPad::UpdateVirtualAxes(engine::Vector3 value) {
-    if (useX && horizontalVirtualAxis) horizontalVirtualAxis->Update(value.x);
-    if (useY && verticalVirtualAxis) verticalVirtualAxis->Update(value.y);
+    UpdateStickAxes(value.x, value.y, useX, useY, horizontalVirtualAxis.get(), verticalVirtualAxis.get());
 }
 
 }  // namespace game::camera_controls

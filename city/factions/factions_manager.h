@@ -1,19 +1,69 @@
 #pragma once
 
+#include <memory>
+#include <stdexcept>
+
+#include "city/factions/faction.h"
+#include "city/factions/relation_manager.h"
 #include "engine/core/behaviour.h"
+
+namespace game::core {
+class GameEvent;
+}
 
 namespace game::city {
 
-// The scene's owner of the player's standing with every faction (its rules come with the city).
+// Raised when the factions manager is asked for before the city scene made one.
+class FactionsManagerMissing : public std::logic_error {
+public:
+    FactionsManagerMissing() : std::logic_error("FactionsManager is not initialized") {}
+};
+
+// The city scene's owner of how factions regard each other and of the player's standings.
 class FactionsManager : public engine::Behaviour {
 public:
     static constexpr const char* PlayerRelationsFactionsArrayName = "PlayerRelationsFactions";
     static constexpr const char* PlayerRelationsValuesArrayName = "PlayerRelationsValues";
 
-    using Behaviour::Behaviour;
+    explicit FactionsManager(engine::GameObject& owner);
+    ~FactionsManager() override;
 
+    // The scene's manager; throws FactionsManagerMissing when there is none.
+    static FactionsManager& Instance();
+    // Whether a manager is live.
+    static bool InstanceExists() { return instance_ != nullptr; }
+
+    // How entityFaction regards targetFaction.
+    Relations GetRelations(Faction entityFaction, Faction targetFaction);
+    // The classification of the player's standing with the faction.
+    Relations GetPlayerRelations(Faction faction);
+    // The player's standing with the faction.
+    float GetPlayerRelationsValue(Faction faction);
+    // The pair table's answer for two NPC factions.
+    Relations GetNPCRelations(Faction firstFac, Faction secondFac);
+    // Adds value to the player's standing (unclamped).
+    void ChangePlayerRelations(Faction faction, float value);
+    // Sets the standing to 10, 0 or -10.
+    void ChangePlayerRelations(Faction faction, Relations newRelations);
+    // Applies the change to the standing with every faction friendly with rootFaction.
+    void ChangeFriendlyFactionsRelation(Faction rootFaction, float amount);
+    void ChangeFriendlyFactionsRelation(Faction rootFaction, Relations newRelations);
+    // Raises the relation-changed event when one is set.
+    void RelationChanged();
     // Deletes both stored standing arrays (the progress reset).
     static void ClearPlayerRelations();
+
+    std::shared_ptr<RelationManager> m_RelationManager = std::make_shared<RelationManager>();
+    std::shared_ptr<core::GameEvent> m_RelationChangeEvent;
+
+protected:
+    void Awake() override;
+
+private:
+    template <class F>
+    void ForEachFriendOf(Faction rootFaction, F&& apply);
+
+    static inline FactionsManager* instance_ = nullptr;
 };
 
 }  // namespace game::city

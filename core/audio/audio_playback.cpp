@@ -1,5 +1,6 @@
 #include "core/audio/audio_playback.h"
 
+#include "core/audio/engine_audio_playback.h"
 #include "engine/core/world.h"
 
 namespace game::core {
@@ -8,6 +9,7 @@ namespace {
 struct InstalledPlayback : engine::WorldModule {
     explicit InstalledPlayback(engine::World&) {}
     AudioPlayback* playback = nullptr;
+    EngineAudioPlayback engine;
 };
 
 }  // namespace
@@ -15,8 +17,8 @@ struct InstalledPlayback : engine::WorldModule {
 AudioPlayback* AudioPlayback::Current() {
     engine::World* world = engine::World::CurrentPtr();
     if (world == nullptr) return nullptr;
-    InstalledPlayback* installed = world->FindModule<InstalledPlayback>();
-    return installed != nullptr ? installed->playback : nullptr;
+    InstalledPlayback& installed = world->Module<InstalledPlayback>();
+    return installed.playback != nullptr ? installed.playback : &installed.engine;
 }
 
 void AudioPlayback::Install(AudioPlayback* playback) {

@@ -16,13 +16,13 @@ struct AudioClip {
 };
 
 // What the game's sound code needs of the engine's audio layer: starting clips on the audio
-// source of an object, and source volumes. The audio layer installs its implementation on the
-// World; while none is installed the calls are skipped (nothing is heard, all bookkeeping runs).
+// source of an object, and source volumes. The engine's audio layer serves by default; tests may
+// install another implementation on their World.
 class AudioPlayback {
 public:
     virtual ~AudioPlayback() = default;
 
-    // The installed playback of the current World, or null.
+    // The installed playback of the current World, else the engine's; null without a World.
     static AudioPlayback* Current();
     // Installs playback for the current World (null removes it); the caller keeps it alive.
     static void Install(AudioPlayback* playback);

@@ -5,23 +5,41 @@
 #include "core/audio/sound_manager.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/render/screen.h"
+#include "engine/render/screen_capture.h"
 #include "engine/time/clock.h"
 #include "engine/time/time.h"
 
 namespace game::core {
 namespace {
 
+// The render layer's headless capture, used unless a test installs its own.
+class EngineScreenCapture final : public GameplayUtils::ScreenCapture {
+public:
+    int ScreenWidth() const override { return engine::Screen::Width(); }
+    int ScreenHeight() const override { return engine::Screen::Height(); }
+    bool CaptureScreenshot(const std::string& path, int superSize) override {
+        // The render layer writes by file name inside the data folder.
+        std::string name = path.substr(path.find_last_of('/') + 1);
+        return engine::ScreenCapture::CaptureScreenshot(name, ScreenWidth() * superSize, ScreenHeight() * superSize);
+    }
+};
+
 struct GameplayState : engine::WorldModule {
     explicit GameplayState(engine::World&) {}
     float rememberedTimeScale = 1;
-    GameplayUtils::ScreenCapture* capture = nullptr;
+    EngineScreenCapture engineCapture;
+    GameplayUtils::ScreenCapture* capture = &engineCapture;
 };
 
 GameplayState& State() { return engine::World::Current().Module<GameplayState>(); }
 
 }  // namespace
 
-void GameplayUtils::InstallScreenCapture(ScreenCapture* capture) { State().capture = capture; }
+void GameplayUtils::InstallScreenCapture(ScreenCapture* capture) {
+    GameplayState& state = State();
+    state.capture = capture != nullptr ? capture : &state.engineCapture;
+}
 
 bool GameplayUtils::OnPause() { return engine::Time::TimeScale() == 0; }
 

@@ -9,8 +9,8 @@ namespace game::core {
 // Pause and resume of play, and screenshots.
 class GameplayUtils {
 public:
-    // What screenshots need of the render layer, which installs it on the World; without one
-    // a screenshot is logged as skipped.
+    // What screenshots need of the render layer; the engine's headless capture serves unless
+    // another is installed (null puts the engine's back).
     class ScreenCapture {
     public:
         virtual ~ScreenCapture() = default;

@@ -1,6 +1,18 @@
 #include "engine/navigation/scene_nav_mesh.h"
 
+#include <algorithm>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/core/game_object.h"
+#include "engine/core/layers.h"
 #include "engine/core/log.h"
+#include "engine/navigation/nav_mesh_areas.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/character_controller.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/mesh_collider.h"
+#include "engine/physics/wheel_collider.h"
 #include "engine/core/world.h"
 #include "engine/navigation/navigation_system.h"
 
@@ -10,7 +22,35 @@ namespace {
 constexpr float kBakeShare = 0.85f;  // of the progress bar; building the tiles takes the rest
 }
 
-std::vector<NavMeshBuildSource> CollectStaticColliderSources(World& /*world*/) { return {}; }
+std::vector<NavMeshBuildSource> CollectStaticColliderSources(World& world) {
+    std::vector<NavMeshBuildSource> sources;
+    const int waterLayer = world.layers.Index("Water");
+    const NavMeshAreas& areas = world.Module<NavigationSystem>().Areas();
+    const int waterArea = std::max(0, areas.IndexOf("Water"));
+    const int walkableArea = std::max(0, areas.IndexOf("Walkable"));
+    world.ForEachObject([&](GameObject& g) {
+        if (!g.ActiveInHierarchy() || g.IsDestroying()) return;
+        for (Collider* c : g.GetComponents<Collider>()) {
+            if (!c->Enabled() || c->IsTrigger() || c->AttachedRigidbody() != nullptr) continue;
+            if (dynamic_cast<WheelCollider*>(c) != nullptr || dynamic_cast<CharacterController*>(c) != nullptr) continue;
+            const int area = g.Layer() == waterLayer ? waterArea : walkableArea;
+            const Transform& t = g.GetTransform();
+            if (auto* box = dynamic_cast<BoxCollider*>(c)) {
+                sources.push_back(NavMeshBuildSource::Box(t.TransformPoint(box->Center()), box->Size() * t.LossyScale(),
+                                                          t.Rotation(), area));
+            } else if (auto* mesh = dynamic_cast<MeshCollider*>(c)) {
+                if (!mesh->SharedMesh()) continue;
+                Matrix4x4 m = glm::translate(Matrix4x4{1.0f}, t.Position()) * glm::mat4_cast(t.Rotation()) *
+                              glm::scale(Matrix4x4{1.0f}, t.LossyScale());
+                sources.push_back(NavMeshBuildSource::Mesh(mesh->SharedMesh()->vertices, mesh->SharedMesh()->triangles, m, area));
+            } else {
+                const Bounds b = c->GetBounds();
+                sources.push_back(NavMeshBuildSource::Box(b.center, b.Size(), Quaternion{1, 0, 0, 0}, area));
+            }
+        }
+    });
+    return sources;
+}
 
 bool BakeSceneNavMesh(World& world, std::vector<NavMeshBuildSource> extraSources, const NavMeshBuildSettings& settings,
                       const NavMeshBakeProgress& progress) {

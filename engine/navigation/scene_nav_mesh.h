@@ -8,9 +8,9 @@ namespace engine {
 
 class World;
 
-// The geometry a scene's static colliders give the bake. This is the one place that will read
-// colliders once the physics layer is in; until then it gives nothing and callers hand their
-// geometry to BakeSceneNavMesh directly.
+// The geometry the world's static colliders give the bake: every enabled, solid collider of an
+// active object without a body. Boxes and meshes keep their shape, spheres and capsules give
+// their bounds; colliders on the "Water" layer become the "Water" area.
 std::vector<NavMeshBuildSource> CollectStaticColliderSources(World& world);
 
 // Bakes the world's navigation mesh from its static colliders plus extra sources and loads

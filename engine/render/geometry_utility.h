@@ -3,7 +3,7 @@
 #include <array>
 
 #include "engine/math/types.h"
-#include "engine/render/bounds.h"
+#include "engine/math/bounds.h"
 #include "engine/render/ray.h"
 
 namespace engine {

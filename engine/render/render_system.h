@@ -6,7 +6,7 @@
 
 #include "engine/core/world.h"
 #include "engine/math/types.h"
-#include "engine/render/bounds.h"
+#include "engine/math/bounds.h"
 #include "engine/render/render_settings.h"
 
 namespace engine {
@@ -25,19 +25,13 @@ struct CaptureShape {
 };
 
 // The World's headless render state: renderers, cameras, particle systems, culling groups,
-// the sky, the screen and the global settings. Particles step after the tweens; the render
+// the sky and the global settings (the screen itself is engine::ScreenState). Particles step after the tweens; the render
 // pass (visibility, trails, culling groups, the sky) runs after LateUpdate.
 class RenderSystem : public WorldModule {
 public:
     explicit RenderSystem(World& world);
     ~RenderSystem() override;
 
-    struct ScreenState {
-        int width = 1920;
-        int height = 1080;
-        float dpi = 440;
-        Rect safeArea{0, 0, 1920, 1080};
-    } screen;
     RenderSettingsState settings;
 
     // Enabled ones, in the order they were enabled.

@@ -2,28 +2,21 @@
 
 #include <algorithm>
 
-#include "engine/core/world.h"
-#include "engine/render/render_system.h"
+#include "engine/input/screen_state.h"
 
 namespace engine {
 
-namespace {
-RenderSystem::ScreenState& State() { return World::Current().Module<RenderSystem>().screen; }
-}
-
-int Screen::Width() { return State().width; }
-int Screen::Height() { return State().height; }
-float Screen::Dpi() { return State().dpi; }
-Rect Screen::SafeArea() { return State().safeArea; }
+// One screen for the whole engine: the UI, touch input and cameras all read ScreenState.
+int Screen::Width() { return ScreenState::Current().Width(); }
+int Screen::Height() { return ScreenState::Current().Height(); }
+float Screen::Dpi() { return ScreenState::Current().Dpi(); }
+Rect Screen::SafeArea() { return ScreenState::Current().SafeArea(); }
 
 void Screen::SetResolution(int width, int height) {
-    auto& s = State();
-    s.width = std::max(1, width);
-    s.height = std::max(1, height);
-    s.safeArea = {0, 0, static_cast<float>(s.width), static_cast<float>(s.height)};
+    ScreenState::Current().SetResolution(std::max(1, width), std::max(1, height));
 }
 
-void Screen::SetDpi(float dpi) { State().dpi = std::max(0.0f, dpi); }
-void Screen::SetSafeArea(const Rect& area) { State().safeArea = area; }
+void Screen::SetDpi(float dpi) { ScreenState::Current().SetDpi(std::max(0.0f, dpi)); }
+void Screen::SetSafeArea(const Rect& area) { ScreenState::Current().SetSafeArea(area); }
 
 }  // namespace engine

@@ -11,7 +11,7 @@ public:
     static int Height();
     static float Dpi();
     static Rect SafeArea();
-    // Resizes the screen; the safe area becomes the whole screen.
+    // Resizes the screen; the safe area follows unless it was set on its own.
     static void SetResolution(int width, int height);
     static void SetDpi(float dpi);
     static void SetSafeArea(const Rect& area);

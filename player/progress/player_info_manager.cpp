@@ -1,9 +1,14 @@
 #include "player/progress/player_info_manager.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "core/persistence/base_profile.h"
 #include "engine/core/game_object.h"
+#include "engine/scenes/scene.h"
+#include "engine/scenes/scene_system.h"
+#include "interface/hud/ui_game.h"
 
 namespace game::player {
 namespace {
@@ -25,7 +30,35 @@ constexpr std::pair<PlayerInfoType, const char*> kNames[] = {
 constexpr PlayerInfoType kNotClearedInfo[] = {PlayerInfoType::AllReceivedGems, PlayerInfoType::TotalReceivedMoney,
                                               PlayerInfoType::TotalSpentMoney, PlayerInfoType::TotalTimeInGame};
 
+bool IsGameOrMenu(const engine::Scene& scene) { return scene.Name() == "Game" || scene.Name() == "Menu"; }
+
+// A float result as a whole number, truncated toward zero and kept inside the int range.
+int64_t Truncate(float value) {
+    if (std::isnan(value)) return 0;
+    const double v = std::trunc(static_cast<double>(value));
+    return static_cast<int64_t>(std::clamp(v, -4.0e18, 4.0e18));
+}
+
 }  // namespace
+
+PlayerInfoManager::InfoItem::InfoItem(const InfoItem& other)
+    : minValue(other.minValue), maxValue(other.maxValue), vipMultipler(other.vipMultipler),
+      changeToSave(other.changeToSave), currentValue(other.currentValue), lastSavedValue(other.currentValue),
+      lastValueChange(0) {}
+
+void PlayerInfoManager::InfoItem::Change(int64_t amount, int vipLevel) {
+    if (vipLevel != 0) {
+        // Single precision, in this order, as the reward tables were tuned with it.
+        float bonus = vipMultipler * static_cast<float>(vipLevel);
+        bonus = bonus * static_cast<float>(amount);
+        bonus = bonus / 100.0f;
+        bonus = bonus + static_cast<float>(amount);
+        amount = Truncate(bonus);
+    }
+    lastValueChange = static_cast<int>(std::clamp<int64_t>(amount, std::numeric_limits<int>::min(),
+                                                           std::numeric_limits<int>::max()));
+    currentValue = static_cast<int>(std::clamp<int64_t>(currentValue + amount, minValue, maxValue));
+}
 
 void PlayerInfoManager::InfoItem::SetClamped(int value) { currentValue = std::clamp(value, minValue, maxValue); }
 
@@ -41,7 +74,12 @@ void PlayerInfoManager::Awake() {
         return;
     }
     instance_ = this;
+    engine::DontDestroyOnLoad(GetGameObject());
     InitInfoDictionary();
+    sceneSubscriptions.push_back(
+        engine::SceneManager::SceneLoaded().Join([this](engine::Scene& scene, engine::LoadSceneMode) { OnSceneLoaded(scene); }));
+    sceneSubscriptions.push_back(
+        engine::SceneManager::SceneUnloaded().Join([this](engine::Scene& scene) { OnSceneUnloaded(scene); }));
 }
 
 std::string PlayerInfoManager::KeyOf(PlayerInfoType type) {
@@ -53,16 +91,17 @@ std::string PlayerInfoManager::KeyOf(PlayerInfoType type) {
 
 PlayerInfoManager::InfoItem PlayerInfoManager::DefaultItem(PlayerInfoType type) {
     switch (type) {
-        case PlayerInfoType::Money: return InfoItem(0, 0, 2147000000, 10, 1000);
-        case PlayerInfoType::Gems: return InfoItem(0, 0, 1000000, 1, 1);
-        case PlayerInfoType::Experience: return InfoItem(0, 0, 1000000, 20, 1000);
-        case PlayerInfoType::LvL: return InfoItem(1, 1, 50, 1, 1);
-        case PlayerInfoType::VipLvL: return InfoItem(5, 0, 5, 1, 1);
-        case PlayerInfoType::UpgradePoints: return InfoItem(0, 0, 1000000, 1, 1);
-        case PlayerInfoType::AllReceivedGems: return InfoItem(0, 0, 1000000, 1, 1);
-        case PlayerInfoType::TotalReceivedMoney: return InfoItem(0, 0, 1000000, 1, 1);
-        case PlayerInfoType::TotalSpentMoney: return InfoItem(0, -1000000, 1000000, 0, 1000);
-        case PlayerInfoType::TotalTimeInGame: return InfoItem(0, 0, 1000000, 1, 1);
+        case PlayerInfoType::Money: return InfoItem(0, 0, MoneyMaxValue, MoneyVipMultipler, 1000);
+        case PlayerInfoType::Gems: return InfoItem(0, 0, UniversalMaxValue, 1, 1);
+        case PlayerInfoType::Experience: return InfoItem(0, 0, UniversalMaxValue, ExpVipMultipler, 1000);
+        case PlayerInfoType::LvL: return InfoItem(1, 1, LevelMaxValue, 1, 1);
+        // A new player starts at the top VIP level.
+        case PlayerInfoType::VipLvL: return InfoItem(VipLvLmaxValue, 0, VipLvLmaxValue, 1, 1);
+        case PlayerInfoType::UpgradePoints: return InfoItem(0, 0, UniversalMaxValue, 1, 1);
+        case PlayerInfoType::AllReceivedGems: return InfoItem(0, 0, UniversalMaxValue, 1, 1);
+        case PlayerInfoType::TotalReceivedMoney: return InfoItem(0, 0, UniversalMaxValue, 1, 1);
+        case PlayerInfoType::TotalSpentMoney: return InfoItem(0, -UniversalMaxValue, UniversalMaxValue, 0, 1000);
+        case PlayerInfoType::TotalTimeInGame: return InfoItem(0, 0, UniversalMaxValue, 1, 1);
     }
     return InfoItem();
 }
@@ -72,11 +111,78 @@ int PlayerInfoManager::GetInfoValue(PlayerInfoType type) const {
     return it == InfoItems.end() ? 0 : it->second.Value();
 }
 
+void PlayerInfoManager::SetInfoValue(PlayerInfoType type, int value) {
+    InfoItem& item = InfoItems[type];
+    const int previous = item.Value();
+    item.SetValue(value);
+    OnChanged(type, previous);
+}
+
+void PlayerInfoManager::ChangeInfoValue(PlayerInfoType type, int amount, bool useVipMultipler) {
+    InfoItem& item = InfoItems[type];
+    const int previous = item.Value();
+    item.Change(amount, useVipMultipler ? GetInfoValue(PlayerInfoType::VipLvL) : 0);
+    OnChanged(type, previous);
+}
+
+int PlayerInfoManager::GetMaxValue(PlayerInfoType type) const { return Item(type).GetMaxValue(); }
+
+float PlayerInfoManager::GetVipMult(PlayerInfoType type) const { return GetVipMult(type, GetInfoValue(PlayerInfoType::VipLvL)); }
+
+float PlayerInfoManager::GetVipMult(PlayerInfoType type, int vipLevel) const {
+    return Item(type).GetVipMult() * static_cast<float>(vipLevel);
+}
+
+int PlayerInfoManager::GetVipAmount(PlayerInfoType type, int amount) const {
+    float bonus = GetVipMult(type) * static_cast<float>(amount);
+    bonus = bonus / 100.0f;
+    return static_cast<int>(std::clamp<int64_t>(Truncate(bonus), std::numeric_limits<int>::min(),
+                                                std::numeric_limits<int>::max()));
+}
+
+void PlayerInfoManager::AddSpendMoney(int money) { ChangeInfoValue(PlayerInfoType::TotalSpentMoney, money, false); }
+
+void PlayerInfoManager::AddOnValueChangedEvent(PlayerInfoType type, const OnInfoValueChanged& listener) {
+    infoEvents[type].push_back(listener);
+}
+
+void PlayerInfoManager::RemoveOnValueChangedEvent(PlayerInfoType type, const OnInfoValueChanged& listener) {
+    auto it = infoEvents.find(type);
+    if (it == infoEvents.end()) return;
+    auto found = std::find(it->second.begin(), it->second.end(), listener);
+    if (found != it->second.end()) it->second.erase(found);
+}
+
+void PlayerInfoManager::OnChanged(PlayerInfoType type, int previous) {
+    InfoItem& item = InfoItems[type];
+    // Spending is written at once: money spent just before the app is killed must stay spent.
+    const bool spent = (type == PlayerInfoType::Money || type == PlayerInfoType::Gems) && item.Value() < previous;
+    if (item.AvaibleToSave() || spent) {
+        core::BaseProfile::StoreValue(int32_t{item.Value()}, KeyOf(type));
+        item.OnValueSave();
+    }
+    auto it = infoEvents.find(type);
+    if (it == infoEvents.end()) return;
+    // A copy, so that a listener may join or leave while the change is announced.
+    const std::vector<OnInfoValueChanged> listeners = it->second;
+    const int value = item.Value();
+    for (const auto& listener : listeners) listener(value);
+}
+
+void PlayerInfoManager::SaveAllInfoValues() {
+    if (instance_ != this) return;
+    for (const auto& [type, item] : InfoItems) core::BaseProfile::StoreValue(int32_t{item.Value()}, KeyOf(type));
+}
+
 void PlayerInfoManager::InitInfoDictionary() {
     for (const auto& [type, name] : kNames) {
-        InfoItem item = DefaultItem(type);
-        item.SetClamped(core::BaseProfile::ResolveValue(KeyOf(type), int32_t{item.lastSavedValue}));
-        InfoItems[type] = item;
+        const InfoItem defaults = DefaultItem(type);
+        InfoItems.insert_or_assign(type, InfoItem(defaults));
+        // The loaded value does not count as written: the save step measures from the default.
+        InfoItem& item = InfoItems[type];
+        item.SetClamped(core::BaseProfile::ResolveValue(KeyOf(type), int32_t{defaults.Value()}));
+        item.lastSavedValue = defaults.Value();
+        item.lastValueChange = 0;
     }
 }
 
@@ -89,5 +195,34 @@ void PlayerInfoManager::ClearPlayerInfo() {
     core::BaseProfile::StoreValue(receivedGems, KeyOf(PlayerInfoType::Gems));
     if (instance_ != nullptr) instance_->InitInfoDictionary();
 }
+
+void PlayerInfoManager::OnSceneLoaded(engine::Scene& scene) {
+    if (!IsGameOrMenu(scene)) return;
+    AddOnValueChangedEvent(PlayerInfoType::Gems, OnInfoValueChanged([this](int) {
+        const int change = Item(PlayerInfoType::Gems).GetLastValueChange();
+        if (change > 0) ChangeInfoValue(PlayerInfoType::AllReceivedGems, change, false);
+    }));
+    AddOnValueChangedEvent(PlayerInfoType::Money, OnInfoValueChanged([this](int) {
+        const int change = Item(PlayerInfoType::Money).GetLastValueChange();
+        if (change >= 0) ChangeInfoValue(PlayerInfoType::TotalReceivedMoney, change, false);
+    }));
+    if (scene.Name() == "Game") {
+        if (interface::UIGame* ui = interface::UIGame::Instance()) {
+            pausePanelSubscription = ui->OnPausePanelOpen.Join([this] { OnPausePanelOpen(); });
+        }
+    }
+}
+
+void PlayerInfoManager::OnSceneUnloaded(engine::Scene& scene) {
+    if (!IsGameOrMenu(scene)) return;
+    for (auto& [type, listeners] : infoEvents) listeners.clear();
+    SaveAllInfoValues();
+}
+
+void PlayerInfoManager::OnApplicationPause(bool paused) {
+    if (paused) SaveAllInfoValues();
+}
+
+void PlayerInfoManager::OnApplicationQuit() { SaveAllInfoValues(); }
 
 }  // namespace game::player

@@ -1,11 +1,11 @@
 #include "services/analytics/fir_helper.h"
 
 #include "engine/core/log.h"
+#include "engine/platform/analytics_service.h"
 
 namespace game::services {
 
 FIRhelper* FIRhelper::Instance = nullptr;
-engine::Event<const std::string&> FIRhelper::EventSent;
 
 FIRhelper::FIRhelper(engine::GameObject& owner) : Behaviour(owner) {}
 
@@ -20,7 +20,7 @@ void FIRhelper::Awake() {
 
 void FIRhelper::logEvent(const std::string& title) {
     if (Instance != nullptr && Instance->statusInitFir == 1) {
-        EventSent.Invoke(title);
+        Send(title);
         engine::Log::Info("roraz: fir log1 event=" + title);
         return;
     }
@@ -35,9 +35,11 @@ void FIRhelper::InitializeFirebase() {
     std::vector<std::string> waiting;
     waiting.swap(listWaitLog);
     for (const std::string& name : waiting) {
-        EventSent.Invoke(name);
+        Send(name);
         engine::Log::Info("roraz: fir log11 event=" + name);
     }
 }
+
+void FIRhelper::Send(const std::string& title) { engine::AnalyticsService::Current().LogEvent(title); }
 
 }  // namespace game::services

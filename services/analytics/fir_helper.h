@@ -22,15 +22,16 @@ public:
     // The service has started: flushes the queue.
     void InitializeFirebase();
 
-    // Raised with each event name the service receives (the transport joins here).
-    static engine::Event<const std::string&> EventSent;
-
     // 0 until the service is ready, then 1.
     int statusInitFir = 0;
     std::vector<std::string> listWaitLog;
 
 protected:
     void Awake() override;
+
+private:
+    // Hands one event to the phone's analytics service.
+    static void Send(const std::string& title);
 };
 
 }  // namespace game::services

@@ -1,0 +1,124 @@
+// Costs of the physics layer: rays and sphere overlaps in a static city of 2,000 boxes, and a
+// step of 200 awake bodies resting on and knocking into each other.
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <cmath>
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "engine/math/random.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/physics_world.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/physics/sphere_collider.h"
+
+namespace {
+
+using namespace engine;
+
+// A 45 x 45 grid of buildings (2,025 boxes) 10 m apart on a ground slab, heights 5 to 40 m.
+void Box(World&, Vector3 position, Vector3 size);
+
+void BuildCity(World& world) {
+    Box(world, {0, -0.5f, 0}, {460, 1, 460});
+    for (int x = 0; x < 45; ++x) {
+        for (int z = 0; z < 45; ++z) {
+            const float height = 5 + static_cast<float>((x * 7 + z * 13) % 36);
+            Box(world, {(static_cast<float>(x) - 22) * 10, height * 0.5f, (static_cast<float>(z) - 22) * 10},
+                {6, height, 6});
+        }
+    }
+    world.Step();
+}
+
+void Box(World&, Vector3 position, Vector3 size) {
+    GameObject& g = GameObject::Create("building");
+    g.GetTransform().SetPosition(position);
+    g.AddComponent<BoxCollider>().SetSize(size);
+}
+
+// Rays from street level in many directions, each up to 100 m.
+void BM_RaycastInCityOf2000Boxes(benchmark::State& state) {
+    World world;
+    BuildCity(world);
+    std::vector<std::pair<Vector3, Vector3>> rays;
+    for (int i = 0; i < 1024; ++i) {
+        const float a = static_cast<float>(i) * 2.399963f;  // golden angle
+        const Vector3 origin((static_cast<float>(i % 40) - 20) * 10 + 5, 1.5f, (static_cast<float>(i / 40 % 40) - 20) * 10 + 5);
+        rays.emplace_back(origin, Vector3(std::cos(a), -0.05f, std::sin(a)));
+    }
+    size_t i = 0;
+    int64_t hits = 0;
+    RaycastHit hit;
+    for (auto _ : state) {
+        const auto& [origin, direction] = rays[i++ & 1023];
+        hits += Physics::Raycast(origin, direction, hit, 100) ? 1 : 0;
+        benchmark::DoNotOptimize(hit);
+    }
+    state.counters["hit_rate"] = static_cast<double>(hits) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_RaycastInCityOf2000Boxes);
+
+// Sphere overlaps that each find 10 colliders (9 buildings and the ground).
+void BM_OverlapSphere10ResultsInCity(benchmark::State& state) {
+    World world;
+    BuildCity(world);
+    std::array<Collider*, 32> found{};
+    int64_t total = 0;
+    int i = 0;
+    for (auto _ : state) {
+        // On a street between two buildings: those two, the four across the side streets, the
+        // two beyond them along the street, and the ground.
+        const Vector3 centre((static_cast<float>(i % 30) - 15) * 10 + 5, 2, (static_cast<float>(i / 30 % 30) - 15) * 10);
+        ++i;
+        total += Physics::OverlapSphereNonAlloc(centre, 12.5f, found);
+        benchmark::DoNotOptimize(found);
+    }
+    state.counters["results"] = static_cast<double>(total) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_OverlapSphere10ResultsInCity);
+
+// One physics step of 200 bodies piled in a walled yard, all kept awake.
+void BM_StepOf200Bodies(benchmark::State& state) {
+    World world;
+    Box(world, {0, -0.5f, 0}, {40, 1, 40});
+    for (int side = 0; side < 4; ++side) {
+        const float s = side < 2 ? 1.0f : -1.0f;
+        Box(world, side % 2 == 0 ? Vector3(6 * s, 2, 0) : Vector3(0, 2, 6 * s), side % 2 == 0 ? Vector3(1, 4, 13) : Vector3(13, 4, 1));
+    }
+    std::vector<Rigidbody*> bodies;
+    for (int i = 0; i < 200; ++i) {
+        GameObject& g = GameObject::Create("body");
+        g.GetTransform().SetPosition({static_cast<float>(i % 8) - 3.5f, 0.5f + static_cast<float>(i / 64) * 1.1f,
+                                      static_cast<float>(i / 8 % 8) - 3.5f});
+        if (i % 2 == 0) g.AddComponent<BoxCollider>().SetSize({0.9f, 0.9f, 0.9f});
+        else g.AddComponent<SphereCollider>().SetRadius(0.45f);
+        bodies.push_back(&g.AddComponent<Rigidbody>());
+    }
+    PhysicsWorld& physics = world.Module<PhysicsWorld>();
+    for (int i = 0; i < 100; ++i) physics.Simulate(0.02f);  // settle into a pile
+    int n = 0;
+    for (auto _ : state) {
+        // Every so often one body is kicked into the others, so contacts come and go.
+        bodies[static_cast<size_t>(n++ % 200)]->AddForce({0.5f, 2, 0}, ForceMode::VelocityChange);
+        for (Rigidbody* b : bodies) b->WakeUp();
+        physics.Simulate(0.02f);
+    }
+}
+BENCHMARK(BM_StepOf200Bodies)->Unit(benchmark::kMicrosecond);
+
+// The fixed cost of the static city in a step: checking 2,025 colliders for moves.
+void BM_StepOfStaticCity(benchmark::State& state) {
+    World world;
+    BuildCity(world);
+    PhysicsWorld& physics = world.Module<PhysicsWorld>();
+    for (auto _ : state) physics.Simulate(0.02f);
+}
+BENCHMARK(BM_StepOfStaticCity)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/core/behaviour.h"
+#include "engine/core/event.h"
+
+namespace game::interface {
+
+// The in-game HUD root of the city scene (the parts the wallet and the damage model use).
+class UIGame : public engine::Behaviour {
+public:
+    explicit UIGame(engine::GameObject& owner);
+    ~UIGame() override;
+
+    // The live HUD, or null.
+    static UIGame* Instance() { return instance_; }
+
+    // Raised by Pause before play stops.
+    engine::Event<> OnPausePanelOpen;
+
+    // Announces the pause panel, then pauses play (time and game sounds).
+    void Pause();
+    // Resumes play.
+    void Resume();
+
+protected:
+    void Awake() override;
+
+private:
+    static inline UIGame* instance_ = nullptr;
+};
+
+}  // namespace game::interface

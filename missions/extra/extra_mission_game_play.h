@@ -1,0 +1,56 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/core/behaviour.h"
+
+namespace game::missions {
+
+enum class ExtraMissionType { None = 0, KillEnemies = 1, KillBosses = 2, ClearWaves = 3, Survival = 4 };
+
+// The running extra mission of the city scene (free play is the mission kind None). Here: the
+// player's second chance and the death hand-over.
+class ExtraMissionGamePlay : public engine::Behaviour {
+public:
+    static constexpr const char* DisableSecondChanceKey = "rez_mode_disable_second_chance";
+
+    explicit ExtraMissionGamePlay(engine::GameObject& owner);
+    ~ExtraMissionGamePlay() override;
+
+    // The live controller, or null.
+    static ExtraMissionGamePlay* Instance() { return instance_; }
+    // The kind of the running mission (None in free play or without a controller).
+    static ExtraMissionType MissionType() { return instance_ != nullptr ? instance_->missionType : ExtraMissionType::None; }
+
+    // At zero health: offers the second chance once (play pauses, the death waits for the
+    // answer) or, when it was used, runs triggerDie at once. While an offer waits, further
+    // calls change nothing, so a second hit cannot take the offer away.
+    void CheckAndShowSecondChance(std::function<void()> triggerDie);
+    // The player declined or the offer ran out: the held death runs, then play resumes.
+    void DeclineSecondChance();
+    // The player took the offer: the held death is dropped and play resumes.
+    void TakeSecondChance();
+    // After the player died: in a mission the lose popup follows 1.5 s later; else die runs.
+    void OnDie(std::function<void()> die);
+    // In free play the next life gets its offer again.
+    void ResetSecondChance();
+    // Ends the run with the lose popup.
+    void ShowPopupLose();
+
+    bool IsSecondChancePending() const { return static_cast<bool>(pendingDie); }
+    bool IsLosePopupShown() const { return losePopupShown; }
+
+    ExtraMissionType missionType = ExtraMissionType::None;
+    bool isOnSecondChance = false;
+    bool isPlaying = true;
+
+protected:
+    void Awake() override { instance_ = this; }
+
+private:
+    static inline ExtraMissionGamePlay* instance_ = nullptr;
+    std::function<void()> pendingDie;
+    bool losePopupShown = false;
+};
+
+}  // namespace game::missions

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "core/audio/audio_playback.h"
+#include "engine/core/behaviour.h"
+#include "engine/core/ref.h"
+#include "engine/math/types.h"
+#include "engine/routines/routine.h"
+#include "engine/scenes/prefabs.h"
+
+namespace game::player {
+
+// The explosion effect: a sound at the point and either a pooled effect object for a while or
+// one particle from each of its own emitters.
+class ExplosionSFX : public engine::Behaviour {
+public:
+    using Behaviour::Behaviour;
+    ~ExplosionSFX() override;
+
+    // The live effect, or null.
+    static ExplosionSFX* Instance() { return instance_; }
+
+    // The explosion's own sound at volume 1.
+    void Emit(engine::Vector3 pos, const engine::Prefab& prefub);
+    // With customSound (null for the explosion sound) at customVolume.
+    void Emit(engine::Vector3 pos, const engine::Prefab& prefub, const core::AudioClip* customSound, float customVolume);
+
+    float PrefabDestructTime = 8;
+    // Particle emitters of its own; the render layer draws them, until then they are counted.
+    int emmiters = 0;
+    int emitted = 0;
+    engine::Prefab ExplosionPrefab;
+
+protected:
+    void Awake() override { instance_ = this; }
+
+private:
+    engine::Routine ShowPrefab(engine::Vector3 pos, engine::Prefab prefab);
+
+    static inline ExplosionSFX* instance_ = nullptr;
+};
+
+}  // namespace game::player

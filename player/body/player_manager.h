@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/core/behaviour.h"
+#include "engine/core/ref.h"
+#include "engine/math/types.h"
+
+namespace game::player {
+
+class HitEntity;
+class Player;
+
+// The scene's holder of the current player body.
+class PlayerManager : public engine::Behaviour {
+public:
+    explicit PlayerManager(engine::GameObject& owner);
+    ~PlayerManager() override;
+
+    // The manager; when none is set the scene is searched for one.
+    static PlayerManager* Instance();
+
+    // Whether the target is in the body's sight within maxDistance (from aim point to aim point).
+    bool OnPlayerSignline(const HitEntity& target, float maxDistance) const;
+    bool OnPlayerSignline(const HitEntity& target) const { return OnPlayerSignline(target, PlayerSignlineRadius); }
+
+    float PlayerSignlineRadius = 50;
+    // The current body.
+    engine::Ref<player::Player> Player;
+    engine::Ref<player::Player> DefaultPlayer;
+
+protected:
+    void Awake() override;
+
+private:
+    static inline PlayerManager* instance_ = nullptr;
+};
+
+}  // namespace game::player

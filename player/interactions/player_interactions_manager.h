@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/core/behaviour.h"
+
+namespace game::player {
+
+// Connects the player body to the city's vehicles (here: whether the player sits in one).
+class PlayerInteractionsManager : public engine::Behaviour {
+public:
+    explicit PlayerInteractionsManager(engine::GameObject& owner);
+    ~PlayerInteractionsManager() override;
+
+    // The manager set at creation, else the first one in the scene, else null.
+    static PlayerInteractionsManager* Instance();
+
+    // The player sits in a vehicle.
+    bool inVehicle = false;
+
+protected:
+    void Awake() override;
+
+private:
+    static inline PlayerInteractionsManager* instance_ = nullptr;
+};
+
+}  // namespace game::player
