@@ -5,6 +5,8 @@
 
 #include <fmt/format.h>
 
+#include "core/world/object_respawner.h"
+#include "core/world/pseudo_dynamic_object.h"
 #include "core/world/sector_manager.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -62,8 +64,13 @@ const std::vector<engine::Ref<engine::GameObject>>& StashManager::ObjectsOf(int 
 }
 
 void StashManager::CollectManaged(const std::function<void(engine::GameObject&)>& add, int& props) const {
-    (void)add;
-    (void)props;
+    if (engine::GameObject* root = RootCity.Get()) {
+        for (PseudoDynamicObject* prop : root->GetComponentsInChildren<PseudoDynamicObject>(true)) {
+            ++props;
+            add(prop->GetGameObject());
+        }
+    }
+    for (ObjectRespawner* respawner : engine::FindObjectsOfType<ObjectRespawner>(true)) add(respawner->GetGameObject());
 }
 
 void StashManager::UpdateObjects() {

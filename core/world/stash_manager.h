@@ -37,7 +37,8 @@ protected:
     void Start() override;
 
 private:
-    // Every prop under RootCity (counted in props) and every respawner of the scene.
+    // Every prop under RootCity (counted in props) and every respawner of the scene (traffic
+    // lights join once the traffic system has them).
     void CollectManaged(const std::function<void(engine::GameObject&)>& add, int& props) const;
     void ToggleSectorsObjects(const std::vector<int>& sectors, bool state);
 
