@@ -13,6 +13,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
+#include "missions/extra/extra_mission_game_play.h"
 
 namespace content {
 
@@ -48,7 +49,9 @@ void BuildCameras() {
 void RegisterGameScene(engine::World& world) {
     RegisterModeRoots(world);
     world.scenes.Register(game::core::Constants::SceneName(game::core::Constants::Scenes::Game), [](engine::Scene&) {
-        engine::GameObject::Create("GameManager").AddComponent<game::core::GameManager>();
+        auto& mission = engine::GameObject::Create("ExtraMissionGamePlay").AddComponent<game::missions::ExtraMissionGamePlay>();
+        engine::GameObject::Create("GameManager").AddComponentWith<game::core::GameManager>(
+            [&](game::core::GameManager& m) { m.extraMissionGamePlay = &mission; });
         engine::GameObject::Create("GameMaster").AddComponentWith<game::core::GameMaster>([](game::core::GameMaster& m) {
             m.gameRoots.push_back({game::core::EGameMode::ZorvikToiletTPS, {"ToiletModeRoot"}});
             m.gameRoots.push_back({game::core::EGameMode::Transformer, {"TransformerModeRoot"}});

@@ -1,10 +1,12 @@
 #include "content/scenes/core_scenes.h"
 #include "content/scenes/loading_progress_log.h"
 #include "content/scenes/menu_start.h"
+#include "core/audio/background_music.h"
 #include "core/scenes/async_scene_loader.h"
 #include "core/scenes/constants.h"
 #include "core/scenes/load_scene_controller.h"
 #include "core/scenes/switch_scene_manager.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/scenes/scene_system.h"
@@ -47,6 +49,10 @@ void RegisterMenuScene(engine::World& world) {
         controller.Loader = &loader;
         controller.Delay = 0.5f;
         start.AddComponent<MenuStart>().controller = &controller;
+        // The one music player of the run (a later copy removes itself).
+        engine::GameObject& music = engine::GameObject::Create("BackgroundMusic");
+        music.AddComponent<engine::AudioSource>().playOnAwake = false;
+        music.AddComponent<game::core::BackgroundMusic>();
         engine::GameObject::Create("SwitchSceneManager").AddComponent<game::core::SwitchSceneManager>().loader = &loader;
     });
 }
