@@ -1,6 +1,8 @@
 // brannic: runs the game headless for a while and prints what happens.
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <iostream>
 #include <string>
 #include <string_view>
@@ -8,6 +10,7 @@
 #include "content/content.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/json/fields.h"
 #include "engine/scenes/scene_system.h"
 
 namespace {
@@ -16,6 +19,7 @@ struct Options {
     double seconds = 5;
     std::string dataDir;
     uint32_t seed = 1;
+    std::string story;
     bool help = false;
     bool quiet = false;
 };
@@ -25,6 +29,9 @@ void PrintHelp() {
                  "  --seconds N     play N seconds of game time (default 5)\n"
                  "  --data-dir DIR  where the settings store lives (default $BRANNIC_DATA_DIR, else ./brannic-data)\n"
                  "  --seed N        seed of the game's random numbers (default 1)\n"
+                 "  --story FILE    a JSON object of phone-service scripts (\"standin_ads\", \"standin_device\" ...)\n"
+                 "                  that the stand-ins play: no fill, slow fill, a failed show, a reward ...\n"
+                 "                  (examples in the data folder's stories/)\n"
                  "  --quiet         print warnings, errors and the summary only\n"
                  "  --help          this text\n";
 }
@@ -56,6 +63,10 @@ bool Parse(int argc, char** argv, Options& o) {
             const char* v = value("--data-dir");
             if (v == nullptr) return false;
             o.dataDir = v;
+        } else if (a == "--story") {
+            const char* v = value("--story");
+            if (v == nullptr) return false;
+            o.story = v;
         } else if (a == "--seed") {
             const char* v = value("--seed");
             if (v == nullptr) return false;
@@ -64,6 +75,32 @@ bool Parse(int argc, char** argv, Options& o) {
             std::cerr << "brannic: unknown option '" << a << "' (see --help)\n";
             return false;
         }
+    }
+    return true;
+}
+
+// Writes the story's stand-in scripts into the settings store, where each stand-in reads its
+// own when it starts. Only "standin_" keys are taken: a story cannot overwrite the player's data.
+bool ApplyStory(engine::World& world, const std::string& path) {
+    std::ifstream in(path);
+    if (!in) {
+        engine::Log::Error("cannot read the story file " + path);
+        return false;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    auto json = engine::ParseJson(text.str(), path);
+    if (!json || !json->is_object()) {
+        engine::Log::Error("the story file " + path + " is not a JSON object");
+        return false;
+    }
+    for (const auto& [key, script] : json->items()) {
+        if (key.rfind("standin_", 0) != 0) {
+            engine::Log::Warning("story: ignoring '" + key + "', not a stand-in script");
+            continue;
+        }
+        world.Settings().SetString(key, script.dump());
+        engine::Log::Info("story: " + key + " set");
     }
     return true;
 }
@@ -94,6 +131,7 @@ int main(int argc, char** argv) {
         worldOptions.dataDirectory = options.dataDir;
         worldOptions.contentDirectory = content::DataDirectory();
         engine::World world(worldOptions);
+        if (!options.story.empty() && !ApplyStory(world, options.story)) return 2;
         content::Register(world);
         world.scenes.sceneLoaded.Add([](engine::Scene& s, engine::LoadSceneMode) {
             engine::Log::Info("scene " + s.Name() + " loaded");

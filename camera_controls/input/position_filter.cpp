@@ -1,7 +1,8 @@
 #include "camera_controls/input/position_filter.h"
 
 #include <algorithm>
-#include <cmath>
+
+#include "camera_controls/input/weighted_average.h"
 
 namespace game::camera_controls {
 
@@ -10,19 +11,7 @@ PositionFilter::PositionFilter(int numSamples_, float weightCoef_)
       weightCoef(weightCoef_),
       numSamples(std::max(numSamples_, 0)) {}
 
-void PositionFilter::AddSample(engine::Vector3 sample) {
-    if (samples.empty()) return;
-    std::rotate(samples.rbegin(), samples.rbegin() + 1, samples.rend());
-    samples[0] = sample;
-    engine::Vector3 sum{0, 0, 0};
-    float weights = 0;
-    for (int i = 0; i + 1 < numSamples; ++i) {
-        const float w = std::pow(weightCoef, static_cast<float>(i));
-        sum += samples[static_cast<size_t>(i)] * w;
-        weights += w;
-    }
-    if (weights > 0) value = sum / weights;
-}
+void PositionFilter::AddSample(engine::Vector3 sample) { PushWeightedSample(samples, sample, weightCoef, numSamples, value); }
 
 void PositionFilter::Reset(engine::Vector3 v) {
     std::fill(samples.begin(), samples.end(), v);

@@ -18,11 +18,15 @@ public:
     // The manager; when none is set the scene is searched for one.
     static PlayerManager* Instance();
 
+    // True when no collider of PlayerSignlineMask lies between the body and the target.
+    bool OnPlayerSignline(const engine::Transform& target) const;
     // Whether the target is in the body's sight within maxDistance (from aim point to aim point).
     bool OnPlayerSignline(const HitEntity& target, float maxDistance) const;
     bool OnPlayerSignline(const HitEntity& target) const { return OnPlayerSignline(target, PlayerSignlineRadius); }
 
     float PlayerSignlineRadius = 50;
+    // Layers that block the player's line of sight (the scene sets its static layers).
+    int32_t PlayerSignlineMask = 1;
     // The current body.
     engine::Ref<player::Player> Player;
     engine::Ref<player::Player> DefaultPlayer;
