@@ -2,6 +2,7 @@
 
 #include "ads/mediation/ads_helper.h"
 #include "engine/core/game_object.h"
+#include "engine/core/log.h"
 #include "engine/scenes/scene_system.h"
 #include "engine/time/time.h"
 
@@ -37,6 +38,7 @@ engine::Routine AsyncSceneLoader::LoadRoutine(std::string scene) {
     co_await engine::WaitForEndOfFrame{};
     co_await engine::WaitForEndOfFrame{};
     asyncOperation = engine::SceneManager::LoadSceneAsync(scene);
+    if (!asyncOperation) engine::Log::Warning("AsyncSceneLoader: no scene named " + scene);
     if (asyncOperation) {
         asyncOperation->SetAllowSceneActivation(false);
         while (true) {
