@@ -14,6 +14,8 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/input/virtual_input.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/physics/sphere_collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_settings.h"
 #include "engine/scenes/scene_system.h"
@@ -232,6 +234,49 @@ TEST(UnderwaterEffectTest, FogAndBackgroundFollowTheSurface) {
     EXPECT_FALSE(water.EffectEnabled());
     EXPECT_EQ(engine::RenderSettings::Current().fogColor, engine::Color(0.7f, 0.7f, 0.7f, 1));
     EXPECT_EQ(camera.clearFlags, engine::CameraClearFlags::Depth);
+}
+
+}  // namespace
+}  // namespace game::core
+
+namespace game::core {
+namespace {
+
+TEST(AmbientSoundPointTest, ABoxZoneStartsOnContactAndFadesOutAfterLeaving) {
+    engine::World world;
+    const engine::AudioClip* traffic = world.Module<engine::AudioMixer>().AddClip("traffic", 20);
+    engine::GameObject& walker = engine::GameObject::Create("Player");
+    walker.GetTransform().SetPosition({0, 0, 12});
+    walker.AddComponent<engine::SphereCollider>().SetRadius(0.5f);
+    engine::Rigidbody& body = walker.AddComponent<engine::Rigidbody>();
+    body.SetIsKinematic(true);
+    AmbientSoundPoint& zone = engine::GameObject::Create("Crossing").AddComponentWith<AmbientSoundPoint>([&](AmbientSoundPoint& z) {
+        z.CurrZoneType = AmbientSoundPoint::ZoneType::Box;
+        z.BoxRect = {6, 6, 6};
+        z.player = &walker.GetTransform();
+        AmbientPoint point;
+        point.AmbientSound = traffic;
+        point.MinVolume = 0;
+        point.MaxVolume = 0.8f;
+        z.AmbientPoints.push_back(point);
+    });
+    world.RunFor(1.2);
+    ASSERT_TRUE(zone.BoxTrigger);
+    EXPECT_FLOAT_EQ(zone.SwitchingDistance, 6.0f);
+    EXPECT_FALSE(zone.IsPlaying());
+    body.MovePosition({0, 0, 0});
+    world.RunFor(3);
+    EXPECT_TRUE(zone.IsPlaying());
+    engine::AudioSource* source = zone.AmbientPoints[0].AudioSource.Get();
+    EXPECT_TRUE(source->IsPlaying());
+    const float loud = source->volume;
+    EXPECT_GT(loud, 0.0f);
+    body.MovePosition({0, 0, 12});
+    world.RunFor(0.5);
+    EXPECT_FALSE(zone.IsPlaying());
+    EXPECT_LT(source->volume, loud);
+    world.RunFor(30);
+    EXPECT_FALSE(source->IsPlaying());
 }
 
 }  // namespace
