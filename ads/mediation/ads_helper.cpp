@@ -150,3 +150,135 @@ void AdsHelper::loadGift4ThisTurn(int lv, AdCallBack cb) {
 }
 
 }  // namespace game::ads
+
+namespace game::ads {
+
+bool AdsHelper::isFullRemoved() const { return (engine::Settings::GetInt("key_mem_rm_ads", 0) & 1) != 0; }
+
+int AdsHelper::checkShowFull(bool isSplash, int level, bool isCheckDeltaTime) const {
+    (void)level;
+    if (isSplash) return NowMs() - tFullShow > 5000 ? 1 : 0;
+    if (countFullShowOfDay <= 0) return -1;
+    if (!isCheckDeltaTime) return 1;
+    return NowMs() - tFullShow < fullDeltatime ? 2 : 1;
+}
+
+bool AdsHelper::isFull4Show(bool isOpenAds, bool isAll, bool isExcluse) const {
+    (void)isOpenAds;
+    (void)isAll;
+    (void)isExcluse;
+    return std::any_of(listStepShowFullCircle.begin(), listStepShowFullCircle.end(),
+                       [](const engine::Ref<AdsBase>& a) { return a && a->getFullLoaded() > 0; });
+}
+
+bool AdsHelper::showFull(bool isSplash, int level, bool isShowOnPlaying, bool isExcluse, const std::string& showWhere,
+                         bool isShowLoad, bool ischecknumover, AdCallBack cb, bool isCheckDeltaTime) {
+    (void)isExcluse;
+    (void)isShowLoad;
+    engine::Log::Info("roraz: ads helper showFull issplash=" + std::to_string(isSplash) + ", lv=" + std::to_string(level));
+    if (isFullRemoved() || isDisableAds(1)) {
+        engine::Log::Info("roraz: ads helper showFull is removed ads");
+        return false;
+    }
+    if (isShowOnPlaying && fullShowPlaying != 1) {
+        engine::Log::Info("roraz: ads helper showFull return when not allow show on playing");
+        return false;
+    }
+    if (isAdsShowing) {
+        if (NowMs() - tShowAdsCheckContinue < 30000) {
+            engine::Log::Info("roraz: ads helper showFull is ads showing");
+            return false;
+        }
+        isAdsShowing = false;
+    }
+    if (!isSplash && ischecknumover) {
+        ++deltaloverCountFull;
+        if (deltaloverCountFull < fullDefaultNumover) return false;
+    }
+    const int count = static_cast<int>(listStepShowFullCircle.size());
+    if (idxFullShowCircle >= count || idxFullShowCircle < 0) idxFullShowCircle = 0;
+    const int gate = checkShowFull(isSplash, level, isCheckDeltaTime);
+    if (gate == 0 || gate == -1) return false;
+    if (gate == 1) {
+        _cbFullShow = std::move(cb);
+        if (showFullCircle()) {
+            engine::Log::Info("roraz: ads helper showFull shown at " + showWhere);
+            fullAnswered_ = false;
+            deltaloverCountFull = 0;
+            engine::Settings::SetInt("count_full_4_point", engine::Settings::GetInt("count_full_4_point", 0) + 1);
+            Invoke("waitCheckCbFullErr", 3.0f, [this] { waitCheckCbFullErr(); });
+            return true;
+        }
+        _cbFullShow = nullptr;
+    }
+    loadFull4ThisTurn();
+    return false;
+}
+
+bool AdsHelper::showFullCircle() {
+    isAdsShowing = false;
+    const int count = static_cast<int>(listStepShowFullCircle.size());
+    for (int tried = 0; tried < count; ++tried) {
+        engine::Ref<AdsBase> adapter = listStepShowFullCircle[static_cast<size_t>(idxFullShowCircle)];
+        idxFullShowCircle = (idxFullShowCircle + 1) % count;
+        if (!adapter) continue;
+        if (adapter->getFullLoaded() <= 0) {
+            adapter->loadFull(nullptr);
+            continue;
+        }
+        countFullShowOfDay = std::max(0, countFullShowOfDay - 1);
+        engine::Settings::SetInt("mem_ads_count_showFull", countFullShowOfDay);
+        isAdsShowing = true;
+        tFullShow = NowMs();
+        tShowAdsCheckContinue = tFullShow;
+        engine::Ref<AdsHelper> self(this);
+        if (adapter->showFull([self](AD_State s) {
+                if (self) self->onFullState(s);
+            }))
+            return true;
+        isAdsShowing = false;
+        return false;
+    }
+    return false;
+}
+
+void AdsHelper::onFullState(AD_State state) {
+    if (state == AD_State::AD_SHOW_FAIL || state == AD_State::AD_CLOSE) {
+        isAdsShowing = false;
+        fullAnswered_ = true;
+        tFullShow = NowMs();
+    }
+    if (_cbFullShow) {
+        AdCallBack cb = _cbFullShow;
+        cb(state);
+    }
+}
+
+void AdsHelper::waitCheckCbFullErr() {
+    if (fullAnswered_) return;
+    fullAnswered_ = true;
+    engine::Log::Info("roraz: ads helper waitCheckCbFullErr: AD_SHOW_MISS_CB");
+    if (_cbFullShow) {
+        AdCallBack cb = _cbFullShow;
+        cb(AD_State::AD_SHOW_MISS_CB);
+    }
+}
+
+void AdsHelper::loadFull4ThisTurn() {
+    if (isDisableAds(1) || countFullShowOfDay <= 0) return;
+    for (const engine::Ref<AdsBase>& adapter : listStepShowFullCircle)
+        if (adapter && adapter->getFullLoaded() <= 0) adapter->loadFull(nullptr);
+}
+
+void AdsHelper::showBanner(AD_BANNER_POS location, App_Open_ad_Orien orien, int width, float dxCenter) {
+    (void)orien;
+    if (isFullRemoved() || isDisableAds(0)) return;
+    for (const engine::Ref<AdsBase>& adapter : listStepShowFullCircle) {
+        if (adapter && adapter->showBanner(static_cast<int>(location), width, dxCenter)) {
+            bannerShown = true;
+            return;
+        }
+    }
+}
+
+}  // namespace game::ads

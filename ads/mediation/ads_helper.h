@@ -10,7 +10,11 @@
 
 namespace game::ads {
 
-// The one facade through which the game asks for advertising. So far: rewarded ads.
+enum class AD_BANNER_POS { TOP = 0, BOTTOM = 1 };
+enum class App_Open_ad_Orien { Orien_Portrait = 0, Orien_Landscape = 1 };
+
+// The one facade through which the game asks for advertising. So far: rewarded ads,
+// interstitials through one circle of networks, and the banner.
 class AdsHelper : public engine::Behaviour {
 public:
     explicit AdsHelper(engine::GameObject& owner);
@@ -31,6 +35,31 @@ public:
     bool isDisableAds(int flag) const;
     // Asks every adapter of the rewarded circle that has nothing to load one.
     void loadGift4ThisTurn(int lv, AdCallBack cb);
+
+    // Asks for an interstitial at a placement: true when one is shown (cb then hears its
+    // states: AD_SHOW, then AD_CLOSE or AD_SHOW_FAIL, or AD_SHOW_MISS_CB 3 s on without an
+    // end); false when it is switched off, not allowed now, too soon or nothing is loaded
+    // (cb is then never called).
+    bool showFull(bool isSplash, int level, bool isShowOnPlaying, bool isExcluse, const std::string& showWhere,
+                  bool isShowLoad, bool ischecknumover, AdCallBack cb, bool isCheckDeltaTime);
+    // Whether an interstitial of the circle is loaded.
+    bool isFull4Show(bool isOpenAds, bool isAll, bool isExcluse) const;
+    // 1 show, 2 too soon, -1 today's allowance used up.
+    int checkShowFull(bool isSplash, int level, bool isCheckDeltaTime) const;
+    // Shows the banner unless banners are removed or switched off.
+    void showBanner(AD_BANNER_POS location, App_Open_ad_Orien orien, int width, float dxCenter);
+    // Whether a banner has been asked for and shown.
+    bool IsBannerShown() const { return bannerShown; }
+
+    // The adapters tried in turn for interstitials and banners (scene data).
+    std::vector<engine::Ref<AdsBase>> listStepShowFullCircle;
+    int idxFullShowCircle = 0;
+    int fullShowPlaying = 0;
+    int fullDefaultNumover = 0;
+    int fullDeltatime = 30000;  // ms
+    int countFullShowOfDay = 200;
+    int deltaloverCountFull = 100;
+    double tFullShow = -1e12;  // ms of real time
 
     // The adapters tried in turn for rewarded ads (scene data).
     std::vector<engine::Ref<AdsBase>> listStepShowGiftCircle;
@@ -54,6 +83,15 @@ private:
     void waitCheckCbGiftErr();
     static double NowMs();
 
+    bool showFullCircle();
+    void onFullState(AD_State state);
+    void waitCheckCbFullErr();
+    void loadFull4ThisTurn();
+    bool isFullRemoved() const;
+
+    AdCallBack _cbFullShow;
+    bool fullAnswered_ = true;
+    bool bannerShown = false;
     AdCallBack _cbGiftShow;
     bool giftAnswered_ = true;
 };

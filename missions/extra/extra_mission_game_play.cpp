@@ -1,6 +1,7 @@
 #include "missions/extra/extra_mission_game_play.h"
 
 #include "core/utilities/gameplay_utils.h"
+#include "missions/extra/extra_missions_manager.h"
 #include "engine/settings/settings.h"
 
 namespace game::missions {
@@ -9,6 +10,14 @@ ExtraMissionGamePlay::ExtraMissionGamePlay(engine::GameObject& owner) : Behaviou
 
 ExtraMissionGamePlay::~ExtraMissionGamePlay() {
     if (instance_ == this) instance_ = nullptr;
+}
+
+void ExtraMissionGamePlay::Initialize() {
+    ExtraMissionsManager* missions = ExtraMissionsManager::Instance();
+    missionType = missions != nullptr && missions->selectedLevel != -1 ? missions->GetCurrentGameMode()
+                                                                       : ExtraMissionType::None;
+    isOnSecondChance = false;
+    isPlaying = true;
 }
 
 void ExtraMissionGamePlay::CheckAndShowSecondChance(std::function<void()> triggerDie) {

@@ -22,6 +22,9 @@ public:
     // The kind of the running mission (None in free play or without a controller).
     static ExtraMissionType MissionType() { return instance_ != nullptr ? instance_->missionType : ExtraMissionType::None; }
 
+    // Starts the scene's running mission: the manager's when a level is selected, else free
+    // play (mission kind None); the second chance is available again.
+    void Initialize();
     // At zero health: offers the second chance once (play pauses, the death waits for the
     // answer) or, when it was used, runs triggerDie at once. While an offer waits, further
     // calls change nothing, so a second hit cannot take the offer away.

@@ -1,7 +1,13 @@
 #include "missions/extra/transformer_log_helpler.h"
 
+#include <initializer_list>
+#include <utility>
+
 #include "engine/core/game_object.h"
+#include "engine/json/fields.h"
+#include "engine/settings/settings.h"
 #include "engine/time/time.h"
+#include "services/analytics/fir_helper.h"
 
 namespace game::missions {
 
@@ -26,6 +32,71 @@ void TransformerLogHelpler::Initialize(GameMode mode) {
     log.beginTimeInSeconds = engine::Time::RealtimeSinceStartup();
     log.refreshTimeInSeconds = log.beginTimeInSeconds;
     log.gameMode = mode;
+}
+
+namespace {
+
+// A bucket by upper bounds: the label of the first bound the value does not exceed, else last.
+std::string Bucket(float value, std::initializer_list<std::pair<float, const char*>> bounds, const char* beyond) {
+    for (const auto& [bound, label] : bounds)
+        if (value <= bound) return label;
+    return beyond;
+}
+
+std::string Minutes(float minutes) {
+    return Bucket(minutes, {{1, "01"}, {3, "03"}, {5, "05"}, {7, "07"}, {10, "10"}, {15, "15"}}, "15+");
+}
+
+}  // namespace
+
+void TransformerLogHelpler::StoreLog() {
+    log.lastStoredTimeInSeconds = engine::Time::RealtimeSinceStartup();
+    engine::Json record;
+    record["beginTimeInSeconds"] = log.beginTimeInSeconds;
+    record["refreshTimeInSeconds"] = log.refreshTimeInSeconds;
+    record["lastStoredTimeInSeconds"] = log.lastStoredTimeInSeconds;
+    record["transformToCarTimeInSeconds"] = log.transformToCarTimeInSeconds;
+    record["gameMode"] = static_cast<int>(log.gameMode);
+    record["playTimeSeconds"] = log.playTimeSeconds;
+    record["playAsCarTimeInSeconds"] = log.playAsCarTimeInSeconds;
+    record["totalDiesTimes"] = log.totalDiesTimes;
+    record["skills"] = log.skills;
+    record["useRopeShooter"] = log.useRopeShooter;
+    record["transformation"] = log.transformation;
+    engine::Settings::SetString("game_log", record.dump());
+}
+
+void TransformerLogHelpler::LogEndSection() {
+    if (gameMode == GameMode::FreeMode) {
+        using services::FIRhelper;
+        FIRhelper::logEvent("end_section_in_" + Minutes((log.lastStoredTimeInSeconds - log.beginTimeInSeconds) / 60) +
+                            "_mins");
+        const float dies = static_cast<float>(log.totalDiesTimes);
+        FIRhelper::logEvent("end_section_dies_" +
+                            Bucket(dies, {{0, "00"}, {1, "01"}, {3, "03"}, {5, "05"}, {7, "07"}, {10, "10"}, {15, "15"}},
+                                   "15+") +
+                            "_times");
+        const char* names[] = {"one", "two", "three", "four", "five"};
+        for (size_t i = 0; i < log.skills.size(); ++i) {
+            const float uses = static_cast<float>(log.skills[i]);
+            FIRhelper::logEvent(std::string("click_skill_") + names[i] + "_" +
+                                Bucket(uses,
+                                       {{0, "00"}, {1, "01"}, {5, "05"}, {10, "10"}, {15, "15"}, {20, "20"}, {25, "25"},
+                                        {30, "30"}},
+                                       "30+") +
+                                "_times_in_section");
+        }
+        FIRhelper::logEvent("click_rope_shooter_" +
+                            Bucket(static_cast<float>(log.useRopeShooter),
+                                   {{0, "00"}, {1, "01"}, {5, "05"}, {10, "10"}, {15, "15"}, {20, "20"}}, "20+") +
+                            "_times_in_section");
+        FIRhelper::logEvent("click_transform_to_car_" +
+                            Bucket(static_cast<float>(log.transformation),
+                                   {{0, "00"}, {1, "01"}, {3, "03"}, {5, "05"}, {7, "07"}, {10, "10"}}, "10+") +
+                            "_times_in_section");
+    }
+    engine::Settings::SetString("game_log", "");
+    startCollectLog = false;
 }
 
 void TransformerLogHelpler::UseRopeShooter() {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <string>
+
 #include "engine/core/behaviour.h"
 
 namespace game::missions {
@@ -12,8 +15,13 @@ public:
     struct SectionLog {
         float beginTimeInSeconds = 0;
         float refreshTimeInSeconds = 0;
+        float lastStoredTimeInSeconds = 0;
         float transformToCarTimeInSeconds = 0;
         GameMode gameMode = GameMode::FreeMode;
+        float playTimeSeconds = 0;
+        float playAsCarTimeInSeconds = 0;
+        int totalDiesTimes = 0;
+        std::array<int, 5> skills{};
         int useRopeShooter = 0;
         int transformation = 0;
     };
@@ -25,6 +33,10 @@ public:
 
     // Starts a new play section record.
     void Initialize(GameMode mode);
+    // Stamps the section with the real time and stores it under "game_log".
+    void StoreLog();
+    // In free play reports the section to analytics; then clears "game_log" and stops.
+    void LogEndSection();
     // One rope-shooter press (nothing without a log).
     static void UseRopeShooter();
     // One transformation to car, and when it happened (nothing without a log).

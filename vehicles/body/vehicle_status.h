@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/core/ref.h"
 #include "player/body/hit_entity.h"
+#include "vehicles/body/drivable_vehicle.h"
 
 namespace game::vehicles {
 
@@ -8,6 +10,9 @@ namespace game::vehicles {
 class VehicleStatus : public player::HitEntity {
 public:
     using HitEntity::HitEntity;
+
+    // The drivable vehicle whose body explosions push (the root's, scene data).
+    engine::Ref<DrivableVehicle> rootDrivableVehicle;
 
 protected:
     // Each time the vehicle comes (back) into play: full health, alive, registered.

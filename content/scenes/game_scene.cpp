@@ -1,0 +1,71 @@
+#include "camera_controls/camera/camera_manager.h"
+#include "content/scenes/core_scenes.h"
+#include "core/pools/pool_manager.h"
+#include "core/quality/quality_manager.h"
+#include "core/scenes/async_scene_loader.h"
+#include "core/scenes/constants.h"
+#include "core/scenes/game_manager.h"
+#include "core/scenes/game_master.h"
+#include "core/scenes/root_module.h"
+#include "core/scenes/switch_scene_manager.h"
+#include "core/world/sector_manager.h"
+#include "core/world/stash_manager.h"
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "engine/render/camera.h"
+#include "missions/extra/extra_mission_game_play.h"
+
+namespace content {
+
+namespace {
+
+// The two modes' module roots; their modules come with the subsystems that own them.
+void RegisterModeRoots(engine::World& world) {
+    for (const char* name : {"ToiletModeRoot", "TransformerModeRoot"}) {
+        if (world.prefabs.Has(name)) continue;
+        world.prefabs.Register(name, [name]() -> engine::GameObject& {
+            engine::GameObject& root = engine::GameObject::Create(name);
+            root.AddComponent<game::core::RootModule>();
+            return root;
+        });
+    }
+}
+
+void BuildCameras() {
+    engine::GameObject& main = engine::GameObject::Create("Main Camera");
+    main.SetTag("MainCamera");
+    main.GetTransform().SetPosition({0, 2, -5});
+    engine::Camera& mainCamera = main.AddComponent<engine::Camera>();
+    engine::GameObject& far = engine::GameObject::Create("FarCityCamera");
+    engine::Camera& farCamera = far.AddComponent<engine::Camera>();
+    farCamera.depth = -1;
+    auto& cameras = engine::GameObject::Create("GameCamera").AddComponent<game::camera_controls::CameraManager>();
+    cameras.MainCamera = &mainCamera;
+    cameras.FarCityCamera = &farCamera;
+}
+
+}  // namespace
+
+void RegisterGameScene(engine::World& world) {
+    RegisterModeRoots(world);
+    world.scenes.Register(game::core::Constants::SceneName(game::core::Constants::Scenes::Game), [](engine::Scene&) {
+        auto& mission = engine::GameObject::Create("ExtraMissionGamePlay").AddComponent<game::missions::ExtraMissionGamePlay>();
+        engine::GameObject::Create("GameManager").AddComponentWith<game::core::GameManager>(
+            [&](game::core::GameManager& m) { m.extraMissionGamePlay = &mission; });
+        engine::GameObject::Create("GameMaster").AddComponentWith<game::core::GameMaster>([](game::core::GameMaster& m) {
+            m.gameRoots.push_back({game::core::EGameMode::ZorvikToiletTPS, {"ToiletModeRoot"}});
+            m.gameRoots.push_back({game::core::EGameMode::Transformer, {"TransformerModeRoot"}});
+        });
+        BuildCameras();
+        engine::GameObject::Create("PoolManager").AddComponent<game::core::PoolManager>();
+        engine::GameObject::Create("SectorManager").AddComponent<game::core::SectorManager>();
+        engine::GameObject& city = engine::GameObject::Create("City");
+        engine::GameObject::Create("StashManager").AddComponent<game::core::StashManager>().RootCity = &city;
+        engine::GameObject::Create("QualityManager").AddComponent<game::core::QualityManager>();
+        auto& switcher = engine::GameObject::Create("SwitchSceneManager").AddComponent<game::core::SwitchSceneManager>();
+        if (engine::GameObject* canvas = engine::GameObject::Find("LoadingCanvas"))
+            switcher.loader = canvas->GetComponent<game::core::AsyncSceneLoader>();
+    });
+}
+
+}  // namespace content

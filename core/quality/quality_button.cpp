@@ -1,0 +1,18 @@
+#include "core/quality/quality_button.h"
+
+#include "engine/core/game_object.h"
+
+namespace game::core {
+
+QualityButton::~QualityButton() {
+    if (listener != 0) QualityManager::updateQuality().Remove(listener);
+}
+
+void QualityButton::Awake() { listener = QualityManager::updateQuality().Add([this] { Refresh(); }); }
+
+void QualityButton::Refresh() {
+    if (engine::GameObject* marker = OnStateObject.Get())
+        marker->SetActive(static_cast<int>(QualityLvl) == QualityManager::QualityLvl());
+}
+
+}  // namespace game::core

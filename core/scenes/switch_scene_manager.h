@@ -1,0 +1,38 @@
+#pragma once
+
+#include "core/scenes/async_scene_loader.h"
+#include "core/scenes/constants.h"
+#include "engine/core/behaviour.h"
+#include "engine/core/ref.h"
+#include "engine/math/types.h"
+
+namespace game::core {
+
+// Switches scenes from code and keeps a player position across a switch.
+class SwitchSceneManager : public engine::Behaviour {
+public:
+    using Behaviour::Behaviour;
+    ~SwitchSceneManager() override;
+
+    // The latest manager created, or null.
+    static SwitchSceneManager* Instance() { return instance; }
+
+    // Loads the scene through the instance's loader when set, else at once.
+    static void SwitchScreen(Constants::Scenes scene);
+    static void SavePlayerPosition(const engine::Vector3& point);
+    static void RemovePlayerPosition();
+
+    engine::Ref<AsyncSceneLoader> loader;
+    engine::Vector3 playerPosition{0};
+    bool isSave = false;
+
+protected:
+    void Awake() override { instance = this; }
+    // Development builds only: F2 opens the mini-game, F3 the city.
+    void Update() override;
+
+private:
+    static inline SwitchSceneManager* instance = nullptr;
+};
+
+}  // namespace game::core

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/core/behaviour.h"
+#include "engine/core/game_object.h"
+#include "engine/core/ref.h"
+
+namespace game::interface {
+
+enum class MessageType { SitInCar = 8, RadioName = 10, NegativeMoney = 15 };
+
+// The HUD's message log. (So far: the lines queued for display while its panel shows.)
+class InGameLogManager : public engine::Behaviour {
+public:
+    using Behaviour::Behaviour;
+    ~InGameLogManager() override {
+        if (instance == this) instance = nullptr;
+    }
+
+    static InGameLogManager* Instance() { return instance; }
+
+    // While the log panel is active: the type's preset with the text, queued for display.
+    void RegisterNewMessage(MessageType messageType, const std::string& specificString) {
+        engine::GameObject* panel = LogPanel.Get();
+        if (panel != nullptr && !panel->ActiveInHierarchy()) return;
+        std::string line = "{0}";
+        if (auto preset = Presets.find(messageType); preset != Presets.end()) line = preset->second;
+        if (size_t at = line.find("{0}"); at != std::string::npos) line.replace(at, 3, specificString);
+        queued.push_back(line);
+    }
+    const std::vector<std::string>& Queued() const { return queued; }
+
+    // The panel that shows the lines; without one, every line is queued.
+    engine::Ref<engine::GameObject> LogPanel;
+    // Text presets by type (scene data); "{0}" stands for the message's text.
+    std::map<MessageType, std::string> Presets{{MessageType::SitInCar, "{0}"}, {MessageType::RadioName, "{0}"}};
+
+protected:
+    void Awake() override { instance = this; }
+
+private:
+    static inline InGameLogManager* instance = nullptr;
+    std::vector<std::string> queued;
+};
+
+}  // namespace game::interface

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/settings/settings.h"
+
+namespace game::items_shop {
+
+// Remote A/B flags: stored integers the services layer copies from remote configuration.
+// (So far the flags the core reads.)
+class ABTestConfigure {
+public:
+    // The transformer mode: "is_transformer_game_mode" (default 1) is 0.
+    static bool IsTransformerGameMode() { return engine::Settings::GetInt("is_transformer_game_mode", 1) == 0; }
+    // Full-width banners: "cf_banner_full" (default 1) is 1.
+    static bool IsEnableShowBannerFullWidth() { return engine::Settings::GetInt("cf_banner_full", 1) == 1; }
+};
+
+}  // namespace game::items_shop

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/core/behaviour.h"
+#include "missions/extra/extra_mission_game_play.h"
+
+namespace game::missions {
+
+// The generated extra missions of a run started from the front end. (So far: the selected
+// level and the kind of mission it runs.)
+class ExtraMissionsManager : public engine::Behaviour {
+public:
+    using Behaviour::Behaviour;
+    ~ExtraMissionsManager() override {
+        if (instance == this) instance = nullptr;
+    }
+
+    // The live manager; null outside a run started from the front end.
+    static ExtraMissionsManager* Instance() { return instance; }
+
+    // The kind of mission of the current run (None in free play).
+    ExtraMissionType GetCurrentGameMode() const { return selectedLevel == -1 ? ExtraMissionType::None : currentMissionType; }
+
+    // -1 for free play, else the chosen extra-mission level.
+    int selectedLevel = -1;
+    ExtraMissionType currentMissionType = ExtraMissionType::None;
+
+protected:
+    void Awake() override {
+        if (instance == nullptr) instance = this;
+    }
+
+private:
+    static inline ExtraMissionsManager* instance = nullptr;
+};
+
+}  // namespace game::missions
