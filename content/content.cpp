@@ -1,12 +1,20 @@
 #include "content/content.h"
 
+#include "content/scenes/core_scenes.h"
+#include "core/persistence/base_profile.h"
 #include "engine/core/world.h"
 
 namespace content {
 
 const char* DataDirectory() { return BRANNIC_CONTENT_DIR; }
 
-const char* FirstScene() { return "Boot"; }
+const char* FirstScene() {
+    // The first run measures the device; every later run goes straight to the menu.
+    using game::core::BaseProfile;
+    bool detected = BaseProfile::HasKey("PerformanceDetected") &&
+                    BaseProfile::ResolveValueWitoutDefault<bool>("PerformanceDetected").value_or(false);
+    return detected ? "Menu" : "PerformanceDetecting";
+}
 
 void Register(engine::World& world) {
     // The game's own layers beside the engine's fixed ones.
@@ -15,8 +23,10 @@ void Register(engine::World& world) {
     int index = 8;
     for (const char* name : layers) world.layers.SetName(index++, name);
 
-    // Start-up scene; the front end and the city fill in as they land.
-    world.scenes.Register("Boot", [](engine::Scene&) {});
+    RegisterMenuScene(world);
+    RegisterGameScene(world);
+    RegisterPerformanceDetectingScene(world);
+    RegisterMiniGameScene(world);
 }
 
 }  // namespace content

@@ -1,5 +1,7 @@
 #include "camera_controls/camera/camera_manager.h"
 #include "content/scenes/core_scenes.h"
+#include "core/audio/audio_manager.h"
+#include "core/audio/point_sound_manager.h"
 #include "core/pools/pool_manager.h"
 #include "core/quality/quality_manager.h"
 #include "core/scenes/async_scene_loader.h"
@@ -12,6 +14,8 @@
 #include "core/world/stash_manager.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/audio/audio_listener.h"
+#include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"
 #include "missions/extra/extra_mission_game_play.h"
 
@@ -36,12 +40,33 @@ void BuildCameras() {
     main.SetTag("MainCamera");
     main.GetTransform().SetPosition({0, 2, -5});
     engine::Camera& mainCamera = main.AddComponent<engine::Camera>();
+    main.AddComponent<engine::AudioListener>();
     engine::GameObject& far = engine::GameObject::Create("FarCityCamera");
     engine::Camera& farCamera = far.AddComponent<engine::Camera>();
     farCamera.depth = -1;
     auto& cameras = engine::GameObject::Create("GameCamera").AddComponent<game::camera_controls::CameraManager>();
     cameras.MainCamera = &mainCamera;
     cameras.FarCityCamera = &farCamera;
+}
+
+// The city's sound tables: named effects and music, and the positional sounds by kind.
+void BuildSound() {
+    engine::World& world = engine::World::Current();
+    if (auto table = world.resources.LoadJson("Audio/AudioManager")) {
+        auto& audio = engine::GameObject::Create("AudioManager").AddComponent<game::core::AudioManager>();
+        audio.ReadClipLists(*table);
+        engine::GameObject& sfx = engine::GameObject::Create("Sfx");
+        sfx.AddComponent<engine::AudioSource>().playOnAwake = false;
+        engine::GameObject& music = engine::GameObject::Create("MusicSource");
+        music.AddComponent<engine::AudioSource>().playOnAwake = false;
+        audio.soundSource = &sfx;
+        audio.musicSource = &music;
+    }
+    if (auto sounds = world.resources.LoadJson("Audio/PointSounds")) {
+        auto configs = game::core::PointSoundManager::ReadClipConfigs(*sounds);
+        engine::GameObject::Create("PointSoundManager").AddComponentWith<game::core::PointSoundManager>(
+            [&](game::core::PointSoundManager& p) { p.AudioClips = std::move(configs); });
+    }
 }
 
 }  // namespace
@@ -57,6 +82,7 @@ void RegisterGameScene(engine::World& world) {
             m.gameRoots.push_back({game::core::EGameMode::Transformer, {"TransformerModeRoot"}});
         });
         BuildCameras();
+        BuildSound();
         engine::GameObject::Create("PoolManager").AddComponent<game::core::PoolManager>();
         engine::GameObject::Create("SectorManager").AddComponent<game::core::SectorManager>();
         engine::GameObject& city = engine::GameObject::Create("City");
