@@ -1,4 +1,5 @@
 #include "camera_controls/camera/camera_manager.h"
+#include "content/scenes/city_layout.h"
 #include "content/scenes/core_scenes.h"
 #include "core/audio/audio_manager.h"
 #include "core/audio/point_sound_manager.h"
@@ -86,6 +87,7 @@ void RegisterGameScene(engine::World& world) {
         engine::GameObject::Create("PoolManager").AddComponent<game::core::PoolManager>();
         engine::GameObject::Create("SectorManager").AddComponent<game::core::SectorManager>();
         engine::GameObject& city = engine::GameObject::Create("City");
+        BuildCityLayout();
         engine::GameObject::Create("StashManager").AddComponent<game::core::StashManager>().RootCity = &city;
         engine::GameObject::Create("QualityManager").AddComponent<game::core::QualityManager>();
         auto& switcher = engine::GameObject::Create("SwitchSceneManager").AddComponent<game::core::SwitchSceneManager>();

@@ -5,6 +5,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/navigation/nav_mesh.h"
 #include "engine/scenes/scene_system.h"
 
 namespace {
@@ -28,6 +29,10 @@ TEST(Scenario, FirstRunGoesThroughDetectionAndTheMenuIntoTheCity) {
     EXPECT_NE(engine::FindObjectOfType<game::core::GameManager>(), nullptr);
     EXPECT_TRUE(log.Contains("loading: done") || log.Contains("loading: bar 100%"));
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+    // The city's streets are walkable: its navigation mesh was baked as the scene was built.
+    engine::NavMeshHit hit;
+    EXPECT_TRUE(engine::NavMesh::SamplePosition({0, 0.5f, 0}, hit, 2, engine::NavMesh::AllAreas));
+    EXPECT_TRUE(log.Contains("navigation mesh: [##########] 100%"));
     // The measured device is remembered: the next run opens the menu.
     EXPECT_STREQ(content::FirstScene(), "Menu");
 }
