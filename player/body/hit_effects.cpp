@@ -5,32 +5,10 @@
 #include "engine/math/mathf.h"
 
 namespace game::player {
-namespace {
-
 void EmitEach(const std::vector<engine::Ref<engine::ParticleSystem>>& systems, int count) {
     for (const auto& ref : systems) {
         if (engine::ParticleSystem* system = ref.Get()) system->Emit(count);
     }
-}
-
-}  // namespace
-
-BloodHitEffect::~BloodHitEffect() {
-    if (instance_ == this) instance_ = nullptr;
-}
-
-void BloodHitEffect::Emit(engine::Vector3 pos) {
-    GetTransform().SetPosition(pos);
-    EmitEach(m_Particles, countEmit);
-}
-
-SparksHitEffect::~SparksHitEffect() {
-    if (instance_ == this) instance_ = nullptr;
-}
-
-void SparksHitEffect::Emit(engine::Vector3 pos) {
-    GetTransform().SetPosition(pos);
-    EmitEach(m_Particles, countEmit);
 }
 
 void GunSFX::Awake() {

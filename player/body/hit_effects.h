@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/behaviour.h"
+#include "engine/core/transform.h"
 #include "engine/core/ref.h"
 #include "engine/math/types.h"
 #include "engine/render/particle_system.h"
@@ -20,15 +21,24 @@ public:
     std::vector<engine::Ref<engine::ParticleSystem>> emmiters;
 };
 
-// The blood splash of hits on living bodies.
-class BloodHitEffect : public BaseHitEffect {
+// Emits count particles from each live system.
+void EmitEach(const std::vector<engine::Ref<engine::ParticleSystem>>& systems, int count);
+
+// The particle hit effects: moved to the hit and emitting countEmit particles from each of
+// m_Particles. Each kind keeps its own single instance.
+template <typename Kind>
+class ParticleHitEffect : public BaseHitEffect {
 public:
     using BaseHitEffect::BaseHitEffect;
-    ~BloodHitEffect() override;
+    ~ParticleHitEffect() override {
+        if (instance_ == this) instance_ = nullptr;
+    }
 
-    static BloodHitEffect* Instance() { return instance_; }
-    // Moves to pos and emits countEmit particles from each of m_Particles.
-    void Emit(engine::Vector3 pos) override;
+    static Kind* Instance() { return static_cast<Kind*>(instance_); }
+    void Emit(engine::Vector3 pos) override {
+        GetTransform().SetPosition(pos);
+        EmitEach(m_Particles, countEmit);
+    }
 
     std::vector<engine::Ref<engine::ParticleSystem>> m_Particles;
     int countEmit = 1;
@@ -37,27 +47,19 @@ protected:
     void Awake() override { instance_ = this; }
 
 private:
-    static inline BloodHitEffect* instance_ = nullptr;
+    static inline ParticleHitEffect* instance_ = nullptr;
+};
+
+// The blood splash of hits on living bodies.
+class BloodHitEffect final : public ParticleHitEffect<BloodHitEffect> {
+public:
+    using ParticleHitEffect::ParticleHitEffect;
 };
 
 // The sparks of hits on metal.
-class SparksHitEffect : public BaseHitEffect {
+class SparksHitEffect final : public ParticleHitEffect<SparksHitEffect> {
 public:
-    using BaseHitEffect::BaseHitEffect;
-    ~SparksHitEffect() override;
-
-    static SparksHitEffect* Instance() { return instance_; }
-    // Moves to pos and emits countEmit particles from each of m_Particles.
-    void Emit(engine::Vector3 pos) override;
-
-    std::vector<engine::Ref<engine::ParticleSystem>> m_Particles;
-    int countEmit = 1;
-
-protected:
-    void Awake() override { instance_ = this; }
-
-private:
-    static inline SparksHitEffect* instance_ = nullptr;
+    using ParticleHitEffect::ParticleHitEffect;
 };
 
 // A weapon's muzzle flash: every particle system below it fires one particle.
