@@ -1,0 +1,319 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/behaviour.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/ref.h"
+#include "engine/core/world.h"
+#include "engine/routines/routine.h"
+#include "engine/scenes/scene_system.h"
+#include "engine/time/time.h"
+
+namespace engine {
+namespace {
+
+// A behaviour whose hooks run whatever the test hands it, and which notes each hook it gets.
+class Scripted : public Behaviour {
+public:
+    Scripted(GameObject& owner, std::vector<std::string>* journal) : Behaviour(owner), journal_(journal) {}
+    // For AddComponentWith: notes into the journal the test shares.
+    explicit Scripted(GameObject& owner) : Scripted(owner, shared) {}
+
+    static inline std::vector<std::string>* shared = nullptr;
+
+    std::function<void(Scripted&)> onAwake, onEnable, onStart, onUpdate, onDisable, onDestroy;
+
+    void Awake() override { Hook("Awake", onAwake); }
+    void OnEnable() override { Hook("OnEnable", onEnable); }
+    void Start() override { Hook("Start", onStart); }
+    void Update() override { Hook("Update", onUpdate); }
+    void OnDisable() override { Hook("OnDisable", onDisable); }
+    void OnDestroy() override { Hook("OnDestroy", onDestroy); }
+
+private:
+    void Hook(const char* name, const std::function<void(Scripted&)>& fn) {
+        if (journal_ != nullptr) journal_->push_back(Name() + ":" + name);
+        if (fn) fn(*this);
+    }
+    std::vector<std::string>* journal_;
+};
+
+using Journal = std::vector<std::string>;
+
+int Count(const Journal& j, const std::string& entry) { return static_cast<int>(std::count(j.begin(), j.end(), entry)); }
+
+
+Routine Forever(int* ticks) {
+    while (true) {
+        ++*ticks;
+        co_await NextFrame{};
+    }
+}
+
+Routine StopsItself(Scripted& self, RoutineHandle* handle, int* after) {
+    co_await NextFrame{};
+    self.StopRoutine(*handle);
+    co_await NextFrame{};
+    ++*after;
+}
+
+Routine Child(RoutineHandle* parent, Scripted& self, int* childRan) {
+    ++*childRan;
+    co_await NextFrame{};
+    self.StopRoutine(*parent);
+    co_await NextFrame{};
+    ++*childRan;
+}
+
+Routine Parent(RoutineHandle* parent, Scripted& self, int* childRan, int* parentAfter) {
+    co_await Child(parent, self, childRan);
+    ++*parentAfter;
+}
+
+Routine DestroysOwner(Scripted& self, int* after) {
+    co_await NextFrame{};
+    Destroy(&self.GetGameObject());
+    co_await NextFrame{};
+    ++*after;
+}
+
+Routine AwaitsLongChild(int* ticks) { co_await Forever(ticks); }
+
+TEST(Reentrancy, RoutinesThatStopThemselvesTheirParentOrTheirOwner) {
+    Journal j;
+    Scripted::shared = &j;
+    World world;
+    GameObject& g = GameObject::Create("g");
+    Scripted& s = g.AddComponent<Scripted>(&j);
+    RoutineHandle self, parent;
+    int after = 0, childRan = 0, parentAfter = 0;
+    self = s.StartRoutine(StopsItself(s, &self, &after));
+    parent = s.StartRoutine(Parent(&parent, s, &childRan, &parentAfter));
+    world.Step(4);
+    EXPECT_EQ(after, 0);
+    EXPECT_EQ(childRan, 1);
+    EXPECT_EQ(parentAfter, 0);
+    EXPECT_EQ(world.routines.Count(), 0u);
+
+    int destroyedAfter = 0, ticks = 0;
+    s.StartRoutine(DestroysOwner(s, &destroyedAfter));
+    s.StartRoutine(AwaitsLongChild(&ticks));
+    world.Step(4);
+    EXPECT_EQ(destroyedAfter, 0);
+    EXPECT_EQ(world.ObjectCount(), 0u);
+    EXPECT_EQ(world.routines.Count(), 0u);
+}
+
+Routine DestroysOwnerNow(Scripted& self, int* after) {
+    co_await NextFrame{};
+    DestroyImmediate(&self.GetGameObject());
+    ++*after;  // touches nothing of the owner
+}
+
+TEST(Reentrancy, RoutineThatDestroysItsOwnerAtOnceEndsCleanly) {
+    Journal j;
+    Scripted::shared = &j;
+    World world;
+    GameObject& g = GameObject::Create("g");
+    Scripted& s = g.AddComponent<Scripted>(&j);
+    int after = 0, ticks = 0;
+    s.StartRoutine(Forever(&ticks));
+    s.StartRoutine(DestroysOwnerNow(s, &after));
+    s.StartRoutine(Forever(&ticks));
+    world.Step(3);
+    EXPECT_EQ(after, 1);
+    EXPECT_EQ(world.routines.Count(), 0u);
+    EXPECT_EQ(world.LiveHandleCount(), 0u);
+}
+
+TEST(Reentrancy, DelayedCallsThatCancelAndAddFromInsideACall) {
+    Journal j;
+    Scripted::shared = &j;
+    World world;
+    GameObject& g = GameObject::Create("g");
+    Scripted& s = g.AddComponent<Scripted>(&j);
+    int a = 0, b = 0, c = 0;
+    s.InvokeRepeating("a", 0, 0.1f, [&] {
+        ++a;
+        s.CancelInvoke("a");
+        s.CancelInvoke("b");
+        for (int i = 0; i < 20; ++i) s.Invoke("c", 0, [&] { ++c; });
+    });
+    s.Invoke("b", 0, [&] { ++b; });
+    world.Step(3);
+    EXPECT_EQ(a, 1);
+    EXPECT_EQ(b, 0);
+    EXPECT_EQ(c, 20);
+    EXPECT_FALSE(s.IsInvoking());
+
+    GameObject& other = GameObject::Create("other");
+    Scripted& o = other.AddComponent<Scripted>(&j);
+    int late = 0;
+    s.Invoke("kill", 0, [&] { DestroyImmediate(&other); });
+    o.Invoke("late", 0, [&] { ++late; });
+    world.Step(2);
+    EXPECT_EQ(late, 0);
+}
+
+TEST(Reentrancy, SingleLoadWithRoutinesDelayedCallsAndDestroysOfTheOldScene) {
+    Journal j;
+    Scripted::shared = &j;
+    World world;
+    int ticks = 0, calls = 0;
+    Ref<GameObject> old;
+    world.scenes.Register("old", [&](Scene&) {
+        GameObject& g = GameObject::Create("old");
+        old = &g;
+        g.AddComponent<Scripted>(&j);
+    });
+    world.scenes.Register("new", [](Scene&) { GameObject::Create("new"); });
+    world.scenes.LoadScene("old");
+    world.Step();
+    ASSERT_TRUE(old);
+    Scripted* s = old->GetComponent<Scripted>();
+    s->StartRoutine(Forever(&ticks));
+    s->InvokeRepeating("tick", 0.1f, 0.1f, [&] { ++calls; });
+    Destroy(old.Get(), 0.5f);
+    Destroy(s, 0.2f);
+    world.scenes.LoadScene("new");
+    world.Step();
+    int ticksAtLoad = ticks, callsAtLoad = calls;
+    GameObject& reuse = GameObject::Create("reuse");
+    world.Step(60);
+    EXPECT_FALSE(old);
+    EXPECT_EQ(ticks, ticksAtLoad);
+    EXPECT_EQ(calls, callsAtLoad);
+    EXPECT_EQ(GameObject::Find("reuse"), &reuse);
+    EXPECT_EQ(world.routines.Count(), 0u);
+}
+
+TEST(Reentrancy, PersistentObjectsSurviveSeveralLoadsAndTheirChildrenKeepTheirScene) {
+    World world;
+    world.scenes.Register("a", [](Scene&) { GameObject::Create("inA"); });
+    world.scenes.Register("b", [](Scene&) { GameObject::Create("inB"); });
+    GameObject& keeper = GameObject::Create("keeper");
+    DontDestroyOnLoad(keeper);
+    GameObject& child = GameObject::Create("child");
+    child.GetTransform().SetParent(&keeper.GetTransform());
+    for (const char* name : {"a", "b", "a", "b"}) {
+        world.scenes.LoadScene(name);
+        world.Step();
+    }
+    EXPECT_EQ(world.ObjectCount(), 3u);
+    child.GetTransform().SetParent(nullptr);
+    world.scenes.LoadScene("a");
+    world.Step();
+    EXPECT_EQ(GameObject::Find("child"), &child);
+    EXPECT_EQ(child.GetScene(), &world.scenes.PersistentScene());
+}
+
+TEST(Reentrancy, RefsToComponentsOfChildrenAndReusedSlotsReadNull) {
+    Journal j;
+    Scripted::shared = &j;
+    World world;
+    GameObject& parent = GameObject::Create("parent");
+    GameObject& child = GameObject::Create("child");
+    child.GetTransform().SetParent(&parent.GetTransform());
+    Ref<Scripted> script = &child.AddComponent<Scripted>(&j);
+    Ref<GameObject> childRef = &child;
+    Destroy(&parent);
+    world.Step();
+    EXPECT_FALSE(script);
+    EXPECT_FALSE(childRef);
+    for (int i = 0; i < 8; ++i) GameObject::Create("new").AddComponent<Scripted>(&j);
+    EXPECT_FALSE(script);
+    EXPECT_FALSE(childRef);
+    EXPECT_EQ(script.Get(), nullptr);
+}
+
+TEST(Reentrancy, WorldGoesWithPendingDestroysRoutinesAndDelayedCalls) {
+    Journal j;
+    Scripted::shared = &j;
+    int ticks = 0;
+    {
+        World world;
+        GameObject& g = GameObject::Create("g");
+        Scripted& s = g.AddComponent<Scripted>(&j);
+        s.StartRoutine(AwaitsLongChild(&ticks));
+        s.Invoke("later", 5, [] {});
+        s.onDestroy = [](Scripted& self) {
+            Destroy(&self);
+            GameObject::Create("made while the world goes");
+        };
+        Destroy(&g, 3);
+        GameObject& other = GameObject::Create("other");
+        Destroy(&other);
+        world.Step();
+    }
+    EXPECT_EQ(Count(j, "g:OnDestroy"), 1);
+}
+
+TEST(Reentrancy, ParentDeactivatedFromAChildsEnableLeavesEveryoneDisabled) {
+    Journal j;
+    Scripted::shared = &j;
+    World world;
+    GameObject& parent = GameObject::Create("parent");
+    parent.SetActive(false);
+    GameObject& first = GameObject::Create("first");
+    first.GetTransform().SetParent(&parent.GetTransform());
+    GameObject& second = GameObject::Create("second");
+    second.GetTransform().SetParent(&parent.GetTransform());
+    first.AddComponentWith<Scripted>([&](Scripted& s) { s.onEnable = [&](Scripted&) { parent.SetActive(false); }; });
+    Scripted& b = second.AddComponent<Scripted>(&j);
+    parent.SetActive(true);
+    EXPECT_FALSE(second.ActiveInHierarchy());
+    EXPECT_FALSE(b.IsActiveAndEnabled());
+    world.Step();
+    EXPECT_EQ(Count(j, "first:Update") + Count(j, "second:Update"), 0);
+    EXPECT_EQ(Count(j, "first:OnEnable"), Count(j, "first:OnDisable"));
+}
+
+TEST(Reentrancy, ReparentingAndDestroyingDuringUpdate) {
+    Journal j;
+    Scripted::shared = &j;
+    World world;
+    GameObject& a = GameObject::Create("a");
+    GameObject& b = GameObject::Create("b");
+    GameObject& c = GameObject::Create("c");
+    bool done = false;
+    a.AddComponentWith<Scripted>([&](Scripted& s) {
+        s.onUpdate = [&](Scripted&) {
+            if (std::exchange(done, true)) return;
+            c.GetTransform().SetParent(&b.GetTransform());
+            DestroyImmediate(&b);
+        };
+    });
+    c.AddComponent<Scripted>(&j);
+    world.Step(2);
+    EXPECT_EQ(world.ObjectCount(), 1u);
+    EXPECT_EQ(Count(j, "c:OnDestroy"), 1);
+}
+
+TEST(Reentrancy, FixedStepsFollowScaledTimeAndTheirCap) {
+    World world;
+    world.Step(60);
+    EXPECT_EQ(world.time.fixedStepCount, 50);  // 1/60 s frames, 0.02 s steps
+    Time::SetTimeScale(0);
+    world.Step(30);
+    EXPECT_EQ(world.time.fixedStepCount, 50);
+    EXPECT_EQ(Time::DeltaTime(), 0.0f);
+    Time::SetTimeScale(100);
+    int64_t before = world.time.fixedStepCount;
+    world.Step();
+    EXPECT_LE(world.time.fixedStepCount - before, 17);
+    EXPECT_GT(world.time.fixedStepCount - before, 0);
+    Time::SetTimeScale(1);
+    before = world.time.fixedStepCount;
+    world.Step(60);
+    EXPECT_EQ(world.time.fixedStepCount - before, 50);  // the dropped backlog is not made up later
+}
+
+}  // namespace
+}  // namespace engine
