@@ -46,6 +46,7 @@ void Component::RefreshLifecycle() {
     if (active && !awoken_) {
         awoken_ = true;
         CallSafely(&Component::Awake, "Awake");
+        active = gameObject_->ActiveInHierarchy();  // Awake may have deactivated the object
     }
     bool shouldBeEnabled = active && enabled_ && !IsDestroying();
     if (shouldBeEnabled == enableDelivered_) return;

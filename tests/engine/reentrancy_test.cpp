@@ -315,5 +315,19 @@ TEST(Reentrancy, FixedStepsFollowScaledTimeAndTheirCap) {
     EXPECT_EQ(world.time.fixedStepCount - before, 50);  // the dropped backlog is not made up later
 }
 
+TEST(Reentrancy, AwakeThatDeactivatesItsObjectGetsNoEnableNorUpdate) {
+    Journal j;
+    Scripted::shared = &j;
+    World world;
+    GameObject& g = GameObject::Create("a");
+    g.AddComponentWith<Scripted>([&](Scripted& s) { s.onAwake = [](Scripted& self) { self.GetGameObject().SetActive(false); }; });
+    world.Step(2);
+    EXPECT_EQ(j, (Journal{"a:Awake"}));
+    g.SetActive(true);
+    world.Step();
+    EXPECT_EQ(Count(j, "a:OnEnable"), 1);
+    EXPECT_EQ(Count(j, "a:Update"), 1);
+}
+
 }  // namespace
 }  // namespace engine
