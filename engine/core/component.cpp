@@ -41,7 +41,12 @@ void Component::CallSafely(void (Component::*hook)(), const char* what) {
 
 void Component::RefreshLifecycle() {
     World& world = GetWorld();
-    if (world.Building() || IsDestroying()) return;
+    if (IsDestroying()) return;
+    if (world.Building()) {
+        // Brought in line when the build scope closes.
+        world.built_.push_back(Ref<GameObject>(gameObject_));
+        return;
+    }
     bool active = gameObject_->ActiveInHierarchy();
     if (active && !awoken_) {
         awoken_ = true;

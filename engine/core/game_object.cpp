@@ -45,13 +45,12 @@ void GameObject::SetActive(bool active) {
 
 void GameObject::RefreshActive() {
     const Transform* parent = transform_ != nullptr ? transform_->Parent() : nullptr;
-    bool now = activeSelf_ && (parent == nullptr || parent->GetGameObject().activeInHierarchy_);
-    bool changed = now != activeInHierarchy_;
-    activeInHierarchy_ = now;
+    activeInHierarchy_ = activeSelf_ && (parent == nullptr || parent->GetGameObject().activeInHierarchy_);
     World& world = GetWorld();
     if (world.Building()) {
         world.built_.push_back(Ref<GameObject>(this));
-    } else if (changed || now) {
+    } else {
+        // Also when nothing changed now: a build scope may have changed it without the hooks.
         // Components may add or remove others from their hooks: walk by index.
         for (size_t i = 0; i < components_.size(); ++i) components_[i]->RefreshLifecycle();
     }

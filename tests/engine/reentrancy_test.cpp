@@ -329,5 +329,29 @@ TEST(Reentrancy, AwakeThatDeactivatesItsObjectGetsNoEnableNorUpdate) {
     EXPECT_EQ(Count(j, "a:Update"), 1);
 }
 
+TEST(Reentrancy, ChangesToLiveObjectsInsideABuildScopeReachTheirHooks) {
+    Journal j;
+    Scripted::shared = &j;
+    World world;
+    GameObject& hidden = GameObject::Create("hidden");
+    Scripted& hiddenScript = hidden.AddComponent<Scripted>(&j);
+    GameObject& switched = GameObject::Create("switched");
+    Scripted& switchedScript = switched.AddComponent<Scripted>(&j);
+    world.Step();
+    world.prefabs.Register("thing", [&]() -> GameObject& {
+        hidden.SetActive(false);
+        switchedScript.SetEnabled(false);
+        return GameObject::Create("thing");
+    });
+    world.prefabs.Instantiate("thing");
+    EXPECT_EQ(Count(j, "hidden:OnDisable"), 1);
+    EXPECT_EQ(Count(j, "switched:OnDisable"), 1);
+    EXPECT_FALSE(hiddenScript.IsActiveAndEnabled());
+    EXPECT_FALSE(switchedScript.IsActiveAndEnabled());
+    world.Step();
+    EXPECT_EQ(Count(j, "hidden:Update"), 1);
+    EXPECT_EQ(Count(j, "switched:Update"), 1);
+}
+
 }  // namespace
 }  // namespace engine
