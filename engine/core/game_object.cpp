@@ -62,6 +62,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     Component& c = *component;
     components_.push_back(std::move(component));
     if (transform_ == nullptr) transform_ = dynamic_cast<Transform*>(&c);
+    c.destroying_ = IsDestroying();  // one added to a going object gets no hooks
     World& world = GetWorld();
     if (world.Building()) {
         world.built_.push_back(Ref<GameObject>(this));

@@ -299,8 +299,11 @@ void World::DestroyObjectNow(GameObject& g) {
     g.destroying_ = true;
     Transform& t = g.GetTransform();
     while (t.ChildCount() > 0) DestroyObjectNow(t.GetChild(t.ChildCount() - 1)->GetGameObject());
-    for (auto it = g.components_.rbegin(); it != g.components_.rend(); ++it) {
-        Component& c = **it;
+    // The hooks may add or remove components: walk by index, newest first; the flags, cleared
+    // before each call, keep a component that moves from getting a hook twice.
+    for (size_t i = g.components_.size(); i-- > 0;) {
+        if (i >= g.components_.size()) continue;
+        Component& c = *g.components_[i];
         c.destroying_ = true;
         if (c.enableDelivered_) {
             c.enableDelivered_ = false;
@@ -308,8 +311,12 @@ void World::DestroyObjectNow(GameObject& g) {
             c.CallSafely(&Component::OnDisable, "OnDisable");
         }
     }
-    for (auto it = g.components_.rbegin(); it != g.components_.rend(); ++it) {
-        if ((*it)->awoken_) (*it)->CallSafely(&Component::OnDestroy, "OnDestroy");
+    for (size_t i = g.components_.size(); i-- > 0;) {
+        if (i >= g.components_.size()) continue;
+        Component& c = *g.components_[i];
+        if (!c.awoken_) continue;
+        c.awoken_ = false;
+        c.CallSafely(&Component::OnDestroy, "OnDestroy");
     }
     if (t.Parent() != nullptr) t.SetParent(nullptr, false);
     for (auto& slot : objects_) {

@@ -353,5 +353,24 @@ TEST(Reentrancy, ChangesToLiveObjectsInsideABuildScopeReachTheirHooks) {
     EXPECT_EQ(Count(j, "switched:Update"), 1);
 }
 
+TEST(Reentrancy, HooksOfAGoingObjectMayAddAndRemoveComponents) {
+    Journal j;
+    Scripted::shared = &j;
+    World world;
+    GameObject& g = GameObject::Create("g");
+    // Enough siblings that adding one moves the component list.
+    for (int i = 0; i < 6; ++i) g.AddComponent<Scripted>(&j);
+    Scripted& adder = g.AddComponent<Scripted>(&j);
+    adder.onDisable = [](Scripted& self) { self.GetGameObject().AddComponent<Scripted>(nullptr); };
+    Scripted& remover = g.AddComponent<Scripted>(&j);
+    Scripted* victim = g.GetComponents<Scripted>().front();
+    remover.onDestroy = [victim](Scripted&) { DestroyImmediate(victim); };
+    world.Step();
+    Destroy(&g);
+    world.Step();
+    EXPECT_EQ(world.ObjectCount(), 0u);
+    EXPECT_EQ(world.LiveHandleCount(), 0u);
+}
+
 }  // namespace
 }  // namespace engine
