@@ -155,14 +155,16 @@ void World::ForEachBehaviour(F&& f) {
 
 void World::RunStarts() {
     if (pendingStarts_.empty()) return;
-    std::vector<Behaviour*> starts;
-    starts.swap(pendingStarts_);
-    for (size_t i = 0; i < starts.size(); ++i) {
-        Behaviour* b = starts[i];
+    // Walk the queue in place, so that a behaviour destroyed at once by another's Start is
+    // nulled here too; those queued meanwhile start at the next pass.
+    const size_t count = pendingStarts_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Behaviour* b = pendingStarts_[i];
         if (b == nullptr || b->started_ || !b->enableDelivered_ || b->IsDestroying()) continue;
         b->started_ = true;
         Guarded("Start", *b, [&] { b->Start(); });
     }
+    pendingStarts_.erase(pendingStarts_.begin(), pendingStarts_.begin() + static_cast<std::ptrdiff_t>(count));
 }
 
 void World::QueueStart(Behaviour* behaviour) { pendingStarts_.push_back(behaviour); }

@@ -372,5 +372,18 @@ TEST(Reentrancy, HooksOfAGoingObjectMayAddAndRemoveComponents) {
     EXPECT_EQ(world.LiveHandleCount(), 0u);
 }
 
+TEST(Reentrancy, StartMayDestroyAnotherNewBehaviourAtOnce) {
+    Journal j;
+    Scripted::shared = &j;
+    World world;
+    GameObject& keeper = GameObject::Create("keeper");
+    GameObject& duplicate = GameObject::Create("duplicate");
+    keeper.AddComponentWith<Scripted>([&](Scripted& s) { s.onStart = [&](Scripted&) { DestroyImmediate(&duplicate); }; });
+    duplicate.AddComponent<Scripted>(&j);
+    world.Step(2);
+    EXPECT_EQ(Count(j, "duplicate:Start"), 0);
+    EXPECT_EQ(world.ObjectCount(), 1u);
+}
+
 }  // namespace
 }  // namespace engine
