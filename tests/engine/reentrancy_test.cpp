@@ -385,5 +385,44 @@ TEST(Reentrancy, StartMayDestroyAnotherNewBehaviourAtOnce) {
     EXPECT_EQ(world.ObjectCount(), 1u);
 }
 
+TEST(Reentrancy, UnloadSurvivesRootsDestroyingOtherRoots) {
+    Journal j;
+    Scripted::shared = &j;
+    World world;
+    world.scenes.Register("level", [&](Scene&) {
+        GameObject& first = GameObject::Create("first");
+        GameObject& second = GameObject::Create("second");
+        second.AddComponent<Scripted>(&j);
+        first.AddComponentWith<Scripted>([&second](Scripted& s) {
+            s.onDestroy = [&second](Scripted&) { DestroyImmediate(&second); };
+        });
+    });
+    world.scenes.Register("empty", [](Scene&) {});
+    world.scenes.LoadScene("level");
+    world.Step();
+    world.scenes.LoadScene("empty");
+    world.Step();
+    EXPECT_EQ(world.ObjectCount(), 0u);
+    EXPECT_EQ(Count(j, "second:OnDestroy"), 1);
+}
+
+TEST(Reentrancy, ObjectsMadeWhileASceneUnloadsGoWithIt) {
+    Journal j;
+    Scripted::shared = &j;
+    World world;
+    world.scenes.Register("first", [&](Scene&) {
+        GameObject::Create("spawner").AddComponentWith<Scripted>([&](Scripted& s) {
+            s.onDestroy = [](Scripted&) { GameObject::Create("debris"); };
+        });
+    });
+    world.scenes.Register("second", [](Scene&) { GameObject::Create("plain"); });
+    world.scenes.LoadScene("first");
+    world.Step();
+    world.scenes.LoadScene("second");
+    world.Step();
+    EXPECT_EQ(GameObject::Find("debris"), nullptr);
+    world.ForEachObject([](GameObject& g) { EXPECT_EQ(g.GetScene()->Name(), "second") << g.Name(); });
+}
+
 }  // namespace
 }  // namespace engine
