@@ -424,5 +424,23 @@ TEST(Reentrancy, ObjectsMadeWhileASceneUnloadsGoWithIt) {
     world.ForEachObject([](GameObject& g) { EXPECT_EQ(g.GetScene()->Name(), "second") << g.Name(); });
 }
 
+Routine DestroysOwnerThenThrows(Scripted& self) {
+    co_await NextFrame{};
+    DestroyImmediate(&self.GetGameObject());
+    throw std::runtime_error("after the owner went");
+}
+
+TEST(Reentrancy, RoutineFailingAfterItsOwnerWentIsLogged) {
+    Journal j;
+    Scripted::shared = &j;
+    LogCapture log;
+    World world;
+    Scripted& s = GameObject::Create("g").AddComponent<Scripted>(&j);
+    s.StartRoutine(DestroysOwnerThenThrows(s));
+    world.Step(2);
+    EXPECT_TRUE(log.Contains("after the owner went"));
+    EXPECT_EQ(world.routines.Count(), 0u);
+}
+
 }  // namespace
 }  // namespace engine
