@@ -300,7 +300,15 @@ void World::DestroyObjectNow(GameObject& g) {
     g.removing_ = true;
     g.destroying_ = true;
     Transform& t = g.GetTransform();
-    while (t.ChildCount() > 0) DestroyObjectNow(t.GetChild(t.ChildCount() - 1)->GetGameObject());
+    while (t.ChildCount() > 0) {
+        GameObject& child = t.GetChild(t.ChildCount() - 1)->GetGameObject();
+        // A child already going (this came from its own hooks) only leaves; it finishes itself.
+        if (child.removing_) {
+            child.GetTransform().SetParent(nullptr, false);
+        } else {
+            DestroyObjectNow(child);
+        }
+    }
     // The hooks may add or remove components: walk by index, newest first; the flags, cleared
     // before each call, keep a component that moves from getting a hook twice.
     for (size_t i = g.components_.size(); i-- > 0;) {

@@ -442,5 +442,21 @@ TEST(Reentrancy, RoutineFailingAfterItsOwnerWentIsLogged) {
     EXPECT_EQ(world.routines.Count(), 0u);
 }
 
+TEST(Reentrancy, ChildThatDestroysItsParentFromItsOwnDestroy) {
+    Journal j;
+    Scripted::shared = &j;
+    World world;
+    GameObject& parent = GameObject::Create("parent");
+    GameObject& child = GameObject::Create("child");
+    child.GetTransform().SetParent(&parent.GetTransform());
+    child.AddComponentWith<Scripted>([&](Scripted& s) {
+        s.onDestroy = [&](Scripted&) { DestroyImmediate(&parent); };
+    });
+    Destroy(&child);
+    world.Step();
+    EXPECT_EQ(world.ObjectCount(), 0u);
+    EXPECT_EQ(world.LiveHandleCount(), 0u);
+}
+
 }  // namespace
 }  // namespace engine
