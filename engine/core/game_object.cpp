@@ -51,11 +51,24 @@ void GameObject::RefreshActive() {
         world.built_.push_back(Ref<GameObject>(this));
     } else {
         // Also when nothing changed now: a build scope may have changed it without the hooks.
-        // Components may add or remove others from their hooks: walk by index.
-        for (size_t i = 0; i < components_.size(); ++i) components_[i]->RefreshLifecycle();
+        // Components may add or remove others from their hooks: walk a list of the present ones
+        // (one added meanwhile is brought in line as it is attached).
+        std::vector<Ref<Component>> present;
+        present.reserve(components_.size());
+        for (const auto& c : components_) present.emplace_back(c.get());
+        for (Ref<Component>& c : present) {
+            if (Component* live = c.Get()) live->RefreshLifecycle();
+        }
     }
-    if (transform_ == nullptr) return;
-    for (int i = 0; i < transform_->ChildCount(); ++i) transform_->GetChild(i)->GetGameObject().RefreshActive();
+    if (transform_ == nullptr || transform_->ChildCount() == 0) return;
+    // Hooks may reparent or destroy children: walk the present ones that are still children here
+    // (one that arrives meanwhile was refreshed by SetParent).
+    std::vector<Ref<GameObject>> children;
+    for (int i = 0; i < transform_->ChildCount(); ++i) children.emplace_back(&transform_->GetChild(i)->GetGameObject());
+    for (Ref<GameObject>& child : children) {
+        GameObject* live = child.Get();
+        if (live != nullptr && live->GetTransform().Parent() == transform_) live->RefreshActive();
+    }
 }
 
 void GameObject::Attach(std::unique_ptr<Component> component) {

@@ -458,5 +458,31 @@ TEST(Reentrancy, ChildThatDestroysItsParentFromItsOwnDestroy) {
     EXPECT_EQ(world.LiveHandleCount(), 0u);
 }
 
+TEST(Reentrancy, ActivationReachesEverySiblingWhenHooksReparentOrRemoveOthers) {
+    Journal j;
+    Scripted::shared = &j;
+    World world;
+    GameObject& parent = GameObject::Create("parent");
+    parent.SetActive(false);
+    GameObject& leaver = GameObject::Create("leaver");
+    leaver.GetTransform().SetParent(&parent.GetTransform());
+    leaver.AddComponentWith<Scripted>([](Scripted& s) {
+        s.onAwake = [](Scripted& self) { self.GetTransform().SetParent(nullptr); };
+    });
+    GameObject& stayer = GameObject::Create("stayer");
+    stayer.GetTransform().SetParent(&parent.GetTransform());
+    stayer.AddComponent<Scripted>(&j);
+    GameObject& own = GameObject::Create("own");
+    own.GetTransform().SetParent(&parent.GetTransform());
+    Scripted& removed = own.AddComponent<Scripted>(&j);
+    own.AddComponentWith<Scripted>([&removed](Scripted& s) { s.onAwake = [&removed](Scripted&) { DestroyImmediate(&removed); }; });
+    Scripted& last = own.AddComponent<Scripted>(&j);
+    parent.SetActive(true);
+    EXPECT_TRUE(stayer.ActiveInHierarchy());
+    EXPECT_EQ(Count(j, "stayer:OnEnable"), 1);
+    EXPECT_TRUE(last.IsActiveAndEnabled());
+    EXPECT_EQ(own.GetComponents<Scripted>().size(), 2u);
+}
+
 }  // namespace
 }  // namespace engine
