@@ -45,8 +45,20 @@ void GameObject::SetActive(bool active) {
 
 void GameObject::RefreshActive() {
     const Transform* parent = transform_ != nullptr ? transform_->Parent() : nullptr;
-    activeInHierarchy_ = activeSelf_ && (parent == nullptr || parent->GetGameObject().activeInHierarchy_);
     World& world = GetWorld();
+    if (destroying_ && !removing_ && (parent == nullptr || !parent->GetGameObject().destroying_)) {
+        // Moved out of an object that is going: it stays unless a destroy was asked for it itself.
+        auto asked = [&world](const Object& o) {
+            return std::any_of(world.destroys_.begin(), world.destroys_.end(), [&](const World::PendingDestroy& d) {
+                return d.object == &o && WorldHandles::IsLive(d.index, d.generation) && d.time <= world.time.time + 1e-9;
+            });
+        };
+        if (!asked(*this)) {
+            destroying_ = false;
+            for (auto& c : components_) c->destroying_ = asked(*c);
+        }
+    }
+    activeInHierarchy_ = activeSelf_ && (parent == nullptr || parent->GetGameObject().activeInHierarchy_);
     if (world.Building()) {
         world.built_.push_back(Ref<GameObject>(this));
     } else {

@@ -349,9 +349,8 @@ void World::Compact() {
 
 void Destroy(Object* object, float delay) {
     if (object == nullptr) return;
-    World& world = object->GetWorld();
-    if (object->IsDestroying()) return;
-    world.QueueDestroy(*object, delay);
+    // Queued even when it is already going with its parent: it may yet be moved out.
+    object->GetWorld().QueueDestroy(*object, delay);
 }
 
 void DestroyImmediate(Object* object) {

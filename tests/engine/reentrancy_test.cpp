@@ -484,5 +484,30 @@ TEST(Reentrancy, ActivationReachesEverySiblingWhenHooksReparentOrRemoveOthers) {
     EXPECT_EQ(own.GetComponents<Scripted>().size(), 2u);
 }
 
+TEST(Reentrancy, ChildTakenOutOfADestroyedObjectStays) {
+    Journal j;
+    World world;
+    GameObject& enemy = GameObject::Create("enemy");
+    GameObject& weapon = GameObject::Create("weapon");
+    weapon.GetTransform().SetParent(&enemy.GetTransform());
+    Scripted& script = weapon.AddComponent<Scripted>(&j);
+    GameObject& marked = GameObject::Create("marked");
+    marked.GetTransform().SetParent(&enemy.GetTransform());
+    world.Step();
+    Destroy(&enemy);
+    Destroy(&marked);
+    weapon.GetTransform().SetParent(nullptr);
+    marked.GetTransform().SetParent(nullptr);
+    EXPECT_FALSE(weapon.IsDestroying());
+    EXPECT_EQ(weapon.GetComponent<Scripted>(), &script);
+    world.Step();
+    EXPECT_EQ(GameObject::Find("weapon"), &weapon);
+    EXPECT_EQ(GameObject::Find("marked"), nullptr);
+    EXPECT_EQ(Count(j, "weapon:Update"), 2);
+    Destroy(&weapon);
+    world.Step();
+    EXPECT_EQ(world.ObjectCount(), 0u);
+}
+
 }  // namespace
 }  // namespace engine
