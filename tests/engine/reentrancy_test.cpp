@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -507,6 +508,25 @@ TEST(Reentrancy, ChildTakenOutOfADestroyedObjectStays) {
     Destroy(&weapon);
     world.Step();
     EXPECT_EQ(world.ObjectCount(), 0u);
+}
+
+Routine HoldsToken(std::shared_ptr<int> token) { co_await NextFrame{}; }
+
+Routine DisablesOwnerThenAwaits(Scripted& self, std::shared_ptr<int> token) {
+    co_await NextFrame{};
+    self.SetEnabled(false);
+    co_await HoldsToken(std::move(token));
+}
+
+TEST(Reentrancy, ChildRoutineOfAStoppedRoutineIsFreed) {
+    Journal j;
+    World world;
+    Scripted& s = GameObject::Create("g").AddComponent<Scripted>(&j);
+    auto token = std::make_shared<int>(0);
+    s.StartRoutine(DisablesOwnerThenAwaits(s, token));
+    world.Step(3);
+    EXPECT_EQ(token.use_count(), 1);
+    EXPECT_EQ(world.routines.Count(), 0u);
 }
 
 }  // namespace
