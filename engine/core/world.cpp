@@ -263,19 +263,22 @@ void World::QueueDestroy(Object& object, double delay) {
 }
 
 void World::ProcessDestroys() {
-    if (destroys_.empty()) return;
-    std::vector<PendingDestroy> due;
-    std::vector<PendingDestroy> later;
-    for (const PendingDestroy& d : destroys_) {
-        (d.time <= time.time + 1e-9 ? due : later).push_back(d);
-    }
-    destroys_.swap(later);
-    for (const PendingDestroy& d : due) {
-        if (!WorldHandles::IsLive(d.index, d.generation)) continue;
-        if (auto* g = dynamic_cast<GameObject*>(d.object)) {
-            DestroyObjectNow(*g);
-        } else if (auto* c = dynamic_cast<Component*>(d.object)) {
-            DestroyComponentNow(*c);
+    // Destroys asked by OnDestroy hooks on the way are due now too: go again until none is.
+    while (!destroys_.empty()) {
+        std::vector<PendingDestroy> due;
+        std::vector<PendingDestroy> later;
+        for (const PendingDestroy& d : destroys_) {
+            (d.time <= time.time + 1e-9 ? due : later).push_back(d);
+        }
+        if (due.empty()) return;
+        destroys_.swap(later);
+        for (const PendingDestroy& d : due) {
+            if (!WorldHandles::IsLive(d.index, d.generation)) continue;
+            if (auto* g = dynamic_cast<GameObject*>(d.object)) {
+                DestroyObjectNow(*g);
+            } else if (auto* c = dynamic_cast<Component*>(d.object)) {
+                DestroyComponentNow(*c);
+            }
         }
     }
 }

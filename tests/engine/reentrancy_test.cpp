@@ -529,5 +529,22 @@ TEST(Reentrancy, ChildRoutineOfAStoppedRoutineIsFreed) {
     EXPECT_EQ(world.routines.Count(), 0u);
 }
 
+TEST(Reentrancy, DestroyAskedFromOnDestroyHappensAtTheSameEndOfFrame) {
+    Journal j;
+    Scripted::shared = &j;
+    World world;
+    GameObject& other = GameObject::Create("other");
+    other.AddComponent<Scripted>(&j);
+    Ref<GameObject> otherRef = &other;
+    GameObject& first = GameObject::Create("first");
+    first.AddComponentWith<Scripted>([&other](Scripted& s) { s.onDestroy = [&other](Scripted&) { Destroy(&other); }; });
+    world.Step();
+    Destroy(&first);
+    world.Step();
+    EXPECT_FALSE(otherRef);
+    EXPECT_EQ(Count(j, "other:OnDestroy"), 1);
+    EXPECT_EQ(world.ObjectCount(), 0u);
+}
+
 }  // namespace
 }  // namespace engine
