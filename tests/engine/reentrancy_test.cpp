@@ -14,6 +14,7 @@
 #include "engine/core/ref.h"
 #include "engine/core/world.h"
 #include "engine/routines/routine.h"
+#include "engine/scenes/prefabs.h"
 #include "engine/scenes/scene_system.h"
 #include "engine/time/time.h"
 
@@ -544,6 +545,35 @@ TEST(Reentrancy, DestroyAskedFromOnDestroyHappensAtTheSameEndOfFrame) {
     EXPECT_FALSE(otherRef);
     EXPECT_EQ(Count(j, "other:OnDestroy"), 1);
     EXPECT_EQ(world.ObjectCount(), 0u);
+}
+
+TEST(Reentrancy, PrefabsBuiltInsideASceneBuilderOrAnAwakeWakeWhenTheOutermostScopeCloses) {
+    Journal j;
+    Scripted::shared = &j;
+    World world;
+    world.prefabs.Register("minion", []() -> GameObject& {
+        GameObject& g = GameObject::Create("minion");
+        g.AddComponent<Scripted>();
+        return g;
+    });
+    world.prefabs.Register("boss", []() -> GameObject& {
+        GameObject& g = GameObject::Create("boss");
+        g.AddComponentWith<Scripted>([](Scripted& s) { s.onAwake = [](Scripted& self) { Instantiate(Prefab{"minion"}, &self.GetTransform()); }; });
+        return g;
+    });
+    int seen = -1;
+    world.scenes.Register("arena", [&](Scene&) {
+        GameObject* boss = Instantiate(Prefab{"boss"});
+        seen = static_cast<int>(j.size());  // nothing woke inside the builder
+        boss->SetTag("Boss");
+    });
+    world.scenes.LoadScene("arena");
+    world.Step(2);
+    EXPECT_EQ(seen, 0);
+    EXPECT_EQ(Count(j, "boss(Clone):Awake"), 1);
+    EXPECT_EQ(Count(j, "minion(Clone):Start"), 1);
+    ASSERT_NE(GameObject::Find("boss(Clone)/minion(Clone)"), nullptr);
+    EXPECT_EQ(GameObject::Find("minion(Clone)")->GetScene()->Name(), "arena");
 }
 
 }  // namespace
