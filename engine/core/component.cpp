@@ -41,11 +41,17 @@ void Component::CallSafely(void (Component::*hook)(), const char* what) {
 
 void Component::RefreshLifecycle() {
     World& world = GetWorld();
-    if (world.Building() || IsDestroying()) return;
+    if (IsDestroying()) return;
+    if (world.Building()) {
+        // Brought in line when the build scope closes.
+        world.built_.push_back(Ref<GameObject>(gameObject_));
+        return;
+    }
     bool active = gameObject_->ActiveInHierarchy();
     if (active && !awoken_) {
         awoken_ = true;
         CallSafely(&Component::Awake, "Awake");
+        active = gameObject_->ActiveInHierarchy();  // Awake may have deactivated the object
     }
     bool shouldBeEnabled = active && enabled_ && !IsDestroying();
     if (shouldBeEnabled == enableDelivered_) return;

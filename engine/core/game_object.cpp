@@ -45,24 +45,49 @@ void GameObject::SetActive(bool active) {
 
 void GameObject::RefreshActive() {
     const Transform* parent = transform_ != nullptr ? transform_->Parent() : nullptr;
-    bool now = activeSelf_ && (parent == nullptr || parent->GetGameObject().activeInHierarchy_);
-    bool changed = now != activeInHierarchy_;
-    activeInHierarchy_ = now;
     World& world = GetWorld();
+    if (destroying_ && !removing_ && (parent == nullptr || !parent->GetGameObject().destroying_)) {
+        // Moved out of an object that is going: it stays unless a destroy was asked for it itself.
+        auto asked = [&world](const Object& o) {
+            return std::any_of(world.destroys_.begin(), world.destroys_.end(), [&](const World::PendingDestroy& d) {
+                return d.object == &o && WorldHandles::IsLive(d.index, d.generation) && d.time <= world.time.time + 1e-9;
+            });
+        };
+        if (!asked(*this)) {
+            destroying_ = false;
+            for (auto& c : components_) c->destroying_ = asked(*c);
+        }
+    }
+    activeInHierarchy_ = activeSelf_ && (parent == nullptr || parent->GetGameObject().activeInHierarchy_);
     if (world.Building()) {
         world.built_.push_back(Ref<GameObject>(this));
-    } else if (changed || now) {
-        // Components may add or remove others from their hooks: walk by index.
-        for (size_t i = 0; i < components_.size(); ++i) components_[i]->RefreshLifecycle();
+    } else {
+        // Also when nothing changed now: a build scope may have changed it without the hooks.
+        // Components may add or remove others from their hooks: walk a list of the present ones
+        // (one added meanwhile is brought in line as it is attached).
+        std::vector<Ref<Component>> present;
+        present.reserve(components_.size());
+        for (const auto& c : components_) present.emplace_back(c.get());
+        for (Ref<Component>& c : present) {
+            if (Component* live = c.Get()) live->RefreshLifecycle();
+        }
     }
-    if (transform_ == nullptr) return;
-    for (int i = 0; i < transform_->ChildCount(); ++i) transform_->GetChild(i)->GetGameObject().RefreshActive();
+    if (transform_ == nullptr || transform_->ChildCount() == 0) return;
+    // Hooks may reparent or destroy children: walk the present ones that are still children here
+    // (one that arrives meanwhile was refreshed by SetParent).
+    std::vector<Ref<GameObject>> children;
+    for (int i = 0; i < transform_->ChildCount(); ++i) children.emplace_back(&transform_->GetChild(i)->GetGameObject());
+    for (Ref<GameObject>& child : children) {
+        GameObject* live = child.Get();
+        if (live != nullptr && live->GetTransform().Parent() == transform_) live->RefreshActive();
+    }
 }
 
 void GameObject::Attach(std::unique_ptr<Component> component) {
     Component& c = *component;
     components_.push_back(std::move(component));
     if (transform_ == nullptr) transform_ = dynamic_cast<Transform*>(&c);
+    c.destroying_ = IsDestroying();  // one added to a going object gets no hooks
     World& world = GetWorld();
     if (world.Building()) {
         world.built_.push_back(Ref<GameObject>(this));

@@ -155,14 +155,16 @@ void World::ForEachBehaviour(F&& f) {
 
 void World::RunStarts() {
     if (pendingStarts_.empty()) return;
-    std::vector<Behaviour*> starts;
-    starts.swap(pendingStarts_);
-    for (size_t i = 0; i < starts.size(); ++i) {
-        Behaviour* b = starts[i];
+    // Walk the queue in place, so that a behaviour destroyed at once by another's Start is
+    // nulled here too; those queued meanwhile start at the next pass.
+    const size_t count = pendingStarts_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Behaviour* b = pendingStarts_[i];
         if (b == nullptr || b->started_ || !b->enableDelivered_ || b->IsDestroying()) continue;
         b->started_ = true;
         Guarded("Start", *b, [&] { b->Start(); });
     }
+    pendingStarts_.erase(pendingStarts_.begin(), pendingStarts_.begin() + static_cast<std::ptrdiff_t>(count));
 }
 
 void World::QueueStart(Behaviour* behaviour) { pendingStarts_.push_back(behaviour); }
@@ -261,19 +263,22 @@ void World::QueueDestroy(Object& object, double delay) {
 }
 
 void World::ProcessDestroys() {
-    if (destroys_.empty()) return;
-    std::vector<PendingDestroy> due;
-    std::vector<PendingDestroy> later;
-    for (const PendingDestroy& d : destroys_) {
-        (d.time <= time.time + 1e-9 ? due : later).push_back(d);
-    }
-    destroys_.swap(later);
-    for (const PendingDestroy& d : due) {
-        if (!WorldHandles::IsLive(d.index, d.generation)) continue;
-        if (auto* g = dynamic_cast<GameObject*>(d.object)) {
-            DestroyObjectNow(*g);
-        } else if (auto* c = dynamic_cast<Component*>(d.object)) {
-            DestroyComponentNow(*c);
+    // Destroys asked by OnDestroy hooks on the way are due now too: go again until none is.
+    while (!destroys_.empty()) {
+        std::vector<PendingDestroy> due;
+        std::vector<PendingDestroy> later;
+        for (const PendingDestroy& d : destroys_) {
+            (d.time <= time.time + 1e-9 ? due : later).push_back(d);
+        }
+        if (due.empty()) return;
+        destroys_.swap(later);
+        for (const PendingDestroy& d : due) {
+            if (!WorldHandles::IsLive(d.index, d.generation)) continue;
+            if (auto* g = dynamic_cast<GameObject*>(d.object)) {
+                DestroyObjectNow(*g);
+            } else if (auto* c = dynamic_cast<Component*>(d.object)) {
+                DestroyComponentNow(*c);
+            }
         }
     }
 }
@@ -298,9 +303,20 @@ void World::DestroyObjectNow(GameObject& g) {
     g.removing_ = true;
     g.destroying_ = true;
     Transform& t = g.GetTransform();
-    while (t.ChildCount() > 0) DestroyObjectNow(t.GetChild(t.ChildCount() - 1)->GetGameObject());
-    for (auto it = g.components_.rbegin(); it != g.components_.rend(); ++it) {
-        Component& c = **it;
+    while (t.ChildCount() > 0) {
+        GameObject& child = t.GetChild(t.ChildCount() - 1)->GetGameObject();
+        // A child already going (this came from its own hooks) only leaves; it finishes itself.
+        if (child.removing_) {
+            child.GetTransform().SetParent(nullptr, false);
+        } else {
+            DestroyObjectNow(child);
+        }
+    }
+    // The hooks may add or remove components: walk by index, newest first; the flags, cleared
+    // before each call, keep a component that moves from getting a hook twice.
+    for (size_t i = g.components_.size(); i-- > 0;) {
+        if (i >= g.components_.size()) continue;
+        Component& c = *g.components_[i];
         c.destroying_ = true;
         if (c.enableDelivered_) {
             c.enableDelivered_ = false;
@@ -308,8 +324,12 @@ void World::DestroyObjectNow(GameObject& g) {
             c.CallSafely(&Component::OnDisable, "OnDisable");
         }
     }
-    for (auto it = g.components_.rbegin(); it != g.components_.rend(); ++it) {
-        if ((*it)->awoken_) (*it)->CallSafely(&Component::OnDestroy, "OnDestroy");
+    for (size_t i = g.components_.size(); i-- > 0;) {
+        if (i >= g.components_.size()) continue;
+        Component& c = *g.components_[i];
+        if (!c.awoken_) continue;
+        c.awoken_ = false;
+        c.CallSafely(&Component::OnDestroy, "OnDestroy");
     }
     if (t.Parent() != nullptr) t.SetParent(nullptr, false);
     for (auto& slot : objects_) {
@@ -332,9 +352,8 @@ void World::Compact() {
 
 void Destroy(Object* object, float delay) {
     if (object == nullptr) return;
-    World& world = object->GetWorld();
-    if (object->IsDestroying()) return;
-    world.QueueDestroy(*object, delay);
+    // Queued even when it is already going with its parent: it may yet be moved out.
+    object->GetWorld().QueueDestroy(*object, delay);
 }
 
 void DestroyImmediate(Object* object) {

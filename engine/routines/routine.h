@@ -87,6 +87,11 @@ public:
         std::shared_ptr<AsyncOperation> operation;
         std::exception_ptr exception;
 
+        // A routine stopped before its awaited child was started takes the child with it.
+        ~promise_type() {
+            if (child) child.destroy();
+        }
+
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }

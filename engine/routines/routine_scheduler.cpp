@@ -134,8 +134,9 @@ void RoutineScheduler::StopAll(const Behaviour& owner) {
         Record* r = records_[i].get();
         if (r->owner == &owner && r->handle && !r->stopped) StopTree(r->id);
     }
+    // Running ones too: they are stopped, and the owner may be gone before they suspend.
     for (auto& r : records_) {
-        if (r->owner == &owner && !r->running) r->owner = nullptr;
+        if (r->owner == &owner) r->owner = nullptr;
     }
 }
 

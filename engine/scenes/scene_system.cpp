@@ -1,6 +1,7 @@
 #include "engine/scenes/scene_system.h"
 
 #include <exception>
+#include <vector>
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -125,7 +126,18 @@ void SceneSystem::Perform(Pending& p) {
 }
 
 void SceneSystem::Unload(Scene& scene) {
-    for (GameObject* root : scene.GetRootGameObjects()) world_.DestroyObjectNow(*root);
+    // Roots may destroy others, or make new ones in this scene, while they go: look again until
+    // none is left (roots already waiting for their deferred destroy go too).
+    while (true) {
+        std::vector<Ref<GameObject>> roots;
+        world_.ForEachObject([&](GameObject& g) {
+            if (!g.removing_ && g.GetTransform().Parent() == nullptr && g.GetScene() == &scene) roots.emplace_back(&g);
+        });
+        if (roots.empty()) break;
+        for (Ref<GameObject>& root : roots) {
+            if (GameObject* g = root.Get()) world_.DestroyObjectNow(*g);
+        }
+    }
     scene.loaded_ = false;
     std::unique_ptr<Scene> owned;
     for (auto it = scenes_.begin(); it != scenes_.end(); ++it) {
