@@ -149,6 +149,7 @@ void SceneSystem::Unload(Scene& scene) {
     }
     if (active_ == &scene) {
         active_ = scenes_.size() > 1 ? scenes_[1].get() : nullptr;
+        activeSceneChanged.Invoke(&scene, active_);
     }
     if (owned) sceneUnloaded.Invoke(*owned);
 }

@@ -53,6 +53,15 @@ TEST_F(ScenesTest, AdditiveLoadKeepsTheActiveScene) {
     world.Step();
     EXPECT_TRUE(op->IsDone());
     EXPECT_EQ(GameObject::Find("GameRoot"), nullptr);
+    // Unloading the active scene hands activity on, and says so.
+    std::string changed;
+    world.scenes.activeSceneChanged.Add([&](Scene* from, Scene* to) { changed = from->Name() + ">" + (to ? to->Name() : "none"); });
+    SceneManager::LoadScene("Game", LoadSceneMode::Additive);
+    world.Step();
+    SceneManager::UnloadSceneAsync("Menu");
+    world.Step();
+    EXPECT_EQ(changed, "Menu>Game");
+    EXPECT_EQ(SceneManager::GetActiveScene()->Name(), "Game");
 }
 
 TEST_F(ScenesTest, AsyncLoadHoldsActivationUntilAllowed) {
