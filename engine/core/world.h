@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/layers.h"
@@ -24,6 +25,7 @@
 namespace engine {
 
 class Behaviour;
+class Object;
 class Component;
 class GameObject;
 
@@ -134,6 +136,13 @@ public:
     RoutineScheduler routines;
     InvokeScheduler invokes;
 
+    // The slot of a manager's live instance, by its type's key (see Instance<T>).
+    Ref<Object>& InstanceSlot(const void* key) { return instances_[key]; }
+    const Ref<Object>* FindInstanceSlot(const void* key) const {
+        auto it = instances_.find(key);
+        return it != instances_.end() ? &it->second : nullptr;
+    }
+
     SettingsStore& Settings() { return *settings_; }
     const std::string& DataDirectory() const { return dataDirectory_; }
 
@@ -193,6 +202,8 @@ private:
     std::vector<Hook> hooks_;
     uint64_t nextHookId_ = 0;
     std::vector<std::pair<const void*, std::unique_ptr<WorldModule>>> modules_;
+    // Looked up only, never walked: the order of a hash map decides nothing.
+    std::unordered_map<const void*, Ref<Object>> instances_;
     int buildDepth_ = 0;
     bool needsCompact_ = false;
     bool paused_ = false;

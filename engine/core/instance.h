@@ -1,0 +1,86 @@
+#pragma once
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <typeinfo>
+
+#include "engine/core/object.h"
+#include "engine/core/ref.h"
+#include "engine/core/world.h"
+
+namespace engine {
+
+// Raised by Instance<T>::Require when the current World has no live T. The one error for a
+// manager that must be there and is not; its text names the type ("game::city::FactionsManager
+// is missing").
+class InstanceMissing : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The type's full name, for logs and errors.
+template <class T>
+std::string TypeName() {
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(typeid(T).name(), nullptr, nullptr, &status),
+                                                std::free);
+    return status == 0 && name ? std::string(name.get()) : std::string(typeid(T).name());
+}
+
+// The live instance of a manager T in the current World. It is held by Ref, so it reads null
+// once the manager is destroyed, and it lives in the World, so nothing outlives a World.
+//
+// How a manager takes it, in Awake:
+//   a scene manager (the newest one wins):   Instance<T>::Claim(*this);
+//   a persistent manager (the first one stays, later copies remove themselves):
+//       if (!Instance<T>::ClaimFirst(*this)) { Destroy(&GetGameObject()); return; }
+//       DontDestroyOnLoad(GetGameObject());
+// How others reach it:
+//   Instance<T>::Get()      the instance or null: callers that log and skip when it is missing;
+//   Instance<T>::Require()  the instance, or InstanceMissing: where a missing manager is a
+//                           broken invariant.
+// The game's `Instance` members are written on it: `static T* Instance() { return engine::Instance<T>::Get(); }`.
+template <class T>
+class Instance {
+public:
+    static T* Get() {
+        World* world = World::CurrentPtr();
+        if (world == nullptr) return nullptr;
+        const Ref<Object>* slot = world->FindInstanceSlot(Key());
+        return slot != nullptr ? static_cast<T*>(slot->Get()) : nullptr;
+    }
+    static T& Require() {
+        T* live = Get();
+        if (live == nullptr) throw InstanceMissing(TypeName<T>() + " is missing");
+        return *live;
+    }
+    static bool Exists() { return Get() != nullptr; }
+
+    // Makes manager the instance, replacing any other.
+    static void Claim(T& manager) { World::Current().InstanceSlot(Key()).Reset(&static_cast<Object&>(manager)); }
+    // Makes manager the instance unless another live one holds it; false when it does (the
+    // caller is a duplicate and removes itself).
+    static bool ClaimFirst(T& manager) {
+        T* live = Get();
+        if (live != nullptr && live != &manager) return false;
+        Claim(manager);
+        return true;
+    }
+    // Gives the instance up if manager holds it (a manager that stops serving before it is
+    // destroyed; destroyed managers read null on their own).
+    static void Release(T& manager) {
+        if (Get() == &manager) World::Current().InstanceSlot(Key()).Reset();
+    }
+
+private:
+    static const void* Key() {
+        static constexpr char key = 0;
+        return &key;
+    }
+};
+
+}  // namespace engine

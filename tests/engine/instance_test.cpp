@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/behaviour.h"
+#include "engine/core/game_object.h"
+#include "engine/core/instance.h"
+#include "engine/core/world.h"
+
+namespace engine {
+namespace {
+
+class SceneManagerThing : public Behaviour {
+public:
+    using Behaviour::Behaviour;
+    void Awake() override { Instance<SceneManagerThing>::Claim(*this); }
+};
+
+class PersistentThing : public Behaviour {
+public:
+    using Behaviour::Behaviour;
+    void Awake() override {
+        if (!Instance<PersistentThing>::ClaimFirst(*this)) {
+            Destroy(&GetGameObject());
+            return;
+        }
+        DontDestroyOnLoad(GetGameObject());
+    }
+};
+
+TEST(Instance, ReadsNullOnceDestroyedAndRequireNamesTheType) {
+    World world;
+    EXPECT_EQ(Instance<SceneManagerThing>::Get(), nullptr);
+    try {
+        Instance<SceneManagerThing>::Require();
+        FAIL() << "Require with no instance must throw";
+    } catch (const InstanceMissing& e) {
+        EXPECT_NE(std::string(e.what()).find("SceneManagerThing is missing"), std::string::npos) << e.what();
+    }
+    auto& first = GameObject::Create("first").AddComponent<SceneManagerThing>();
+    auto& second = GameObject::Create("second").AddComponent<SceneManagerThing>();
+    EXPECT_EQ(Instance<SceneManagerThing>::Get(), &second);  // the newest scene manager wins
+    DestroyImmediate(&second.GetGameObject());
+    EXPECT_EQ(Instance<SceneManagerThing>::Get(), nullptr);  // not handed back to an older one
+    Instance<SceneManagerThing>::Claim(first);
+    EXPECT_EQ(&Instance<SceneManagerThing>::Require(), &first);
+    Instance<SceneManagerThing>::Release(first);
+    EXPECT_FALSE(Instance<SceneManagerThing>::Exists());
+}
+
+TEST(Instance, PersistentManagerKeepsTheFirstAndLaterCopiesGo) {
+    World world;
+    auto& first = GameObject::Create("first").AddComponent<PersistentThing>();
+    GameObject& late = GameObject::Create("late");
+    late.AddComponent<PersistentThing>();
+    world.Step();
+    EXPECT_EQ(Instance<PersistentThing>::Get(), &first);
+    EXPECT_EQ(GameObject::Find("late"), nullptr);
+}
+
+TEST(Instance, EachWorldHasItsOwn) {
+    auto outer = std::make_unique<World>();
+    auto& mine = GameObject::Create().AddComponent<SceneManagerThing>();
+    EXPECT_EQ(Instance<SceneManagerThing>::Get(), &mine);
+    {
+        World inner;
+        EXPECT_EQ(Instance<SceneManagerThing>::Get(), nullptr);
+    }
+    EXPECT_EQ(Instance<SceneManagerThing>::Get(), &mine);
+    outer.reset();
+    EXPECT_EQ(Instance<SceneManagerThing>::Get(), nullptr);
+}
+
+}  // namespace
+}  // namespace engine
