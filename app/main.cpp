@@ -2,8 +2,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <iostream>
+#include <sstream>
 #include <string>
 #include <string_view>
 
@@ -133,9 +133,8 @@ int main(int argc, char** argv) {
         engine::World world(worldOptions);
         if (!options.story.empty() && !ApplyStory(world, options.story)) return 2;
         content::Register(world);
-        world.scenes.sceneLoaded.Add([](engine::Scene& s, engine::LoadSceneMode) {
-            engine::Log::Info("scene " + s.Name() + " loaded");
-        });
+        world.scenes.sceneLoaded.Add(
+            [](engine::Scene& s, engine::LoadSceneMode) { engine::Log::Info("scene " + s.Name() + " loaded"); });
         engine::Log::Info("brannic starting; data in " + options.dataDir);
         engine::SceneManager::LoadScene(content::FirstScene());
         int total = static_cast<int>(options.seconds / world.time.frameStep + 0.5);
@@ -144,8 +143,8 @@ int main(int argc, char** argv) {
         sceneName = active != nullptr ? active->Name() : "none";
         world.Quit();
     }
-    std::cout << "brannic: played " << frames << " frames (" << options.seconds << " s) ending in scene "
-              << sceneName << "; " << counts.Count(engine::LogLevel::Warning) << " warnings, "
+    std::cout << "brannic: played " << frames << " frames (" << options.seconds << " s) ending in scene " << sceneName
+              << "; " << counts.Count(engine::LogLevel::Warning) << " warnings, "
               << counts.Count(engine::LogLevel::Error) << " errors\n";
     return 0;
 }

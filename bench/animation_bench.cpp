@@ -26,7 +26,9 @@ const char* kController = R"({
   ]}]})";
 
 struct Walker : engine::Behaviour {
-    explicit Walker(engine::GameObject& owner) : Behaviour(owner) { SetMethod("Step", [this] { ++steps; }); }
+    explicit Walker(engine::GameObject& owner) : Behaviour(owner) {
+        SetMethod("Step", [this] { ++steps; });
+    }
     int steps = 0;
 };
 
@@ -55,8 +57,8 @@ void BM_FrameOf1000Animators(benchmark::State& state) {
         }
         world.Step();
     }
-    state.counters["ns_per_animator"] = benchmark::Counter(
-        static_cast<double>(state.iterations()) * 1000, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["ns_per_animator"] = benchmark::Counter(static_cast<double>(state.iterations()) * 1000,
+                                                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_FrameOf1000Animators)->Unit(benchmark::kMicrosecond);
 
@@ -68,8 +70,8 @@ void BM_FrameOf1000Tweens(benchmark::State& state) {
         engine::Tweens::Move(t, {10, 0, 0}, 1.0f).SetLoops(-1, engine::LoopType::Yoyo);
     }
     for (auto _ : state) world.Step();
-    state.counters["ns_per_tween"] = benchmark::Counter(
-        static_cast<double>(state.iterations()) * 1000, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["ns_per_tween"] = benchmark::Counter(static_cast<double>(state.iterations()) * 1000,
+                                                        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_FrameOf1000Tweens)->Unit(benchmark::kMicrosecond);
 

@@ -22,9 +22,9 @@ using engine::NavMeshBuildSource;
 using engine::Quaternion;
 using engine::Vector3;
 
-constexpr float kPitch = 100.0f;   // street to street
-constexpr float kStreet = 12.0f;   // street width
-constexpr int kBlocks = 10;        // per side: 1 km
+constexpr float kPitch = 100.0f;  // street to street
+constexpr float kStreet = 12.0f;  // street width
+constexpr int kBlocks = 10;       // per side: 1 km
 
 // Ground, a 20 cm kerbed pavement per block and four buildings of mixed heights on each, and
 // a canal of water along one avenue.
@@ -35,11 +35,13 @@ std::vector<NavMeshBuildSource> GridCity() {
     const float house = (block - 8.0f) / 2.0f;
     for (int bz = 0; bz < kBlocks; ++bz) {
         for (int bx = 0; bx < kBlocks; ++bx) {
-            Vector3 c{-500.0f + kPitch * (static_cast<float>(bx) + 0.5f), 0, -500.0f + kPitch * (static_cast<float>(bz) + 0.5f)};
+            Vector3 c{-500.0f + kPitch * (static_cast<float>(bx) + 0.5f), 0,
+                      -500.0f + kPitch * (static_cast<float>(bz) + 0.5f)};
             s.push_back(NavMeshBuildSource::Box(c + Vector3(0, 0.1f, 0), {block, 0.2f, block}));
             for (int k = 0; k < 4; ++k) {
                 float h = 6.0f + static_cast<float>((bx * 7 + bz * 3 + k * 5) % 9) * 4.0f;
-                Vector3 o{(k & 1) ? house / 2 + 2 : -house / 2 - 2, 0.2f + h / 2, (k & 2) ? house / 2 + 2 : -house / 2 - 2};
+                Vector3 o{(k & 1) ? house / 2 + 2 : -house / 2 - 2, 0.2f + h / 2,
+                          (k & 2) ? house / 2 + 2 : -house / 2 - 2};
                 s.push_back(NavMeshBuildSource::Box(c + o, {house, h, house}));
             }
         }

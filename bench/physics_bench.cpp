@@ -47,7 +47,8 @@ void BM_RaycastInCityOf2000Boxes(benchmark::State& state) {
     std::vector<std::pair<Vector3, Vector3>> rays;
     for (int i = 0; i < 1024; ++i) {
         const float a = static_cast<float>(i) * 2.399963f;  // golden angle
-        const Vector3 origin((static_cast<float>(i % 40) - 20) * 10 + 5, 1.5f, (static_cast<float>(i / 40 % 40) - 20) * 10 + 5);
+        const Vector3 origin((static_cast<float>(i % 40) - 20) * 10 + 5, 1.5f,
+                             (static_cast<float>(i / 40 % 40) - 20) * 10 + 5);
         rays.emplace_back(origin, Vector3(std::cos(a), -0.05f, std::sin(a)));
     }
     size_t i = 0;
@@ -72,7 +73,8 @@ void BM_OverlapSphere10ResultsInCity(benchmark::State& state) {
     for (auto _ : state) {
         // On a street between two buildings: those two, the four across the side streets, the
         // two beyond them along the street, and the ground.
-        const Vector3 centre((static_cast<float>(i % 30) - 15) * 10 + 5, 2, (static_cast<float>(i / 30 % 30) - 15) * 10);
+        const Vector3 centre((static_cast<float>(i % 30) - 15) * 10 + 5, 2,
+                             (static_cast<float>(i / 30 % 30) - 15) * 10);
         ++i;
         total += Physics::OverlapSphereNonAlloc(centre, 12.5f, found);
         benchmark::DoNotOptimize(found);
@@ -87,15 +89,18 @@ void BM_StepOf200Bodies(benchmark::State& state) {
     Box(world, {0, -0.5f, 0}, {40, 1, 40});
     for (int side = 0; side < 4; ++side) {
         const float s = side < 2 ? 1.0f : -1.0f;
-        Box(world, side % 2 == 0 ? Vector3(6 * s, 2, 0) : Vector3(0, 2, 6 * s), side % 2 == 0 ? Vector3(1, 4, 13) : Vector3(13, 4, 1));
+        Box(world, side % 2 == 0 ? Vector3(6 * s, 2, 0) : Vector3(0, 2, 6 * s),
+            side % 2 == 0 ? Vector3(1, 4, 13) : Vector3(13, 4, 1));
     }
     std::vector<Rigidbody*> bodies;
     for (int i = 0; i < 200; ++i) {
         GameObject& g = GameObject::Create("body");
         g.GetTransform().SetPosition({static_cast<float>(i % 8) - 3.5f, 0.5f + static_cast<float>(i / 64) * 1.1f,
                                       static_cast<float>(i / 8 % 8) - 3.5f});
-        if (i % 2 == 0) g.AddComponent<BoxCollider>().SetSize({0.9f, 0.9f, 0.9f});
-        else g.AddComponent<SphereCollider>().SetRadius(0.45f);
+        if (i % 2 == 0)
+            g.AddComponent<BoxCollider>().SetSize({0.9f, 0.9f, 0.9f});
+        else
+            g.AddComponent<SphereCollider>().SetRadius(0.45f);
         bodies.push_back(&g.AddComponent<Rigidbody>());
     }
     PhysicsWorld& physics = world.Module<PhysicsWorld>();

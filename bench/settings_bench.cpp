@@ -12,8 +12,7 @@ namespace {
 // One changed key saved to a file store: the cost a game pays per Save of a setting.
 void BM_SetIntAndSave(benchmark::State& state) {
     namespace fs = std::filesystem;
-    fs::path folder =
-        fs::temp_directory_path() / ("brannic_settings_bench_" + std::to_string(getpid()));
+    fs::path folder = fs::temp_directory_path() / ("brannic_settings_bench_" + std::to_string(getpid()));
     fs::remove_all(folder);
     {
         auto store = engine::SettingsStore::OpenFile(folder.string());

@@ -6,7 +6,9 @@
 
 namespace content {
 
-const char* DataDirectory() { return BRANNIC_CONTENT_DIR; }
+const char* DataDirectory() {
+    return BRANNIC_CONTENT_DIR;
+}
 
 const char* FirstScene() {
     // The first run measures the device; every later run goes straight to the menu.
@@ -18,8 +20,8 @@ const char* FirstScene() {
 
 void Register(engine::World& world) {
     // The game's own layers beside the engine's fixed ones.
-    const char* layers[] = {"Character", "SimpleStaticObject", "ComplexStaticObject", "SmallDynamic",
-                            "BigDynamic", "FarCity"};
+    const char* layers[] = {"Character",    "SimpleStaticObject", "ComplexStaticObject",
+                            "SmallDynamic", "BigDynamic",         "FarCity"};
     int index = 8;
     for (const char* name : layers) world.layers.SetName(index++, name);
 

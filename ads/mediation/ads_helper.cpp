@@ -24,7 +24,9 @@ void AdsHelper::Awake() {
     countGiftShowOfDay = engine::Settings::GetInt("mem_ads_count_showGift", giftTotalOfday);
 }
 
-double AdsHelper::NowMs() { return static_cast<double>(engine::Time::RealtimeSinceStartup()) * 1000.0; }
+double AdsHelper::NowMs() {
+    return static_cast<double>(engine::Time::RealtimeSinceStartup()) * 1000.0;
+}
 
 bool AdsHelper::isDisableAds(int flag) const {
     const int bit = flag == 0 ? 1 : flag == 1 ? 2 : 4;
@@ -153,7 +155,9 @@ void AdsHelper::loadGift4ThisTurn(int lv, AdCallBack cb) {
 
 namespace game::ads {
 
-bool AdsHelper::isFullRemoved() const { return (engine::Settings::GetInt("key_mem_rm_ads", 0) & 1) != 0; }
+bool AdsHelper::isFullRemoved() const {
+    return (engine::Settings::GetInt("key_mem_rm_ads", 0) & 1) != 0;
+}
 
 int AdsHelper::checkShowFull(bool isSplash, int level, bool isCheckDeltaTime) const {
     (void)level;
@@ -175,7 +179,8 @@ bool AdsHelper::showFull(bool isSplash, int level, bool isShowOnPlaying, bool is
                          bool isShowLoad, bool ischecknumover, AdCallBack cb, bool isCheckDeltaTime) {
     (void)isExcluse;
     (void)isShowLoad;
-    engine::Log::Info("roraz: ads helper showFull issplash=" + std::to_string(isSplash) + ", lv=" + std::to_string(level));
+    engine::Log::Info("roraz: ads helper showFull issplash=" + std::to_string(isSplash) +
+                      ", lv=" + std::to_string(level));
     if (isFullRemoved() || isDisableAds(1)) {
         engine::Log::Info("roraz: ads helper showFull is removed ads");
         return false;

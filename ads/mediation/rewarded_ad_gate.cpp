@@ -10,7 +10,7 @@ namespace game::ads {
 namespace {
 
 struct Pending {
-    bool ended = false;      // closed or failed to show
+    bool ended = false;  // closed or failed to show
     bool rewarded = false;
 };
 

@@ -7,16 +7,26 @@
 namespace game::camera_controls {
 namespace {
 
-float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
-float Lerp(float a, float b, float t) { return a + (b - a) * t; }
+float Clamp01(float v) {
+    return std::clamp(v, 0.0f, 1.0f);
+}
+float Lerp(float a, float b, float t) {
+    return a + (b - a) * t;
+}
 
 }  // namespace
 
-void BloodSplash::Hurt() { StartRoutine(HurtRoutine()); }
+void BloodSplash::Hurt() {
+    StartRoutine(HurtRoutine());
+}
 
-void BloodSplash::Injured() { StartRoutine(InjuredRoutine()); }
+void BloodSplash::Injured() {
+    StartRoutine(InjuredRoutine());
+}
 
-void BloodSplash::RemoveInjured() { StartRoutine(RemoveInjuredRoutine()); }
+void BloodSplash::RemoveInjured() {
+    StartRoutine(RemoveInjuredRoutine());
+}
 
 void BloodSplash::Restore() {
     beingInjured = false;
@@ -65,6 +75,8 @@ void BloodSplash::SetAlpha(float alpha) {
     if (img) img->color = engine::Color{1, 1, 1, alpha};
 }
 
-float BloodSplash::Alpha() const { return img ? img->color.a : 0; }
+float BloodSplash::Alpha() const {
+    return img ? img->color.a : 0;
+}
 
 }  // namespace game::camera_controls

@@ -2,7 +2,9 @@
 
 namespace game::camera_controls {
 
-void ControlButtonManager::OnEnable() { virtualAxis_ = std::make_unique<engine::VirtualAxis>(AxisName); }
+void ControlButtonManager::OnEnable() {
+    virtualAxis_ = std::make_unique<engine::VirtualAxis>(AxisName);
+}
 
 void ControlButtonManager::OnDisable() {
     if (virtualAxis_) virtualAxis_->Remove();

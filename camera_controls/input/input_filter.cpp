@@ -11,8 +11,12 @@ InputFilter::InputFilter(int numSamples_, float weightCoef_)
       weightCoef(weightCoef_),
       numSamples(std::max(numSamples_, 0)) {}
 
-void InputFilter::AddSample(engine::Vector2 sample) { PushWeightedSample(samples, sample, weightCoef, numSamples, value); }
+void InputFilter::AddSample(engine::Vector2 sample) {
+    PushWeightedSample(samples, sample, weightCoef, numSamples, value);
+}
 
-void InputFilter::Reset(engine::Vector2 v) { std::fill(samples.begin(), samples.end(), v); }
+void InputFilter::Reset(engine::Vector2 v) {
+    std::fill(samples.begin(), samples.end(), v);
+}
 
 }  // namespace game::camera_controls

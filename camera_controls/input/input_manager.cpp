@@ -40,7 +40,9 @@ void InputManager::Start() {
     // Headless runs are neither a device nor the development editor: the preset stays as set.
 }
 
-Input& InputManager::GetInput(InputType type) { return inputs.at(static_cast<size_t>(type)); }
+Input& InputManager::GetInput(InputType type) {
+    return inputs.at(static_cast<size_t>(type));
+}
 
 bool InputManager::GetInput(InputType type, bool defaultValue) const {
     const Input& slot = inputs.at(static_cast<size_t>(type));
@@ -68,10 +70,17 @@ void InputManager::EnableInputGroup(InputGroup group, bool status) {
     int first = 0;
     int last = -1;
     switch (group) {
-        case InputGroup::CameraMove: first = static_cast<int>(InputType::Pan), last = static_cast<int>(InputType::Aim); break;
-        case InputGroup::Character: first = static_cast<int>(InputType::Fire), last = static_cast<int>(InputType::Action); break;
-        case InputGroup::All: first = 0, last = kInputSlotCount - 1; break;
-        case InputGroup::None: return;
+        case InputGroup::CameraMove:
+            first = static_cast<int>(InputType::Pan), last = static_cast<int>(InputType::Aim);
+            break;
+        case InputGroup::Character:
+            first = static_cast<int>(InputType::Fire), last = static_cast<int>(InputType::Action);
+            break;
+        case InputGroup::All:
+            first = 0, last = kInputSlotCount - 1;
+            break;
+        case InputGroup::None:
+            return;
     }
     for (int i = first; i <= last; ++i) inputs[static_cast<size_t>(i)].Enabled = status;
 }

@@ -17,7 +17,9 @@ engine::Vector3 LocalOf(engine::RectTransform& rect) {
 }
 
 // lo below lo, hi above hi, else the value (the order of the tests matters when lo > hi).
-float ClampLoHi(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
+float ClampLoHi(float v, float lo, float hi) {
+    return v < lo ? lo : (v > hi ? hi : v);
+}
 
 }  // namespace
 
@@ -44,7 +46,8 @@ void JoyPad::Start() {
 }
 
 void JoyPad::OnEnable() {
-    CreateStickAxes(AxesToUse, HorizontalAxisName, VerticalAxisName, useX, useY, horizontalVirtualAxis, verticalVirtualAxis);
+    CreateStickAxes(AxesToUse, HorizontalAxisName, VerticalAxisName, useX, useY, horizontalVirtualAxis,
+                    verticalVirtualAxis);
     const engine::ScreenState& screen = engine::ScreenState::Current();
     maxScreenSide = static_cast<float>(std::max(screen.Width(), screen.Height()));
 }
@@ -57,11 +60,17 @@ void JoyPad::OnDisable() {
     verticalVirtualAxis.reset();
 }
 
-void JoyPad::OnApplicationPause(bool) { ResetJoyPad(); }
+void JoyPad::OnApplicationPause(bool) {
+    ResetJoyPad();
+}
 
-void JoyPad::OnPointerDown(engine::PointerEventData& data) { Press(&data); }
+void JoyPad::OnPointerDown(engine::PointerEventData& data) {
+    Press(&data);
+}
 
-void JoyPad::OnPointerUp(engine::PointerEventData&) { ResetJoyPad(); }
+void JoyPad::OnPointerUp(engine::PointerEventData&) {
+    ResetJoyPad();
+}
 
 void JoyPad::Press(const engine::PointerEventData* data) {
     if (data == nullptr) {

@@ -41,7 +41,9 @@ void Joystick::OnDisable() {
     RemoveVirtualAxes();
 }
 
-void Joystick::OnApplicationPause(bool) { ResetJoyStick(); }
+void Joystick::OnApplicationPause(bool) {
+    ResetJoyStick();
+}
 
 void Joystick::OnPointerDown(engine::PointerEventData& data) {
     if (StaticPosition) {
@@ -54,11 +56,17 @@ void Joystick::OnPointerDown(engine::PointerEventData& data) {
     if (baseRectTransform) baseRectTransform->GetTransform().SetPosition(at);
 }
 
-void Joystick::OnDrag(engine::PointerEventData& data) { UpdateVirtualAxes(ComputeInput(data.position)); }
+void Joystick::OnDrag(engine::PointerEventData& data) {
+    UpdateVirtualAxes(ComputeInput(data.position));
+}
 
-void Joystick::OnPointerUp(engine::PointerEventData&) { ResetJoyStick(); }
+void Joystick::OnPointerUp(engine::PointerEventData&) {
+    ResetJoyStick();
+}
 
-void Joystick::OnEndDrag(engine::PointerEventData&) { ResetJoyStick(); }
+void Joystick::OnEndDrag(engine::PointerEventData&) {
+    ResetJoyStick();
+}
 
 void Joystick::ResetJoyStick() {
     RestorePositions();
@@ -94,7 +102,8 @@ void Joystick::UpdateVirtualAxes(engine::Vector3 input) {
 }
 
 void Joystick::CreateVirtualAxes() {
-    CreateStickAxes(axesToUse, horizontalAxisName, verticalAxisName, useX, useY, horizontalVirtualAxis, verticalVirtualAxis);
+    CreateStickAxes(axesToUse, horizontalAxisName, verticalAxisName, useX, useY, horizontalVirtualAxis,
+                    verticalVirtualAxis);
 }
 
 void Joystick::RemoveVirtualAxes() {

@@ -36,7 +36,9 @@ void LookControlsSwitcher::Start() {
     if (JoyPad) JoyPad->Start();
 }
 
-void LookControlsSwitcher::OnApplicationPause(bool) { ResertLookControlsSwitcher(); }
+void LookControlsSwitcher::OnApplicationPause(bool) {
+    ResertLookControlsSwitcher();
+}
 
 void LookControlsSwitcher::OnPointerDown(engine::PointerEventData& data) {
     TouchPad->SetEnabled(false);
@@ -45,13 +47,17 @@ void LookControlsSwitcher::OnPointerDown(engine::PointerEventData& data) {
     for (const std::string& name : InputButtons) ButtonHandler->SetDownState(name);
 }
 
-void LookControlsSwitcher::OnPointerUp(engine::PointerEventData& data) { Release(&data); }
+void LookControlsSwitcher::OnPointerUp(engine::PointerEventData& data) {
+    Release(&data);
+}
 
 void LookControlsSwitcher::Release(engine::PointerEventData* data) {
     JoyPad->SetEnabled(false);
     TouchPad->SetEnabled(true);
-    if (data != nullptr) JoyPad->OnPointerUp(*data);
-    else JoyPad->ResetJoyPad();
+    if (data != nullptr)
+        JoyPad->OnPointerUp(*data);
+    else
+        JoyPad->ResetJoyPad();
     for (const std::string& name : InputButtons) ButtonHandler->SetUpState(name);
 }
 

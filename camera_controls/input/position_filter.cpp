@@ -11,7 +11,9 @@ PositionFilter::PositionFilter(int numSamples_, float weightCoef_)
       weightCoef(weightCoef_),
       numSamples(std::max(numSamples_, 0)) {}
 
-void PositionFilter::AddSample(engine::Vector3 sample) { PushWeightedSample(samples, sample, weightCoef, numSamples, value); }
+void PositionFilter::AddSample(engine::Vector3 sample) {
+    PushWeightedSample(samples, sample, weightCoef, numSamples, value);
+}
 
 void PositionFilter::Reset(engine::Vector3 v) {
     std::fill(samples.begin(), samples.end(), v);

@@ -9,14 +9,15 @@ namespace game::camera_controls {
 void ThirdPersonInput::UpdateInput(InputArray& inputs) {
     padFilter.AddSample({Controls::GetAxis(HorizontalName), Controls::GetAxis(VerticalName)});
     SetInput(inputs, InputType::Move, padFilter.GetValue());
-    SetInput(inputs, InputType::Rotate, engine::Vector2{Controls::GetAxis(HorizontalRName), Controls::GetAxis(VerticalRName)});
+    SetInput(inputs, InputType::Rotate,
+             engine::Vector2{Controls::GetAxis(HorizontalRName), Controls::GetAxis(VerticalRName)});
 
     // Slots carry the held state; readers that need an edge keep the previous state or ask Controls.
     static constexpr std::pair<const char*, InputType> kButtons[] = {
-        {ResetName, InputType::Reset},        {AimName, InputType::Aim},         {FireName, InputType::Fire},
-        {CrouchName, InputType::Crouch},      {WalkName, InputType::Walk},       {JumpName, InputType::Jump},
-        {SprintName, InputType::Sprint},      {JabName, InputType::MeleeArm},    {CrossName, InputType::MeleeFoot},
-        {ShootRopeName, InputType::ShootRope}, {FlyName, InputType::Fly},        {ActionName, InputType::Action},
+        {ResetName, InputType::Reset},         {AimName, InputType::Aim},      {FireName, InputType::Fire},
+        {CrouchName, InputType::Crouch},       {WalkName, InputType::Walk},    {JumpName, InputType::Jump},
+        {SprintName, InputType::Sprint},       {JabName, InputType::MeleeArm}, {CrossName, InputType::MeleeFoot},
+        {ShootRopeName, InputType::ShootRope}, {FlyName, InputType::Fly},      {ActionName, InputType::Action},
     };
     for (const auto& [name, type] : kButtons) SetInput(inputs, type, Controls::GetButton(name));
 }

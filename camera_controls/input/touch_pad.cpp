@@ -9,7 +9,8 @@
 namespace game::camera_controls {
 
 void TouchPad::OnEnable() {
-    CreateStickAxes(AxesToUse, HorizontalAxisName, VerticalAxisName, useX, useY, horizontalVirtualAxis, verticalVirtualAxis);
+    CreateStickAxes(AxesToUse, HorizontalAxisName, VerticalAxisName, useX, useY, horizontalVirtualAxis,
+                    verticalVirtualAxis);
     const engine::ScreenState& screen = engine::ScreenState::Current();
     maxScreenSide = static_cast<float>(std::max(screen.Width(), screen.Height()));
 }

@@ -11,7 +11,9 @@ FactionsManager::~FactionsManager() {
     if (instance_ == this) instance_ = nullptr;
 }
 
-void FactionsManager::Awake() { instance_ = this; }
+void FactionsManager::Awake() {
+    instance_ = this;
+}
 
 FactionsManager& FactionsManager::Instance() {
     if (instance_ == nullptr) throw FactionsManagerMissing();
@@ -55,9 +57,12 @@ void FactionsManager::ForEachFriendOf(Faction rootFaction, F&& apply) {
         const NpcRelations pair = m_RelationManager->GetNPCRelation(i);
         if (pair.TheirRelations != Relations::Friendly || pair.FirstFaction == pair.SecondFaction) continue;
         Faction other;
-        if (pair.FirstFaction == rootFaction) other = pair.SecondFaction;
-        else if (pair.SecondFaction == rootFaction) other = pair.FirstFaction;
-        else continue;
+        if (pair.FirstFaction == rootFaction)
+            other = pair.SecondFaction;
+        else if (pair.SecondFaction == rootFaction)
+            other = pair.FirstFaction;
+        else
+            continue;
         if (other != Faction::NoneFaction) apply(other);
     }
 }

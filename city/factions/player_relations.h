@@ -21,9 +21,15 @@ struct PlayerRelations {
     // Sets 10, 0 or -10 for Friendly, Neutral, Hostile; ignores anything else.
     void SetCurrentRelations(Relations relations) {
         switch (relations) {
-            case Relations::Friendly: RelationValue = FriendlyRelationsTreshold; break;
-            case Relations::Neutral: RelationValue = 0; break;
-            case Relations::Hostile: RelationValue = HostileRelationsTreshold; break;
+            case Relations::Friendly:
+                RelationValue = FriendlyRelationsTreshold;
+                break;
+            case Relations::Neutral:
+                RelationValue = 0;
+                break;
+            case Relations::Hostile:
+                RelationValue = HostileRelationsTreshold;
+                break;
         }
     }
     void ChangeRelationValue(float value) { RelationValue += value; }

@@ -17,7 +17,9 @@ public:
     PlayerRelations& GetPlayerRelations(Faction faction);
     // The live pair relation, appended as Neutral when missing.
     Relations GetNpcRelations(Faction firstFac, Faction secondFac);
-    const NpcRelations& GetNPCRelation(int index) const { return m_NPCRelationsListVariable.at(static_cast<size_t>(index)); }
+    const NpcRelations& GetNPCRelation(int index) const {
+        return m_NPCRelationsListVariable.at(static_cast<size_t>(index));
+    }
     int CountNPCRelations() const { return static_cast<int>(m_NPCRelationsListVariable.size()); }
     int CountPlayerRelations() const { return static_cast<int>(m_PlayerRelationsListVariable.size()); }
     // Resets the live lists to the defaults.

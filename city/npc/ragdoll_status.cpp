@@ -10,7 +10,9 @@ void RagdollStatus::Init(RagdollWakeUper* wakeUp) {
     player::EntityManager::Instance().RegisterLivingRagdoll(this);
 }
 
-void RagdollStatus::DeInit() { player::EntityManager::Instance().UnregisterRagdoll(this); }
+void RagdollStatus::DeInit() {
+    player::EntityManager::Instance().UnregisterRagdoll(this);
+}
 
 engine::Routine RagdollStatus::DeInitRagdoll() {
     co_await engine::WaitForSeconds{0.2f};

@@ -12,9 +12,9 @@
 namespace content {
 namespace {
 
-constexpr int kBlocks = 6;          // per side
-constexpr float kBlock = 40.0f;     // building footprint
-constexpr float kStreet = 16.0f;    // street width between blocks
+constexpr int kBlocks = 6;        // per side
+constexpr float kBlock = 40.0f;   // building footprint
+constexpr float kStreet = 16.0f;  // street width between blocks
 constexpr float kSpan = kBlocks * (kBlock + kStreet);
 
 engine::GameObject& StaticBox(const std::string& name, engine::Transform& parent, engine::Vector3 position,
@@ -35,7 +35,8 @@ public:
         if (tenths <= shown_) return;
         shown_ = tenths;
         engine::Log::Info("navigation mesh: [" + std::string(static_cast<size_t>(tenths), '#') +
-                          std::string(static_cast<size_t>(10 - tenths), ' ') + "] " + std::to_string(tenths * 10) + "%");
+                          std::string(static_cast<size_t>(10 - tenths), ' ') + "] " + std::to_string(tenths * 10) +
+                          "%");
     }
 
 private:
@@ -46,7 +47,7 @@ private:
 
 void BuildCityLayout() {
     engine::GameObject& city = engine::GameObject::Find("City") != nullptr ? *engine::GameObject::Find("City")
-                                                                            : engine::GameObject::Create("City");
+                                                                           : engine::GameObject::Create("City");
     engine::Transform& root = city.GetTransform();
     StaticBox("Ground", root, {0, -0.5f, 0}, {kSpan + 40, 1, kSpan + 40}, "ComplexStaticObject");
     const float first = -kSpan / 2 + (kStreet + kBlock) / 2;

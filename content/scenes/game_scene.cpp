@@ -13,10 +13,10 @@
 #include "core/scenes/switch_scene_manager.h"
 #include "core/world/sector_manager.h"
 #include "core/world/stash_manager.h"
-#include "engine/core/game_object.h"
-#include "engine/core/world.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_source.h"
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
 #include "engine/render/camera.h"
 #include "missions/extra/extra_mission_game_play.h"
 
@@ -65,8 +65,9 @@ void BuildSound() {
     }
     if (auto sounds = world.resources.LoadJson("Audio/PointSounds")) {
         auto configs = game::core::PointSoundManager::ReadClipConfigs(*sounds);
-        engine::GameObject::Create("PointSoundManager").AddComponentWith<game::core::PointSoundManager>(
-            [&](game::core::PointSoundManager& p) { p.AudioClips = std::move(configs); });
+        engine::GameObject::Create("PointSoundManager")
+            .AddComponentWith<game::core::PointSoundManager>(
+                [&](game::core::PointSoundManager& p) { p.AudioClips = std::move(configs); });
     }
 }
 
@@ -75,13 +76,16 @@ void BuildSound() {
 void RegisterGameScene(engine::World& world) {
     RegisterModeRoots(world);
     world.scenes.Register(game::core::Constants::SceneName(game::core::Constants::Scenes::Game), [](engine::Scene&) {
-        auto& mission = engine::GameObject::Create("ExtraMissionGamePlay").AddComponent<game::missions::ExtraMissionGamePlay>();
-        engine::GameObject::Create("GameManager").AddComponentWith<game::core::GameManager>(
-            [&](game::core::GameManager& m) { m.extraMissionGamePlay = &mission; });
-        engine::GameObject::Create("GameMaster").AddComponentWith<game::core::GameMaster>([](game::core::GameMaster& m) {
-            m.gameRoots.push_back({game::core::EGameMode::ZorvikToiletTPS, {"ToiletModeRoot"}});
-            m.gameRoots.push_back({game::core::EGameMode::Transformer, {"TransformerModeRoot"}});
-        });
+        auto& mission =
+            engine::GameObject::Create("ExtraMissionGamePlay").AddComponent<game::missions::ExtraMissionGamePlay>();
+        engine::GameObject::Create("GameManager")
+            .AddComponentWith<game::core::GameManager>(
+                [&](game::core::GameManager& m) { m.extraMissionGamePlay = &mission; });
+        engine::GameObject::Create("GameMaster")
+            .AddComponentWith<game::core::GameMaster>([](game::core::GameMaster& m) {
+                m.gameRoots.push_back({game::core::EGameMode::ZorvikToiletTPS, {"ToiletModeRoot"}});
+                m.gameRoots.push_back({game::core::EGameMode::Transformer, {"TransformerModeRoot"}});
+            });
         BuildCameras();
         BuildSound();
         engine::GameObject::Create("PoolManager").AddComponent<game::core::PoolManager>();
@@ -90,7 +94,8 @@ void RegisterGameScene(engine::World& world) {
         BuildCityLayout();
         engine::GameObject::Create("StashManager").AddComponent<game::core::StashManager>().RootCity = &city;
         engine::GameObject::Create("QualityManager").AddComponent<game::core::QualityManager>();
-        auto& switcher = engine::GameObject::Create("SwitchSceneManager").AddComponent<game::core::SwitchSceneManager>();
+        auto& switcher =
+            engine::GameObject::Create("SwitchSceneManager").AddComponent<game::core::SwitchSceneManager>();
         if (engine::GameObject* canvas = engine::GameObject::Find("LoadingCanvas"))
             switcher.loader = canvas->GetComponent<game::core::AsyncSceneLoader>();
     });

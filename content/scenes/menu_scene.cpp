@@ -53,7 +53,8 @@ void RegisterMenuScene(engine::World& world) {
         engine::GameObject& music = engine::GameObject::Create("BackgroundMusic");
         music.AddComponent<engine::AudioSource>().playOnAwake = false;
         music.AddComponent<game::core::BackgroundMusic>();
-        engine::GameObject::Create("SwitchSceneManager").AddComponent<game::core::SwitchSceneManager>().loader = &loader;
+        engine::GameObject::Create("SwitchSceneManager").AddComponent<game::core::SwitchSceneManager>().loader =
+            &loader;
     });
 }
 

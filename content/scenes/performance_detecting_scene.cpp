@@ -12,7 +12,8 @@ namespace content {
 
 void RegisterPerformanceDetectingScene(engine::World& world) {
     if (!world.prefabs.Has("DetectionCube")) {
-        world.prefabs.Register("DetectionCube", []() -> engine::GameObject& { return engine::GameObject::Create("DetectionCube"); });
+        world.prefabs.Register("DetectionCube",
+                               []() -> engine::GameObject& { return engine::GameObject::Create("DetectionCube"); });
     }
     const std::string name = game::core::Constants::SceneName(game::core::Constants::Scenes::PerformanceDetecting);
     world.scenes.Register(name, [](engine::Scene&) {
@@ -32,11 +33,12 @@ void RegisterPerformanceDetectingScene(engine::World& world) {
             point.GetTransform().SetPosition({static_cast<float>(i) * 4 - 4, 0, 10});
             create.InstantiatePoints.emplace_back(&point.GetTransform());
         }
-        auto& detecting = root.AddComponentWith<game::core::PerformanceDetecting>([&](game::core::PerformanceDetecting& d) {
-            d.TestGroups.push_back({"Frames", {&fps}});
-            d.TestGroups.push_back({"Processor", {&cpu}});
-            d.TestGroups.push_back({"Creation", {&create}});
-        });
+        auto& detecting =
+            root.AddComponentWith<game::core::PerformanceDetecting>([&](game::core::PerformanceDetecting& d) {
+                d.TestGroups.push_back({"Frames", {&fps}});
+                d.TestGroups.push_back({"Processor", {&cpu}});
+                d.TestGroups.push_back({"Creation", {&create}});
+            });
         engine::GameObject::Create("DetectionStarter").AddComponent<DetectionStarter>().detecting = &detecting;
     });
 }

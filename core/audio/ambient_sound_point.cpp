@@ -93,9 +93,8 @@ engine::Routine AmbientSoundPoint::Detection() {
             StopSounds();
             IsPlaing = false;
         }
-        const bool nestedPlaying = std::any_of(ambientSoundPoints.begin(), ambientSoundPoints.end(), [this](const auto& z) {
-            return z && z.Get() != this && z->IsPlaing;
-        });
+        const bool nestedPlaying = std::any_of(ambientSoundPoints.begin(), ambientSoundPoints.end(),
+                                               [this](const auto& z) { return z && z.Get() != this && z->IsPlaing; });
         muting = d > MuteLerpSensitivity * SwitchingDistance || nestedPlaying;
         co_await engine::WaitForSeconds{0.5f};
     }
@@ -110,8 +109,8 @@ bool AmbientSoundPoint::Fade(bool towardMinimum) {
         if (source == nullptr) continue;
         source->volume = currentVolume * point.CurrentVolume;
         // The source's volume, sound setting included, decides the arrival.
-        const bool arrived = towardMinimum ? source->volume <= point.MinVolume + 0.001f
-                                           : source->volume >= point.MaxVolume - 0.001f;
+        const bool arrived =
+            towardMinimum ? source->volume <= point.MinVolume + 0.001f : source->volume >= point.MaxVolume - 0.001f;
         if (arrived) return true;
     }
     return false;

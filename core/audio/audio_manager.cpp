@@ -32,9 +32,13 @@ AudioManager::~AudioManager() {
     if (instance == this) instance = nullptr;
 }
 
-void AudioManager::Awake() { instance = this; }
+void AudioManager::Awake() {
+    instance = this;
+}
 
-void AudioManager::Start() { isPlayMusic = true; }
+void AudioManager::Start() {
+    isPlayMusic = true;
+}
 
 void AudioManager::PlayOneShot(const std::string& name, float volume) {
     const AudioClip* clip = FindClip(soundsFX, name);

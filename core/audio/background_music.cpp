@@ -20,7 +20,8 @@ BackgroundMusic::~BackgroundMusic() {
 
 bool BackgroundMusic::DecidePlayClips() {
     engine::Scene* active = engine::SceneManager::GetActiveScene();
-    return active != nullptr && active->Name() == "Menu" && BaseProfile::ResolveValue<bool>("PerformanceDetected", false);
+    return active != nullptr && active->Name() == "Menu" &&
+           BaseProfile::ResolveValue<bool>("PerformanceDetected", false);
 }
 
 void BackgroundMusic::Awake() {

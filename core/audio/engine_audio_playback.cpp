@@ -59,6 +59,8 @@ void EngineAudioPlayback::PlayClipAtPoint(const AudioClip& clip, const engine::V
     }
 }
 
-void EngineAudioPlayback::SetListenerPaused(bool paused) { engine::AudioListener::SetPause(paused); }
+void EngineAudioPlayback::SetListenerPaused(bool paused) {
+    engine::AudioListener::SetPause(paused);
+}
 
 }  // namespace game::core

@@ -10,8 +10,12 @@ void LocalSoundManager::Start() {
     sound.SetMusicValue(sound.GetMusicValue());
 }
 
-void LocalSoundManager::SetSoundVolume(float value) { SoundManager::instance().SetSoundValue(value); }
+void LocalSoundManager::SetSoundVolume(float value) {
+    SoundManager::instance().SetSoundValue(value);
+}
 
-void LocalSoundManager::SetMusicVolume(float value) { SoundManager::instance().SetMusicValue(value); }
+void LocalSoundManager::SetMusicVolume(float value) {
+    SoundManager::instance().SetMusicValue(value);
+}
 
 }  // namespace game::core

@@ -24,7 +24,8 @@ void PointSoundManager::Awake() {
     currentVolume = sound.GetSoundValue() * Volume;
     // The event carries the new value (0 while game sound is muted) before it is stored, so the
     // volume follows the value itself; the listener leaves with this component.
-    sound.AddValueChangeListener(SoundManager::SoundType::GameSound, *this, [this](float v) { currentVolume = Volume * v; });
+    sound.AddValueChangeListener(SoundManager::SoundType::GameSound, *this,
+                                 [this](float v) { currentVolume = Volume * v; });
 }
 
 void PointSoundManager::PlaySoundAtPoint(const engine::Vector3& position, TypeOfSound type) {
@@ -36,7 +37,8 @@ void PointSoundManager::PlaySoundAtPoint(const engine::Vector3& position, TypeOf
         engine::Log::Error("Wrong type");
         return;
     }
-    const AudioClipConfig& chosen = *matching[static_cast<size_t>(engine::Rng::Range(0, static_cast<int>(matching.size())))];
+    const AudioClipConfig& chosen =
+        *matching[static_cast<size_t>(engine::Rng::Range(0, static_cast<int>(matching.size())))];
     PlaySound(chosen.clip, position, currentVolume * chosen.volume, chosen.specificPointSound);
 }
 
@@ -88,20 +90,20 @@ std::vector<PointSoundManager::AudioClipConfig> PointSoundManager::ReadClipConfi
         if (!entry.is_object()) continue;
         AudioClipConfig config;
         try {
-        config.name = entry.value("name", std::string());
-        config.clip.name = entry.value("clip", std::string());
-        config.clip.length = entry.value("length", 0.0f);
-        config.volume = entry.value("volume", 1.0f);
-        config.specificPointSound.name = entry.value("template", std::string());
-        const std::string type = entry.value("type", std::string("None"));
-        bool known = false;
-        for (const auto& [member, name] : kTypeOfSoundNames) {
-            if (type == name) {
-                config.type = member;
-                known = true;
+            config.name = entry.value("name", std::string());
+            config.clip.name = entry.value("clip", std::string());
+            config.clip.length = entry.value("length", 0.0f);
+            config.volume = entry.value("volume", 1.0f);
+            config.specificPointSound.name = entry.value("template", std::string());
+            const std::string type = entry.value("type", std::string("None"));
+            bool known = false;
+            for (const auto& [member, name] : kTypeOfSoundNames) {
+                if (type == name) {
+                    config.type = member;
+                    known = true;
+                }
             }
-        }
-        if (!known) engine::Log::Warning("PointSoundManager: unknown sound kind " + type);
+            if (!known) engine::Log::Warning("PointSoundManager: unknown sound kind " + type);
         } catch (const engine::Json::exception& ex) {
             engine::Log::Warning(std::string("PointSoundManager: skipped a sound entry: ") + ex.what());
             continue;

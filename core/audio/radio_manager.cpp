@@ -116,8 +116,12 @@ void RadioManager::ChangeStation(int step) {
     EnableStation();
 }
 
-void RadioManager::NextStation() { ChangeStation(1); }
-void RadioManager::PrevStation() { ChangeStation(-1); }
+void RadioManager::NextStation() {
+    ChangeStation(1);
+}
+void RadioManager::PrevStation() {
+    ChangeStation(-1);
+}
 
 void RadioManager::FixedUpdate() {
     if (isPlay) NextClip();

@@ -10,7 +10,9 @@ SoundManager::SoundManager(engine::World&) {
     _musicValue = BaseProfile::MusicVolume();
 }
 
-SoundManager& SoundManager::instance() { return engine::World::Current().Module<SoundManager>(); }
+SoundManager& SoundManager::instance() {
+    return engine::World::Current().Module<SoundManager>();
+}
 
 void SoundManager::SetSoundValue(float value) {
     SoundChanged.Invoke(_soundMuted ? 0.0f : value);
@@ -25,7 +27,9 @@ void SoundManager::SetMusicValue(float value) {
     BaseProfile::SetMusicVolume(value);
 }
 
-float SoundManager::GetValueByType(SoundType type) const { return type == SoundType::Music ? _musicValue : _soundValue; }
+float SoundManager::GetValueByType(SoundType type) const {
+    return type == SoundType::Music ? _musicValue : _soundValue;
+}
 
 void SoundManager::SetValueByType(float value, SoundType type) {
     if (type == SoundType::Music) {
@@ -52,9 +56,12 @@ void SoundManager::SetMusicMuted(bool muted) {
 
 engine::Event<float>* SoundManager::EventOf(SoundType type) {
     switch (type) {
-        case SoundType::Sound: return &SoundChanged;
-        case SoundType::Music: return &MusicChanged;
-        case SoundType::GameSound: return &GameSoundChanged;
+        case SoundType::Sound:
+            return &SoundChanged;
+        case SoundType::Music:
+            return &MusicChanged;
+        case SoundType::GameSound:
+            return &GameSoundChanged;
     }
     return nullptr;
 }

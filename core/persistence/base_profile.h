@@ -13,7 +13,13 @@
 namespace game::core {
 
 // The keys of the system settings, which a progress reset keeps.
-enum class SystemSettingsList { QualityLevel = 0, FarClipPlane = 1, SoundVolume = 2, MusicVolume = 3, PerformanceDetected = 4 };
+enum class SystemSettingsList {
+    QualityLevel = 0,
+    FarClipPlane = 1,
+    SoundVolume = 2,
+    MusicVolume = 3,
+    PerformanceDetected = 4
+};
 
 // The typed profile store: every persistent game value as tagged JSON text under a prefixed key
 // of the settings store. Each write saves the store at once.

@@ -70,13 +70,27 @@ void AppendString(std::string& out, std::string_view value) {
         if (c < 0x80) {
             ++i;
             switch (c) {
-                case '"': out += "\\\""; break;
-                case '\\': out += "\\\\"; break;
-                case '\b': out += "\\b"; break;
-                case '\f': out += "\\f"; break;
-                case '\n': out += "\\n"; break;
-                case '\r': out += "\\r"; break;
-                case '\t': out += "\\t"; break;
+                case '"':
+                    out += "\\\"";
+                    break;
+                case '\\':
+                    out += "\\\\";
+                    break;
+                case '\b':
+                    out += "\\b";
+                    break;
+                case '\f':
+                    out += "\\f";
+                    break;
+                case '\n':
+                    out += "\\n";
+                    break;
+                case '\r':
+                    out += "\\r";
+                    break;
+                case '\t':
+                    out += "\\t";
+                    break;
                 default:
                     // Every other control character (NUL and bell among them) as a JSON escape,
                     // so the stored text always parses.
@@ -100,8 +114,12 @@ void AppendString(std::string& out, std::string_view value) {
     out += '"';
 }
 
-std::string SingleText(float value) { return Format("%.7G", static_cast<double>(value)); }
-std::string DoubleText(double value) { return Format("%.15G", value); }
+std::string SingleText(float value) {
+    return Format("%.7G", static_cast<double>(value));
+}
+std::string DoubleText(double value) {
+    return Format("%.15G", value);
+}
 
 void AppendSingle(std::string& out, float value) {
     // Rounded to the single's 7 digits first, then printed as any other number: a large whole
@@ -112,7 +130,9 @@ void AppendSingle(std::string& out, float value) {
     }
     AppendNumber(out, DoubleText(std::strtod(SingleText(value).c_str(), nullptr)), value);
 }
-void AppendDouble(std::string& out, double value) { AppendNumber(out, DoubleText(value), value); }
+void AppendDouble(std::string& out, double value) {
+    AppendNumber(out, DoubleText(value), value);
+}
 
 }  // namespace dorvel_text
 
@@ -341,7 +361,9 @@ bool DorvelSerializier::Convert(const DorvelScalar& from, float& to) {
     return true;
 }
 
-bool DorvelSerializier::Convert(const DorvelScalar& from, double& to) { return ToReal(from, to); }
+bool DorvelSerializier::Convert(const DorvelScalar& from, double& to) {
+    return ToReal(from, to);
+}
 
 bool DorvelSerializier::Convert(const DorvelScalar& from, engine::DateTime& to) {
     if (const auto* d = std::get_if<engine::DateTime>(&from)) {

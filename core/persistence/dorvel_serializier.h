@@ -100,9 +100,8 @@ std::optional<T> DorvelSerializier::JSONDeserialize(std::string_view text) {
         return value;
     }
     constexpr bool isScalar = std::is_same_v<T, bool> || std::is_same_v<T, int32_t> || std::is_same_v<T, int64_t> ||
-                              std::is_same_v<T, float> || std::is_same_v<T, double> ||
-                              std::is_same_v<T, std::string> || std::is_same_v<T, engine::DateTime> ||
-                              DorvelEnumeration<T>;
+                              std::is_same_v<T, float> || std::is_same_v<T, double> || std::is_same_v<T, std::string> ||
+                              std::is_same_v<T, engine::DateTime> || DorvelEnumeration<T>;
     if constexpr (isScalar) {
         if (!wrapped) return std::nullopt;
         std::optional<DorvelScalar> stored = ReadScalar(tag, json["$content"]);

@@ -35,10 +35,14 @@ template <class E>
 struct DorvelEnum;
 
 template <class T>
-concept DorvelRecord = requires { T::DorvelTag; };
+concept DorvelRecord = requires {
+    T::DorvelTag;
+};
 
 template <class E>
-concept DorvelEnumeration = std::is_enum_v<E> && requires { DorvelEnum<E>::kTag; };
+concept DorvelEnumeration = std::is_enum_v<E> && requires {
+    DorvelEnum<E>::kTag;
+};
 
 namespace dorvel_text {
 // Appends value as a JSON string: quote and backslash escaped, control characters as JSON
@@ -234,8 +238,7 @@ struct DorvelType<std::vector<T>> {
 
 // Maps whose keys are text (or enumeration names) are JSON objects.
 template <class K, class V>
-    requires(std::is_same_v<K, std::string> || DorvelEnumeration<K>)
-struct DorvelType<std::map<K, V>> {
+requires(std::is_same_v<K, std::string> || DorvelEnumeration<K>) struct DorvelType<std::map<K, V>> {
     static std::string Tag() {
         return "System.Collections.Generic.Dictionary`2[" + DorvelType<K>::Tag() + "," + DorvelType<V>::Tag() + "]";
     }
@@ -270,8 +273,7 @@ struct DorvelType<std::map<K, V>> {
 
 // Maps with integer keys are arrays of {"Key":..,"Value":..} objects.
 template <class K, class V>
-    requires(std::is_same_v<K, int32_t> || std::is_same_v<K, int64_t>)
-struct DorvelType<std::map<K, V>> {
+requires(std::is_same_v<K, int32_t> || std::is_same_v<K, int64_t>) struct DorvelType<std::map<K, V>> {
     static std::string Tag() {
         return "System.Collections.Generic.Dictionary`2[" + DorvelType<K>::Tag() + "," + DorvelType<V>::Tag() + "]";
     }

@@ -21,7 +21,9 @@ bool KeepsWorldPlacement(const engine::GameObject& object) {
 }  // namespace
 
 PoolManager::PoolManager(engine::GameObject& owner)
-    : Behaviour(owner), slowUpdateProc([this] { DebugList(); }, 10.0f), autoFillUpdateProc([this] { AutoFill(); }, 0.6f) {}
+    : Behaviour(owner),
+      slowUpdateProc([this] { DebugList(); }, 10.0f),
+      autoFillUpdateProc([this] { AutoFill(); }, 0.6f) {}
 
 PoolManager::~PoolManager() {
     if (instance == this) instance = nullptr;
@@ -62,7 +64,8 @@ void PoolManager::InitPoolingPrefab(const engine::Prefab& prefab, int initialCou
 
 void PoolManager::ReadInitables(PoolConfig& config, const engine::GameObject& copy) {
     for (const auto& component : copy.Components()) {
-        if (dynamic_cast<IInitable*>(component.get()) != nullptr) config.InitableComponents.emplace_back(typeid(*component));
+        if (dynamic_cast<IInitable*>(component.get()) != nullptr)
+            config.InitableComponents.emplace_back(typeid(*component));
     }
 }
 

@@ -90,7 +90,9 @@ public:
     const PoolConfig* GetConfig(const engine::Prefab& prefab) const { return GetConfig(prefab.name); }
     // Vacant copies of a pool (0 for none).
     int VacantCount(const std::string& poolName) const;
-    bool IsTaken(const engine::GameObject* object) const { return object != nullptr && itemsInUse.count(Key(*object)) > 0; }
+    bool IsTaken(const engine::GameObject* object) const {
+        return object != nullptr && itemsInUse.count(Key(*object)) > 0;
+    }
     int PendingRequestCount() const { return static_cast<int>(fillRequests.size()); }
 
     // Records take times and lists them every 10 s (printed while the game manager's debug

@@ -16,7 +16,9 @@ struct BackButtons : engine::WorldModule {
     std::vector<engine::Ref<engine::Button>> s_Buttons;
 };
 
-std::vector<engine::Ref<engine::Button>>& List() { return engine::World::Current().Module<BackButtons>().s_Buttons; }
+std::vector<engine::Ref<engine::Button>>& List() {
+    return engine::World::Current().Module<BackButtons>().s_Buttons;
+}
 
 }  // namespace
 

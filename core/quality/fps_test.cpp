@@ -10,7 +10,9 @@ void FpsTest::Init() {
     timer = DetectingTime;
 }
 
-void FpsTest::EndTesting() { Report(absFps * (100 / MaxFps)); }
+void FpsTest::EndTesting() {
+    Report(absFps * (100 / MaxFps));
+}
 
 void FpsTest::Update() {
     if (!isInit) return;

@@ -14,7 +14,9 @@
 
 namespace game::core {
 
-int PerformanceDetecting::SystemMemorySize() { return engine::Settings::GetInt("standin_system_memory_mb", 3072); }
+int PerformanceDetecting::SystemMemorySize() {
+    return engine::Settings::GetInt("standin_system_memory_mb", 3072);
+}
 
 void PerformanceDetecting::Start() {
     if (!isCheck) return;

@@ -8,7 +8,9 @@ QualityButton::~QualityButton() {
     if (listener != 0) QualityManager::updateQuality().Remove(listener);
 }
 
-void QualityButton::Awake() { listener = QualityManager::updateQuality().Add([this] { Refresh(); }); }
+void QualityButton::Awake() {
+    listener = QualityManager::updateQuality().Add([this] { Refresh(); });
+}
 
 void QualityButton::Refresh() {
     if (engine::GameObject* marker = OnStateObject.Get())

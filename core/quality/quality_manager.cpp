@@ -23,9 +23,13 @@ struct QualityState : engine::WorldModule {
     int shaderLod = 900;
 };
 
-QualityState& State() { return engine::World::Current().Module<QualityState>(); }
+QualityState& State() {
+    return engine::World::Current().Module<QualityState>();
+}
 
-int32_t LimitCount(int32_t value, int32_t max) { return value < 4 ? 3 : std::min(value, max); }
+int32_t LimitCount(int32_t value, int32_t max) {
+    return value < 4 ? 3 : std::min(value, max);
+}
 
 }  // namespace
 
@@ -38,38 +42,66 @@ QualityManager& QualityManager::Instance() {
     return *instance;
 }
 
-engine::Event<>& QualityManager::updateQuality() { return State().updateQuality; }
-int QualityManager::ShaderLod() { return State().shaderLod; }
+engine::Event<>& QualityManager::updateQuality() {
+    return State().updateQuality;
+}
+int QualityManager::ShaderLod() {
+    return State().shaderLod;
+}
 
-int32_t QualityManager::QualityLevel() { return BaseProfile::ResolveValue<int32_t>("QualityLevel", 9); }
-void QualityManager::SetQualityLevel(int32_t value) { BaseProfile::StoreValue<int32_t>(value, "QualityLevel"); }
-int32_t QualityManager::FarClipPlane() { return BaseProfile::ResolveValue<int32_t>("FarClipPlane", 650); }
-void QualityManager::SetFarClipPlane(int32_t value) { BaseProfile::StoreValue<int32_t>(value, "FarClipPlane"); }
+int32_t QualityManager::QualityLevel() {
+    return BaseProfile::ResolveValue<int32_t>("QualityLevel", 9);
+}
+void QualityManager::SetQualityLevel(int32_t value) {
+    BaseProfile::StoreValue<int32_t>(value, "QualityLevel");
+}
+int32_t QualityManager::FarClipPlane() {
+    return BaseProfile::ResolveValue<int32_t>("FarClipPlane", 650);
+}
+void QualityManager::SetFarClipPlane(int32_t value) {
+    BaseProfile::StoreValue<int32_t>(value, "FarClipPlane");
+}
 
-int32_t QualityManager::CountVehicles() { return BaseProfile::ResolveValue<int32_t>("MaxCountVehicles", 10); }
+int32_t QualityManager::CountVehicles() {
+    return BaseProfile::ResolveValue<int32_t>("MaxCountVehicles", 10);
+}
 void QualityManager::SetCountVehiclesValue(int32_t value) {
     BaseProfile::StoreValue<int32_t>(LimitCount(value, MaxCountVehicles), "MaxCountVehicles");
 }
-int32_t QualityManager::CountPedestrians() { return BaseProfile::ResolveValue<int32_t>("MaxCountPedestrians", 8); }
+int32_t QualityManager::CountPedestrians() {
+    return BaseProfile::ResolveValue<int32_t>("MaxCountPedestrians", 8);
+}
 void QualityManager::SetCountPedestriansValue(int32_t value) {
     BaseProfile::StoreValue<int32_t>(LimitCount(value, MaxCountPedestrians), "MaxCountPedestrians");
 }
 
 int QualityManager::QualityLvl() {
     switch (QualityLevel()) {
-        case MidQualityLevelIndex: return 1;
-        case HighQualityLevelIndex: return 2;
-        case UltraQualityLevelIndex: return 3;
-        default: return 0;
+        case MidQualityLevelIndex:
+            return 1;
+        case HighQualityLevelIndex:
+            return 2;
+        case UltraQualityLevelIndex:
+            return 3;
+        default:
+            return 0;
     }
 }
 
 void QualityManager::ChangeQuality(QualityLvls lvl, bool setNow) {
     switch (lvl) {
-        case QualityLvls::Low: ChangeQuality(LowQualityLevelIndex, setNow); break;
-        case QualityLvls::Mid: ChangeQuality(MidQualityLevelIndex, setNow); break;
-        case QualityLvls::High: ChangeQuality(HighQualityLevelIndex, setNow); break;
-        case QualityLvls::Ultra: ChangeQuality(UltraQualityLevelIndex, setNow); break;
+        case QualityLvls::Low:
+            ChangeQuality(LowQualityLevelIndex, setNow);
+            break;
+        case QualityLvls::Mid:
+            ChangeQuality(MidQualityLevelIndex, setNow);
+            break;
+        case QualityLvls::High:
+            ChangeQuality(HighQualityLevelIndex, setNow);
+            break;
+        case QualityLvls::Ultra:
+            ChangeQuality(UltraQualityLevelIndex, setNow);
+            break;
     }
 }
 
@@ -153,10 +185,17 @@ void QualityManager::ChangeTrafficDensity(int level) {
 void QualityManager::ApplyShaderLOD() {
     int lod = 600;
     switch (QualityLevel()) {
-        case MidQualityLevelIndex: lod = 700; break;
-        case HighQualityLevelIndex: lod = 800; break;
-        case UltraQualityLevelIndex: lod = 900; break;
-        default: break;
+        case MidQualityLevelIndex:
+            lod = 700;
+            break;
+        case HighQualityLevelIndex:
+            lod = 800;
+            break;
+        case UltraQualityLevelIndex:
+            lod = 900;
+            break;
+        default:
+            break;
     }
     State().shaderLod = lod;
     engine::Shader::SetGlobalMaximumLOD(lod);

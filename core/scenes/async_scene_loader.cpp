@@ -24,7 +24,9 @@ void AsyncSceneLoader::SetBar(float value) {
     if (engine::Image* image = bar.Get()) image->SetFillAmount(value);
 }
 
-float AsyncSceneLoader::Bar() const { return barValue; }
+float AsyncSceneLoader::Bar() const {
+    return barValue;
+}
 
 void AsyncSceneLoader::ShowPanel(bool show) {
     if (engine::GameObject* panel = m_Panel.Get()) panel->SetActive(show);

@@ -13,10 +13,14 @@ struct Constants {
     // The scene's name as text.
     static std::string SceneName(Scenes scene) {
         switch (scene) {
-            case Scenes::Menu: return "Menu";
-            case Scenes::Game: return "Game";
-            case Scenes::PerformanceDetecting: return "PerformanceDetecting";
-            case Scenes::VuvuzoRazuder: return "VuvuzoRazuder";
+            case Scenes::Menu:
+                return "Menu";
+            case Scenes::Game:
+                return "Game";
+            case Scenes::PerformanceDetecting:
+                return "PerformanceDetecting";
+            case Scenes::VuvuzoRazuder:
+                return "VuvuzoRazuder";
         }
         return "Menu";
     }

@@ -23,7 +23,8 @@ void GameManager::Awake() {
     if (!extraMissionGamePlay) extraMissionGamePlay.Reset(missions::ExtraMissionGamePlay::Instance());
     if (missions::ExtraMissionGamePlay* mission = extraMissionGamePlay.Get()) mission->Initialize();
     missions::ExtraMissionsManager* extra = missions::ExtraMissionsManager::Instance();
-    if (missions::TransformerLogHelpler* log = missions::TransformerLogHelpler::Instance; extra != nullptr && log != nullptr) {
+    if (missions::TransformerLogHelpler* log = missions::TransformerLogHelpler::Instance;
+        extra != nullptr && log != nullptr) {
         log->Initialize(extra->GetCurrentGameMode() == missions::ExtraMissionType::None
                             ? missions::TransformerLogHelpler::GameMode::FreeMode
                             : missions::TransformerLogHelpler::GameMode::ExtraMission);

@@ -17,7 +17,8 @@ void GameMaster::Awake() {
 }
 
 void GameMaster::GetGameMode() {
-    gameMode = items_shop::ABTestConfigure::IsTransformerGameMode() ? EGameMode::Transformer : EGameMode::ZorvikToiletTPS;
+    gameMode =
+        items_shop::ABTestConfigure::IsTransformerGameMode() ? EGameMode::Transformer : EGameMode::ZorvikToiletTPS;
 }
 
 void GameMaster::InitializeGameRoot() {

@@ -13,11 +13,12 @@ void LoadSceneController::Load() {
     };
     bool shown = false;
     if (ads::AdsHelper* ads = ads::AdsHelper::Instance) {
-        shown = ads->showFull(false, services::GameRes::LevelCommon(), false, false, "start_game", true, false,
-                              [later](ads::AD_State state) {
-                                  if (state == ads::AD_State::AD_CLOSE || state == ads::AD_State::AD_SHOW_FAIL) later();
-                              },
-                              true);
+        shown = ads->showFull(
+            false, services::GameRes::LevelCommon(), false, false, "start_game", true, false,
+            [later](ads::AD_State state) {
+                if (state == ads::AD_State::AD_CLOSE || state == ads::AD_State::AD_SHOW_FAIL) later();
+            },
+            true);
     }
     if (!shown) later();
 }

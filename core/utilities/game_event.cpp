@@ -12,7 +12,9 @@ void GameEvent::RegisterListener(GameEventListener* listener) {
     }
 }
 
-void GameEvent::UnregisterListener(GameEventListener* listener) { std::erase(eventListeners, listener); }
+void GameEvent::UnregisterListener(GameEventListener* listener) {
+    std::erase(eventListeners, listener);
+}
 
 void GameEvent::Raise() {
     // By index from the end, so that a response may unregister its own listener.

@@ -32,7 +32,9 @@ struct GameplayState : engine::WorldModule {
     GameplayUtils::ScreenCapture* capture = &engineCapture;
 };
 
-GameplayState& State() { return engine::World::Current().Module<GameplayState>(); }
+GameplayState& State() {
+    return engine::World::Current().Module<GameplayState>();
+}
 
 }  // namespace
 
@@ -41,7 +43,9 @@ void GameplayUtils::InstallScreenCapture(ScreenCapture* capture) {
     state.capture = capture != nullptr ? capture : &state.engineCapture;
 }
 
-bool GameplayUtils::OnPause() { return engine::Time::TimeScale() == 0; }
+bool GameplayUtils::OnPause() {
+    return engine::Time::TimeScale() == 0;
+}
 
 void GameplayUtils::PauseGame() {
     if (engine::Time::TimeScale() > 0) State().rememberedTimeScale = engine::Time::TimeScale();
@@ -54,7 +58,8 @@ void GameplayUtils::ResumeGame() {
     engine::Time::SetTimeScale(State().rememberedTimeScale);
 }
 
-std::string GameplayUtils::ScreenshotPath(const std::string& folder, int width, int height, const engine::DateTime& time) {
+std::string GameplayUtils::ScreenshotPath(const std::string& folder, int width, int height,
+                                          const engine::DateTime& time) {
     char stamp[32];
     std::snprintf(stamp, sizeof stamp, "%02d%02d%02d-%02d%02d%02d", time.Year() % 100, time.Month(), time.Day(),
                   time.Hour(), time.Minute(), time.Second());

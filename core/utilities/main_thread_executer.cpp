@@ -18,7 +18,9 @@ void MainThreadExecuter::Awake() {
     engine::DontDestroyOnLoad(GetGameObject());
 }
 
-void MainThreadExecuter::Run(Runnable runnable) { queue_.push_back(std::move(runnable)); }
+void MainThreadExecuter::Run(Runnable runnable) {
+    queue_.push_back(std::move(runnable));
+}
 
 void MainThreadExecuter::Update() {
     for (int i = 0; i < RunsPerFrame && !queue_.empty(); ++i) {

@@ -9,7 +9,9 @@ namespace game::core {
 SlowUpdateProc::SlowUpdateProc(SlowUpdateDelegate slowUpdate, float updateTime)
     : slowUpdate(std::move(slowUpdate)), updateTime(updateTime) {}
 
-void SlowUpdateProc::ProceedOnFixedUpdate() { ProceedOnFixedUpdate(engine::Time::DeltaTime()); }
+void SlowUpdateProc::ProceedOnFixedUpdate() {
+    ProceedOnFixedUpdate(engine::Time::DeltaTime());
+}
 
 void SlowUpdateProc::ProceedOnFixedUpdate(float deltaTime) {
     if (updateCurrentTime <= 0) {

@@ -18,11 +18,15 @@ struct FirstGameCache : engine::WorldModule {
     std::optional<engine::DateTime> date;
 };
 
-std::tuple<int, int, int> CalendarDate(const engine::DateTime& d) { return {d.Year(), d.Month(), d.Day()}; }
+std::tuple<int, int, int> CalendarDate(const engine::DateTime& d) {
+    return {d.Year(), d.Month(), d.Day()};
+}
 
 }  // namespace
 
-int64_t TimeManager::NowFileTime() { return engine::Clock::UtcNow().ToFileTimeUtc(); }
+int64_t TimeManager::NowFileTime() {
+    return engine::Clock::UtcNow().ToFileTimeUtc();
+}
 
 bool TimeManager::OnCoolDown(int64_t cdStartTime, int64_t cooldown) {
     return NowFileTime() < cdStartTime + cooldown * kTicksPerSecond;
@@ -49,7 +53,9 @@ engine::DateTime TimeManager::GetDateOfTheFirstGame() {
     return *cache.date;
 }
 
-void TimeManager::SaveDateOfTheFirstGame(const engine::DateTime& date) { BaseProfile::StoreValue(date, FirstGameKey); }
+void TimeManager::SaveDateOfTheFirstGame(const engine::DateTime& date) {
+    BaseProfile::StoreValue(date, FirstGameKey);
+}
 
 engine::DateTime TimeManager::LoadDateOfTheFirstGame() {
     return BaseProfile::ResolveValue(FirstGameKey, engine::Clock::Now());

@@ -86,7 +86,8 @@ void Explosion::ProcessTargets(const std::vector<engine::GameObject*>& ignored) 
     const engine::Vector3 centre = GetTransform().Position();
     // Refs, since a hit may put a victim away (pooled or destroyed) while the list is walked.
     std::vector<engine::Ref<engine::Collider>> found;
-    for (engine::Collider* c : engine::Physics::OverlapSphere(centre, ExplosionRange, AffectedLayerMask)) found.emplace_back(c);
+    for (engine::Collider* c : engine::Physics::OverlapSphere(centre, ExplosionRange, AffectedLayerMask))
+        found.emplace_back(c);
     for (const auto& ref : found) {
         engine::Collider* collider = ref.Get();
         if (collider == nullptr || IsIgnored(collider->GetGameObject(), ignored)) continue;
@@ -116,7 +117,8 @@ void Explosion::ProcessTargets(const std::vector<engine::GameObject*>& ignored) 
                 // The wake-up switch-off before this push addresses no component of the blast.
                 Push(collider->AttachedRigidbody(), t, t.direction * t.force * ForceMultipliers.ragdoll);
                 break;
-            default: break;
+            default:
+                break;
         }
     }
     explodedEntities.clear();
@@ -134,13 +136,14 @@ void Explosion::Hit(player::HitEntity* entity, const Target& t) {
     if (auto* npc = dynamic_cast<city::HumanoidStatusNPC*>(entity)) {
         if (!npc->Dead && npc->Ragdollable) npc->ReplaceOnRagdoll(true, throwVector);
     } else if (auto* ragdoll = dynamic_cast<city::RagdollStatus*>(entity)) {
-        Push(ragdoll->GetGameObject().GetComponent<engine::Rigidbody>(), t, t.direction * t.force * ForceMultipliers.ragdoll);
+        Push(ragdoll->GetGameObject().GetComponent<engine::Rigidbody>(), t,
+             t.direction * t.force * ForceMultipliers.ragdoll);
     } else if (auto* vehicle = dynamic_cast<vehicles::VehicleStatus*>(entity)) {
         vehicles::DrivableVehicle* drivable = vehicle->rootDrivableVehicle.Get();
         engine::Rigidbody* body = drivable != nullptr ? drivable->MainRigidbody() : nullptr;
         if (body == nullptr) return;
         const float m = drivable->GetVehicleType() == vehicles::VehicleType::Tank ? ForceMultipliers.hevyVehicle
-                                                                                 : ForceMultipliers.car;
+                                                                                  : ForceMultipliers.car;
         const engine::Vector3 up{0, 1, 0};
         const float r = engine::Rng::Range(0.3f, 1.0f);
         const float s = t.direction.y >= 0 ? -1.0f : 1.0f;

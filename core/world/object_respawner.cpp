@@ -26,8 +26,10 @@ void ObjectRespawner::Respawn() {
     PoolManager* pools = PoolManager::Instance();
     if (!controlledObject && engine::Time::ScaledTime() >= lostControllTime && pools != nullptr &&
         !(ObjectType == RespawnedObjectType::CollectionItem && isTaken)) {
-        engine::GameObject& object = pools->GetFromPool(ObjectPrefab, GetTransform().Position(), GetTransform().Rotation());
-        if (object.GetComponent<items_shop::CollectionPickup>() != nullptr) ObjectType = RespawnedObjectType::CollectionItem;
+        engine::GameObject& object =
+            pools->GetFromPool(ObjectPrefab, GetTransform().Position(), GetTransform().Rotation());
+        if (object.GetComponent<items_shop::CollectionPickup>() != nullptr)
+            ObjectType = RespawnedObjectType::CollectionItem;
         controlledObject.Reset(&object);
         if (ObjectType == RespawnedObjectType::Entity) {
             entity.Reset(object.GetComponentInChildren<player::HitEntity>(true));

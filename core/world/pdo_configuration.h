@@ -17,7 +17,8 @@ public:
         m_UpdateList.clear();
     }
     void Add(PseudoDynamicObject* prop) {
-        if (std::find(m_UpdateList.begin(), m_UpdateList.end(), prop) == m_UpdateList.end()) m_UpdateList.push_back(prop);
+        if (std::find(m_UpdateList.begin(), m_UpdateList.end(), prop) == m_UpdateList.end())
+            m_UpdateList.push_back(prop);
     }
     void Remove(PseudoDynamicObject* prop) { std::erase(m_UpdateList, prop); }
     // The per-step update; nothing to do.

@@ -9,7 +9,8 @@ void PseudoDynamicObject::Awake() {
     initialPosition = GetTransform().Position();
     initialRotation = GetTransform().Rotation();
     if (!m_Animation) m_Animation.Reset(GetGameObject().GetComponent<engine::Animator>());
-    if (!PhysicsBody.controlledBody) PhysicsBody.controlledBody.Reset(GetGameObject().GetComponent<engine::Rigidbody>());
+    if (!PhysicsBody.controlledBody)
+        PhysicsBody.controlledBody.Reset(GetGameObject().GetComponent<engine::Rigidbody>());
 }
 
 void PseudoDynamicObject::SetAnimation(bool on) {

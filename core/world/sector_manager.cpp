@@ -86,8 +86,8 @@ int SectorManager::GetSector(const engine::Vector3& point) const {
     const engine::Vector3 start = StartPoint();
     const engine::Vector3 end = EndPoint();
     if (point.x < start.x || point.x > end.x || point.z < start.z || point.z > end.z) {
-        engine::Log::Error(fmt::format("Out of sector net for Position: ({:.1f}, {:.1f}, {:.1f})", point.x, point.y,
-                                       point.z));
+        engine::Log::Error(
+            fmt::format("Out of sector net for Position: ({:.1f}, {:.1f}, {:.1f})", point.x, point.y, point.z));
         return -1;
     }
     const int column = static_cast<int>(std::floor((point.x - start.x) / SectorSize));
@@ -130,7 +130,9 @@ void SectorManager::GetAllActiveSectorsNonAlloc(std::vector<int>& list) const {
     list.push_back(viewerSector);
 }
 
-bool SectorManager::IsExtraSectors() const { return glm::length(dynamicCenterVelocity) > ExtraSectorsAtVelocity; }
+bool SectorManager::IsExtraSectors() const {
+    return glm::length(dynamicCenterVelocity) > ExtraSectorsAtVelocity;
+}
 
 float SectorManager::DistanceInSectors(int a, int b) const {
     int ca = 0, ra = 0, cb = 0, rb = 0;

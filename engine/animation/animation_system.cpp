@@ -27,7 +27,9 @@ AnimationSystem::AnimationSystem(World& world) : world_(world) {
     hook_ = world.AddHook(FramePhase::Update, 0, [this] { Step(); });
 }
 
-AnimationSystem::~AnimationSystem() { world_.RemoveHook(hook_); }
+AnimationSystem::~AnimationSystem() {
+    world_.RemoveHook(hook_);
+}
 
 std::shared_ptr<const AnimatorController> AnimationSystem::LoadController(std::string_view path) {
     auto it = controllers_.find(path);
@@ -68,14 +70,16 @@ void AnimationSystem::Step() {
     for (size_t i = 0; i < count; ++i) {
         Animator* a = animators_[i];
         if (a != nullptr && a->IsActiveAndEnabled()) {
-            float dt = static_cast<float>(a->updateMode == AnimatorUpdateMode::UnscaledTime ? world_.time.unscaledDeltaTime
-                                                                                              : world_.time.deltaTime);
+            float dt =
+                static_cast<float>(a->updateMode == AnimatorUpdateMode::UnscaledTime ? world_.time.unscaledDeltaTime
+                                                                                     : world_.time.deltaTime);
             a->Update(dt);
         }
     }
     const size_t players = players_.size();
     for (size_t i = 0; i < players; ++i) {
-        if (ClipPlayer* p = players_[i]; p != nullptr && p->IsActiveAndEnabled()) p->Advance(static_cast<float>(world_.time.deltaTime));
+        if (ClipPlayer* p = players_[i]; p != nullptr && p->IsActiveAndEnabled())
+            p->Advance(static_cast<float>(world_.time.deltaTime));
     }
     stepping_ = false;
     std::erase(animators_, nullptr);
@@ -89,8 +93,10 @@ void AnimationSystem::Add(Animator* animator) {
 void AnimationSystem::Remove(Animator* animator) {
     auto it = std::find(animators_.begin(), animators_.end(), animator);
     if (it == animators_.end()) return;
-    if (stepping_) *it = nullptr;
-    else animators_.erase(it);
+    if (stepping_)
+        *it = nullptr;
+    else
+        animators_.erase(it);
 }
 
 void AnimationSystem::Add(ClipPlayer* player) {
@@ -100,12 +106,15 @@ void AnimationSystem::Add(ClipPlayer* player) {
 void AnimationSystem::Remove(ClipPlayer* player) {
     auto it = std::find(players_.begin(), players_.end(), player);
     if (it == players_.end()) return;
-    if (stepping_) *it = nullptr;
-    else players_.erase(it);
+    if (stepping_)
+        *it = nullptr;
+    else
+        players_.erase(it);
 }
 
 size_t AnimationSystem::AnimatorCount() const {
-    return static_cast<size_t>(std::count_if(animators_.begin(), animators_.end(), [](Animator* a) { return a != nullptr; }));
+    return static_cast<size_t>(
+        std::count_if(animators_.begin(), animators_.end(), [](Animator* a) { return a != nullptr; }));
 }
 
 }  // namespace engine

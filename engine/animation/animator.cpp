@@ -14,17 +14,19 @@ namespace engine {
 
 namespace {
 
-const char* const kBoneNames[] = {
-    "Hips", "Spine", "Chest", "UpperChest", "Neck", "Head", "LeftEye", "RightEye", "Jaw",
-    "LeftShoulder", "LeftUpperArm", "LeftLowerArm", "LeftHand", "RightShoulder", "RightUpperArm", "RightLowerArm", "RightHand",
-    "LeftUpperLeg", "LeftLowerLeg", "LeftFoot", "LeftToes", "RightUpperLeg", "RightLowerLeg", "RightFoot", "RightToes"};
+const char* const kBoneNames[] = {"Hips",          "Spine",         "Chest",         "UpperChest",    "Neck",
+                                  "Head",          "LeftEye",       "RightEye",      "Jaw",           "LeftShoulder",
+                                  "LeftUpperArm",  "LeftLowerArm",  "LeftHand",      "RightShoulder", "RightUpperArm",
+                                  "RightLowerArm", "RightHand",     "LeftUpperLeg",  "LeftLowerLeg",  "LeftFoot",
+                                  "LeftToes",      "RightUpperLeg", "RightLowerLeg", "RightFoot",     "RightToes"};
 
 // A descendant named name, or "<prefix>:name" as exported rigs name their bones.
 Transform* FindBone(Transform& t, std::string_view name) {
     for (int i = 0; i < t.ChildCount(); ++i) {
         Transform* c = t.GetChild(i);
         const std::string& n = c->GetGameObject().Name();
-        if (n == name || (n.size() > name.size() && n.ends_with(name) && n[n.size() - name.size() - 1] == ':')) return c;
+        if (n == name || (n.size() > name.size() && n.ends_with(name) && n[n.size() - name.size() - 1] == ':'))
+            return c;
         if (Transform* found = FindBone(*c, name)) return found;
     }
     return nullptr;
@@ -59,7 +61,9 @@ Animator::~Animator() {
     if (auto* system = GetWorld().FindModule<AnimationSystem>()) system->Remove(this);
 }
 
-void Animator::OnEnable() { GetWorld().Module<AnimationSystem>().Add(this); }
+void Animator::OnEnable() {
+    GetWorld().Module<AnimationSystem>().Add(this);
+}
 
 void Animator::OnDisable() {
     if (auto* system = GetWorld().FindModule<AnimationSystem>()) system->Remove(this);
@@ -140,8 +144,10 @@ Animator::Param* Animator::FindParam(int32_t hash, AnimatorParameterType type, s
         Log::Warningf("animator parameter '{}' on {} is of another type", p.name, Name());
         return nullptr;
     }
-    if (nameForLog.empty()) Log::Warningf("animator parameter with hash {} does not exist on {}", hash, Name());
-    else Log::Warningf("animator parameter '{}' does not exist on {}", nameForLog, Name());
+    if (nameForLog.empty())
+        Log::Warningf("animator parameter with hash {} does not exist on {}", hash, Name());
+    else
+        Log::Warningf("animator parameter '{}' does not exist on {}", nameForLog, Name());
     return nullptr;
 }
 
@@ -168,7 +174,9 @@ void Animator::SetFloat(int32_t id, float value, float dampTime, float deltaTime
         p->f = dampTime > 0 ? SmoothDamp(p->f, value, p->velocity, dampTime, Infinity, deltaTime) : value;
     }
 }
-float Animator::GetFloat(std::string_view name) const { return GetFloat(AnimatorHash(name)); }
+float Animator::GetFloat(std::string_view name) const {
+    return GetFloat(AnimatorHash(name));
+}
 float Animator::GetFloat(int32_t id) const {
     const Param* p = FindParam(id);
     return p != nullptr && p->type == AnimatorParameterType::Float ? p->f : 0.0f;
@@ -179,7 +187,9 @@ void Animator::SetInteger(std::string_view name, int value) {
 void Animator::SetInteger(int32_t id, int value) {
     if (Param* p = FindParam(id, AnimatorParameterType::Int, {})) p->i = value;
 }
-int Animator::GetInteger(std::string_view name) const { return GetInteger(AnimatorHash(name)); }
+int Animator::GetInteger(std::string_view name) const {
+    return GetInteger(AnimatorHash(name));
+}
 int Animator::GetInteger(int32_t id) const {
     const Param* p = FindParam(id);
     return p != nullptr && p->type == AnimatorParameterType::Int ? p->i : 0;
@@ -190,10 +200,13 @@ void Animator::SetBool(std::string_view name, bool value) {
 void Animator::SetBool(int32_t id, bool value) {
     if (Param* p = FindParam(id, AnimatorParameterType::Bool, {})) p->b = value;
 }
-bool Animator::GetBool(std::string_view name) const { return GetBool(AnimatorHash(name)); }
+bool Animator::GetBool(std::string_view name) const {
+    return GetBool(AnimatorHash(name));
+}
 bool Animator::GetBool(int32_t id) const {
     const Param* p = FindParam(id);
-    return p != nullptr && (p->type == AnimatorParameterType::Bool || p->type == AnimatorParameterType::Trigger) && p->b;
+    return p != nullptr && (p->type == AnimatorParameterType::Bool || p->type == AnimatorParameterType::Trigger) &&
+           p->b;
 }
 void Animator::SetTrigger(std::string_view name) {
     if (Param* p = FindParam(AnimatorHash(name), AnimatorParameterType::Trigger, name)) p->b = true;
@@ -207,7 +220,9 @@ void Animator::ResetTrigger(std::string_view name) {
 void Animator::ResetTrigger(int32_t id) {
     if (Param* p = FindParam(id, AnimatorParameterType::Trigger, {})) p->b = false;
 }
-bool Animator::HasParameter(int32_t id) const { return FindParam(id) != nullptr; }
+bool Animator::HasParameter(int32_t id) const {
+    return FindParam(id) != nullptr;
+}
 
 // ---- States ----
 
@@ -233,7 +248,8 @@ void Animator::Queue(std::string_view stateName, int layer, bool crossFade, bool
         if (layer >= 0 && li != layer) continue;
         const AnimatorLayerDef& def = controller_->layers[static_cast<size_t>(li)];
         std::string_view shortName = stateName;
-        if (stateName.size() > def.name.size() && stateName.starts_with(def.name) && stateName[def.name.size()] == '.') {
+        if (stateName.size() > def.name.size() && stateName.starts_with(def.name) &&
+            stateName[def.name.size()] == '.') {
             shortName = stateName.substr(def.name.size() + 1);
         }
         int state = def.FindState(shortName);
@@ -331,7 +347,8 @@ bool Animator::HasState(int layer, int32_t stateHash) const {
     return false;
 }
 
-StateMachineBehaviour* Animator::AddStateBehaviour(int layer, std::string_view stateName, std::unique_ptr<StateMachineBehaviour> behaviour) {
+StateMachineBehaviour* Animator::AddStateBehaviour(int layer, std::string_view stateName,
+                                                   std::unique_ptr<StateMachineBehaviour> behaviour) {
     if (!controller_ || layer < 0 || layer >= LayerCount() || !behaviour) return nullptr;
     int state = controller_->layers[static_cast<size_t>(layer)].FindState(stateName);
     if (state < 0) {
@@ -377,8 +394,10 @@ void Animator::Update(float dt) {
             L.transitionElapsed += std::fabs(dt);
             weightNext = L.transitionDuration > 0 ? Clamp01(L.transitionElapsed / L.transitionDuration) : 1.0f;
             if (li == 0) {
-                rootVelocity = cur.rootVelocity * (cur.speed * (1 - weightNext)) + nxt.rootVelocity * (nxt.speed * weightNext);
-                rootTurn = cur.rootTurnSpeed * cur.speed * (1 - weightNext) + nxt.rootTurnSpeed * nxt.speed * weightNext;
+                rootVelocity =
+                    cur.rootVelocity * (cur.speed * (1 - weightNext)) + nxt.rootVelocity * (nxt.speed * weightNext);
+                rootTurn =
+                    cur.rootTurnSpeed * cur.speed * (1 - weightNext) + nxt.rootTurnSpeed * nxt.speed * weightNext;
             }
             int curState = L.current.state, nextState = L.next.state;
             float curTo = L.current.time, nextTo = L.next.time;
@@ -407,10 +426,14 @@ void Animator::Update(float dt) {
         Layer& L3 = layers_[static_cast<size_t>(li)];
         Playing current = L3.current, next = L3.next;
         bool inTransition = L3.inTransition;
-        ForBehaviours(li, current, [&](StateMachineBehaviour& b, const AnimatorStateInfo& info) { b.OnStateUpdate(*this, info, li); });
+        ForBehaviours(li, current, [&](StateMachineBehaviour& b, const AnimatorStateInfo& info) {
+            b.OnStateUpdate(*this, info, li);
+        });
         if (generation != generation_) return;
         if (inTransition) {
-            ForBehaviours(li, next, [&](StateMachineBehaviour& b, const AnimatorStateInfo& info) { b.OnStateUpdate(*this, info, li); });
+            ForBehaviours(li, next, [&](StateMachineBehaviour& b, const AnimatorStateInfo& info) {
+                b.OnStateUpdate(*this, info, li);
+            });
             if (generation != generation_) return;
         }
     }
@@ -462,12 +485,24 @@ bool Animator::ConditionsHold(const AnimatorTransition& t) const {
         float v = p->type == AnimatorParameterType::Float ? p->f : static_cast<float>(p->i);
         bool ok = false;
         switch (c.mode) {
-            case AnimatorConditionMode::If: ok = p->b; break;
-            case AnimatorConditionMode::IfNot: ok = !p->b; break;
-            case AnimatorConditionMode::Greater: ok = v > c.threshold; break;
-            case AnimatorConditionMode::Less: ok = v < c.threshold; break;
-            case AnimatorConditionMode::Equals: ok = p->type == AnimatorParameterType::Int && p->i == static_cast<int>(c.threshold); break;
-            case AnimatorConditionMode::NotEqual: ok = p->type == AnimatorParameterType::Int && p->i != static_cast<int>(c.threshold); break;
+            case AnimatorConditionMode::If:
+                ok = p->b;
+                break;
+            case AnimatorConditionMode::IfNot:
+                ok = !p->b;
+                break;
+            case AnimatorConditionMode::Greater:
+                ok = v > c.threshold;
+                break;
+            case AnimatorConditionMode::Less:
+                ok = v < c.threshold;
+                break;
+            case AnimatorConditionMode::Equals:
+                ok = p->type == AnimatorParameterType::Int && p->i == static_cast<int>(c.threshold);
+                break;
+            case AnimatorConditionMode::NotEqual:
+                ok = p->type == AnimatorParameterType::Int && p->i != static_cast<int>(c.threshold);
+                break;
         }
         if (!ok) return false;
     }
@@ -490,7 +525,8 @@ bool Animator::EvaluateTransitions(int li, float previousNormalized) {
     auto exitReached = [&](const AnimatorTransition& t) {
         if (!t.hasExitTime) return true;
         if (cur.clip.loop && t.exitTime < 1) {
-            return now > previousNormalized && std::floor(now - t.exitTime) > std::floor(previousNormalized - t.exitTime);
+            return now > previousNormalized &&
+                   std::floor(now - t.exitTime) > std::floor(previousNormalized - t.exitTime);
         }
         return now >= t.exitTime;
     };
@@ -546,11 +582,13 @@ void Animator::FinishTransition(int li) {
 }
 
 void Animator::Enter(int li, const Playing& p) {
-    ForBehaviours(li, p, [&](StateMachineBehaviour& b, const AnimatorStateInfo& info) { b.OnStateEnter(*this, info, li); });
+    ForBehaviours(li, p,
+                  [&](StateMachineBehaviour& b, const AnimatorStateInfo& info) { b.OnStateEnter(*this, info, li); });
 }
 
 void Animator::Exit(int li, const Playing& p) {
-    ForBehaviours(li, p, [&](StateMachineBehaviour& b, const AnimatorStateInfo& info) { b.OnStateExit(*this, info, li); });
+    ForBehaviours(li, p,
+                  [&](StateMachineBehaviour& b, const AnimatorStateInfo& info) { b.OnStateExit(*this, info, li); });
 }
 
 template <class F>
@@ -597,7 +635,8 @@ void Animator::RootMotion() {
     const uint64_t generation = generation_;
     for (int li = 0; li < LayerCount(); ++li) {
         Playing current = layers_[static_cast<size_t>(li)].current;
-        ForBehaviours(li, current, [&](StateMachineBehaviour& b, const AnimatorStateInfo& info) { b.OnStateMove(*this, info, li); });
+        ForBehaviours(li, current,
+                      [&](StateMachineBehaviour& b, const AnimatorStateInfo& info) { b.OnStateMove(*this, info, li); });
         if (generation != generation_) return;
     }
     CollectHandlers();
@@ -619,7 +658,8 @@ void Animator::IKPass() {
         if (!controller_->layers[static_cast<size_t>(li)].ikPass) continue;
         ikLayer_ = li;
         Playing current = layers_[static_cast<size_t>(li)].current;
-        ForBehaviours(li, current, [&](StateMachineBehaviour& b, const AnimatorStateInfo& info) { b.OnStateIK(*this, info, li); });
+        ForBehaviours(li, current,
+                      [&](StateMachineBehaviour& b, const AnimatorStateInfo& info) { b.OnStateIK(*this, info, li); });
         if (generation != generation_) break;
         CallHandlers("OnAnimatorIK");
         if (generation != generation_) break;
@@ -629,8 +669,12 @@ void Animator::IKPass() {
 
 // ---- Root motion ----
 
-Vector3 Animator::RootPosition() const { return GetTransform().Position() + deltaPosition_; }
-Quaternion Animator::RootRotation() const { return deltaRotation_ * GetTransform().Rotation(); }
+Vector3 Animator::RootPosition() const {
+    return GetTransform().Position() + deltaPosition_;
+}
+Quaternion Animator::RootRotation() const {
+    return deltaRotation_ * GetTransform().Rotation();
+}
 
 void Animator::ApplyBuiltinRootMotion() {
     Transform& t = GetTransform();
@@ -640,7 +684,8 @@ void Animator::ApplyBuiltinRootMotion() {
 bool Animator::HasMoveHandler() const {
     for (const auto& c : GetGameObject().Components()) {
         auto* b = dynamic_cast<Behaviour*>(c.get());
-        if (b != nullptr && !b->IsDestroying() && b->IsActiveAndEnabled() && b->HasMethod("OnAnimatorMove")) return true;
+        if (b != nullptr && !b->IsDestroying() && b->IsActiveAndEnabled() && b->HasMethod("OnAnimatorMove"))
+            return true;
     }
     return false;
 }
@@ -648,7 +693,8 @@ bool Animator::HasMoveHandler() const {
 void Animator::CollectHandlers() {
     handlers_.clear();
     for (const auto& c : GetGameObject().Components()) {
-        if (auto* b = dynamic_cast<Behaviour*>(c.get()); b != nullptr && !b->IsDestroying()) handlers_.push_back(Ref<Behaviour>(b));
+        if (auto* b = dynamic_cast<Behaviour*>(c.get()); b != nullptr && !b->IsDestroying())
+            handlers_.push_back(Ref<Behaviour>(b));
     }
 }
 
@@ -668,13 +714,27 @@ void Animator::SetLookAtWeight(float weight, float bodyWeight, float headWeight,
     lookAt_.eyesWeight = Clamp01(eyesWeight);
     lookAt_.clampWeight = Clamp01(clampWeight);
 }
-void Animator::SetLookAtPosition(const Vector3& position) { lookAt_.position = position; }
-void Animator::SetIKPosition(AvatarIKGoal goal, const Vector3& position) { goals_[Index(goal)].position = position; }
-void Animator::SetIKRotation(AvatarIKGoal goal, const Quaternion& rotation) { goals_[Index(goal)].rotation = rotation; }
-void Animator::SetIKPositionWeight(AvatarIKGoal goal, float weight) { goals_[Index(goal)].positionWeight = Clamp01(weight); }
-void Animator::SetIKRotationWeight(AvatarIKGoal goal, float weight) { goals_[Index(goal)].rotationWeight = Clamp01(weight); }
-void Animator::SetIKHintPosition(AvatarIKHint hint, const Vector3& position) { hints_[static_cast<size_t>(hint)].position = position; }
-void Animator::SetIKHintPositionWeight(AvatarIKHint hint, float weight) { hints_[static_cast<size_t>(hint)].weight = Clamp01(weight); }
+void Animator::SetLookAtPosition(const Vector3& position) {
+    lookAt_.position = position;
+}
+void Animator::SetIKPosition(AvatarIKGoal goal, const Vector3& position) {
+    goals_[Index(goal)].position = position;
+}
+void Animator::SetIKRotation(AvatarIKGoal goal, const Quaternion& rotation) {
+    goals_[Index(goal)].rotation = rotation;
+}
+void Animator::SetIKPositionWeight(AvatarIKGoal goal, float weight) {
+    goals_[Index(goal)].positionWeight = Clamp01(weight);
+}
+void Animator::SetIKRotationWeight(AvatarIKGoal goal, float weight) {
+    goals_[Index(goal)].rotationWeight = Clamp01(weight);
+}
+void Animator::SetIKHintPosition(AvatarIKHint hint, const Vector3& position) {
+    hints_[static_cast<size_t>(hint)].position = position;
+}
+void Animator::SetIKHintPositionWeight(AvatarIKHint hint, float weight) {
+    hints_[static_cast<size_t>(hint)].weight = Clamp01(weight);
+}
 
 // ---- Bones ----
 

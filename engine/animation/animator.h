@@ -25,9 +25,31 @@ enum class AvatarIKGoal { LeftFoot = 0, RightFoot = 1, LeftHand = 2, RightHand =
 enum class AvatarIKHint { LeftKnee = 0, RightKnee = 1, LeftElbow = 2, RightElbow = 3 };
 // Bones a model's rig may have; found as named child transforms ("Hips", "mixamorig:Hips" ...).
 enum class HumanBodyBones {
-    Hips, Spine, Chest, UpperChest, Neck, Head, LeftEye, RightEye, Jaw,
-    LeftShoulder, LeftUpperArm, LeftLowerArm, LeftHand, RightShoulder, RightUpperArm, RightLowerArm, RightHand,
-    LeftUpperLeg, LeftLowerLeg, LeftFoot, LeftToes, RightUpperLeg, RightLowerLeg, RightFoot, RightToes,
+    Hips,
+    Spine,
+    Chest,
+    UpperChest,
+    Neck,
+    Head,
+    LeftEye,
+    RightEye,
+    Jaw,
+    LeftShoulder,
+    LeftUpperArm,
+    LeftLowerArm,
+    LeftHand,
+    RightShoulder,
+    RightUpperArm,
+    RightLowerArm,
+    RightHand,
+    LeftUpperLeg,
+    LeftLowerLeg,
+    LeftFoot,
+    LeftToes,
+    RightUpperLeg,
+    RightLowerLeg,
+    RightFoot,
+    RightToes,
     LastBone
 };
 const char* BoneName(HumanBodyBones bone);
@@ -134,7 +156,8 @@ public:
 
     // ---- State behaviours ----
     // Adds a behaviour to a state of a layer (those named in the data are made automatically).
-    StateMachineBehaviour* AddStateBehaviour(int layer, std::string_view stateName, std::unique_ptr<StateMachineBehaviour> behaviour);
+    StateMachineBehaviour* AddStateBehaviour(int layer, std::string_view stateName,
+                                             std::unique_ptr<StateMachineBehaviour> behaviour);
     // The first state behaviour of a type on any state.
     template <class T>
     T* GetBehaviour() const {
@@ -166,7 +189,8 @@ public:
 
     // ---- Inverse kinematics (recorded) ----
     // Look-at, goals and hints as the game sets them (clamped weights), for tests to read.
-    void SetLookAtWeight(float weight, float bodyWeight = 0, float headWeight = 1, float eyesWeight = 0, float clampWeight = 0.5f);
+    void SetLookAtWeight(float weight, float bodyWeight = 0, float headWeight = 1, float eyesWeight = 0,
+                         float clampWeight = 0.5f);
     void SetLookAtPosition(const Vector3& position);
     const LookAtState& LookAt() const { return lookAt_; }
     void SetIKPosition(AvatarIKGoal goal, const Vector3& position);
@@ -266,8 +290,8 @@ private:
     int ikLayer_ = -1;
     std::map<int, Ref<Transform>> boneOverrides_;
     std::map<int, Ref<Transform>> boneCache_;
-    std::vector<Layer> retired_;  // layers replaced inside a callback, kept until the next step
-    uint64_t generation_ = 0;     // bumped whenever the layers or clips are replaced
+    std::vector<Layer> retired_;            // layers replaced inside a callback, kept until the next step
+    uint64_t generation_ = 0;               // bumped whenever the layers or clips are replaced
     std::vector<Ref<Behaviour>> handlers_;  // the object's behaviours, gathered once a step
 };
 

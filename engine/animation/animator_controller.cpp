@@ -104,7 +104,8 @@ std::optional<AnimatorController> AnimatorController::FromJson(const Json& json)
             def.type = *type;
             if (p.contains("default")) {
                 const Json& d = p["default"];
-                if (d.is_boolean()) def.defaultBool = d.get<bool>();
+                if (d.is_boolean())
+                    def.defaultBool = d.get<bool>();
                 else if (d.is_number()) {
                     def.defaultFloat = d.get<float>();
                     def.defaultInt = d.get<int>();

@@ -55,10 +55,10 @@ struct AnimatorTransition {
     int destinationIndex = -1;  // resolved at load
     std::vector<AnimatorCondition> conditions;
     bool hasExitTime = false;
-    float exitTime = 1;          // normalised time of the source state
-    float duration = 0.25f;      // normalised by the source state's length unless fixedDuration
-    bool fixedDuration = false;  // duration in seconds
-    float offset = 0;            // normalised start time in the destination
+    float exitTime = 1;                // normalised time of the source state
+    float duration = 0.25f;            // normalised by the source state's length unless fixedDuration
+    bool fixedDuration = false;        // duration in seconds
+    float offset = 0;                  // normalised start time in the destination
     bool canTransitionToSelf = false;  // any-state transitions only
 };
 

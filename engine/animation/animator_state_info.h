@@ -11,7 +11,7 @@ int32_t AnimatorHash(std::string_view name);
 
 // What one layer of an animator plays: its current state, or the state it blends into.
 struct AnimatorStateInfo {
-    std::string name;        // the state's short name
+    std::string name;  // the state's short name
     std::string tag;
     int32_t shortNameHash = 0;
     int32_t fullPathHash = 0;  // of "Layer.State"

@@ -38,7 +38,9 @@ const AnimationClip* ClipPlayer::Find(std::string_view name) const {
     return nullptr;
 }
 
-bool ClipPlayer::HasClip(std::string_view name) const { return Find(name) != nullptr; }
+bool ClipPlayer::HasClip(std::string_view name) const {
+    return Find(name) != nullptr;
+}
 
 float ClipPlayer::ClipLength(std::string_view name) const {
     const AnimationClip* c = Find(name);
@@ -60,7 +62,9 @@ bool ClipPlayer::Play(std::string_view name) {
     return true;
 }
 
-bool ClipPlayer::Play() { return Play(defaultClip); }
+bool ClipPlayer::Play() {
+    return Play(defaultClip);
+}
 
 void ClipPlayer::Stop() {
     playing_ = false;

@@ -12,15 +12,25 @@ AudioListener::~AudioListener() {
     if (auto* mixer = GetWorld().FindModule<AudioMixer>()) mixer->RemoveListener(this);
 }
 
-void AudioListener::OnEnable() { GetWorld().Module<AudioMixer>().AddListener(this); }
+void AudioListener::OnEnable() {
+    GetWorld().Module<AudioMixer>().AddListener(this);
+}
 
 void AudioListener::OnDisable() {
     if (auto* mixer = GetWorld().FindModule<AudioMixer>()) mixer->RemoveListener(this);
 }
 
-void AudioListener::SetPause(bool paused) { World::Current().Module<AudioMixer>().paused = paused; }
-bool AudioListener::Pause() { return World::Current().Module<AudioMixer>().paused; }
-void AudioListener::SetVolume(float volume) { World::Current().Module<AudioMixer>().listenerVolume = Clamp01(volume); }
-float AudioListener::Volume() { return World::Current().Module<AudioMixer>().listenerVolume; }
+void AudioListener::SetPause(bool paused) {
+    World::Current().Module<AudioMixer>().paused = paused;
+}
+bool AudioListener::Pause() {
+    return World::Current().Module<AudioMixer>().paused;
+}
+void AudioListener::SetVolume(float volume) {
+    World::Current().Module<AudioMixer>().listenerVolume = Clamp01(volume);
+}
+float AudioListener::Volume() {
+    return World::Current().Module<AudioMixer>().listenerVolume;
+}
 
 }  // namespace engine

@@ -14,7 +14,9 @@ AudioMixer::AudioMixer(World& world) : world_(world) {
     hook_ = world.AddHook(FramePhase::Update, 20, [this] { Step(); });
 }
 
-AudioMixer::~AudioMixer() { world_.RemoveHook(hook_); }
+AudioMixer::~AudioMixer() {
+    world_.RemoveHook(hook_);
+}
 
 const AudioClip* AudioMixer::AddClip(std::string name, float length) {
     AudioClip& clip = clips_[name];
@@ -52,7 +54,9 @@ const AudioClip* AudioMixer::Clip(std::string_view name) const {
     return &it->second;
 }
 
-AudioListener* AudioMixer::Listener() const { return listeners_.empty() ? nullptr : listeners_.back(); }
+AudioListener* AudioMixer::Listener() const {
+    return listeners_.empty() ? nullptr : listeners_.back();
+}
 
 float AudioMixer::Gain(const AudioSource& s) const {
     AudioListener* listener = Listener();
@@ -110,8 +114,10 @@ void AudioMixer::Add(AudioSource* source) {
 void AudioMixer::Remove(AudioSource* source) {
     auto it = std::find(sources_.begin(), sources_.end(), source);
     if (it == sources_.end()) return;
-    if (stepping_) *it = nullptr;
-    else sources_.erase(it);
+    if (stepping_)
+        *it = nullptr;
+    else
+        sources_.erase(it);
 }
 
 void AudioMixer::AddListener(AudioListener* listener) {
@@ -119,6 +125,8 @@ void AudioMixer::AddListener(AudioListener* listener) {
     listeners_.push_back(listener);
 }
 
-void AudioMixer::RemoveListener(AudioListener* listener) { std::erase(listeners_, listener); }
+void AudioMixer::RemoveListener(AudioListener* listener) {
+    std::erase(listeners_, listener);
+}
 
 }  // namespace engine

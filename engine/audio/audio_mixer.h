@@ -32,8 +32,8 @@ public:
     struct Voice {
         const AudioSource* source;
         std::string clip;
-        float gain;     // effective, for the listener
-        float time;     // seconds into the clip
+        float gain;  // effective, for the listener
+        float time;  // seconds into the clip
         bool oneShot;
     };
     // Every clip playing now, in source creation order.

@@ -14,7 +14,9 @@ AudioSource::~AudioSource() {
     if (auto* mixer = GetWorld().FindModule<AudioMixer>()) mixer->Remove(this);
 }
 
-void AudioSource::SetClip(std::string_view clipName) { clip_ = GetWorld().Module<AudioMixer>().Clip(clipName); }
+void AudioSource::SetClip(std::string_view clipName) {
+    clip_ = GetWorld().Module<AudioMixer>().Clip(clipName);
+}
 
 void AudioSource::OnEnable() {
     GetWorld().Module<AudioMixer>().Add(this);

@@ -6,7 +6,9 @@
 
 namespace engine {
 
-Behaviour::Behaviour(GameObject& owner) : Component(owner) { GetWorld().RegisterBehaviour(this); }
+Behaviour::Behaviour(GameObject& owner) : Component(owner) {
+    GetWorld().RegisterBehaviour(this);
+}
 
 Behaviour::~Behaviour() {
     World& world = GetWorld();
@@ -25,8 +27,12 @@ RoutineHandle Behaviour::StartRoutine(Routine routine) {
     return GetWorld().routines.Start(*this, std::move(routine));
 }
 
-void Behaviour::StopRoutine(RoutineHandle handle) { GetWorld().routines.Stop(handle); }
-void Behaviour::StopAllRoutines() { GetWorld().routines.StopAll(*this); }
+void Behaviour::StopRoutine(RoutineHandle handle) {
+    GetWorld().routines.Stop(handle);
+}
+void Behaviour::StopAllRoutines() {
+    GetWorld().routines.StopAll(*this);
+}
 
 void Behaviour::Invoke(std::string name, float delay, std::function<void()> fn) {
     GetWorld().invokes.Add(*this, std::move(name), delay, -1, std::move(fn));
@@ -50,12 +56,22 @@ void Behaviour::InvokeRepeating(std::string name, float delay, float rate) {
     });
 }
 
-void Behaviour::CancelInvoke(std::string_view name) { GetWorld().invokes.Cancel(*this, name); }
-void Behaviour::CancelInvoke() { GetWorld().invokes.CancelAll(*this); }
-bool Behaviour::IsInvoking(std::string_view name) const { return GetWorld().invokes.Has(*this, name); }
-bool Behaviour::IsInvoking() const { return GetWorld().invokes.Has(*this); }
+void Behaviour::CancelInvoke(std::string_view name) {
+    GetWorld().invokes.Cancel(*this, name);
+}
+void Behaviour::CancelInvoke() {
+    GetWorld().invokes.CancelAll(*this);
+}
+bool Behaviour::IsInvoking(std::string_view name) const {
+    return GetWorld().invokes.Has(*this, name);
+}
+bool Behaviour::IsInvoking() const {
+    return GetWorld().invokes.Has(*this);
+}
 
-void Behaviour::SetMethod(std::string name, std::function<void()> fn) { methods_[std::move(name)] = std::move(fn); }
+void Behaviour::SetMethod(std::string name, std::function<void()> fn) {
+    methods_[std::move(name)] = std::move(fn);
+}
 
 bool Behaviour::CallMethod(std::string_view name) {
     auto it = methods_.find(name);
@@ -65,6 +81,8 @@ bool Behaviour::CallMethod(std::string_view name) {
     return true;
 }
 
-bool Behaviour::HasMethod(std::string_view name) const { return methods_.find(name) != methods_.end(); }
+bool Behaviour::HasMethod(std::string_view name) const {
+    return methods_.find(name) != methods_.end();
+}
 
 }  // namespace engine

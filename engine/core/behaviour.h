@@ -48,7 +48,6 @@ public:
     explicit Behaviour(GameObject& owner);
 
 protected:
-
     // Once, before the first Update or FixedUpdate.
     virtual void Start() {}
     // Each physics step.

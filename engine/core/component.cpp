@@ -14,10 +14,18 @@ Component::Component(GameObject& owner) : Object(owner.GetWorld()), gameObject_(
 
 Component::~Component() = default;
 
-Transform& Component::GetTransform() const { return gameObject_->GetTransform(); }
-const std::string& Component::Name() const { return gameObject_->Name(); }
-const std::string& Component::Tag() const { return gameObject_->Tag(); }
-bool Component::CompareTag(std::string_view tag) const { return gameObject_->CompareTag(tag); }
+Transform& Component::GetTransform() const {
+    return gameObject_->GetTransform();
+}
+const std::string& Component::Name() const {
+    return gameObject_->Name();
+}
+const std::string& Component::Tag() const {
+    return gameObject_->Tag();
+}
+bool Component::CompareTag(std::string_view tag) const {
+    return gameObject_->CompareTag(tag);
+}
 
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;

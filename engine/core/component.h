@@ -33,7 +33,6 @@ public:
     explicit Component(GameObject& owner);
 
 protected:
-
     // Once, when the object is first active in the hierarchy.
     virtual void Awake() {}
     // Each time the component becomes enabled and active.

@@ -35,7 +35,9 @@ void GameObject::SetLayer(int layer) {
     layer_ = layer;
 }
 
-Scene* GameObject::GetScene() const { return transform_->Root().GetGameObject().scene_; }
+Scene* GameObject::GetScene() const {
+    return transform_->Root().GetGameObject().scene_;
+}
 
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
@@ -50,7 +52,8 @@ void GameObject::RefreshActive() {
         // Moved out of an object that is going: it stays unless a destroy was asked for it itself.
         auto asked = [&world](const Object& o) {
             return std::any_of(world.destroys_.begin(), world.destroys_.end(), [&](const World::PendingDestroy& d) {
-                return d.object == &o && WorldHandles::IsLive(d.index, d.generation) && d.time <= world.time.time + 1e-9;
+                return d.object == &o && WorldHandles::IsLive(d.index, d.generation) &&
+                       d.time <= world.time.time + 1e-9;
             });
         };
         if (!asked(*this)) {
@@ -97,8 +100,8 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
 }
 
 void GameObject::RemoveComponentNow(Component& component) {
-    auto it = std::find_if(components_.begin(), components_.end(),
-                           [&](const auto& c) { return c.get() == &component; });
+    auto it =
+        std::find_if(components_.begin(), components_.end(), [&](const auto& c) { return c.get() == &component; });
     if (it == components_.end()) return;
     std::unique_ptr<Component> owned = std::move(*it);
     components_.erase(it);

@@ -164,7 +164,6 @@ T* FindObjectOfType(bool includeInactive = false);
 template <typename T>
 std::vector<T*> FindObjectsOfType(bool includeInactive = false);
 
-
 template <typename T>
 T* FindObjectOfType(bool includeInactive) {
     T* found = nullptr;

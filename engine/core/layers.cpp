@@ -34,9 +34,13 @@ int Layers::Index(std::string_view name) const {
     return -1;
 }
 
-int LayerMask::NameToLayer(std::string_view name) { return World::Current().layers.Index(name); }
+int LayerMask::NameToLayer(std::string_view name) {
+    return World::Current().layers.Index(name);
+}
 
-std::string LayerMask::LayerToName(int layer) { return World::Current().layers.Name(layer); }
+std::string LayerMask::LayerToName(int layer) {
+    return World::Current().layers.Name(layer);
+}
 
 int32_t LayerMask::GetMask(std::initializer_list<std::string_view> names) {
     uint32_t mask = 0;

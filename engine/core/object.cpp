@@ -8,6 +8,8 @@ Object::Object(World& world) : world_(&world) {
     handleIndex_ = world.handles_.Allocate(this, handleGeneration_);
 }
 
-Object::~Object() { world_->handles_.Free(handleIndex_); }
+Object::~Object() {
+    world_->handles_.Free(handleIndex_);
+}
 
 }  // namespace engine

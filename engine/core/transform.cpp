@@ -72,8 +72,12 @@ void Transform::SetPositionAndRotation(const glm::vec3& position, const glm::qua
     SetRotation(rotation);
 }
 
-glm::vec3 Transform::EulerAngles() const { return engine::EulerAngles(Rotation()); }
-void Transform::SetEulerAngles(const glm::vec3& degrees) { SetRotation(Euler(degrees)); }
+glm::vec3 Transform::EulerAngles() const {
+    return engine::EulerAngles(Rotation());
+}
+void Transform::SetEulerAngles(const glm::vec3& degrees) {
+    SetRotation(Euler(degrees));
+}
 
 glm::vec3 Transform::LossyScale() const {
     UpdateWorld();
@@ -90,19 +94,31 @@ void Transform::SetLocalRotation(const glm::quat& rotation) {
     MarkDirty();
 }
 
-glm::vec3 Transform::LocalEulerAngles() const { return engine::EulerAngles(localRotation_); }
-void Transform::SetLocalEulerAngles(const glm::vec3& degrees) { SetLocalRotation(Euler(degrees)); }
+glm::vec3 Transform::LocalEulerAngles() const {
+    return engine::EulerAngles(localRotation_);
+}
+void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
+    SetLocalRotation(Euler(degrees));
+}
 
 void Transform::SetLocalScale(const glm::vec3& scale) {
     localScale_ = scale;
     MarkDirty();
 }
 
-glm::vec3 Transform::Forward() const { return Rotation() * glm::vec3(0, 0, 1); }
-glm::vec3 Transform::Right() const { return Rotation() * glm::vec3(1, 0, 0); }
-glm::vec3 Transform::Up() const { return Rotation() * glm::vec3(0, 1, 0); }
+glm::vec3 Transform::Forward() const {
+    return Rotation() * glm::vec3(0, 0, 1);
+}
+glm::vec3 Transform::Right() const {
+    return Rotation() * glm::vec3(1, 0, 0);
+}
+glm::vec3 Transform::Up() const {
+    return Rotation() * glm::vec3(0, 1, 0);
+}
 
-void Transform::SetForward(const glm::vec3& direction) { SetRotation(LookRotation(direction, glm::vec3(0, 1, 0))); }
+void Transform::SetForward(const glm::vec3& direction) {
+    SetRotation(LookRotation(direction, glm::vec3(0, 1, 0)));
+}
 void Transform::SetUp(const glm::vec3& direction) {
     SetRotation(FromToRotation(glm::vec3(0, 1, 0), direction));
 }
@@ -121,7 +137,9 @@ glm::vec3 Transform::InverseTransformPoint(const glm::vec3& point) const {
     return SafeDivide(local, worldScale_);
 }
 
-glm::vec3 Transform::TransformDirection(const glm::vec3& direction) const { return Rotation() * direction; }
+glm::vec3 Transform::TransformDirection(const glm::vec3& direction) const {
+    return Rotation() * direction;
+}
 glm::vec3 Transform::InverseTransformDirection(const glm::vec3& direction) const {
     return glm::inverse(Rotation()) * direction;
 }
@@ -160,7 +178,9 @@ void Transform::LookAt(const glm::vec3& worldPosition, const glm::vec3& worldUp)
     SetRotation(LookRotation(direction, worldUp));
 }
 
-void Transform::LookAt(const Transform& target, const glm::vec3& worldUp) { LookAt(target.Position(), worldUp); }
+void Transform::LookAt(const Transform& target, const glm::vec3& worldUp) {
+    LookAt(target.Position(), worldUp);
+}
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent == parent_) return;

@@ -77,7 +77,8 @@ void World::MakeCurrent() {
 }
 
 size_t World::ObjectCount() const {
-    return static_cast<size_t>(std::count_if(objects_.begin(), objects_.end(), [](const auto& g) { return g != nullptr; }));
+    return static_cast<size_t>(
+        std::count_if(objects_.begin(), objects_.end(), [](const auto& g) { return g != nullptr; }));
 }
 
 void World::Step(int frames) {
@@ -167,11 +168,17 @@ void World::RunStarts() {
     pendingStarts_.erase(pendingStarts_.begin(), pendingStarts_.begin() + static_cast<std::ptrdiff_t>(count));
 }
 
-void World::QueueStart(Behaviour* behaviour) { pendingStarts_.push_back(behaviour); }
+void World::QueueStart(Behaviour* behaviour) {
+    pendingStarts_.push_back(behaviour);
+}
 
-void World::RegisterObject(std::unique_ptr<GameObject> object) { objects_.push_back(std::move(object)); }
+void World::RegisterObject(std::unique_ptr<GameObject> object) {
+    objects_.push_back(std::move(object));
+}
 
-void World::RegisterBehaviour(Behaviour* behaviour) { behaviours_.push_back(behaviour); }
+void World::RegisterBehaviour(Behaviour* behaviour) {
+    behaviours_.push_back(behaviour);
+}
 
 void World::UnregisterBehaviour(Behaviour* behaviour) {
     auto it = std::find(behaviours_.rbegin(), behaviours_.rend(), behaviour);
@@ -199,7 +206,9 @@ void World::Quit() {
     }
 }
 
-void World::OnQuit(std::function<void()> hook) { quitHooks_.push_back(std::move(hook)); }
+void World::OnQuit(std::function<void()> hook) {
+    quitHooks_.push_back(std::move(hook));
+}
 
 uint64_t World::AddHook(FramePhase phase, int order, std::function<void()> hook) {
     uint64_t id = ++nextHookId_;
@@ -232,7 +241,9 @@ void World::RunHooks(FramePhase phase) {
     }
 }
 
-void World::BeginBuild() { ++buildDepth_; }
+void World::BeginBuild() {
+    ++buildDepth_;
+}
 
 void World::EndBuild() {
     if (buildDepth_ == 0) return;

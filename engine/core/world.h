@@ -14,13 +14,13 @@
 #include "engine/core/world_handles.h"
 #include "engine/math/random.h"
 #include "engine/resources/resources.h"
-#include "engine/settings/settings_store.h"
-#include "engine/time/wall_clock.h"
 #include "engine/routines/invoke_scheduler.h"
 #include "engine/routines/routine_scheduler.h"
 #include "engine/scenes/prefabs.h"
 #include "engine/scenes/scene_system.h"
+#include "engine/settings/settings_store.h"
 #include "engine/time/time.h"
+#include "engine/time/wall_clock.h"
 
 namespace engine {
 
@@ -31,12 +31,12 @@ class GameObject;
 
 // Where in a frame an engine layer's hook runs (see the frame order in the architecture notes).
 enum class FramePhase {
-    Input,        // before everything: touches, pointer events, virtual input
-    FixedStep,    // each physics step, after FixedUpdate and fixed-step routines: the simulation
-    AfterFixed,   // each physics step, after the simulation: trigger and contact callbacks
-    Update,       // after Update, routines and delayed calls: animators, tweens
-    LateUpdate,   // after LateUpdate
-    EndOfFrame,   // after end-of-frame routines and deferred destroys
+    Input,       // before everything: touches, pointer events, virtual input
+    FixedStep,   // each physics step, after FixedUpdate and fixed-step routines: the simulation
+    AfterFixed,  // each physics step, after the simulation: trigger and contact callbacks
+    Update,      // after Update, routines and delayed calls: animators, tweens
+    LateUpdate,  // after LateUpdate
+    EndOfFrame,  // after end-of-frame routines and deferred destroys
 };
 
 // State that an engine layer (physics, navigation, audio ...) keeps on the World.

@@ -10,18 +10,26 @@ namespace {
 // After the virtual-input stamp and scripted input, before the UI reads the pointers.
 constexpr int kInputOrder = -40;
 
-bool ValidButton(int button) { return button >= 0 && button < 3; }
+bool ValidButton(int button) {
+    return button >= 0 && button < 3;
+}
 }  // namespace
 
 InputState::InputState(World& world) : world_(world) {
     hook_ = world.AddHook(FramePhase::Input, kInputOrder, [this] { BeginFrame(); });
 }
 
-InputState::~InputState() { world_.RemoveHook(hook_); }
+InputState::~InputState() {
+    world_.RemoveHook(hook_);
+}
 
-InputState& InputState::Current() { return World::Current().Module<InputState>(); }
+InputState& InputState::Current() {
+    return World::Current().Module<InputState>();
+}
 
-bool InputState::GetMouseButton(int button) const { return ValidButton(button) && mouse_[button].held; }
+bool InputState::GetMouseButton(int button) const {
+    return ValidButton(button) && mouse_[button].held;
+}
 
 bool InputState::GetMouseButtonDown(int button) const {
     return ValidButton(button) && mouse_[button].downFrame == world_.time.frameCount;
@@ -31,7 +39,9 @@ bool InputState::GetMouseButtonUp(int button) const {
     return ValidButton(button) && mouse_[button].upFrame == world_.time.frameCount;
 }
 
-bool InputState::GetKey(KeyCode key) const { return keys_[static_cast<size_t>(key)].held; }
+bool InputState::GetKey(KeyCode key) const {
+    return keys_[static_cast<size_t>(key)].held;
+}
 
 bool InputState::GetKeyDown(KeyCode key) const {
     return keys_[static_cast<size_t>(key)].downFrame == world_.time.frameCount;
@@ -41,11 +51,21 @@ bool InputState::GetKeyUp(KeyCode key) const {
     return keys_[static_cast<size_t>(key)].upFrame == world_.time.frameCount;
 }
 
-void InputState::TouchDown(int fingerId, Vector2 position) { pending_.push_back({Kind::TouchDown, fingerId, position}); }
-void InputState::TouchMove(int fingerId, Vector2 position) { pending_.push_back({Kind::TouchMove, fingerId, position}); }
-void InputState::TouchUp(int fingerId) { pending_.push_back({Kind::TouchUp, fingerId, {}}); }
-void InputState::TouchCancel(int fingerId) { pending_.push_back({Kind::TouchCancel, fingerId, {}}); }
-void InputState::SetMousePosition(Vector2 position) { pending_.push_back({Kind::MouseMove, 0, position}); }
+void InputState::TouchDown(int fingerId, Vector2 position) {
+    pending_.push_back({Kind::TouchDown, fingerId, position});
+}
+void InputState::TouchMove(int fingerId, Vector2 position) {
+    pending_.push_back({Kind::TouchMove, fingerId, position});
+}
+void InputState::TouchUp(int fingerId) {
+    pending_.push_back({Kind::TouchUp, fingerId, {}});
+}
+void InputState::TouchCancel(int fingerId) {
+    pending_.push_back({Kind::TouchCancel, fingerId, {}});
+}
+void InputState::SetMousePosition(Vector2 position) {
+    pending_.push_back({Kind::MouseMove, 0, position});
+}
 
 void InputState::MouseButtonDown(int button) {
     if (!ValidButton(button)) {
@@ -63,8 +83,12 @@ void InputState::MouseButtonUp(int button) {
     pending_.push_back({Kind::MouseUp, button, {}});
 }
 
-void InputState::KeyDown(KeyCode key) { pending_.push_back({Kind::KeyDown, static_cast<int>(key), {}}); }
-void InputState::KeyUp(KeyCode key) { pending_.push_back({Kind::KeyUp, static_cast<int>(key), {}}); }
+void InputState::KeyDown(KeyCode key) {
+    pending_.push_back({Kind::KeyDown, static_cast<int>(key), {}});
+}
+void InputState::KeyUp(KeyCode key) {
+    pending_.push_back({Kind::KeyUp, static_cast<int>(key), {}});
+}
 
 void InputState::BeginFrame() {
     std::erase_if(fingers_, [](const Finger& f) { return f.ended; });

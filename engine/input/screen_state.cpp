@@ -6,7 +6,9 @@ namespace engine {
 
 ScreenState::ScreenState(World&) {}
 
-ScreenState& ScreenState::Current() { return World::Current().Module<ScreenState>(); }
+ScreenState& ScreenState::Current() {
+    return World::Current().Module<ScreenState>();
+}
 
 void ScreenState::SetResolution(int width, int height) {
     if (width <= 0 || height <= 0) {

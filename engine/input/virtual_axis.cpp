@@ -12,13 +12,21 @@ VirtualAxis::VirtualAxis(std::string name) : name_(std::move(name)), state_(std:
     registered_ = registry.Register(*this);
 }
 
-VirtualAxis::~VirtualAxis() { Remove(); }
+VirtualAxis::~VirtualAxis() {
+    Remove();
+}
 
-void VirtualAxis::Update(float value) { state_->value = value; }
+void VirtualAxis::Update(float value) {
+    state_->value = value;
+}
 
-float VirtualAxis::GetValue() const { return state_->value; }
+float VirtualAxis::GetValue() const {
+    return state_->value;
+}
 
-bool VirtualAxis::Registered() const { return registered_ && !registryAlive_.expired(); }
+bool VirtualAxis::Registered() const {
+    return registered_ && !registryAlive_.expired();
+}
 
 void VirtualAxis::Remove() {
     if (!registered_) return;

@@ -6,15 +6,25 @@ namespace engine {
 
 VirtualInput::VirtualInput(World& world) : world_(world) {}
 
-VirtualInput& VirtualInput::Current() { return World::Current().Module<VirtualInput>(); }
+VirtualInput& VirtualInput::Current() {
+    return World::Current().Module<VirtualInput>();
+}
 
-int64_t VirtualInput::StampFrame() const { return world_.time.frameCount + (world_.InFrame() ? 0 : 1); }
+int64_t VirtualInput::StampFrame() const {
+    return world_.time.frameCount + (world_.InFrame() ? 0 : 1);
+}
 
-float VirtualInput::GetAxis(std::string_view name) { return AxisOrRegister(name).value; }
+float VirtualInput::GetAxis(std::string_view name) {
+    return AxisOrRegister(name).value;
+}
 
-void VirtualInput::SetAxis(std::string_view name, float value) { AxisOrRegister(name).value = value; }
+void VirtualInput::SetAxis(std::string_view name, float value) {
+    AxisOrRegister(name).value = value;
+}
 
-bool VirtualInput::AxisExists(std::string_view name) const { return axes_.find(name) != axes_.end(); }
+bool VirtualInput::AxisExists(std::string_view name) const {
+    return axes_.find(name) != axes_.end();
+}
 
 void VirtualInput::UnregisterAxis(std::string_view name) {
     if (auto it = axes_.find(name); it != axes_.end()) axes_.erase(it);
@@ -33,7 +43,9 @@ void VirtualInput::SetButtonUp(std::string_view name) {
     b.releasedFrame = StampFrame();
 }
 
-bool VirtualInput::GetButton(std::string_view name) { return ButtonOrRegister(name).held; }
+bool VirtualInput::GetButton(std::string_view name) {
+    return ButtonOrRegister(name).held;
+}
 
 bool VirtualInput::GetButtonDown(std::string_view name) {
     return ButtonOrRegister(name).pressedFrame == CurrentFrame();
@@ -43,7 +55,9 @@ bool VirtualInput::GetButtonUp(std::string_view name) {
     return ButtonOrRegister(name).releasedFrame == CurrentFrame();
 }
 
-bool VirtualInput::ButtonExists(std::string_view name) const { return buttons_.find(name) != buttons_.end(); }
+bool VirtualInput::ButtonExists(std::string_view name) const {
+    return buttons_.find(name) != buttons_.end();
+}
 
 void VirtualInput::UnregisterButton(std::string_view name) {
     if (auto it = buttons_.find(name); it != buttons_.end()) buttons_.erase(it);

@@ -20,9 +20,13 @@ void WarnNotAnObject(const Json& json) {
 
 Fields::Fields(const Json* source, std::string prefix) : source_(source), prefix_(std::move(prefix)) {}
 
-Fields Fields::Writer() { return Fields(nullptr, {}); }
+Fields Fields::Writer() {
+    return Fields(nullptr, {});
+}
 
-Fields Fields::Reader(const Json& source) { return Fields(&source, {}); }
+Fields Fields::Reader(const Json& source) {
+    return Fields(&source, {});
+}
 
 void Fields::LogWarnings() const {
     for (const std::string& warning : warnings_) Log::Warning("Fields: " + warning);
@@ -61,8 +65,8 @@ bool Fields::DecodeReal(const Json& j, double& out, bool asFloat, const std::str
     return true;
 }
 
-bool Fields::DecodeInteger(const Json& j, int64_t& signedOut, uint64_t& unsignedOut,
-                           bool& isUnsigned, const std::string& path) {
+bool Fields::DecodeInteger(const Json& j, int64_t& signedOut, uint64_t& unsignedOut, bool& isUnsigned,
+                           const std::string& path) {
     if (!j.is_number_integer()) {
         Warn(path, "an integer", j);
         return false;

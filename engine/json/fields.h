@@ -24,17 +24,25 @@ class Fields;
 
 // A record lists its fields once, in `void Visit(Fields& f)`, as f("name", member) calls.
 template <class T>
-concept FieldRecord = requires(T& record, Fields& fields) { record.Visit(fields); };
+concept FieldRecord = requires(T& record, Fields& fields) {
+    record.Visit(fields);
+};
 
 namespace fields_detail {
-template <class T> struct IsVector : std::false_type {};
-template <class T, class A> struct IsVector<std::vector<T, A>> : std::true_type {};
-template <class T> struct IsOptional : std::false_type {};
-template <class T> struct IsOptional<std::optional<T>> : std::true_type {};
-template <class T> struct IsStringMap : std::false_type {};
+template <class T>
+struct IsVector : std::false_type {};
+template <class T, class A>
+struct IsVector<std::vector<T, A>> : std::true_type {};
+template <class T>
+struct IsOptional : std::false_type {};
+template <class T>
+struct IsOptional<std::optional<T>> : std::true_type {};
+template <class T>
+struct IsStringMap : std::false_type {};
 template <class T, class C, class A>
 struct IsStringMap<std::map<std::string, T, C, A>> : std::true_type {};
-template <class> inline constexpr bool kUnsupported = false;
+template <class>
+inline constexpr bool kUnsupported = false;
 
 // Logs that a record was offered something other than a JSON object.
 void WarnNotAnObject(const Json& json);
@@ -141,8 +149,8 @@ Json Fields::Encode(T& value) {
     using namespace fields_detail;
     if constexpr (std::is_same_v<T, Json>) {
         return value;
-    } else if constexpr (std::is_same_v<T, bool> || std::is_integral_v<T> ||
-                         std::is_floating_point_v<T> || std::is_same_v<T, std::string>) {
+    } else if constexpr (std::is_same_v<T, bool> || std::is_integral_v<T> || std::is_floating_point_v<T> ||
+                         std::is_same_v<T, std::string>) {
         return Json(value);
     } else if constexpr (std::is_enum_v<T>) {
         return Json(static_cast<std::underlying_type_t<T>>(value));
@@ -195,8 +203,8 @@ bool Fields::Decode(const Json& j, T& out, const std::string& path) {
         out = static_cast<T>(v);
         return true;
     } else if constexpr (std::is_integral_v<T> || std::is_enum_v<T>) {
-        using Int = typename std::conditional_t<std::is_enum_v<T>, std::underlying_type<T>,
-                                       std::type_identity<T>>::type;
+        using Int =
+            typename std::conditional_t<std::is_enum_v<T>, std::underlying_type<T>, std::type_identity<T>>::type;
         int64_t s = 0;
         uint64_t u = 0;
         bool isUnsigned = false;

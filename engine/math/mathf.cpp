@@ -58,11 +58,17 @@ int Clamp(int v, int min, int max) {
     return v;
 }
 
-float Clamp01(float v) { return Clamp(v, 0.0f, 1.0f); }
+float Clamp01(float v) {
+    return Clamp(v, 0.0f, 1.0f);
+}
 
-float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
+float Lerp(float a, float b, float t) {
+    return a + (b - a) * Clamp01(t);
+}
 
-float LerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
+float LerpUnclamped(float a, float b, float t) {
+    return a + (b - a) * t;
+}
 
 float InverseLerp(float a, float b, float v) {
     if (a == b) return 0.0f;
@@ -107,7 +113,9 @@ bool Approximately(float a, float b) {
     return std::fabs(b - a) < std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), Epsilon * 8.0f);
 }
 
-float Sign(float f) { return f >= 0.0f ? 1.0f : -1.0f; }
+float Sign(float f) {
+    return f >= 0.0f ? 1.0f : -1.0f;
+}
 
 float RoundHalfEven(float f) {
     // Beyond 2^23 every float is already whole. Working in double keeps f - floor(f) exact
@@ -121,11 +129,17 @@ float RoundHalfEven(float f) {
     return std::copysign(static_cast<float>(rounded), f);
 }
 
-int RoundToInt(float f) { return SaturatingToInt(RoundHalfEven(f)); }
+int RoundToInt(float f) {
+    return SaturatingToInt(RoundHalfEven(f));
+}
 
-int FloorToInt(float f) { return SaturatingToInt(std::floor(static_cast<double>(f))); }
+int FloorToInt(float f) {
+    return SaturatingToInt(std::floor(static_cast<double>(f)));
+}
 
-int CeilToInt(float f) { return SaturatingToInt(std::ceil(static_cast<double>(f))); }
+int CeilToInt(float f) {
+    return SaturatingToInt(std::ceil(static_cast<double>(f)));
+}
 
 // ---- Vectors ----
 
@@ -139,14 +153,30 @@ Vector2 Normalize(Vector2 v) {
     return length > kNormalizeMin ? v / length : Vector2(0.0f);
 }
 
-float Magnitude(Vector3 v) { return std::sqrt(SqrMagnitude(v)); }
-float Magnitude(Vector2 v) { return std::sqrt(SqrMagnitude(v)); }
-float SqrMagnitude(Vector3 v) { return v.x * v.x + v.y * v.y + v.z * v.z; }
-float SqrMagnitude(Vector2 v) { return v.x * v.x + v.y * v.y; }
-float Distance(Vector3 a, Vector3 b) { return Magnitude(a - b); }
-float Distance(Vector2 a, Vector2 b) { return Magnitude(a - b); }
-float Dot(Vector3 a, Vector3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-float Dot(Vector2 a, Vector2 b) { return a.x * b.x + a.y * b.y; }
+float Magnitude(Vector3 v) {
+    return std::sqrt(SqrMagnitude(v));
+}
+float Magnitude(Vector2 v) {
+    return std::sqrt(SqrMagnitude(v));
+}
+float SqrMagnitude(Vector3 v) {
+    return v.x * v.x + v.y * v.y + v.z * v.z;
+}
+float SqrMagnitude(Vector2 v) {
+    return v.x * v.x + v.y * v.y;
+}
+float Distance(Vector3 a, Vector3 b) {
+    return Magnitude(a - b);
+}
+float Distance(Vector2 a, Vector2 b) {
+    return Magnitude(a - b);
+}
+float Dot(Vector3 a, Vector3 b) {
+    return a.x * b.x + a.y * b.y + a.z * b.z;
+}
+float Dot(Vector2 a, Vector2 b) {
+    return a.x * b.x + a.y * b.y;
+}
 
 Vector3 Cross(Vector3 a, Vector3 b) {
     return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
@@ -187,12 +217,22 @@ Vector3 ClampMagnitude(Vector3 v, float maxLength) {
     return v * (maxLength / std::sqrt(sqrMag));
 }
 
-Vector3 Scale(Vector3 a, Vector3 b) { return a * b; }
+Vector3 Scale(Vector3 a, Vector3 b) {
+    return a * b;
+}
 
-Vector3 Lerp(Vector3 a, Vector3 b, float t) { return LerpUnclamped(a, b, Clamp01(t)); }
-Vector2 Lerp(Vector2 a, Vector2 b, float t) { return LerpUnclamped(a, b, Clamp01(t)); }
-Vector3 LerpUnclamped(Vector3 a, Vector3 b, float t) { return a + (b - a) * t; }
-Vector2 LerpUnclamped(Vector2 a, Vector2 b, float t) { return a + (b - a) * t; }
+Vector3 Lerp(Vector3 a, Vector3 b, float t) {
+    return LerpUnclamped(a, b, Clamp01(t));
+}
+Vector2 Lerp(Vector2 a, Vector2 b, float t) {
+    return LerpUnclamped(a, b, Clamp01(t));
+}
+Vector3 LerpUnclamped(Vector3 a, Vector3 b, float t) {
+    return a + (b - a) * t;
+}
+Vector2 LerpUnclamped(Vector2 a, Vector2 b, float t) {
+    return a + (b - a) * t;
+}
 
 Vector3 MoveTowards(Vector3 current, Vector3 target, float maxDelta) {
     Vector3 toTarget = target - current;
@@ -223,7 +263,9 @@ Vector3 Slerp(Vector3 a, Vector3 b, float t) {
 
 // ---- Rotations ----
 
-Quaternion Identity() { return Quaternion(1, 0, 0, 0); }
+Quaternion Identity() {
+    return Quaternion(1, 0, 0, 0);
+}
 
 Quaternion Euler(float x, float y, float z) {
     glm::dquat qx = glm::angleAxis(x * kDeg2RadD, glm::dvec3(1, 0, 0));
@@ -232,7 +274,9 @@ Quaternion Euler(float x, float y, float z) {
     return Quaternion(glm::normalize(qy * qx * qz));
 }
 
-Quaternion Euler(Vector3 angles) { return Euler(angles.x, angles.y, angles.z); }
+Quaternion Euler(Vector3 angles) {
+    return Euler(angles.x, angles.y, angles.z);
+}
 
 Vector3 EulerAngles(Quaternion q) {
     glm::dquat d(q);
@@ -313,7 +357,9 @@ Quaternion RotateTowards(Quaternion from, Quaternion to, float maxDegreesDelta) 
     return SlerpUnclamped(from, to, maxDegreesDelta / angle);
 }
 
-Quaternion Slerp(Quaternion a, Quaternion b, float t) { return SlerpUnclamped(a, b, Clamp01(t)); }
+Quaternion Slerp(Quaternion a, Quaternion b, float t) {
+    return SlerpUnclamped(a, b, Clamp01(t));
+}
 
 Quaternion Lerp(Quaternion a, Quaternion b, float t) {
     t = Clamp01(t);
@@ -321,14 +367,17 @@ Quaternion Lerp(Quaternion a, Quaternion b, float t) {
     return glm::normalize(a + (b - a) * t);
 }
 
-Quaternion Inverse(Quaternion q) { return glm::inverse(q); }
+Quaternion Inverse(Quaternion q) {
+    return glm::inverse(q);
+}
 
-Vector3 Rotate(Quaternion q, Vector3 v) { return q * v; }
+Vector3 Rotate(Quaternion q, Vector3 v) {
+    return q * v;
+}
 
 // ---- Smoothing ----
 
-float SmoothDamp(float current, float target, float& velocity, float smoothTime,
-                 float maxSpeed, float deltaTime) {
+float SmoothDamp(float current, float target, float& velocity, float smoothTime, float maxSpeed, float deltaTime) {
     smoothTime = std::max(0.0001f, smoothTime);
     float omega = 2.0f / smoothTime;
     float x = omega * deltaTime;
@@ -347,8 +396,8 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
     return result;
 }
 
-Vector3 SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smoothTime,
-                   float maxSpeed, float deltaTime) {
+Vector3 SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smoothTime, float maxSpeed,
+                   float deltaTime) {
     smoothTime = std::max(0.0001f, smoothTime);
     float omega = 2.0f / smoothTime;
     float x = omega * deltaTime;
@@ -368,8 +417,7 @@ Vector3 SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smo
     return result;
 }
 
-float SmoothDampAngle(float current, float target, float& velocity, float smoothTime,
-                      float maxSpeed, float deltaTime) {
+float SmoothDampAngle(float current, float target, float& velocity, float smoothTime, float maxSpeed, float deltaTime) {
     target = current + DeltaAngle(current, target);
     return SmoothDamp(current, target, velocity, smoothTime, maxSpeed, deltaTime);
 }

@@ -124,13 +124,11 @@ Vector3 Rotate(Quaternion q, Vector3 v);
 
 // Critically damped approach of current to target over about smoothTime seconds, at most
 // maxSpeed units a second (pass Infinity for no limit). velocity is the caller's state.
-float SmoothDamp(float current, float target, float& velocity, float smoothTime,
-                 float maxSpeed, float deltaTime);
+float SmoothDamp(float current, float target, float& velocity, float smoothTime, float maxSpeed, float deltaTime);
 // The same on a vector: the speed limit and the overshoot test apply to the whole vector.
-Vector3 SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smoothTime,
-                   float maxSpeed, float deltaTime);
+Vector3 SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smoothTime, float maxSpeed,
+                   float deltaTime);
 // SmoothDamp for angles in degrees: takes the short way round.
-float SmoothDampAngle(float current, float target, float& velocity, float smoothTime,
-                      float maxSpeed, float deltaTime);
+float SmoothDampAngle(float current, float target, float& velocity, float smoothTime, float maxSpeed, float deltaTime);
 
 }  // namespace engine

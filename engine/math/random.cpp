@@ -17,7 +17,9 @@ uint64_t SplitMix64(uint64_t& state) {
 
 }  // namespace
 
-Random::Random(uint32_t seed) { SetSeed(seed); }
+Random::Random(uint32_t seed) {
+    SetSeed(seed);
+}
 
 void Random::SetSeed(uint32_t seed) {
     seed_ = seed;

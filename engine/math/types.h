@@ -23,8 +23,8 @@ struct Color {
 // Blends two colours channel by channel; t is clamped to [0, 1].
 inline Color Lerp(const Color& from, const Color& to, float t) {
     t = t < 0 ? 0 : (t > 1 ? 1 : t);
-    return {from.r + (to.r - from.r) * t, from.g + (to.g - from.g) * t,
-            from.b + (to.b - from.b) * t, from.a + (to.a - from.a) * t};
+    return {from.r + (to.r - from.r) * t, from.g + (to.g - from.g) * t, from.b + (to.b - from.b) * t,
+            from.a + (to.a - from.a) * t};
 }
 
 // An axis-aligned rectangle from its corner (x, y) and its size.

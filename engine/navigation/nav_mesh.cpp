@@ -15,7 +15,9 @@ constexpr int kMaxPathPolys = 2048;
 constexpr int kMaxCorners = 512;
 constexpr float kEdgeSearchRadius = 100.0f;
 
-int MaskOfArea(int area) { return area >= 0 ? 1 << area : 0; }
+int MaskOfArea(int area) {
+    return area >= 0 ? 1 << area : 0;
+}
 
 // The mesh polygon nearest a point within the system's near box; 0 when none.
 dtPolyRef Nearest(NavigationSystem& nav, const dtQueryFilter& filter, Vector3 p, Vector3& onMesh) {
@@ -63,7 +65,8 @@ bool NavMesh::CalculatePath(Vector3 sourcePosition, Vector3 targetPosition, int 
 
     std::vector<dtPolyRef> polys(kMaxPathPolys);
     int count = 0;
-    dtStatus status = nav.Query()->findPath(startRef, endRef, &start.x, &end.x, &filter, polys.data(), &count, kMaxPathPolys);
+    dtStatus status =
+        nav.Query()->findPath(startRef, endRef, &start.x, &end.x, &filter, polys.data(), &count, kMaxPathPolys);
     if (dtStatusFailed(status) || count == 0) return false;
     polys.resize(static_cast<size_t>(count));
     const bool partial = polys.back() != endRef;
@@ -74,7 +77,8 @@ bool NavMesh::CalculatePath(Vector3 sourcePosition, Vector3 targetPosition, int 
     int corners = 0;
     nav.Query()->findStraightPath(&start.x, &reached.x, polys.data(), count, straight.data(), nullptr, nullptr,
                                   &corners, kMaxCorners);
-    for (int i = 0; i < corners; ++i) path.corners.emplace_back(straight[i * 3], straight[i * 3 + 1], straight[i * 3 + 2]);
+    for (int i = 0; i < corners; ++i)
+        path.corners.emplace_back(straight[i * 3], straight[i * 3 + 1], straight[i * 3 + 2]);
     path.polys_.assign(polys.begin(), polys.end());
     path.targetPoly_ = endRef;
     path.target_ = end;
@@ -133,10 +137,16 @@ bool NavMesh::FindClosestEdge(Vector3 sourcePosition, NavMeshHit& hit, int areaM
     return true;
 }
 
-int NavMesh::GetAreaFromName(std::string_view name) { return NavigationSystem::Current().Areas().IndexOf(name); }
+int NavMesh::GetAreaFromName(std::string_view name) {
+    return NavigationSystem::Current().Areas().IndexOf(name);
+}
 
-float NavMesh::GetAreaCost(int areaIndex) { return NavigationSystem::Current().Areas().Cost(areaIndex); }
+float NavMesh::GetAreaCost(int areaIndex) {
+    return NavigationSystem::Current().Areas().Cost(areaIndex);
+}
 
-void NavMesh::SetAreaCost(int areaIndex, float cost) { NavigationSystem::Current().Areas().SetCost(areaIndex, cost); }
+void NavMesh::SetAreaCost(int areaIndex, float cost) {
+    NavigationSystem::Current().Areas().SetCost(areaIndex, cost);
+}
 
 }  // namespace engine

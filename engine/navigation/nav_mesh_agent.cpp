@@ -25,7 +25,9 @@ constexpr float kMovedEpsilon = 1e-4f;    // transform moves below this are our 
 constexpr float kFollowLimit = 3.0f;      // outside moves longer than this place the agent anew
 constexpr int kMaxCorners = 512;
 
-Vector3 V(const float* p) { return {p[0], p[1], p[2]}; }
+Vector3 V(const float* p) {
+    return {p[0], p[1], p[2]};
+}
 
 bool Pending(unsigned char state) {
     return state == DT_CROWDAGENT_TARGET_REQUESTING || state == DT_CROWDAGENT_TARGET_WAITING_FOR_QUEUE ||
@@ -67,7 +69,9 @@ dtCrowdAgent* NavMeshAgent::EditableAgent() const {
     return system_->Crowd()->getEditableAgent(crowdIndex_);
 }
 
-Vector3 NavMeshAgent::TransformFoot() const { return GetTransform().Position() - Vector3(0, baseOffset, 0); }
+Vector3 NavMeshAgent::TransformFoot() const {
+    return GetTransform().Position() - Vector3(0, baseOffset, 0);
+}
 
 void NavMeshAgent::FillParams(dtCrowdAgentParams& p, float maxSpeed) {
     const bool halted = maxSpeed <= 0;
@@ -99,11 +103,14 @@ void NavMeshAgent::JoinCrowd() {
 }
 
 void NavMeshAgent::LeaveCrowd() {
-    if (crowdIndex_ >= 0 && system_ != nullptr && system_->Crowd() != nullptr) system_->Crowd()->removeAgent(crowdIndex_);
+    if (crowdIndex_ >= 0 && system_ != nullptr && system_->Crowd() != nullptr)
+        system_->Crowd()->removeAgent(crowdIndex_);
     crowdIndex_ = -1;
 }
 
-void NavMeshAgent::ForgetCrowd() { crowdIndex_ = -1; }
+void NavMeshAgent::ForgetCrowd() {
+    crowdIndex_ = -1;
+}
 
 bool NavMeshAgent::RequestTarget() {
     const dtQueryFilter& filter = system_->Filter(areaMask);
@@ -136,7 +143,9 @@ bool NavMeshAgent::SetDestination(Vector3 target) {
     return RequestTarget();
 }
 
-Vector3 NavMeshAgent::Destination() const { return wantsPath_ ? destination_ : NextPosition(); }
+Vector3 NavMeshAgent::Destination() const {
+    return wantsPath_ ? destination_ : NextPosition();
+}
 
 bool NavMeshAgent::CalculatePath(Vector3 target, NavMeshPath& path) const {
     if (!IsOnNavMesh()) {
@@ -149,7 +158,8 @@ bool NavMeshAgent::CalculatePath(Vector3 target, NavMeshPath& path) const {
 
 bool NavMeshAgent::SetPath(const NavMeshPath& path) {
     dtCrowdAgent* ag = EditableAgent();
-    if (!IsOnNavMesh() || path.status == NavMeshPathStatus::PathInvalid || path.polys_.empty() || path.corners.empty()) {
+    if (!IsOnNavMesh() || path.status == NavMeshPathStatus::PathInvalid || path.polys_.empty() ||
+        path.corners.empty()) {
         return false;
     }
     // The path may have been planned a few steps back: walk it from the polygon the agent is on
@@ -184,7 +194,8 @@ bool NavMeshAgent::SetPath(const NavMeshPath& path) {
 }
 
 void NavMeshAgent::ResetPath() {
-    if (system_ != nullptr && system_->Crowd() != nullptr && crowdIndex_ >= 0) system_->Crowd()->resetMoveTarget(crowdIndex_);
+    if (system_ != nullptr && system_->Crowd() != nullptr && crowdIndex_ >= 0)
+        system_->Crowd()->resetMoveTarget(crowdIndex_);
     wantsPath_ = hadPath_ = destinationFailed_ = false;
     lastStatus_ = NavMeshPathStatus::PathComplete;
 }
@@ -239,7 +250,8 @@ NavMeshPath NavMeshAgent::Path() const {
     std::vector<float> verts(kMaxCorners * 3);
     int count = 0;
     system_->Query()->findStraightPath(ag->npos, ag->corridor.getTarget(), ag->corridor.getPath(),
-                                       ag->corridor.getPathCount(), verts.data(), nullptr, nullptr, &count, kMaxCorners);
+                                       ag->corridor.getPathCount(), verts.data(), nullptr, nullptr, &count,
+                                       kMaxCorners);
     for (int i = 0; i < count; ++i) path.corners.push_back(V(&verts[i * 3]));
     path.polys_.assign(ag->corridor.getPath(), ag->corridor.getPath() + ag->corridor.getPathCount());
     path.targetPoly_ = ag->targetRef;

@@ -32,19 +32,19 @@ public:
     ~NavMeshAgent() override;
 
     // Settings, read every step.
-    float speed = 3.5f;            // metres per second at most
-    float angularSpeed = 120.0f;   // degrees per second of turning toward the way it moves
-    float acceleration = 8.0f;     // metres per second squared
-    float stoppingDistance = 0.0f; // halts this close to the end of its path
-    bool autoBraking = true;       // brakes in time to rest at the stopping distance
+    float speed = 3.5f;             // metres per second at most
+    float angularSpeed = 120.0f;    // degrees per second of turning toward the way it moves
+    float acceleration = 8.0f;      // metres per second squared
+    float stoppingDistance = 0.0f;  // halts this close to the end of its path
+    bool autoBraking = true;        // brakes in time to rest at the stopping distance
     float radius = 0.5f;
     float height = 2.0f;
-    float baseOffset = 0.0f;       // height of the transform above the mesh point
+    float baseOffset = 0.0f;  // height of the transform above the mesh point
     int areaMask = NavMesh::AllAreas;
     ObstacleAvoidanceType obstacleAvoidanceType = ObstacleAvoidanceType::GoodQualityObstacleAvoidance;
     bool updatePosition = true;
     bool updateRotation = true;
-    bool isStopped = false;        // keeps the path but stands (braking at the acceleration)
+    bool isStopped = false;  // keeps the path but stands (braking at the acceleration)
 
     // Whether the agent is placed on the mesh.
     bool IsOnNavMesh() const;
@@ -108,15 +108,15 @@ private:
 
     NavigationSystem* system_ = nullptr;
     int crowdIndex_ = -1;
-    bool wantsPath_ = false;         // a destination is set and not reset
-    bool destinationFailed_ = false; // the last destination had no mesh near it
-    bool hadPath_ = false;           // a path was planned since the destination was set
+    bool wantsPath_ = false;          // a destination is set and not reset
+    bool destinationFailed_ = false;  // the last destination had no mesh near it
+    bool hadPath_ = false;            // a path was planned since the destination was set
     Vector3 destination_{0, 0, 0};
     NavMeshPathStatus lastStatus_ = NavMeshPathStatus::PathComplete;
-    Vector3 written_{0, 0, 0};       // the position last written to the transform
+    Vector3 written_{0, 0, 0};  // the position last written to the transform
     bool haveWritten_ = false;
-    bool halted_ = false;            // stopped or arrived: the crowd holds it still
-    mutable float remaining_ = 0;    // full path length, worked out once a step
+    bool halted_ = false;          // stopped or arrived: the crowd holds it still
+    mutable float remaining_ = 0;  // full path length, worked out once a step
     mutable uint64_t remainingCachedAt_ = ~0ull;
 };
 

@@ -67,7 +67,8 @@ int AddVertex(TriangleSoup& soup, Vector3 p) {
 }
 
 void AddTriangle(TriangleSoup& soup, int a, int b, int c, int area, float walkableCos) {
-    Vector3 v0 = glm::make_vec3(soup.Vertex(a)), v1 = glm::make_vec3(soup.Vertex(b)), v2 = glm::make_vec3(soup.Vertex(c));
+    Vector3 v0 = glm::make_vec3(soup.Vertex(a)), v1 = glm::make_vec3(soup.Vertex(b)),
+            v2 = glm::make_vec3(soup.Vertex(c));
     Vector3 n = glm::cross(v1 - v0, v2 - v0);
     float len = glm::length(n);
     if (len <= 0) return;  // degenerate
@@ -137,8 +138,10 @@ std::vector<std::vector<int>> BucketTriangles(const TriangleSoup& soup, const Ti
         auto cell = [&](float v, float o, int n) {
             return std::clamp(static_cast<int>(std::floor((v - o) / grid.tileWorld)), 0, n - 1);
         };
-        int x0 = cell(minX - grid.border, grid.origin.x, grid.tilesX), x1 = cell(maxX + grid.border, grid.origin.x, grid.tilesX);
-        int z0 = cell(minZ - grid.border, grid.origin.z, grid.tilesZ), z1 = cell(maxZ + grid.border, grid.origin.z, grid.tilesZ);
+        int x0 = cell(minX - grid.border, grid.origin.x, grid.tilesX),
+            x1 = cell(maxX + grid.border, grid.origin.x, grid.tilesX);
+        int z0 = cell(minZ - grid.border, grid.origin.z, grid.tilesZ),
+            z1 = cell(maxZ + grid.border, grid.origin.z, grid.tilesZ);
         for (int z = z0; z <= z1; ++z) {
             for (int x = x0; x <= x1; ++x) buckets[static_cast<size_t>(z) * grid.tilesX + x].push_back(t);
         }
@@ -171,8 +174,8 @@ std::vector<NavMeshTileLayer> BakeTile(const TriangleSoup& soup, const std::vect
     if (!solid || !rcCreateHeightfield(&ctx, *solid, size, size, bmin, bmax, s.cellSize, s.cellHeight)) return out;
     for (int t : triangles) {
         const int* tri = &soup.tris[static_cast<size_t>(t) * 3];
-        rcRasterizeTriangle(&ctx, soup.Vertex(tri[0]), soup.Vertex(tri[1]), soup.Vertex(tri[2]), soup.areas[t],
-                            *solid, walkableClimb);
+        rcRasterizeTriangle(&ctx, soup.Vertex(tri[0]), soup.Vertex(tri[1]), soup.Vertex(tri[2]), soup.areas[t], *solid,
+                            walkableClimb);
     }
     for (int i = 0; i < solid->width * solid->height; ++i) {
         for (rcSpan* span = solid->spans[i]; span != nullptr; span = span->next) {
@@ -214,8 +217,8 @@ std::vector<NavMeshTileLayer> BakeTile(const TriangleSoup& soup, const std::vect
         header.hmax = static_cast<unsigned short>(layer.hmax);
         unsigned char* data = nullptr;
         int dataSize = 0;
-        if (dtStatusFailed(dtBuildTileCacheLayer(&codec, &header, layer.heights, layer.areas, layer.cons, &data,
-                                                 &dataSize))) {
+        if (dtStatusFailed(
+                dtBuildTileCacheLayer(&codec, &header, layer.heights, layer.areas, layer.cons, &data, &dataSize))) {
             continue;
         }
         out.push_back({tx, tz, i, std::vector<unsigned char>(data, data + dataSize)});
@@ -278,8 +281,8 @@ NavMeshData BakeNavMesh(const std::vector<NavMeshBuildSource>& sources, const Na
     std::atomic<int> done{0};
     auto work = [&](bool reports) {
         for (int i = next.fetch_add(1); i < tileCount; i = next.fetch_add(1)) {
-            results[static_cast<size_t>(i)] = BakeTile(soup, buckets[static_cast<size_t>(i)], grid, s,
-                                                       i % grid.tilesX, i / grid.tilesX);
+            results[static_cast<size_t>(i)] =
+                BakeTile(soup, buckets[static_cast<size_t>(i)], grid, s, i % grid.tilesX, i / grid.tilesX);
             int finished = done.fetch_add(1) + 1;
             if (reports && progress) progress(static_cast<float>(finished) / static_cast<float>(tileCount));
         }

@@ -15,10 +15,10 @@ struct NavMeshBuildSource {
 
     Shape shape = Shape::Box;
     Matrix4x4 transform{1.0f};
-    Vector3 size{1, 1, 1};           // box: full size, centred on the transform's origin
-    std::vector<Vector3> vertices;   // mesh: local vertices
-    std::vector<int32_t> indices;    // mesh: three per triangle, either winding
-    int area = 0;                    // index into the area table ("Not Walkable" only blocks)
+    Vector3 size{1, 1, 1};          // box: full size, centred on the transform's origin
+    std::vector<Vector3> vertices;  // mesh: local vertices
+    std::vector<int32_t> indices;   // mesh: three per triangle, either winding
+    int area = 0;                   // index into the area table ("Not Walkable" only blocks)
 
     // A box of a full size centred at a point, turned by a rotation.
     static NavMeshBuildSource Box(Vector3 center, Vector3 size, Quaternion rotation = Quaternion{1, 0, 0, 0},
@@ -32,14 +32,14 @@ struct NavMeshBuildSource {
 struct NavMeshBuildSettings {
     float agentRadius = 0.5f;
     float agentHeight = 2.0f;
-    float agentClimb = 0.4f;        // highest step walked over
-    float agentSlope = 45.0f;       // steepest walkable slope, degrees
-    float cellSize = 0.3f;          // voxel width
-    float cellHeight = 0.2f;        // voxel height
-    int tileSize = 240;             // cells along a tile's side
-    float minRegionArea = 2.0f;     // square metres; smaller islands are dropped
+    float agentClimb = 0.4f;     // highest step walked over
+    float agentSlope = 45.0f;    // steepest walkable slope, degrees
+    float cellSize = 0.3f;       // voxel width
+    float cellHeight = 0.2f;     // voxel height
+    int tileSize = 240;          // cells along a tile's side
+    float minRegionArea = 2.0f;  // square metres; smaller islands are dropped
     float maxSimplificationError = 1.3f;
-    int maxObstacles = 1024;        // run-time obstacles the mesh can carve at once
+    int maxObstacles = 1024;  // run-time obstacles the mesh can carve at once
     // Worker threads for the bake (0: the machine's cores, at most 8). The result does not
     // depend on it: tiles are baked independently and gathered in tile order.
     int threads = 0;

@@ -20,10 +20,10 @@ public:
     ~NavMeshObstacle() override;
 
     NavMeshObstacleShape shape = NavMeshObstacleShape::Box;
-    Vector3 center{0, 0, 0};   // in the object's local space
-    Vector3 size{1, 1, 1};     // box: full size in local space
-    float radius = 0.5f;       // capsule
-    float height = 2.0f;       // capsule
+    Vector3 center{0, 0, 0};  // in the object's local space
+    Vector3 size{1, 1, 1};    // box: full size in local space
+    float radius = 0.5f;      // capsule
+    float height = 2.0f;      // capsule
     bool carving = false;
     // Carve only once it has stood still for carvingTimeToStationary (and lift the hole while
     // it moves); off, it carves anew whenever it moves more than carvingMoveThreshold.

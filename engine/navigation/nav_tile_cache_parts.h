@@ -7,7 +7,9 @@
 namespace engine::nav_detail {
 
 // Voxel areas are the area index plus one: zero is Recast's and the tile cache's "no area".
-inline unsigned char VoxelArea(int areaIndex) { return static_cast<unsigned char>(areaIndex + 1); }
+inline unsigned char VoxelArea(int areaIndex) {
+    return static_cast<unsigned char>(areaIndex + 1);
+}
 
 // Packs tile layers with byte runs (PackBits): heights, areas and connections are mostly long
 // runs of one value, so a city's layers shrink many times over while decoding stays a

@@ -19,7 +19,7 @@ namespace engine {
 
 namespace {
 
-constexpr int kQueryNodes = 32768;    // enough for a path across the whole city
+constexpr int kQueryNodes = 32768;  // enough for a path across the whole city
 constexpr int kFirstCrowdCapacity = 256;
 constexpr float kCrowdMaxRadius = 2.0f;
 constexpr int kMaxFilterCache = 64;
@@ -36,7 +36,9 @@ unsigned int Log2(unsigned int v) {
     return r;
 }
 
-unsigned short FlagsOf(int areaMask) { return static_cast<unsigned short>(static_cast<unsigned int>(areaMask) & 0xffffu); }
+unsigned short FlagsOf(int areaMask) {
+    return static_cast<unsigned short>(static_cast<unsigned int>(areaMask) & 0xffffu);
+}
 
 }  // namespace
 
@@ -51,10 +53,18 @@ struct NavigationSystem::TileCacheParts {
     nav_detail::AreaFlagsProcess process;
 };
 
-void NavigationSystem::Deleter::operator()(dtNavMesh* p) const { dtFreeNavMesh(p); }
-void NavigationSystem::Deleter::operator()(dtNavMeshQuery* p) const { dtFreeNavMeshQuery(p); }
-void NavigationSystem::Deleter::operator()(dtCrowd* p) const { dtFreeCrowd(p); }
-void NavigationSystem::Deleter::operator()(dtTileCache* p) const { dtFreeTileCache(p); }
+void NavigationSystem::Deleter::operator()(dtNavMesh* p) const {
+    dtFreeNavMesh(p);
+}
+void NavigationSystem::Deleter::operator()(dtNavMeshQuery* p) const {
+    dtFreeNavMeshQuery(p);
+}
+void NavigationSystem::Deleter::operator()(dtCrowd* p) const {
+    dtFreeCrowd(p);
+}
+void NavigationSystem::Deleter::operator()(dtTileCache* p) const {
+    dtFreeTileCache(p);
+}
 
 NavigationSystem::NavigationSystem(World& world) : world_(world), parts_(std::make_unique<TileCacheParts>()) {
     hook_ = world_.AddHook(FramePhase::Update, -10, [this] { Step(static_cast<float>(world_.time.deltaTime)); });
@@ -66,7 +76,9 @@ NavigationSystem::~NavigationSystem() {
     for (NavMeshObstacle* o : obstacles_) o->ForgetCarve();
 }
 
-NavigationSystem& NavigationSystem::Current() { return World::Current().Module<NavigationSystem>(); }
+NavigationSystem& NavigationSystem::Current() {
+    return World::Current().Module<NavigationSystem>();
+}
 
 void NavigationSystem::Clear() {
     for (NavMeshAgent* a : agents_) a->ForgetCrowd();
@@ -91,7 +103,8 @@ bool NavigationSystem::Load(const NavMeshData& data, const NavMeshBakeProgress& 
     const unsigned int maxTiles = NextPow2(static_cast<unsigned int>(data.layers.size()));
     const unsigned int tileBits = Log2(maxTiles);
     if (tileBits > 14) {
-        Log::Errorf("navigation: {} tile layers are more than the mesh can address; use bigger tiles", data.layers.size());
+        Log::Errorf("navigation: {} tile layers are more than the mesh can address; use bigger tiles",
+                    data.layers.size());
         return false;
     }
 
@@ -133,7 +146,8 @@ bool NavigationSystem::Load(const NavMeshData& data, const NavMeshBakeProgress& 
         auto* copy = static_cast<unsigned char*>(dtAlloc(layer.data.size(), DT_ALLOC_PERM));
         std::memcpy(copy, layer.data.data(), layer.data.size());
         dtCompressedTileRef ref = 0;
-        if (dtStatusFailed(tileCache_->addTile(copy, static_cast<int>(layer.data.size()), DT_COMPRESSEDTILE_FREE_DATA, &ref))) {
+        if (dtStatusFailed(
+                tileCache_->addTile(copy, static_cast<int>(layer.data.size()), DT_COMPRESSEDTILE_FREE_DATA, &ref))) {
             dtFree(copy);
             Log::Warningf("navigation: tile {},{} layer {} was refused", layer.tx, layer.tz, layer.layer);
             continue;
@@ -143,7 +157,8 @@ bool NavigationSystem::Load(const NavMeshData& data, const NavMeshBakeProgress& 
     for (size_t i = 0; i < refs.size(); ++i) {
         if (dtStatusFailed(tileCache_->buildNavMeshTile(refs[i], mesh_.get()))) {
             const dtTileCacheLayerHeader* h = tileCache_->getTileByRef(refs[i])->header;
-            Log::Warningf("navigation: tile {},{} layer {} could not be built (too many polygons?)", h->tx, h->ty, h->tlayer);
+            Log::Warningf("navigation: tile {},{} layer {} could not be built (too many polygons?)", h->tx, h->ty,
+                          h->tlayer);
         }
         if (progress && (i % 64 == 63)) progress(static_cast<float>(i + 1) / static_cast<float>(refs.size()));
     }
@@ -209,7 +224,8 @@ void NavigationSystem::RefreshFilters() {
     };
     for (auto& c : filters_) apply(c->filter, c->mask);
     if (crowd_) {
-        for (size_t i = 0; i < crowdMasks_.size(); ++i) apply(*crowd_->getEditableFilter(static_cast<int>(i)), crowdMasks_[i]);
+        for (size_t i = 0; i < crowdMasks_.size(); ++i)
+            apply(*crowd_->getEditableFilter(static_cast<int>(i)), crowdMasks_[i]);
     }
 }
 

@@ -7,14 +7,14 @@
 #include "engine/core/game_object.h"
 #include "engine/core/layers.h"
 #include "engine/core/log.h"
+#include "engine/core/world.h"
 #include "engine/navigation/nav_mesh_areas.h"
+#include "engine/navigation/navigation_system.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/mesh_collider.h"
 #include "engine/physics/wheel_collider.h"
-#include "engine/core/world.h"
-#include "engine/navigation/navigation_system.h"
 
 namespace engine {
 
@@ -32,7 +32,8 @@ std::vector<NavMeshBuildSource> CollectStaticColliderSources(World& world) {
         if (!g.ActiveInHierarchy() || g.IsDestroying()) return;
         for (Collider* c : g.GetComponents<Collider>()) {
             if (!c->Enabled() || c->IsTrigger() || c->AttachedRigidbody() != nullptr) continue;
-            if (dynamic_cast<WheelCollider*>(c) != nullptr || dynamic_cast<CharacterController*>(c) != nullptr) continue;
+            if (dynamic_cast<WheelCollider*>(c) != nullptr || dynamic_cast<CharacterController*>(c) != nullptr)
+                continue;
             const int area = g.Layer() == waterLayer ? waterArea : walkableArea;
             const Transform& t = g.GetTransform();
             if (auto* box = dynamic_cast<BoxCollider*>(c)) {
@@ -42,7 +43,8 @@ std::vector<NavMeshBuildSource> CollectStaticColliderSources(World& world) {
                 if (!mesh->SharedMesh()) continue;
                 Matrix4x4 m = glm::translate(Matrix4x4{1.0f}, t.Position()) * glm::mat4_cast(t.Rotation()) *
                               glm::scale(Matrix4x4{1.0f}, t.LossyScale());
-                sources.push_back(NavMeshBuildSource::Mesh(mesh->SharedMesh()->vertices, mesh->SharedMesh()->triangles, m, area));
+                sources.push_back(
+                    NavMeshBuildSource::Mesh(mesh->SharedMesh()->vertices, mesh->SharedMesh()->triangles, m, area));
             } else {
                 const Bounds b = c->GetBounds();
                 sources.push_back(NavMeshBuildSource::Box(b.center, b.Size(), Quaternion{1, 0, 0, 0}, area));
@@ -55,7 +57,8 @@ std::vector<NavMeshBuildSource> CollectStaticColliderSources(World& world) {
 bool BakeSceneNavMesh(World& world, std::vector<NavMeshBuildSource> extraSources, const NavMeshBuildSettings& settings,
                       const NavMeshBakeProgress& progress) {
     std::vector<NavMeshBuildSource> sources = CollectStaticColliderSources(world);
-    sources.insert(sources.end(), std::make_move_iterator(extraSources.begin()), std::make_move_iterator(extraSources.end()));
+    sources.insert(sources.end(), std::make_move_iterator(extraSources.begin()),
+                   std::make_move_iterator(extraSources.end()));
     auto scaled = [&](float from, float share) {
         return NavMeshBakeProgress([&progress, from, share](float p) {
             if (progress) progress(from + p * share);

@@ -55,9 +55,12 @@ std::unique_ptr<btCollisionShape> CapsuleCollider::BuildShape(const Vector3& sca
     float r = 0, half = 0;
     Scaled(scale, r, half);
     switch (direction_) {
-        case 0: return std::make_unique<btCapsuleShapeX>(r, half * 2);
-        case 2: return std::make_unique<btCapsuleShapeZ>(r, half * 2);
-        default: return std::make_unique<btCapsuleShape>(r, half * 2);
+        case 0:
+            return std::make_unique<btCapsuleShapeX>(r, half * 2);
+        case 2:
+            return std::make_unique<btCapsuleShapeZ>(r, half * 2);
+        default:
+            return std::make_unique<btCapsuleShape>(r, half * 2);
     }
 }
 

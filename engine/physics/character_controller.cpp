@@ -10,7 +10,9 @@
 
 namespace engine {
 
-CharacterController::CharacterController(GameObject& owner) : Collider(owner) { controller_ = true; }
+CharacterController::CharacterController(GameObject& owner) : Collider(owner) {
+    controller_ = true;
+}
 
 void CharacterController::SetCenter(const Vector3& center) {
     center_ = center;
@@ -115,7 +117,8 @@ uint32_t CharacterController::Move(const Vector3& motion) {
         Vector3 landed = Slide(position, Vector3(0, -down, 0), false, downFlags);
         // A step down that finds no ground within the lift leaves the controller where a plain
         // move would have taken it.
-        if (lifted > 0 && (downFlags & CollidedBelow) == 0) landed.y = std::min(landed.y, start.y + std::min(motion.y, 0.0f));
+        if (lifted > 0 && (downFlags & CollidedBelow) == 0)
+            landed.y = std::min(landed.y, start.y + std::min(motion.y, 0.0f));
         flags |= downFlags;
         position = landed;
     }
@@ -134,7 +137,8 @@ uint32_t CharacterController::Move(const Vector3& motion) {
 }
 
 bool CharacterController::SimpleMove(const Vector3& speed) {
-    const float dt = static_cast<float>(GetWorld().time.deltaTime > 0 ? GetWorld().time.deltaTime : GetWorld().time.fixedDeltaTime);
+    const float dt =
+        static_cast<float>(GetWorld().time.deltaTime > 0 ? GetWorld().time.deltaTime : GetWorld().time.fixedDeltaTime);
     const float g = GetWorld().Module<PhysicsWorld>().Gravity().y;
     fallSpeed_ = grounded_ ? g * dt : fallSpeed_ + g * dt;
     Move(Vector3(speed.x, fallSpeed_, speed.z) * dt);

@@ -48,7 +48,9 @@ Vector3 Collider::ClosestPoint(const Vector3& point) const {
     return glm::clamp(point, b.Min(), b.Max());
 }
 
-void Collider::OnEnable() { GetWorld().Module<PhysicsWorld>().AddCollider(*this); }
+void Collider::OnEnable() {
+    GetWorld().Module<PhysicsWorld>().AddCollider(*this);
+}
 
 void Collider::OnDisable() {
     if (physics_ != nullptr) physics_->RemoveCollider(*this);
@@ -63,8 +65,12 @@ void Collider::MarkShapeDirty() {
     if (physics_ != nullptr) physics_->MarkDirty(*this);
 }
 
-Vector3 Collider::ShapeWorldPosition() const { return GetTransform().TransformPoint(ShapeCenter()); }
+Vector3 Collider::ShapeWorldPosition() const {
+    return GetTransform().TransformPoint(ShapeCenter());
+}
 
-Quaternion Collider::ShapeWorldRotation() const { return GetTransform().Rotation(); }
+Quaternion Collider::ShapeWorldRotation() const {
+    return GetTransform().Rotation();
+}
 
 }  // namespace engine

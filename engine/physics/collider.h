@@ -68,8 +68,8 @@ private:
     // Simulation state kept by PhysicsWorld.
     Rigidbody* body_ = nullptr;
     int childIndex_ = -1;
-    bool dirty_ = true;        // re-place in Bullet before the next step or query
-    bool shapeDirty_ = true;   // and build the shape anew
+    bool dirty_ = true;       // re-place in Bullet before the next step or query
+    bool shapeDirty_ = true;  // and build the shape anew
     std::unique_ptr<btCollisionShape> shape_;
     std::unique_ptr<btCollisionObject> object_;  // static, trigger and controller colliders
     bool inWorld_ = false;

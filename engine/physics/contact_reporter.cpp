@@ -15,12 +15,16 @@ namespace engine {
 
 namespace {
 
-uint64_t IdOf(const Object& o) { return (uint64_t{o.HandleIndex()} << 32) | o.HandleGeneration(); }
+uint64_t IdOf(const Object& o) {
+    return (uint64_t{o.HandleIndex()} << 32) | o.HandleGeneration();
+}
 
 // Solid contacts count a little before they touch, as resting bodies hover within the margin.
 constexpr float ContactDistance = 0.02f;
 
-bool Gone(const Collider* c) { return c == nullptr || c->IsDestroying() || c->GetGameObject().IsDestroying(); }
+bool Gone(const Collider* c) {
+    return c == nullptr || c->IsDestroying() || c->GetGameObject().IsDestroying();
+}
 
 }  // namespace
 
@@ -170,13 +174,19 @@ void ContactReporter::ReportSide(Collider& self, Collider& other, Group group, P
         if (target == nullptr || target->IsDestroying() || Gone(selfRef.Get()) || Gone(otherRef.Get())) continue;
         try {
             if (pair.trigger) {
-                if (phase == Phase::Enter) target->OnTriggerEnter(other);
-                else if (phase == Phase::Stay) target->OnTriggerStay(other);
-                else target->OnTriggerExit(other);
+                if (phase == Phase::Enter)
+                    target->OnTriggerEnter(other);
+                else if (phase == Phase::Stay)
+                    target->OnTriggerStay(other);
+                else
+                    target->OnTriggerExit(other);
             } else {
-                if (phase == Phase::Enter) target->OnCollisionEnter(collision);
-                else if (phase == Phase::Stay) target->OnCollisionStay(collision);
-                else target->OnCollisionExit(collision);
+                if (phase == Phase::Enter)
+                    target->OnCollisionEnter(collision);
+                else if (phase == Phase::Stay)
+                    target->OnCollisionStay(collision);
+                else
+                    target->OnCollisionExit(collision);
             }
         } catch (const std::exception& e) {
             Log::Errorf("physics callback of {} failed: {}", target->GetGameObject().Name(), e.what());

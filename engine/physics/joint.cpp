@@ -72,7 +72,9 @@ void Joint::SetEnableCollision(bool value) {
     if (physics_ != nullptr) physics_->MarkDirty(*this);
 }
 
-void Joint::OnEnable() { GetWorld().Module<PhysicsWorld>().AddJoint(*this); }
+void Joint::OnEnable() {
+    GetWorld().Module<PhysicsWorld>().AddJoint(*this);
+}
 
 void Joint::OnDisable() {
     if (physics_ != nullptr) physics_->RemoveJoint(*this);
@@ -90,9 +92,13 @@ void Joint::Reconfigure() {
     if (constraint_) Configure(*constraint_);
 }
 
-Rigidbody* Joint::OwnBody() const { return GetGameObject().GetComponent<Rigidbody>(); }
+Rigidbody* Joint::OwnBody() const {
+    return GetGameObject().GetComponent<Rigidbody>();
+}
 
-bool Joint::Uses(const Rigidbody& body) const { return builtA_.Raw() == &body || builtB_.Raw() == &body; }
+bool Joint::Uses(const Rigidbody& body) const {
+    return builtA_.Raw() == &body || builtB_.Raw() == &body;
+}
 
 bool Joint::Create(btDiscreteDynamicsWorld& dynamics, float dt) {
     Rigidbody* a = OwnBody();

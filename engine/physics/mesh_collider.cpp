@@ -13,7 +13,9 @@ class OwnedMeshShape final : public btBvhTriangleMeshShape {
 public:
     OwnedMeshShape(std::unique_ptr<btTriangleIndexVertexArray> data, std::vector<btVector3> vertices,
                    std::vector<int32_t> indices)
-        : btBvhTriangleMeshShape(data.get(), true), data_(std::move(data)), vertices_(std::move(vertices)),
+        : btBvhTriangleMeshShape(data.get(), true),
+          data_(std::move(data)),
+          vertices_(std::move(vertices)),
           indices_(std::move(indices)) {}
 
 private:
@@ -82,12 +84,18 @@ Vector3 MeshCollider::ClosestPoint(const Vector3& point) const {
         const Vector3 cp = point - c;
         const float d5 = glm::dot(ab, cp), d6 = glm::dot(ac, cp);
         const float vc = d1 * d4 - d3 * d2, vb = d5 * d2 - d1 * d6, va = d3 * d6 - d5 * d4;
-        if (d1 <= 0 && d2 <= 0) q = a;
-        else if (d3 >= 0 && d4 <= d3) q = b;
-        else if (d6 >= 0 && d5 <= d6) q = c;
-        else if (vc <= 0 && d1 >= 0 && d3 <= 0) q = a + ab * (d1 / (d1 - d3));
-        else if (vb <= 0 && d2 >= 0 && d6 <= 0) q = a + ac * (d2 / (d2 - d6));
-        else if (va <= 0 && (d4 - d3) >= 0 && (d5 - d6) >= 0) q = b + (c - b) * ((d4 - d3) / ((d4 - d3) + (d5 - d6)));
+        if (d1 <= 0 && d2 <= 0)
+            q = a;
+        else if (d3 >= 0 && d4 <= d3)
+            q = b;
+        else if (d6 >= 0 && d5 <= d6)
+            q = c;
+        else if (vc <= 0 && d1 >= 0 && d3 <= 0)
+            q = a + ab * (d1 / (d1 - d3));
+        else if (vb <= 0 && d2 >= 0 && d6 <= 0)
+            q = a + ac * (d2 / (d2 - d6));
+        else if (va <= 0 && (d4 - d3) >= 0 && (d5 - d6) >= 0)
+            q = b + (c - b) * ((d4 - d3) / ((d4 - d3) + (d5 - d6)));
         else {
             const float denom = 1.0f / (va + vb + vc);
             q = a + ab * (vb * denom) + ac * (vc * denom);

@@ -18,10 +18,14 @@ struct PhysicMaterial {
     static float Combine(float a, PhysicMaterialCombine modeA, float b, PhysicMaterialCombine modeB) {
         const PhysicMaterialCombine mode = modeA > modeB ? modeA : modeB;
         switch (mode) {
-            case PhysicMaterialCombine::Average: return (a + b) * 0.5f;
-            case PhysicMaterialCombine::Minimum: return a < b ? a : b;
-            case PhysicMaterialCombine::Multiply: return a * b;
-            case PhysicMaterialCombine::Maximum: return a > b ? a : b;
+            case PhysicMaterialCombine::Average:
+                return (a + b) * 0.5f;
+            case PhysicMaterialCombine::Minimum:
+                return a < b ? a : b;
+            case PhysicMaterialCombine::Multiply:
+                return a * b;
+            case PhysicMaterialCombine::Maximum:
+                return a > b ? a : b;
         }
         return (a + b) * 0.5f;
     }

@@ -16,13 +16,15 @@ namespace {
 // Rays and casts without an end stop this far away, which Bullet handles without overflow.
 constexpr float FarAway = 1e5f;
 
-PhysicsWorld& Sim() { return PhysicsWorld::Current(); }
+PhysicsWorld& Sim() {
+    return PhysicsWorld::Current();
+}
 
 QueryFilter Filter(int32_t mask, QueryTriggerInteraction triggers) {
     QueryFilter f;
     f.layerMask = mask;
     f.hitTriggers = triggers == QueryTriggerInteraction::UseGlobal ? Sim().queriesHitTriggers
-                                                                  : triggers == QueryTriggerInteraction::Collide;
+                                                                   : triggers == QueryTriggerInteraction::Collide;
     return f;
 }
 
@@ -35,7 +37,8 @@ bool Direction(const Vector3& direction, float maxDistance, Vector3& unit, float
 }
 
 void SortByDistance(std::vector<RaycastHit>& hits) {
-    std::stable_sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+    std::stable_sort(hits.begin(), hits.end(),
+                     [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
 }
 
 int CopyInto(const std::vector<RaycastHit>& hits, std::span<RaycastHit> results) {
@@ -81,15 +84,33 @@ std::vector<Collider*> Overlap(btCollisionShape& shape, const Vector3& centre, c
 
 }  // namespace
 
-Vector3 Physics::Gravity() { return Sim().Gravity(); }
-void Physics::SetGravity(const Vector3& gravity) { Sim().SetGravity(gravity); }
-bool Physics::QueriesHitTriggers() { return Sim().queriesHitTriggers; }
-void Physics::SetQueriesHitTriggers(bool hit) { Sim().queriesHitTriggers = hit; }
-void Physics::IgnoreLayerCollision(int a, int b, bool ignore) { Sim().IgnoreLayerCollision(a, b, ignore); }
-bool Physics::GetIgnoreLayerCollision(int a, int b) { return Sim().GetIgnoreLayerCollision(a, b); }
-void Physics::IgnoreCollision(const Collider& a, const Collider& b, bool ignore) { Sim().IgnoreCollision(a, b, ignore); }
-bool Physics::GetIgnoreCollision(const Collider& a, const Collider& b) { return Sim().GetIgnoreCollision(a, b); }
-void Physics::SyncTransforms() { Sim().SyncTransforms(); }
+Vector3 Physics::Gravity() {
+    return Sim().Gravity();
+}
+void Physics::SetGravity(const Vector3& gravity) {
+    Sim().SetGravity(gravity);
+}
+bool Physics::QueriesHitTriggers() {
+    return Sim().queriesHitTriggers;
+}
+void Physics::SetQueriesHitTriggers(bool hit) {
+    Sim().queriesHitTriggers = hit;
+}
+void Physics::IgnoreLayerCollision(int a, int b, bool ignore) {
+    Sim().IgnoreLayerCollision(a, b, ignore);
+}
+bool Physics::GetIgnoreLayerCollision(int a, int b) {
+    return Sim().GetIgnoreLayerCollision(a, b);
+}
+void Physics::IgnoreCollision(const Collider& a, const Collider& b, bool ignore) {
+    Sim().IgnoreCollision(a, b, ignore);
+}
+bool Physics::GetIgnoreCollision(const Collider& a, const Collider& b) {
+    return Sim().GetIgnoreCollision(a, b);
+}
+void Physics::SyncTransforms() {
+    Sim().SyncTransforms();
+}
 
 bool Physics::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, int32_t layerMask,
                       QueryTriggerInteraction triggers) {
@@ -178,9 +199,9 @@ bool Physics::BoxCast(const Vector3& center, const Vector3& halfExtents, const V
     return Cast(box, center, orientation, direction, maxDistance, Filter(layerMask, triggers), &hit, nullptr);
 }
 
-std::vector<RaycastHit> Physics::BoxCastAll(const Vector3& center, const Vector3& halfExtents,
-                                            const Vector3& direction, const Quaternion& orientation, float maxDistance,
-                                            int32_t layerMask, QueryTriggerInteraction triggers) {
+std::vector<RaycastHit> Physics::BoxCastAll(const Vector3& center, const Vector3& halfExtents, const Vector3& direction,
+                                            const Quaternion& orientation, float maxDistance, int32_t layerMask,
+                                            QueryTriggerInteraction triggers) {
     std::vector<RaycastHit> hits;
     const btBoxShape box(bullet::ToBt(glm::abs(halfExtents)));
     Cast(box, center, orientation, direction, maxDistance, Filter(layerMask, triggers), nullptr, &hits);

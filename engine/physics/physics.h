@@ -66,10 +66,10 @@ public:
     static bool CapsuleCast(const Vector3& point1, const Vector3& point2, float radius, const Vector3& direction,
                             RaycastHit& hit, float maxDistance = Infinity, int32_t layerMask = DefaultRaycastLayers,
                             QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
-    static std::vector<RaycastHit> CapsuleCastAll(const Vector3& point1, const Vector3& point2, float radius,
-                                                  const Vector3& direction, float maxDistance = Infinity,
-                                                  int32_t layerMask = DefaultRaycastLayers,
-                                                  QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+    static std::vector<RaycastHit> CapsuleCastAll(
+        const Vector3& point1, const Vector3& point2, float radius, const Vector3& direction,
+        float maxDistance = Infinity, int32_t layerMask = DefaultRaycastLayers,
+        QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
     static bool BoxCast(const Vector3& center, const Vector3& halfExtents, const Vector3& direction, RaycastHit& hit,
                         const Quaternion& orientation = Quaternion(1, 0, 0, 0), float maxDistance = Infinity,
                         int32_t layerMask = DefaultRaycastLayers,

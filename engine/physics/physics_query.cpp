@@ -62,7 +62,7 @@ struct RayCallback final : btCollisionWorld::RayResultCallback {
     std::vector<RaycastHit>* all;
     RaycastHit best;
     float bestFraction = 2;
-    Collider* forced = nullptr;  // the collider of the shape Bullet is testing, when known
+    Collider* forced = nullptr;                      // the collider of the shape Bullet is testing, when known
     btMatrix3x3 basis = btMatrix3x3::getIdentity();  // turns local normals into world ones
 };
 
@@ -98,7 +98,8 @@ bool EnterBox(const btVector3& o, const btVector3& d, float len, const btVector3
     return true;
 }
 
-bool EnterSphere(const btVector3& o, const btVector3& d, float len, const btVector3& centre, float r, float& t, btVector3& n) {
+bool EnterSphere(const btVector3& o, const btVector3& d, float len, const btVector3& centre, float r, float& t,
+                 btVector3& n) {
     const btVector3 m = o - centre;
     const float b = m.dot(d);
     const float c = m.dot(m) - r * r;
@@ -111,7 +112,8 @@ bool EnterSphere(const btVector3& o, const btVector3& d, float len, const btVect
     return true;
 }
 
-bool EnterCapsule(const btVector3& o, const btVector3& d, float len, int up, float r, float half, float& t, btVector3& n) {
+bool EnterCapsule(const btVector3& o, const btVector3& d, float len, int up, float r, float half, float& t,
+                  btVector3& n) {
     bool found = false;
     float best = len;
     btVector3 bestNormal;
@@ -139,7 +141,8 @@ bool EnterCapsule(const btVector3& o, const btVector3& d, float len, int up, flo
         centre[up] = end;
         float ts = 0;
         btVector3 ns;
-        if (EnterSphere(o, d, best, centre, r, ts, ns) && (end > 0 ? (o + d * ts)[up] >= end : (o + d * ts)[up] <= end)) {
+        if (EnterSphere(o, d, best, centre, r, ts, ns) &&
+            (end > 0 ? (o + d * ts)[up] >= end : (o + d * ts)[up] <= end)) {
             best = ts;
             bestNormal = ns;
             found = true;
@@ -200,11 +203,13 @@ struct BroadphaseRay final : btBroadphaseRayCallback {
                 hit = EnterBox(lo, ld, len, static_cast<const btBoxShape*>(shape)->getHalfExtentsWithMargin(), t, n);
                 break;
             case SPHERE_SHAPE_PROXYTYPE:
-                hit = EnterSphere(lo, ld, len, btVector3(0, 0, 0), static_cast<const btSphereShape*>(shape)->getRadius(), t, n);
+                hit = EnterSphere(lo, ld, len, btVector3(0, 0, 0),
+                                  static_cast<const btSphereShape*>(shape)->getRadius(), t, n);
                 break;
             case CAPSULE_SHAPE_PROXYTYPE: {
                 const auto* capsule = static_cast<const btCapsuleShape*>(shape);
-                hit = EnterCapsule(lo, ld, len, capsule->getUpAxis(), capsule->getRadius(), capsule->getHalfHeight(), t, n);
+                hit = EnterCapsule(lo, ld, len, capsule->getUpAxis(), capsule->getRadius(), capsule->getHalfHeight(), t,
+                                   n);
                 break;
             }
             default: {
@@ -310,7 +315,9 @@ bool QueryFilter::Accepts(const Collider& c) const {
     return ignoreBody == nullptr || c.body_ != ignoreBody;
 }
 
-Rigidbody* PhysicsQuery::AttachedBody(const Collider& collider) { return collider.body_; }
+Rigidbody* PhysicsQuery::AttachedBody(const Collider& collider) {
+    return collider.body_;
+}
 
 bool PhysicsQuery::MayPass(const void* object, const QueryFilter& filter) {
     const auto* o = static_cast<const btCollisionObject*>(object);
@@ -354,8 +361,8 @@ void PhysicsQuery::Overlap(PhysicsWorld& physics, btCollisionShape& shape, const
     physics.Dynamics().contactTest(&query, cb);
 }
 
-void PhysicsQuery::OverlapSphere(PhysicsWorld& physics, const Vector3& center, float radius,
-                                 const QueryFilter& filter, std::vector<Collider*>& out) {
+void PhysicsQuery::OverlapSphere(PhysicsWorld& physics, const Vector3& center, float radius, const QueryFilter& filter,
+                                 std::vector<Collider*>& out) {
     physics.Refresh();
     GatherCallback gather;
     const btVector3 c = bullet::ToBt(center);
@@ -412,7 +419,8 @@ void PhysicsQuery::OverlapSphere(PhysicsWorld& physics, const Vector3& center, f
             const auto* compound = static_cast<const btCompoundShape*>(shape);
             for (int i = 0; i < compound->getNumChildShapes(); ++i) {
                 if (Collider* child = PhysicsWorld::ColliderOf(o, i)) {
-                    test(*child, *o, *compound->getChildShape(i), o->getWorldTransform() * compound->getChildTransform(i));
+                    test(*child, *o, *compound->getChildShape(i),
+                         o->getWorldTransform() * compound->getChildTransform(i));
                 }
             }
         } else if (Collider* single = PhysicsWorld::ColliderOf(o, -1)) {

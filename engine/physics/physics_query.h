@@ -32,9 +32,8 @@ public:
     static bool Ray(PhysicsWorld& physics, const Vector3& from, const Vector3& to, const QueryFilter& filter,
                     RaycastHit* closest, std::vector<RaycastHit>* all);
     // A convex shape swept from one pose to another, reporting as Ray does.
-    static bool Sweep(PhysicsWorld& physics, const btConvexShape& shape, const btTransform& from,
-                      const btTransform& to, const QueryFilter& filter, RaycastHit* closest,
-                      std::vector<RaycastHit>* all);
+    static bool Sweep(PhysicsWorld& physics, const btConvexShape& shape, const btTransform& from, const btTransform& to,
+                      const QueryFilter& filter, RaycastHit* closest, std::vector<RaycastHit>* all);
     // Colliders touching the shape at the pose, each once, in Bullet's (stable) order.
     static void Overlap(PhysicsWorld& physics, btCollisionShape& shape, const btTransform& pose,
                         const QueryFilter& filter, std::vector<Collider*>& out);

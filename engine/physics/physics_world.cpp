@@ -21,7 +21,9 @@ constexpr int BodyKind = 2;
 // Passes of tyre grip over all wheels each step: enough that the order of wheels leaves no bias.
 constexpr int WheelGripPasses = 4;
 
-uint64_t IdOf(const Object& o) { return (uint64_t{o.HandleIndex()} << 32) | o.HandleGeneration(); }
+uint64_t IdOf(const Object& o) {
+    return (uint64_t{o.HandleIndex()} << 32) | o.HandleGeneration();
+}
 
 std::pair<uint64_t, uint64_t> PairKey(const Object& a, const Object& b) {
     const uint64_t x = IdOf(a), y = IdOf(b);
@@ -49,8 +51,8 @@ bool CombineMaterials(btManifoldPoint& point, const btCollisionObjectWrapper* a,
     const PhysicMaterial* ma = MaterialOf(a);
     const PhysicMaterial* mb = MaterialOf(b);
     if (ma == nullptr || mb == nullptr) return false;
-    point.m_combinedFriction = PhysicMaterial::Combine(ma->dynamicFriction, ma->frictionCombine, mb->dynamicFriction,
-                                                       mb->frictionCombine);
+    point.m_combinedFriction =
+        PhysicMaterial::Combine(ma->dynamicFriction, ma->frictionCombine, mb->dynamicFriction, mb->frictionCombine);
     point.m_combinedRestitution =
         PhysicMaterial::Combine(ma->bounciness, ma->bounceCombine, mb->bounciness, mb->bounceCombine);
     return true;
@@ -91,12 +93,10 @@ PhysicsWorld::PhysicsWorld(World& world) : world_(world) {
     if (liveWorlds_++ == 0) gContactAddedCallback = &CombineMaterials;
     layerMatrix_.fill(0xFFFFFFFFu);
     placeholder_ = std::make_unique<btSphereShape>(0.05f);
-    fixedHook_ = world.AddHook(FramePhase::FixedStep, 0, [this] {
-        StepBullet(static_cast<float>(world_.time.fixedDeltaTime));
-    });
-    afterHook_ = world.AddHook(FramePhase::AfterFixed, 0, [this] {
-        AfterStep(static_cast<float>(world_.time.fixedDeltaTime));
-    });
+    fixedHook_ =
+        world.AddHook(FramePhase::FixedStep, 0, [this] { StepBullet(static_cast<float>(world_.time.fixedDeltaTime)); });
+    afterHook_ =
+        world.AddHook(FramePhase::AfterFixed, 0, [this] { AfterStep(static_cast<float>(world_.time.fixedDeltaTime)); });
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -118,7 +118,9 @@ PhysicsWorld::~PhysicsWorld() {
     }
 }
 
-PhysicsWorld& PhysicsWorld::Current() { return World::Current().Module<PhysicsWorld>(); }
+PhysicsWorld& PhysicsWorld::Current() {
+    return World::Current().Module<PhysicsWorld>();
+}
 
 void PhysicsWorld::SetGravity(const Vector3& gravity) {
     gravity_ = gravity;
@@ -147,7 +149,9 @@ void PhysicsWorld::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
     }
 }
 
-bool PhysicsWorld::GetIgnoreLayerCollision(int layerA, int layerB) const { return !LayersCollide(layerA, layerB); }
+bool PhysicsWorld::GetIgnoreLayerCollision(int layerA, int layerB) const {
+    return !LayersCollide(layerA, layerB);
+}
 
 bool PhysicsWorld::LayersCollide(int layerA, int layerB) const {
     if (layerA < 0 || layerA >= 32 || layerB < 0 || layerB >= 32) return false;
@@ -281,8 +285,10 @@ void PhysicsWorld::MaterialChanged(Collider& collider) {
             if (a == nullptr || b == nullptr || (a != &collider && b != &collider)) continue;
             const PhysicMaterial& ma = a->material_;
             const PhysicMaterial& mb = b->material_;
-            pt.m_combinedFriction = PhysicMaterial::Combine(ma.dynamicFriction, ma.frictionCombine, mb.dynamicFriction, mb.frictionCombine);
-            pt.m_combinedRestitution = PhysicMaterial::Combine(ma.bounciness, ma.bounceCombine, mb.bounciness, mb.bounceCombine);
+            pt.m_combinedFriction =
+                PhysicMaterial::Combine(ma.dynamicFriction, ma.frictionCombine, mb.dynamicFriction, mb.frictionCombine);
+            pt.m_combinedRestitution =
+                PhysicMaterial::Combine(ma.bounciness, ma.bounceCombine, mb.bounciness, mb.bounceCombine);
         }
     }
 }
@@ -545,8 +551,10 @@ void PhysicsWorld::RebuildBody(Rigidbody& b) {
         if (rb.getActivationState() == DISABLE_DEACTIVATION) rb.forceActivationState(ACTIVE_TAG);
     }
     const uint32_t k = b.constraints_;
-    rb.setLinearFactor(btVector3((k & FreezePositionX) ? 0 : 1, (k & FreezePositionY) ? 0 : 1, (k & FreezePositionZ) ? 0 : 1));
-    rb.setAngularFactor(btVector3((k & FreezeRotationX) ? 0 : 1, (k & FreezeRotationY) ? 0 : 1, (k & FreezeRotationZ) ? 0 : 1));
+    rb.setLinearFactor(
+        btVector3((k & FreezePositionX) ? 0 : 1, (k & FreezePositionY) ? 0 : 1, (k & FreezePositionZ) ? 0 : 1));
+    rb.setAngularFactor(
+        btVector3((k & FreezeRotationX) ? 0 : 1, (k & FreezeRotationY) ? 0 : 1, (k & FreezeRotationZ) ? 0 : 1));
     if (!b.children_.empty()) {
         // Continuous collision: a body that moves more than half its smallest size in a step is
         // swept, so small fast bodies do not pass through walls.
@@ -579,7 +587,8 @@ void PhysicsWorld::RebuildBody(Rigidbody& b) {
 
 void PhysicsWorld::SortBodies() {
     // Parents are written back before their children, so a child's pose is not moved again.
-    std::stable_sort(bodies_.begin(), bodies_.end(), [](const Rigidbody* a, const Rigidbody* b) { return a->depth_ < b->depth_; });
+    std::stable_sort(bodies_.begin(), bodies_.end(),
+                     [](const Rigidbody* a, const Rigidbody* b) { return a->depth_ < b->depth_; });
     bodiesUnsorted_ = false;
 }
 
@@ -627,7 +636,8 @@ void PhysicsWorld::SyncColliderObject(Collider& c) {
     Vector3 pp;
     Quaternion pr;
     b.Principal(pp, pr);
-    b.compound_->updateChildTransform(c.childIndex_, bullet::ToBt(pp, pr).inverse() * bullet::ToBt(relativePosition, relativeRotation), true);
+    b.compound_->updateChildTransform(
+        c.childIndex_, bullet::ToBt(pp, pr).inverse() * bullet::ToBt(relativePosition, relativeRotation), true);
 }
 
 void PhysicsWorld::SyncBody(Rigidbody& b, float dt) {

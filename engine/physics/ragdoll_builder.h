@@ -24,7 +24,7 @@ struct RagdollBone {
     float height = 0.4f;             // capsules
     int direction = 1;               // capsule axis
     float massShare = 1;
-    Vector3 axis{1, 0, 0};       // twist axis of the joint to the parent
+    Vector3 axis{1, 0, 0};  // twist axis of the joint to the parent
     Vector3 swingAxis{0, 0, 1};
     float lowTwist = -20;
     float highTwist = 20;

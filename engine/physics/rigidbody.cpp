@@ -15,7 +15,9 @@ Rigidbody::~Rigidbody() {
     if (physics_ != nullptr) physics_->RemoveBody(*this);
 }
 
-void Rigidbody::OnEnable() { GetWorld().Module<PhysicsWorld>().AddBody(*this); }
+void Rigidbody::OnEnable() {
+    GetWorld().Module<PhysicsWorld>().AddBody(*this);
+}
 
 void Rigidbody::OnDisable() {
     if (physics_ != nullptr) physics_->RemoveBody(*this);
@@ -51,8 +53,10 @@ void Rigidbody::SetConstraints(uint32_t constraints) {
     constraints_ = constraints;
     if (Simulated()) {
         const uint32_t k = constraints;
-        body_->setLinearFactor(btVector3((k & FreezePositionX) ? 0 : 1, (k & FreezePositionY) ? 0 : 1, (k & FreezePositionZ) ? 0 : 1));
-        body_->setAngularFactor(btVector3((k & FreezeRotationX) ? 0 : 1, (k & FreezeRotationY) ? 0 : 1, (k & FreezeRotationZ) ? 0 : 1));
+        body_->setLinearFactor(
+            btVector3((k & FreezePositionX) ? 0 : 1, (k & FreezePositionY) ? 0 : 1, (k & FreezePositionZ) ? 0 : 1));
+        body_->setAngularFactor(
+            btVector3((k & FreezeRotationX) ? 0 : 1, (k & FreezeRotationY) ? 0 : 1, (k & FreezeRotationZ) ? 0 : 1));
         // Frozen axes stop at once, not only from the next force on.
         body_->setLinearVelocity(body_->getLinearVelocity() * body_->getLinearFactor());
         body_->setAngularVelocity(body_->getAngularVelocity() * body_->getAngularFactor());
@@ -81,9 +85,13 @@ void Rigidbody::ResetCenterOfMass() {
     if (physics_ != nullptr) physics_->MarkDirty(*this);
 }
 
-Vector3 Rigidbody::WorldCenterOfMass() const { return GetTransform().TransformPoint(CenterOfMass()); }
+Vector3 Rigidbody::WorldCenterOfMass() const {
+    return GetTransform().TransformPoint(CenterOfMass());
+}
 
-Vector3 Rigidbody::InertiaTensor() const { return customInertia_ ? inertia_ : autoInertia_; }
+Vector3 Rigidbody::InertiaTensor() const {
+    return customInertia_ ? inertia_ : autoInertia_;
+}
 
 void Rigidbody::SetInertiaTensor(const Vector3& tensor) {
     inertia_ = glm::max(tensor, Vector3(1e-7f));
@@ -107,7 +115,9 @@ void Rigidbody::Principal(Vector3& position, Quaternion& rotation) const {
     rotation = inertiaRotation_;
 }
 
-Vector3 Rigidbody::Velocity() const { return Simulated() ? bullet::FromBt(body_->getLinearVelocity()) : Vector3(0); }
+Vector3 Rigidbody::Velocity() const {
+    return Simulated() ? bullet::FromBt(body_->getLinearVelocity()) : Vector3(0);
+}
 
 void Rigidbody::SetVelocity(const Vector3& velocity) {
     if (!Simulated() || isKinematic_) return;
@@ -134,13 +144,21 @@ Vector3 Rigidbody::GetPointVelocity(const Vector3& worldPoint) const {
     return bullet::FromBt(body_->getVelocityInLocalPoint(rel));
 }
 
-Vector3 Rigidbody::Position() const { return GetTransform().Position(); }
+Vector3 Rigidbody::Position() const {
+    return GetTransform().Position();
+}
 
-void Rigidbody::SetPosition(const Vector3& position) { GetTransform().SetPosition(position); }
+void Rigidbody::SetPosition(const Vector3& position) {
+    GetTransform().SetPosition(position);
+}
 
-Quaternion Rigidbody::Rotation() const { return GetTransform().Rotation(); }
+Quaternion Rigidbody::Rotation() const {
+    return GetTransform().Rotation();
+}
 
-void Rigidbody::SetRotation(const Quaternion& rotation) { GetTransform().SetRotation(rotation); }
+void Rigidbody::SetRotation(const Quaternion& rotation) {
+    GetTransform().SetRotation(rotation);
+}
 
 void Rigidbody::MovePosition(const Vector3& position) {
     GetTransform().SetPosition(position);
@@ -163,7 +181,9 @@ void Rigidbody::WakeUp() {
     if (Simulated()) body_->activate(true);
 }
 
-bool Rigidbody::IsSleeping() const { return Simulated() && !isKinematic_ && !body_->isActive(); }
+bool Rigidbody::IsSleeping() const {
+    return Simulated() && !isKinematic_ && !body_->isActive();
+}
 
 void Rigidbody::ApplyVelocityChange(const Vector3& delta) {
     body_->setLinearVelocity(body_->getLinearVelocity() + bullet::ToBt(delta) * body_->getLinearFactor());
@@ -178,10 +198,18 @@ void Rigidbody::AddForce(const Vector3& force, ForceMode mode) {
     body_->activate(true);
     const float dt = static_cast<float>(GetWorld().time.fixedDeltaTime);
     switch (mode) {
-        case ForceMode::Force: body_->applyCentralForce(bullet::ToBt(force)); break;
-        case ForceMode::Acceleration: ApplyVelocityChange(force * dt); break;
-        case ForceMode::Impulse: body_->applyCentralImpulse(bullet::ToBt(force)); break;
-        case ForceMode::VelocityChange: ApplyVelocityChange(force); break;
+        case ForceMode::Force:
+            body_->applyCentralForce(bullet::ToBt(force));
+            break;
+        case ForceMode::Acceleration:
+            ApplyVelocityChange(force * dt);
+            break;
+        case ForceMode::Impulse:
+            body_->applyCentralImpulse(bullet::ToBt(force));
+            break;
+        case ForceMode::VelocityChange:
+            ApplyVelocityChange(force);
+            break;
     }
 }
 
@@ -195,11 +223,19 @@ void Rigidbody::AddForceAtPosition(const Vector3& force, const Vector3& position
     const btVector3 rel = bullet::ToBt(position) - body_->getCenterOfMassPosition();
     const float dt = static_cast<float>(GetWorld().time.fixedDeltaTime);
     switch (mode) {
-        case ForceMode::Force: body_->applyForce(bullet::ToBt(force), rel); break;
-        case ForceMode::Impulse: body_->applyImpulse(bullet::ToBt(force), rel); break;
+        case ForceMode::Force:
+            body_->applyForce(bullet::ToBt(force), rel);
+            break;
+        case ForceMode::Impulse:
+            body_->applyImpulse(bullet::ToBt(force), rel);
+            break;
         // Scaled by mass so that the same vector means the same acceleration for any body.
-        case ForceMode::Acceleration: body_->applyImpulse(bullet::ToBt(force * mass_ * dt), rel); break;
-        case ForceMode::VelocityChange: body_->applyImpulse(bullet::ToBt(force * mass_), rel); break;
+        case ForceMode::Acceleration:
+            body_->applyImpulse(bullet::ToBt(force * mass_ * dt), rel);
+            break;
+        case ForceMode::VelocityChange:
+            body_->applyImpulse(bullet::ToBt(force * mass_), rel);
+            break;
     }
 }
 
@@ -208,10 +244,18 @@ void Rigidbody::AddTorque(const Vector3& torque, ForceMode mode) {
     body_->activate(true);
     const float dt = static_cast<float>(GetWorld().time.fixedDeltaTime);
     switch (mode) {
-        case ForceMode::Force: body_->applyTorque(bullet::ToBt(torque)); break;
-        case ForceMode::Acceleration: ApplyAngularVelocityChange(torque * dt); break;
-        case ForceMode::Impulse: body_->applyTorqueImpulse(bullet::ToBt(torque)); break;
-        case ForceMode::VelocityChange: ApplyAngularVelocityChange(torque); break;
+        case ForceMode::Force:
+            body_->applyTorque(bullet::ToBt(torque));
+            break;
+        case ForceMode::Acceleration:
+            ApplyAngularVelocityChange(torque * dt);
+            break;
+        case ForceMode::Impulse:
+            body_->applyTorqueImpulse(bullet::ToBt(torque));
+            break;
+        case ForceMode::VelocityChange:
+            ApplyAngularVelocityChange(torque);
+            break;
     }
 }
 

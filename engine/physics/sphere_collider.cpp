@@ -6,7 +6,9 @@
 namespace engine {
 
 namespace {
-float MaxAbs(const Vector3& v) { return glm::max(glm::abs(v.x), glm::max(glm::abs(v.y), glm::abs(v.z))); }
+float MaxAbs(const Vector3& v) {
+    return glm::max(glm::abs(v.x), glm::max(glm::abs(v.y), glm::abs(v.z)));
+}
 }  // namespace
 
 SphereCollider::SphereCollider(GameObject& owner) : Collider(owner) {}
@@ -33,6 +35,8 @@ std::unique_ptr<btCollisionShape> SphereCollider::BuildShape(const Vector3& scal
     return std::make_unique<btSphereShape>(glm::max(radius_ * MaxAbs(scale), 1e-4f));
 }
 
-float SphereCollider::WorldRadius() const { return radius_ * MaxAbs(GetTransform().LossyScale()); }
+float SphereCollider::WorldRadius() const {
+    return radius_ * MaxAbs(GetTransform().LossyScale());
+}
 
 }  // namespace engine

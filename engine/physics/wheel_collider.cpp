@@ -14,7 +14,7 @@ namespace {
 constexpr float TwoPi = 6.28318530718f;
 // Of the load, as tyres on tarmac.
 constexpr float RollingResistance = 0.015f;
-}
+}  // namespace
 
 WheelCollider::WheelCollider(GameObject& owner) : Collider(owner) {}
 
@@ -33,9 +33,13 @@ void WheelCollider::OnDisable() {
     Collider::OnDisable();
 }
 
-std::unique_ptr<btCollisionShape> WheelCollider::BuildShape(const Vector3&) const { return nullptr; }
+std::unique_ptr<btCollisionShape> WheelCollider::BuildShape(const Vector3&) const {
+    return nullptr;
+}
 
-Rigidbody* WheelCollider::Body() const { return AttachedRigidbody(); }
+Rigidbody* WheelCollider::Body() const {
+    return AttachedRigidbody();
+}
 
 bool WheelCollider::GetGroundHit(WheelHit& hit) const {
     if (!grounded_) return false;
@@ -45,7 +49,8 @@ bool WheelCollider::GetGroundHit(WheelHit& hit) const {
 
 void WheelCollider::GetWorldPose(Vector3& position, Quaternion& rotation) const {
     const Transform& t = GetTransform();
-    const float travel = grounded_ ? glm::clamp(hitDistance_ - radius_, 0.0f, suspensionDistance_) : suspensionDistance_;
+    const float travel =
+        grounded_ ? glm::clamp(hitDistance_ - radius_, 0.0f, suspensionDistance_) : suspensionDistance_;
     position = t.TransformPoint(center_) - t.Up() * travel;
     rotation = t.Rotation() * glm::angleAxis(glm::radians(steerAngle_), Vector3(0, 1, 0)) *
                glm::angleAxis(glm::radians(spin_), Vector3(1, 0, 0));
@@ -153,7 +158,8 @@ void WheelCollider::Grip(float dt) {
     // the body and keeps each wheel's total within its limit, as a constraint solver does.
     const float sideMass = 1.0f / static_cast<float>(rb.computeImpulseDenominator(at, bullet::ToBt(side)));
     const float sideLimit = sideways_.extremumValue * sideways_.stiffness * force * dt;
-    const float sideTotal = glm::clamp(sideImpulse_ - glm::dot(v, side) * sideMass * sideways_.stiffness, -sideLimit, sideLimit);
+    const float sideTotal =
+        glm::clamp(sideImpulse_ - glm::dot(v, side) * sideMass * sideways_.stiffness, -sideLimit, sideLimit);
     rb.applyImpulse(bullet::ToBt(side * (sideTotal - sideImpulse_)), rel);
     sideImpulse_ = sideTotal;
 

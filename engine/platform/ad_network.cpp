@@ -57,7 +57,8 @@ void AdNetwork::Load(AdFormat format, const std::string& adUnit) {
     slot.hidden = false;
     const AdUnitScript& script = ScriptOf(adUnit);
     // The draw happens at the request, so the fill of a run depends only on the order of loads.
-    bool fills = script.fillProbability >= 1 || (script.fillProbability > 0 && random_.Value() < script.fillProbability);
+    bool fills =
+        script.fillProbability >= 1 || (script.fillProbability > 0 && random_.Value() < script.fillProbability);
     Log::Infof("roraz: adnet {} {} load {}", name_, AdFormatName(format), adUnit);
     Later(format, script.loadLatency, [this, format, fills](Slot& s) {
         const AdUnitScript& sc = ScriptOf(s.adUnit);
@@ -129,7 +130,8 @@ void AdNetwork::StartShow(AdFormat format) {
         Record(format, "shown", unit);
         if (s.listener.onShown) s.listener.onShown(unit);
         Record(format, "paid", unit);
-        if (s.listener.onPaid) s.listener.onPaid(AdValue{sc.revenueMicros, sc.currency, sc.precision, unit, name_, format});
+        if (s.listener.onPaid)
+            s.listener.onPaid(AdValue{sc.revenueMicros, sc.currency, sc.precision, unit, name_, format});
     });
     if (script.clickAfter >= 0) {
         Later(format, script.clickAfter, [this, format](Slot&) { ClickShown(format); });

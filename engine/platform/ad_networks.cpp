@@ -10,8 +10,10 @@ AdNetworks::AdNetworks(World& world) : world_(world) {
     // A script left in the settings store plays from the start (the program's options write it).
     std::string stored = world_.Settings().GetString("standin_ads");
     if (!stored.empty()) {
-        if (auto json = ParseJson(stored)) LoadScripts(*json);
-        else Log::Warning("roraz: stored ad script is not JSON");
+        if (auto json = ParseJson(stored))
+            LoadScripts(*json);
+        else
+            Log::Warning("roraz: stored ad script is not JSON");
     }
 }
 

@@ -4,12 +4,18 @@ namespace engine {
 
 const char* AdFormatName(AdFormat format) {
     switch (format) {
-        case AdFormat::Interstitial: return "interstitial";
-        case AdFormat::Rewarded: return "rewarded";
-        case AdFormat::Banner: return "banner";
-        case AdFormat::Rectangle: return "rectangle";
-        case AdFormat::Native: return "native";
-        case AdFormat::AppOpen: return "app_open";
+        case AdFormat::Interstitial:
+            return "interstitial";
+        case AdFormat::Rewarded:
+            return "rewarded";
+        case AdFormat::Banner:
+            return "banner";
+        case AdFormat::Rectangle:
+            return "rectangle";
+        case AdFormat::Native:
+            return "native";
+        case AdFormat::AppOpen:
+            return "app_open";
     }
     return "unknown";
 }

@@ -38,7 +38,8 @@ void AudioAdService::Initialize(const std::string& appKey) {
         if (!alive.lock()) return;
         if (script_.initFails) {
             Record("initialization_failed");
-            if (listener_.onInitializationFailed) listener_.onInitializationFailed(script_.initFailCode, script_.initFailMessage);
+            if (listener_.onInitializationFailed)
+                listener_.onInitializationFailed(script_.initFailCode, script_.initFailMessage);
             return;
         }
         initialized_ = true;
@@ -77,7 +78,8 @@ bool AudioAdService::Play() {
         Record("show");
         if (listener_.onShow) listener_.onShow();
         Record("impression");
-        if (listener_.onImpression) listener_.onImpression(AudioAdImpression{placement_, script_.revenueMicros, script_.currency});
+        if (listener_.onImpression)
+            listener_.onImpression(AudioAdImpression{placement_, script_.revenueMicros, script_.currency});
     });
     if (script_.clickAfter >= 0) Later(script_.clickAfter, [this] { ClickLogo(); });
     Later(script_.duration, [this] { Finish(); });
@@ -113,7 +115,8 @@ void AudioAdService::Finish() {
 }
 
 void AudioAdService::ScheduleAvailability() {
-    bool fills = script_.fillProbability >= 1 || (script_.fillProbability > 0 && random_.Value() < script_.fillProbability);
+    bool fills =
+        script_.fillProbability >= 1 || (script_.fillProbability > 0 && random_.Value() < script_.fillProbability);
     if (!fills) return;
     Later(script_.availableAfter, [this] {
         if (available_ || playing_) return;

@@ -21,9 +21,9 @@ struct AudioAdScript {
     double fillProbability = 1;
     double availableAfter = 2;  // after the unit is made, an ad becomes available
     bool playFails = false;
-    double duration = 15;       // an ad plays this long, then closes
-    double clickAfter = -1;     // the player taps the logo this long into the ad; below 0 never
-    float rewardAmount = 0;     // above 0: a reward at the end of the ad
+    double duration = 15;    // an ad plays this long, then closes
+    double clickAfter = -1;  // the player taps the logo this long into the ad; below 0 never
+    float rewardAmount = 0;  // above 0: a reward at the end of the ad
     int64_t revenueMicros = 800;
     std::string currency = "USD";
 

@@ -84,7 +84,8 @@ NativeAdPlugins::NativeAdPlugins(World& world) : world_(world) {}
 
 NativeAdPlugins::~NativeAdPlugins() = default;
 
-void NativeAdPlugins::Install(const std::string& className, const std::string& networkName, NativeAdPluginLayout layout) {
+void NativeAdPlugins::Install(const std::string& className, const std::string& networkName,
+                              NativeAdPluginLayout layout) {
     Plugin& plugin = plugins_[className];
     plugin.networkName = networkName;
     plugin.layout = std::move(layout);
@@ -145,7 +146,8 @@ void NativeAdPlugins::Install(const std::string& className, const std::string& n
 
 AdNetwork* NativeAdPlugins::NetworkOf(const std::string& className, int instance) {
     auto it = plugins_.find(className);
-    if (it == plugins_.end() || instance < 1 || instance > static_cast<int>(it->second.instances.size())) return nullptr;
+    if (it == plugins_.end() || instance < 1 || instance > static_cast<int>(it->second.instances.size()))
+        return nullptr;
     return it->second.instances[static_cast<size_t>(instance - 1)]->network;
 }
 

@@ -57,9 +57,8 @@ bool PhoneDevice::IsPackageInstalled(const std::string& package) const {
 }
 
 void PhoneDevice::SendLater(const std::string& target, const std::string& method, const std::string& text) {
-    World::Current().Module<ServiceScheduler>().After(profile.answerDelay, [this, target, method, text] {
-        bridge_.SendMessage(target, method, text);
-    });
+    World::Current().Module<ServiceScheduler>().After(
+        profile.answerDelay, [this, target, method, text] { bridge_.SendMessage(target, method, text); });
 }
 
 int64_t PhoneDevice::LocalTimeMillis() const {
@@ -82,7 +81,8 @@ void PhoneDevice::Install() {
         return NativeValue{};
     });
     b.OnStatic(game, "vibrate", [this](const NativeCall& c) {
-        vibrations_.push_back({static_cast<int32_t>(NativeInteger(Arg(c, 1))), static_cast<int32_t>(NativeInteger(Arg(c, 2)))});
+        vibrations_.push_back(
+            {static_cast<int32_t>(NativeInteger(Arg(c, 1))), static_cast<int32_t>(NativeInteger(Arg(c, 2)))});
         return NativeValue{};
     });
     b.OnStatic(game, "appReview", [this](const NativeCall&) {
@@ -110,8 +110,8 @@ void PhoneDevice::Install() {
         return NativeValue{};
     });
     // Calls that only need to be heard (the record keeps their arguments).
-    for (const char* method : {"setRemoveAds4OpenAds", "configAppOpenAd", "showAppOpenAd", "setAllowShowOpen", "fixBannerBug",
-                               "setupEnviromentNotify", "ScreenInfo"}) {
+    for (const char* method : {"setRemoveAds4OpenAds", "configAppOpenAd", "showAppOpenAd", "setAllowShowOpen",
+                               "fixBannerBug", "setupEnviromentNotify", "ScreenInfo"}) {
         b.OnStatic(game, method, none);
     }
 
@@ -129,8 +129,8 @@ void PhoneDevice::Install() {
         auto callback = std::any_cast<std::shared_ptr<NativeProxy>>(c.self->state["callback"]);
         if (callback) {
             std::string code = profile.countryCode;
-            World::Current().Module<ServiceScheduler>().After(profile.answerDelay,
-                                                              [callback, code] { callback->Invoke("ongetCountry", {code}); });
+            World::Current().Module<ServiceScheduler>().After(
+                profile.answerDelay, [callback, code] { callback->Invoke("ongetCountry", {code}); });
         }
         return NativeValue{profile.countryCode};
     });
@@ -180,8 +180,8 @@ void PhoneDevice::InstallIntent() {
             auto it = (*target)->state.find(key);
             return it == (*target)->state.end() ? std::string() : std::any_cast<std::string>(it->second);
         };
-        shares_.push_back({read("type"), read("extra:android.intent.extra.SUBJECT"), read("extra:android.intent.extra.TEXT"),
-                           read("extra:android.intent.extra.STREAM")});
+        shares_.push_back({read("type"), read("extra:android.intent.extra.SUBJECT"),
+                           read("extra:android.intent.extra.TEXT"), read("extra:android.intent.extra.STREAM")});
         return NativeValue{};
     });
 }

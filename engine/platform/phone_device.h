@@ -16,18 +16,24 @@ struct DeviceProfile {
     std::string countryCode = "US";
     std::string languageCode = "en";
     std::string advertisingId = "5b3e9c2a-7d41-4f08-9e6a-2c1d0b8f4a77";
-    bool limitAdTracking = false;  // the advertising id then reads as all zeros
-    bool storeInstalled = true;    // the app store is on the phone (it opens "market://" links)
+    bool limitAdTracking = false;                // the advertising id then reads as all zeros
+    bool storeInstalled = true;                  // the app store is on the phone (it opens "market://" links)
     std::vector<std::string> installedPackages;  // other apps on the phone, by package
     int32_t freeMemoryMb = 1536;
-    bool openAdLoaded = false;     // the device plug-in's own app-open ad
+    bool openAdLoaded = false;  // the device plug-in's own app-open ad
     // Where the device's text messages go, and how long its answers take (seconds).
     std::string messageTarget = "GameHelper";
     std::string consentTarget = "GameAdsHelperBridge";
     double answerDelay = 0.1;
     // The consent form: shown at all, and the consent text it hands back ("" = refused).
     bool consentFormShows = true;
-    std::string consentString = "CPzZ0AAPzZ0AAAGABCENBFCsAP_AAH_AAAYgJhtf_X__b3_j-_5_f_t0eY1P9_7__-0zjhfdl-8N3f_X_L8X52M7vF36tq4KuR4ku3LBIQdlHOHcTUmw6okVryPsbk2cr7NKJ7PEmnMbOydYGH9_n1_z-ZKY7___f_7z_v-v___3____7-3f3__5_3---_e_V_99zfn9_____9vP___9v-_9_3________3_r9_7_D_-f_87_XW-8E1ACTDQuIAuwJCQm0DCKBACIKwgIoEAAAAJA0QEALgwKdgYBLrCRACBFAAcEAIQAUZAAgAAEgAQiACQIoEAAEAgEAAIAEAgEADAwADgAtBAIAAQHQMUwoAFAsIEiMiIUwIQoEggJbKBBKCoQVwgCLDAigERsFAAgCQEVgACAsXgMASAlYkECXUG0AABAAgFFKFQik_MAQ4Jmy1V4om0ZWkAaPwCIAAA";
+    std::string consentString =
+        "CPzZ0AAPzZ0AAAGABCENBFCsAP_AAH_AAAYgJhtf_X__b3_j-_5_f_t0eY1P9_7__-0zjhfdl-8N3f_X_"
+        "L8X52M7vF36tq4KuR4ku3LBIQdlHOHcTUmw6okVryPsbk2cr7NKJ7PEmnMbOydYGH9_n1_z-ZKY7___f_7z_v-v___3____7-3f3__5_3---_"
+        "e_V_99zfn9_____9vP___9v-_9_3________3_r9_7_D_-f_87_XW-"
+        "8E1ACTDQuIAuwJCQm0DCKBACIKwgIoEAAAAJA0QEALgwKdgYBLrCRACBFAAcEAIQAUZAAgAAEgAQiACQIoEAAEAgEAAIAEAgEADAwADgAtBAIA"
+        "AQHQMUwoAFAsIEiMiIUwIQoEggJbKBBKCoQVwgCLDAigERsFAAgCQEVgACAsXgMASAlYkECXUG0AABAAgFFKFQik_"
+        "MAQ4Jmy1V4om0ZWkAaPwCIAAA";
     // The device's own clock, milliseconds since 1970; 0 reads the World's wall clock.
     int64_t localTimeMillis = 0;
 

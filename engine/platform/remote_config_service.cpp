@@ -31,7 +31,8 @@ double RemoteConfigValue::AsDouble(double fallback) const {
 
 bool RemoteConfigValue::AsBool(bool fallback) const {
     std::string lower = text;
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     if (lower == "true" || lower == "1" || lower == "yes" || lower == "on") return true;
     if (lower == "false" || lower == "0" || lower == "no" || lower == "off") return false;
     return fallback;
@@ -150,7 +151,8 @@ std::map<std::string, std::string> RemoteConfigService::Flatten(const Json& obje
     std::map<std::string, std::string> values;
     if (!object.is_object()) return values;
     for (const auto& [key, value] : object.items()) {
-        values[key] = value.is_string() ? value.get<std::string>() : value.dump(-1, ' ', false, Json::error_handler_t::replace);
+        values[key] =
+            value.is_string() ? value.get<std::string>() : value.dump(-1, ' ', false, Json::error_handler_t::replace);
     }
     return values;
 }

@@ -50,7 +50,8 @@ NativeValue RuntimeBridge::CallStatic(const std::string& className, const std::s
     return handler(NativeCall{className, method, nullptr, args});
 }
 
-NativeValue RuntimeBridge::Call(const std::shared_ptr<NativeObject>& object, const std::string& method, const NativeArgs& args) {
+NativeValue RuntimeBridge::Call(const std::shared_ptr<NativeObject>& object, const std::string& method,
+                                const NativeArgs& args) {
     if (!object) {
         calls_.push_back({"", method, false, args});
         return Missing("method " + method + " of a null object");

@@ -54,7 +54,8 @@ public:
     // Calls a static method of a class.
     NativeValue CallStatic(const std::string& className, const std::string& method, const NativeArgs& args = {});
     // Calls a method of an object.
-    NativeValue Call(const std::shared_ptr<NativeObject>& object, const std::string& method, const NativeArgs& args = {});
+    NativeValue Call(const std::shared_ptr<NativeObject>& object, const std::string& method,
+                     const NativeArgs& args = {});
     // Reads a static field.
     NativeValue GetStatic(const std::string& className, const std::string& field);
     // The application's current activity (what device calls take first).

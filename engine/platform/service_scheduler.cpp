@@ -41,9 +41,8 @@ void ServiceScheduler::RunDue() {
             ++it;
         }
     }
-    std::stable_sort(due.begin(), due.end(), [](const Action& a, const Action& b) {
-        return a.due != b.due ? a.due < b.due : a.id < b.id;
-    });
+    std::stable_sort(due.begin(), due.end(),
+                     [](const Action& a, const Action& b) { return a.due != b.due ? a.due < b.due : a.id < b.id; });
     for (auto& action : due) {
         try {
             action.fn();

@@ -34,25 +34,42 @@ void SurfaceUnitScript::Visit(Fields& f) {
 
 const char* SurfaceAdEventName(SurfaceAdEventKind kind) {
     switch (kind) {
-        case SurfaceAdEventKind::SessionActivated: return "session_activated";
-        case SurfaceAdEventKind::SessionActivationFailed: return "session_activation_failed";
-        case SurfaceAdEventKind::SessionTerminated: return "session_terminated";
-        case SurfaceAdEventKind::UnitActivated: return "unit_activated";
-        case SurfaceAdEventKind::UnitActivationFailed: return "unit_activation_failed";
-        case SurfaceAdEventKind::UnitDeactivated: return "unit_deactivated";
-        case SurfaceAdEventKind::ContentLoaded: return "content_loaded";
-        case SurfaceAdEventKind::ContentFailed: return "content_failed";
-        case SurfaceAdEventKind::RenderChanged: return "render_changed";
-        case SurfaceAdEventKind::EnableChanged: return "enable_changed";
-        case SurfaceAdEventKind::Viewed: return "viewed";
-        case SurfaceAdEventKind::Interacted: return "interacted";
-        case SurfaceAdEventKind::Completed: return "completed";
+        case SurfaceAdEventKind::SessionActivated:
+            return "session_activated";
+        case SurfaceAdEventKind::SessionActivationFailed:
+            return "session_activation_failed";
+        case SurfaceAdEventKind::SessionTerminated:
+            return "session_terminated";
+        case SurfaceAdEventKind::UnitActivated:
+            return "unit_activated";
+        case SurfaceAdEventKind::UnitActivationFailed:
+            return "unit_activation_failed";
+        case SurfaceAdEventKind::UnitDeactivated:
+            return "unit_deactivated";
+        case SurfaceAdEventKind::ContentLoaded:
+            return "content_loaded";
+        case SurfaceAdEventKind::ContentFailed:
+            return "content_failed";
+        case SurfaceAdEventKind::RenderChanged:
+            return "render_changed";
+        case SurfaceAdEventKind::EnableChanged:
+            return "enable_changed";
+        case SurfaceAdEventKind::Viewed:
+            return "viewed";
+        case SurfaceAdEventKind::Interacted:
+            return "interacted";
+        case SurfaceAdEventKind::Completed:
+            return "completed";
     }
     return "unknown";
 }
 
 SurfaceAdNetwork::SurfaceAdNetwork(std::string name, World& world, ServiceScheduler& scheduler, uint32_t seed)
-    : name_(std::move(name)), world_(world), scheduler_(scheduler), random_(seed), alive_(std::make_shared<bool>(true)) {}
+    : name_(std::move(name)),
+      world_(world),
+      scheduler_(scheduler),
+      random_(seed),
+      alive_(std::make_shared<bool>(true)) {}
 
 SurfaceAdNetwork::~SurfaceAdNetwork() = default;
 
@@ -113,7 +130,8 @@ void SurfaceAdNetwork::ActivateUnit(const std::string& name) {
 
 void SurfaceAdNetwork::LoadContent(const std::string& name) {
     const SurfaceUnitScript& script = ScriptOf(name);
-    bool fills = script.fillProbability >= 1 || (script.fillProbability > 0 && random_.Value() < script.fillProbability);
+    bool fills =
+        script.fillProbability >= 1 || (script.fillProbability > 0 && random_.Value() < script.fillProbability);
     Later(name, script.contentLatency, [this, name, fills](Unit& u) {
         const SurfaceUnitScript& sc = ScriptOf(name);
         if (!fills) {
@@ -129,18 +147,20 @@ void SurfaceAdNetwork::LoadContent(const std::string& name) {
         }
         uint64_t generation = u.generation;
         std::weak_ptr<bool> alive = alive_;
-        world_.Module<WebClient>().DownloadImage(sc.imageUrl, [this, alive, name, generation](const std::optional<TextureData>& texture, const WebResponse&) {
-            if (!alive.lock()) return;
-            Unit& now = units_[name];
-            if (now.generation != generation) return;
-            if (!texture) {
-                Raise(SurfaceAdEventKind::ContentFailed, name);
-                return;
-            }
-            now.creative.texture = *texture;
-            now.loaded = true;
-            Raise(SurfaceAdEventKind::ContentLoaded, name, false, &now.creative);
-        });
+        world_.Module<WebClient>().DownloadImage(
+            sc.imageUrl,
+            [this, alive, name, generation](const std::optional<TextureData>& texture, const WebResponse&) {
+                if (!alive.lock()) return;
+                Unit& now = units_[name];
+                if (now.generation != generation) return;
+                if (!texture) {
+                    Raise(SurfaceAdEventKind::ContentFailed, name);
+                    return;
+                }
+                now.creative.texture = *texture;
+                now.loaded = true;
+                Raise(SurfaceAdEventKind::ContentLoaded, name, false, &now.creative);
+            });
     });
 }
 
@@ -170,9 +190,8 @@ void SurfaceAdNetwork::SetVisible(const std::string& name, bool visible) {
         ++u.impressions;
         Raise(SurfaceAdEventKind::Viewed, name);
         const SurfaceUnitScript& sc = ScriptOf(name);
-        Later(name, std::max(0.0, sc.completeAfter - sc.impressionAfter), [this, name](Unit&) {
-            Raise(SurfaceAdEventKind::Completed, name);
-        });
+        Later(name, std::max(0.0, sc.completeAfter - sc.impressionAfter),
+              [this, name](Unit&) { Raise(SurfaceAdEventKind::Completed, name); });
     });
 }
 
@@ -209,9 +228,11 @@ const SurfaceUnitScript& SurfaceAdNetwork::ScriptOf(const std::string& unit) con
     return it == scripts_.end() ? defaultScript_ : it->second;
 }
 
-void SurfaceAdNetwork::Raise(SurfaceAdEventKind kind, const std::string& unit, bool flag, const SurfaceCreative* creative) {
+void SurfaceAdNetwork::Raise(SurfaceAdEventKind kind, const std::string& unit, bool flag,
+                             const SurfaceCreative* creative) {
     std::string line = unit.empty() ? std::string(SurfaceAdEventName(kind)) : unit + " " + SurfaceAdEventName(kind);
-    if (kind == SurfaceAdEventKind::RenderChanged || kind == SurfaceAdEventKind::EnableChanged) line += flag ? " true" : " false";
+    if (kind == SurfaceAdEventKind::RenderChanged || kind == SurfaceAdEventKind::EnableChanged)
+        line += flag ? " true" : " false";
     history_.push_back(line);
     Log::Infof("roraz: adcv {} {}", name_, line);
     if (listener_) listener_(SurfaceAdEvent{kind, unit, flag, creative});

@@ -42,10 +42,19 @@ struct SurfaceCreative {
 };
 
 enum class SurfaceAdEventKind {
-    SessionActivated, SessionActivationFailed, SessionTerminated,
-    UnitActivated, UnitActivationFailed, UnitDeactivated,
-    ContentLoaded, ContentFailed, RenderChanged, EnableChanged,
-    Viewed, Interacted, Completed,
+    SessionActivated,
+    SessionActivationFailed,
+    SessionTerminated,
+    UnitActivated,
+    UnitActivationFailed,
+    UnitDeactivated,
+    ContentLoaded,
+    ContentFailed,
+    RenderChanged,
+    EnableChanged,
+    Viewed,
+    Interacted,
+    Completed,
 };
 // "session_activated", "unit_activated", "content_loaded", "viewed", "interacted" ...
 const char* SurfaceAdEventName(SurfaceAdEventKind kind);
@@ -54,7 +63,7 @@ const char* SurfaceAdEventName(SurfaceAdEventKind kind);
 struct SurfaceAdEvent {
     SurfaceAdEventKind kind;
     std::string unit;
-    bool flag = false;                         // render and enable changes
+    bool flag = false;                          // render and enable changes
     const SurfaceCreative* creative = nullptr;  // content loaded
 };
 
@@ -125,7 +134,8 @@ private:
     };
     const SurfaceUnitScript& ScriptOf(const std::string& unit) const;
     void LoadContent(const std::string& unit);
-    void Raise(SurfaceAdEventKind kind, const std::string& unit, bool flag = false, const SurfaceCreative* creative = nullptr);
+    void Raise(SurfaceAdEventKind kind, const std::string& unit, bool flag = false,
+               const SurfaceCreative* creative = nullptr);
     // Runs a step later while the unit is on the same activation.
     void Later(const std::string& unit, double seconds, std::function<void(Unit&)> step);
 

@@ -9,8 +9,10 @@ SurfaceAdNetworks::SurfaceAdNetworks(World& world) : world_(world) {
     world_.Module<ServiceScheduler>();
     std::string stored = world_.Settings().GetString("standin_surface_ads");
     if (!stored.empty()) {
-        if (auto json = ParseJson(stored)) LoadScripts(*json);
-        else Log::Warning("roraz: stored surface ad script is not JSON");
+        if (auto json = ParseJson(stored))
+            LoadScripts(*json);
+        else
+            Log::Warning("roraz: stored surface ad script is not JSON");
     }
 }
 

@@ -48,12 +48,15 @@ Transform& SpawnPool::Group() {
     return g.GetTransform();
 }
 
-GameObject* SpawnPool::Make(std::string_view prefabName, const Vector3* position, const Quaternion* rotation, Transform* parent) {
-    if (position != nullptr && rotation != nullptr) return world_.prefabs.Instantiate(prefabName, *position, *rotation, parent);
+GameObject* SpawnPool::Make(std::string_view prefabName, const Vector3* position, const Quaternion* rotation,
+                            Transform* parent) {
+    if (position != nullptr && rotation != nullptr)
+        return world_.prefabs.Instantiate(prefabName, *position, *rotation, parent);
     return world_.prefabs.Instantiate(prefabName, parent);
 }
 
-Transform* SpawnPool::Spawn(std::string_view prefabName, const Vector3& position, const Quaternion& rotation, Transform* parent) {
+Transform* SpawnPool::Spawn(std::string_view prefabName, const Vector3& position, const Quaternion& rotation,
+                            Transform* parent) {
     Prune();
     if (!HasPrefab(prefabName)) {
         if (!world_.prefabs.Has(prefabName)) {
@@ -90,7 +93,9 @@ SpawnPool::Item* SpawnPool::Find(const Transform* instance) {
     return nullptr;
 }
 
-const SpawnPool::Item* SpawnPool::Find(const Transform* instance) const { return const_cast<SpawnPool*>(this)->Find(instance); }
+const SpawnPool::Item* SpawnPool::Find(const Transform* instance) const {
+    return const_cast<SpawnPool*>(this)->Find(instance);
+}
 
 bool SpawnPool::IsSpawned(const Transform* instance) const {
     const Item* item = Find(instance);
@@ -100,7 +105,8 @@ bool SpawnPool::IsSpawned(const Transform* instance) const {
 bool SpawnPool::Despawn(Transform* instance, float delay) {
     Item* item = Find(instance);
     if (item == nullptr || !item->spawned) {
-        Log::Warningf("pool {}: {} is not a spawned instance of it", name_, instance != nullptr ? instance->Name() : "null");
+        Log::Warningf("pool {}: {} is not a spawned instance of it", name_,
+                      instance != nullptr ? instance->Name() : "null");
         return false;
     }
     if (delay > 0) {

@@ -55,7 +55,8 @@ private:
     const Item* Find(const Transform* instance) const;
     Transform& Group();
     void Park(Item& item);
-    GameObject* Make(std::string_view prefabName, const Vector3* position, const Quaternion* rotation, Transform* parent);
+    GameObject* Make(std::string_view prefabName, const Vector3* position, const Quaternion* rotation,
+                     Transform* parent);
     void Prune();
 
     World& world_;

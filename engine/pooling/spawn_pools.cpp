@@ -10,7 +10,9 @@ SpawnPools::SpawnPools(World& world) : world_(world) {
     });
 }
 
-SpawnPools::~SpawnPools() { world_.RemoveHook(hook_); }
+SpawnPools::~SpawnPools() {
+    world_.RemoveHook(hook_);
+}
 
 SpawnPool& SpawnPools::Pool(std::string_view name) {
     auto it = pools_.find(name);
@@ -26,7 +28,9 @@ SpawnPool* SpawnPools::Find(std::string_view name) {
     return it == pools_.end() ? nullptr : it->second.get();
 }
 
-SpawnPool& SpawnPools::Create(std::string_view name) { return World::Current().Module<SpawnPools>().Pool(name); }
+SpawnPool& SpawnPools::Create(std::string_view name) {
+    return World::Current().Module<SpawnPools>().Pool(name);
+}
 
 SpawnPool* SpawnPools::Get(std::string_view name) {
     SpawnPool* pool = World::Current().Module<SpawnPools>().Find(name);
@@ -34,6 +38,8 @@ SpawnPool* SpawnPools::Get(std::string_view name) {
     return pool;
 }
 
-bool SpawnPools::Has(std::string_view name) { return World::Current().Module<SpawnPools>().Find(name) != nullptr; }
+bool SpawnPools::Has(std::string_view name) {
+    return World::Current().Module<SpawnPools>().Find(name) != nullptr;
+}
 
 }  // namespace engine

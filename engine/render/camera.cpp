@@ -19,7 +19,9 @@ Camera::~Camera() {
     if (auto* system = GetWorld().FindModule<RenderSystem>()) system->Remove(this);
 }
 
-void Camera::OnEnable() { GetWorld().Module<RenderSystem>().Add(this); }
+void Camera::OnEnable() {
+    GetWorld().Module<RenderSystem>().Add(this);
+}
 
 void Camera::OnDisable() {
     if (auto* system = GetWorld().FindModule<RenderSystem>()) system->Remove(this);
@@ -43,8 +45,12 @@ Rect Camera::PixelRect() const {
     return {rect.x * w, rect.y * h, rect.width * w, rect.height * h};
 }
 
-int Camera::PixelWidth() const { return static_cast<int>(std::lround(PixelRect().width)); }
-int Camera::PixelHeight() const { return static_cast<int>(std::lround(PixelRect().height)); }
+int Camera::PixelWidth() const {
+    return static_cast<int>(std::lround(PixelRect().width));
+}
+int Camera::PixelHeight() const {
+    return static_cast<int>(std::lround(PixelRect().height));
+}
 
 float Camera::Aspect() const {
     if (aspect_ > 0) return aspect_;
@@ -74,7 +80,9 @@ Vector3 Camera::WorldToViewportPoint(const Vector3& world) const {
     return {(clip.x / w + 1) * 0.5f, (clip.y / w + 1) * 0.5f, cam.z};
 }
 
-Vector3 Camera::WorldToScreenPoint(const Vector3& world) const { return ViewportToScreenPoint(WorldToViewportPoint(world)); }
+Vector3 Camera::WorldToScreenPoint(const Vector3& world) const {
+    return ViewportToScreenPoint(WorldToViewportPoint(world));
+}
 
 Vector3 Camera::ViewportToWorldPoint(const Vector3& viewport) const {
     float nx = viewport.x * 2 - 1, ny = viewport.y * 2 - 1, z = viewport.z;
@@ -99,7 +107,9 @@ Vector3 Camera::ViewportToScreenPoint(const Vector3& viewport) const {
     return {r.x + viewport.x * r.width, r.y + viewport.y * r.height, viewport.z};
 }
 
-Vector3 Camera::ScreenToWorldPoint(const Vector3& screen) const { return ViewportToWorldPoint(ScreenToViewportPoint(screen)); }
+Vector3 Camera::ScreenToWorldPoint(const Vector3& screen) const {
+    return ViewportToWorldPoint(ScreenToViewportPoint(screen));
+}
 
 Ray Camera::ViewportPointToRay(const Vector3& viewport) const {
     Vector3 origin = ViewportToWorldPoint({viewport.x, viewport.y, nearClipPlane});
@@ -107,6 +117,8 @@ Ray Camera::ViewportPointToRay(const Vector3& viewport) const {
     return {origin, direction};
 }
 
-Ray Camera::ScreenPointToRay(const Vector3& screen) const { return ViewportPointToRay(ScreenToViewportPoint(screen)); }
+Ray Camera::ScreenPointToRay(const Vector3& screen) const {
+    return ViewportPointToRay(ScreenToViewportPoint(screen));
+}
 
 }  // namespace engine

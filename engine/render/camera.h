@@ -58,7 +58,9 @@ public:
     Ray ViewportPointToRay(const Vector3& viewport) const;
     Ray ScreenPointToRay(const Vector3& screen) const;
     // Whether a layer is drawn by this camera.
-    bool Draws(int layer) const { return layer >= 0 && layer < 32 && ((static_cast<uint32_t>(cullingMask) >> layer) & 1u) != 0; }
+    bool Draws(int layer) const {
+        return layer >= 0 && layer < 32 && ((static_cast<uint32_t>(cullingMask) >> layer) & 1u) != 0;
+    }
 
 protected:
     void OnEnable() override;

@@ -16,7 +16,9 @@ CullingGroup::CullingGroup() {
     system_->Add(this);
 }
 
-CullingGroup::~CullingGroup() { Dispose(); }
+CullingGroup::~CullingGroup() {
+    Dispose();
+}
 
 void CullingGroup::Dispose() {
     if (system_ != nullptr) system_->Remove(this);
@@ -24,8 +26,12 @@ void CullingGroup::Dispose() {
     onStateChanged = nullptr;
 }
 
-void CullingGroup::SetBoundingSpheres(std::vector<BoundingSphere> spheres) { spheres_ = std::move(spheres); }
-void CullingGroup::SetBoundingSphereCount(int count) { count_ = std::max(0, count); }
+void CullingGroup::SetBoundingSpheres(std::vector<BoundingSphere> spheres) {
+    spheres_ = std::move(spheres);
+}
+void CullingGroup::SetBoundingSphereCount(int count) {
+    count_ = std::max(0, count);
+}
 
 void CullingGroup::SetDistanceReferencePoint(const Vector3& point) {
     referencePoint_ = point;

@@ -14,9 +14,13 @@ DayNightSky::~DayNightSky() {
     if (auto* system = GetWorld().FindModule<RenderSystem>()) system->Remove(this);
 }
 
-DayNightSky* DayNightSky::Instance() { return World::Current().Module<RenderSystem>().Sky(); }
+DayNightSky* DayNightSky::Instance() {
+    return World::Current().Module<RenderSystem>().Sky();
+}
 
-void DayNightSky::OnEnable() { GetWorld().Module<RenderSystem>().Add(this); }
+void DayNightSky::OnEnable() {
+    GetWorld().Module<RenderSystem>().Add(this);
+}
 
 void DayNightSky::OnDisable() {
     if (auto* system = GetWorld().FindModule<RenderSystem>()) system->Remove(this);

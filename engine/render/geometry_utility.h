@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "engine/math/types.h"
 #include "engine/math/bounds.h"
+#include "engine/math/types.h"
 #include "engine/render/ray.h"
 
 namespace engine {

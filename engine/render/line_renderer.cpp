@@ -5,7 +5,9 @@
 
 namespace engine {
 
-LineRenderer::LineRenderer(GameObject& owner) : Renderer(owner) { positions_ = {{0, 0, 0}, {0, 0, 1}}; }
+LineRenderer::LineRenderer(GameObject& owner) : Renderer(owner) {
+    positions_ = {{0, 0, 0}, {0, 0, 1}};
+}
 
 void LineRenderer::SetPositionCount(int count) {
     if (count < 0) count = 0;

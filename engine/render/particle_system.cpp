@@ -10,7 +10,9 @@
 
 namespace engine {
 
-float MinMaxCurve::Sample(Random& random) const { return min == max ? min : random.Range(min, max); }
+float MinMaxCurve::Sample(Random& random) const {
+    return min == max ? min : random.Range(min, max);
+}
 
 ParticleSystem::ParticleSystem(GameObject& owner) : Component(owner) {}
 
@@ -72,7 +74,9 @@ void ParticleSystem::Clear(bool withChildren) {
     ForSystems(withChildren, [](ParticleSystem& p) { p.particles_.clear(); });
 }
 
-void ParticleSystem::Emit(int count) { Spawn(count); }
+void ParticleSystem::Emit(int count) {
+    Spawn(count);
+}
 
 bool ParticleSystem::IsAlive(bool withChildren) const {
     if (!particles_.empty() || (playing_ && emitting_)) return true;
@@ -137,9 +141,14 @@ void ParticleSystem::Finish() {
     playing_ = false;
     stopped.Invoke();
     switch (main.stopAction) {
-        case ParticleSystemStopAction::None: break;
-        case ParticleSystemStopAction::Disable: GetGameObject().SetActive(false); break;
-        case ParticleSystemStopAction::Destroy: Destroy(&GetGameObject()); break;
+        case ParticleSystemStopAction::None:
+            break;
+        case ParticleSystemStopAction::Disable:
+            GetGameObject().SetActive(false);
+            break;
+        case ParticleSystemStopAction::Destroy:
+            Destroy(&GetGameObject());
+            break;
         case ParticleSystemStopAction::Callback:
             for (Behaviour* b : GetGameObject().GetComponents<Behaviour>()) b->CallMethod("OnParticleSystemStopped");
             break;

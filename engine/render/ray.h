@@ -18,7 +18,9 @@ struct Plane {
     float distance = 0;
 
     // Positive on the side the normal points to.
-    float GetDistanceToPoint(const Vector3& p) const { return normal.x * p.x + normal.y * p.y + normal.z * p.z + distance; }
+    float GetDistanceToPoint(const Vector3& p) const {
+        return normal.x * p.x + normal.y * p.y + normal.z * p.z + distance;
+    }
 };
 
 }  // namespace engine

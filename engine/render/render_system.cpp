@@ -30,8 +30,10 @@ template <class T>
 void RenderSystem::Erase(std::vector<T*>& list, T* item) {
     auto it = std::find(list.begin(), list.end(), item);
     if (it == list.end()) return;
-    if (iterating_ > 0) *it = nullptr;
-    else list.erase(it);
+    if (iterating_ > 0)
+        *it = nullptr;
+    else
+        list.erase(it);
 }
 
 std::vector<Camera*> RenderSystem::Cameras() const {
@@ -101,22 +103,32 @@ std::vector<CaptureShape> RenderSystem::CaptureShapes() const {
 void RenderSystem::Add(Renderer* r) {
     if (std::find(renderers_.begin(), renderers_.end(), r) == renderers_.end()) renderers_.push_back(r);
 }
-void RenderSystem::Remove(Renderer* r) { Erase(renderers_, r); }
+void RenderSystem::Remove(Renderer* r) {
+    Erase(renderers_, r);
+}
 void RenderSystem::Add(Camera* c) {
     if (std::find(cameras_.begin(), cameras_.end(), c) == cameras_.end()) cameras_.push_back(c);
 }
-void RenderSystem::Remove(Camera* c) { Erase(cameras_, c); }
+void RenderSystem::Remove(Camera* c) {
+    Erase(cameras_, c);
+}
 void RenderSystem::Add(ParticleSystem* p) {
     if (std::find(particles_.begin(), particles_.end(), p) == particles_.end()) particles_.push_back(p);
 }
-void RenderSystem::Remove(ParticleSystem* p) { Erase(particles_, p); }
+void RenderSystem::Remove(ParticleSystem* p) {
+    Erase(particles_, p);
+}
 void RenderSystem::Add(CullingGroup* g) {
     if (std::find(groups_.begin(), groups_.end(), g) == groups_.end()) groups_.push_back(g);
 }
-void RenderSystem::Remove(CullingGroup* g) { Erase(groups_, g); }
+void RenderSystem::Remove(CullingGroup* g) {
+    Erase(groups_, g);
+}
 void RenderSystem::Add(DayNightSky* s) {
     if (std::find(skies_.begin(), skies_.end(), s) == skies_.end()) skies_.push_back(s);
 }
-void RenderSystem::Remove(DayNightSky* s) { Erase(skies_, s); }
+void RenderSystem::Remove(DayNightSky* s) {
+    Erase(skies_, s);
+}
 
 }  // namespace engine

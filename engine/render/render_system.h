@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/core/world.h"
-#include "engine/math/types.h"
 #include "engine/math/bounds.h"
+#include "engine/math/types.h"
 #include "engine/render/render_settings.h"
 
 namespace engine {
@@ -25,8 +25,8 @@ struct CaptureShape {
 };
 
 // The World's headless render state: renderers, cameras, particle systems, culling groups,
-// the sky and the global settings (the screen itself is engine::ScreenState). Particles step after the tweens; the render
-// pass (visibility, trails, culling groups, the sky) runs after LateUpdate.
+// the sky and the global settings (the screen itself is engine::ScreenState). Particles step after the tweens; the
+// render pass (visibility, trails, culling groups, the sky) runs after LateUpdate.
 class RenderSystem : public WorldModule {
 public:
     explicit RenderSystem(World& world);

@@ -13,14 +13,18 @@ Renderer::~Renderer() {
     if (auto* system = GetWorld().FindModule<RenderSystem>()) system->Remove(this);
 }
 
-void Renderer::OnEnable() { GetWorld().Module<RenderSystem>().Add(this); }
+void Renderer::OnEnable() {
+    GetWorld().Module<RenderSystem>().Add(this);
+}
 
 void Renderer::OnDisable() {
     visible_ = false;
     if (auto* system = GetWorld().FindModule<RenderSystem>()) system->Remove(this);
 }
 
-std::shared_ptr<Material> Renderer::SharedMaterial() const { return materials_.empty() ? nullptr : materials_.front(); }
+std::shared_ptr<Material> Renderer::SharedMaterial() const {
+    return materials_.empty() ? nullptr : materials_.front();
+}
 
 void Renderer::SetSharedMaterial(std::shared_ptr<Material> material) {
     if (materials_.empty()) {

@@ -45,11 +45,13 @@ struct Canvas {
         }
     }
     static bool Finite(const Bounds& b) {
-        return std::isfinite(b.center.x) && std::isfinite(b.center.z) && std::isfinite(b.extents.x) && std::isfinite(b.extents.z);
+        return std::isfinite(b.center.x) && std::isfinite(b.center.z) && std::isfinite(b.extents.x) &&
+               std::isfinite(b.extents.z);
     }
     void Line(Vector3 a, Vector3 b, Color c) {
         if (!Finite({a, {0, 0, 0}}) || !Finite({b, {0, 0, 0}})) return;
-        int steps = std::max(1, static_cast<int>(std::ceil(std::max(std::fabs(b.x - a.x), std::fabs(b.z - a.z)) * scale)));
+        int steps =
+            std::max(1, static_cast<int>(std::ceil(std::max(std::fabs(b.x - a.x), std::fabs(b.z - a.z)) * scale)));
         for (int i = 0; i <= steps; ++i) {
             float t = static_cast<float>(i) / static_cast<float>(steps);
             Put(X(a.x + (b.x - a.x) * t), Y(a.z + (b.z - a.z) * t), c);
@@ -78,8 +80,10 @@ TopDownPicture ScreenCapture::RenderTopDown(int width, int height) {
     Bounds area;
     auto take = [&](const Bounds& b) {
         if (!Canvas::Finite(b)) return;
-        if (!any) area = b;
-        else area.Encapsulate(b);
+        if (!any)
+            area = b;
+        else
+            area.Encapsulate(b);
         any = true;
     };
     for (Renderer* r : system.Renderers()) {

@@ -12,8 +12,8 @@ namespace engine {
 // bounds filled by kind, capture shapes (colliders) outlined, cameras as red dots.
 struct TopDownPicture {
     int width = 0, height = 0;
-    Bounds area;                // the part of the world shown (x right, z up)
-    std::vector<uint8_t> rgb;   // width * height * 3, top row first
+    Bounds area;               // the part of the world shown (x right, z up)
+    std::vector<uint8_t> rgb;  // width * height * 3, top row first
 };
 
 class ScreenCapture {

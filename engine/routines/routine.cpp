@@ -6,7 +6,9 @@
 namespace engine {
 namespace {
 
-TimeState& Clock() { return World::Current().time; }
+TimeState& Clock() {
+    return World::Current().time;
+}
 
 }  // namespace
 

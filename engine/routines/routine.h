@@ -14,14 +14,14 @@ class AsyncOperation;
 
 // What a suspended routine waits for.
 enum class WaitKind {
-    None,           // runs again at the next frame's routine pass
-    Seconds,        // scaled time
-    RealSeconds,    // unscaled (real) time
-    FixedStep,      // after the next physics step's FixedUpdate
-    EndOfFrame,     // after LateUpdate of this frame
-    Until,          // a condition checked each frame
-    Child,          // another routine
-    Async,          // an asynchronous operation (scene load)
+    None,         // runs again at the next frame's routine pass
+    Seconds,      // scaled time
+    RealSeconds,  // unscaled (real) time
+    FixedStep,    // after the next physics step's FixedUpdate
+    EndOfFrame,   // after LateUpdate of this frame
+    Until,        // a condition checked each frame
+    Child,        // another routine
+    Async,        // an asynchronous operation (scene load)
 };
 
 struct WaitForSeconds {
@@ -79,11 +79,11 @@ public:
 
     struct promise_type {
         WaitKind kind = WaitKind::None;
-        double until = 0;          // Seconds / RealSeconds target
-        int64_t frame = 0;         // frame (or fixed step) of the suspension
+        double until = 0;   // Seconds / RealSeconds target
+        int64_t frame = 0;  // frame (or fixed step) of the suspension
         std::function<bool()> condition;
         bool conditionValue = true;  // Until resumes when condition() == conditionValue
-        Handle child;              // Child: the awaited routine, owned by this one until started
+        Handle child;                // Child: the awaited routine, owned by this one until started
         std::shared_ptr<AsyncOperation> operation;
         std::exception_ptr exception;
 

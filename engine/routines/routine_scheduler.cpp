@@ -54,8 +54,8 @@ bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
 }
 
 size_t RoutineScheduler::Count() const {
-    return static_cast<size_t>(std::count_if(records_.begin(), records_.end(),
-                                             [](const auto& r) { return r->handle && !r->stopped; }));
+    return static_cast<size_t>(
+        std::count_if(records_.begin(), records_.end(), [](const auto& r) { return r->handle && !r->stopped; }));
 }
 
 void RoutineScheduler::Resume(uint64_t id) {
@@ -113,7 +113,9 @@ void RoutineScheduler::Finish(uint64_t id) {
     Resume(parent);
 }
 
-void RoutineScheduler::Stop(RoutineHandle handle) { StopTree(handle.id); }
+void RoutineScheduler::Stop(RoutineHandle handle) {
+    StopTree(handle.id);
+}
 
 void RoutineScheduler::StopTree(uint64_t id) {
     Record* r = Find(id);
@@ -145,15 +147,22 @@ bool RoutineScheduler::Ready(const Record& r, int pass) const {
     const Routine::promise_type& p = r.handle.promise();
     if (r.child != 0) return false;
     switch (p.kind) {
-        case WaitKind::None: return pass == kFrame && t.frameCount > p.frame;
-        case WaitKind::Seconds: return pass == kFrame && t.frameCount > p.frame && t.time + 1e-9 >= p.until;
+        case WaitKind::None:
+            return pass == kFrame && t.frameCount > p.frame;
+        case WaitKind::Seconds:
+            return pass == kFrame && t.frameCount > p.frame && t.time + 1e-9 >= p.until;
         case WaitKind::RealSeconds:
             return pass == kFrame && t.frameCount > p.frame && t.realtimeSinceStartup + 1e-9 >= p.until;
-        case WaitKind::FixedStep: return pass == kFixed && t.fixedStepCount > p.frame;
-        case WaitKind::EndOfFrame: return pass == kEnd;
-        case WaitKind::Until: return pass == kFrame && t.frameCount > p.frame && p.condition && p.condition() == p.conditionValue;
-        case WaitKind::Async: return pass == kFrame && (!p.operation || p.operation->IsDone());
-        case WaitKind::Child: return false;
+        case WaitKind::FixedStep:
+            return pass == kFixed && t.fixedStepCount > p.frame;
+        case WaitKind::EndOfFrame:
+            return pass == kEnd;
+        case WaitKind::Until:
+            return pass == kFrame && t.frameCount > p.frame && p.condition && p.condition() == p.conditionValue;
+        case WaitKind::Async:
+            return pass == kFrame && (!p.operation || p.operation->IsDone());
+        case WaitKind::Child:
+            return false;
     }
     return false;
 }
@@ -178,9 +187,15 @@ void RoutineScheduler::Run(int pass) {
     if (depth_ == 0) Collect();
 }
 
-void RoutineScheduler::RunFrame() { Run(kFrame); }
-void RoutineScheduler::RunFixedStep() { Run(kFixed); }
-void RoutineScheduler::RunEndOfFrame() { Run(kEnd); }
+void RoutineScheduler::RunFrame() {
+    Run(kFrame);
+}
+void RoutineScheduler::RunFixedStep() {
+    Run(kFixed);
+}
+void RoutineScheduler::RunEndOfFrame() {
+    Run(kEnd);
+}
 
 void RoutineScheduler::Collect() {
     std::erase_if(records_, [](const std::unique_ptr<Record>& r) { return !r->handle && !r->running; });

@@ -8,9 +8,13 @@
 
 namespace engine {
 
-void PrefabRegistry::Register(std::string name, PrefabBuilder builder) { builders_[std::move(name)] = std::move(builder); }
+void PrefabRegistry::Register(std::string name, PrefabBuilder builder) {
+    builders_[std::move(name)] = std::move(builder);
+}
 
-bool PrefabRegistry::Has(std::string_view name) const { return builders_.find(name) != builders_.end(); }
+bool PrefabRegistry::Has(std::string_view name) const {
+    return builders_.find(name) != builders_.end();
+}
 
 GameObject* PrefabRegistry::Instantiate(std::string_view name, Transform* parent) {
     return Build(name, nullptr, nullptr, parent);

@@ -33,8 +33,7 @@ public:
                             Transform* parent = nullptr);
 
 private:
-    GameObject* Build(std::string_view name, const glm::vec3* position, const glm::quat* rotation,
-                      Transform* parent);
+    GameObject* Build(std::string_view name, const glm::vec3* position, const glm::quat* rotation, Transform* parent);
     std::map<std::string, PrefabBuilder, std::less<>> builders_;
 };
 

@@ -24,9 +24,13 @@ void SceneSystem::CreateStartScene(std::string name) {
     scenes_.push_back(std::move(start));
 }
 
-void SceneSystem::Register(std::string name, SceneBuilder builder) { builders_[std::move(name)] = std::move(builder); }
+void SceneSystem::Register(std::string name, SceneBuilder builder) {
+    builders_[std::move(name)] = std::move(builder);
+}
 
-bool SceneSystem::IsRegistered(std::string_view name) const { return builders_.find(name) != builders_.end(); }
+bool SceneSystem::IsRegistered(std::string_view name) const {
+    return builders_.find(name) != builders_.end();
+}
 
 void SceneSystem::LoadScene(std::string_view name, LoadSceneMode mode) {
     if (!IsRegistered(name)) {
@@ -74,7 +78,9 @@ Scene* SceneSystem::GetSceneByName(std::string_view name) const {
     return nullptr;
 }
 
-int SceneSystem::LoadedCount() const { return static_cast<int>(scenes_.size()) - 1; }
+int SceneSystem::LoadedCount() const {
+    return static_cast<int>(scenes_.size()) - 1;
+}
 
 Scene* SceneSystem::GetLoadedScene(int index) const {
     // Index 0 is the first scene after the persistent one.
@@ -176,17 +182,27 @@ Scene& SceneSystem::Build(const std::string& name, LoadSceneMode mode) {
     return scene;
 }
 
-void SceneManager::LoadScene(std::string_view name, LoadSceneMode mode) { World::Current().scenes.LoadScene(name, mode); }
+void SceneManager::LoadScene(std::string_view name, LoadSceneMode mode) {
+    World::Current().scenes.LoadScene(name, mode);
+}
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view name, LoadSceneMode mode) {
     return World::Current().scenes.LoadSceneAsync(name, mode);
 }
 std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(std::string_view name) {
     return World::Current().scenes.UnloadSceneAsync(name);
 }
-Scene* SceneManager::GetActiveScene() { return World::Current().scenes.GetActiveScene(); }
-Scene* SceneManager::GetSceneByName(std::string_view name) { return World::Current().scenes.GetSceneByName(name); }
-Event<Scene&, LoadSceneMode>& SceneManager::SceneLoaded() { return World::Current().scenes.sceneLoaded; }
-Event<Scene&>& SceneManager::SceneUnloaded() { return World::Current().scenes.sceneUnloaded; }
+Scene* SceneManager::GetActiveScene() {
+    return World::Current().scenes.GetActiveScene();
+}
+Scene* SceneManager::GetSceneByName(std::string_view name) {
+    return World::Current().scenes.GetSceneByName(name);
+}
+Event<Scene&, LoadSceneMode>& SceneManager::SceneLoaded() {
+    return World::Current().scenes.sceneLoaded;
+}
+Event<Scene&>& SceneManager::SceneUnloaded() {
+    return World::Current().scenes.sceneUnloaded;
+}
 
 void DontDestroyOnLoad(GameObject& object) {
     Transform& root = object.GetTransform().Root();

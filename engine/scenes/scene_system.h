@@ -33,8 +33,7 @@ public:
     // Loads at the end of the current frame (Single unloads every other scene first).
     void LoadScene(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
     // Loads over loadFrames frames; see AsyncOperation. Null when no scene has the name.
-    std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name,
-                                                   LoadSceneMode mode = LoadSceneMode::Single);
+    std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
     // Unloads a loaded scene at the end of the frame; null when it is not loaded.
     std::shared_ptr<AsyncOperation> UnloadSceneAsync(std::string_view name);
 

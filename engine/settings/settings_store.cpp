@@ -32,8 +32,7 @@ public:
     Statement& operator=(const Statement&) = delete;
 
     bool Prepare(sqlite3* db, const char* sql) {
-        return sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &stmt_, nullptr) ==
-               SQLITE_OK;
+        return sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &stmt_, nullptr) == SQLITE_OK;
     }
     sqlite3_stmt* Get() const { return stmt_; }
 
@@ -131,24 +130,20 @@ std::unique_ptr<SettingsStore> SettingsStore::OpenFile(const std::string& direct
     // NORMAL syncs at checkpoints only: a crash of the game keeps every save, and a power loss can
     // drop the last saves but never mixes old and new keys. A save stays well under 100 us.
     std::string journalMode;
-    bool ok =
-        RunFixed(db, "PRAGMA journal_mode=WAL", &journalMode) &&
-        RunFixed(db, "PRAGMA synchronous=NORMAL") &&
-        RunFixed(db,
-                 "CREATE TABLE IF NOT EXISTS settings("
-                 "key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) WITHOUT ROWID");
+    bool ok = RunFixed(db, "PRAGMA journal_mode=WAL", &journalMode) && RunFixed(db, "PRAGMA synchronous=NORMAL") &&
+              RunFixed(db,
+                       "CREATE TABLE IF NOT EXISTS settings("
+                       "key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) WITHOUT ROWID");
     if (ok && journalMode != "wal") {
         // Still one atomic transaction per save, through the rollback journal.
-        Log::Warningf("Settings store: {} cannot use a write-ahead log (mode {})", store->path_,
-                      journalMode);
+        Log::Warningf("Settings store: {} cannot use a write-ahead log (mode {})", store->path_, journalMode);
     }
     Statements& s = *(store->statements_ = std::make_unique<Statements>());
     ok = ok && s.begin.Prepare(db, "BEGIN IMMEDIATE") && s.commit.Prepare(db, "COMMIT") &&
          s.rollback.Prepare(db, "ROLLBACK") &&
-         s.upsert.Prepare(db,
-                          "INSERT OR REPLACE INTO settings(key, kind, value) VALUES(?1, ?2, ?3)") &&
-         s.erase.Prepare(db, "DELETE FROM settings WHERE key = ?1") &&
-         s.eraseAll.Prepare(db, "DELETE FROM settings") && store->Load();
+         s.upsert.Prepare(db, "INSERT OR REPLACE INTO settings(key, kind, value) VALUES(?1, ?2, ?3)") &&
+         s.erase.Prepare(db, "DELETE FROM settings WHERE key = ?1") && s.eraseAll.Prepare(db, "DELETE FROM settings") &&
+         store->Load();
     if (!ok) {
         Log::Errorf("Settings store: cannot read {}: {}", store->path_, sqlite3_errmsg(db));
         return nullptr;
@@ -244,8 +239,7 @@ bool SettingsStore::Load() {
         int type = sqlite3_column_type(stmt, 2);
         if (kind == kKindInt && type == SQLITE_INTEGER) {
             sqlite3_int64 value = sqlite3_column_int64(stmt, 2);
-            if (value >= std::numeric_limits<int32_t>::min() &&
-                value <= std::numeric_limits<int32_t>::max()) {
+            if (value >= std::numeric_limits<int32_t>::min() && value <= std::numeric_limits<int32_t>::max()) {
                 values_.emplace(std::move(key), static_cast<int32_t>(value));
                 continue;
             }
@@ -274,9 +268,8 @@ void SettingsStore::Put(const std::string& key, Value value) {
         // Floats compare by bits, so -0 replacing 0 (or a NaN) still counts as a change.
         const auto* oldFloat = std::get_if<float>(&it->second);
         const auto* newFloat = std::get_if<float>(&value);
-        bool same = oldFloat && newFloat
-                        ? std::bit_cast<uint32_t>(*oldFloat) == std::bit_cast<uint32_t>(*newFloat)
-                        : it->second == value;
+        bool same = oldFloat && newFloat ? std::bit_cast<uint32_t>(*oldFloat) == std::bit_cast<uint32_t>(*newFloat)
+                                         : it->second == value;
         if (same) {
             return;
         }

@@ -7,8 +7,7 @@
 
 namespace engine {
 
-MainThreadDispatcher::MainThreadDispatcher(World& world)
-    : world_(world), queue_(std::make_shared<DispatchQueue>()) {
+MainThreadDispatcher::MainThreadDispatcher(World& world) : world_(world), queue_(std::make_shared<DispatchQueue>()) {
     // Before every other input hook: replies from the network count as input of this frame.
     hook_ = world_.AddHook(FramePhase::Input, -1000, [this] { RunPending(); });
 }

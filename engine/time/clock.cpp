@@ -4,8 +4,14 @@
 
 namespace engine {
 
-DateTime Clock::UtcNow() { return World::Current().clock.UtcNow(); }
-DateTime Clock::Now() { return World::Current().clock.Now(); }
-int64_t Clock::UtcTicks() { return World::Current().clock.UtcTicks(); }
+DateTime Clock::UtcNow() {
+    return World::Current().clock.UtcNow();
+}
+DateTime Clock::Now() {
+    return World::Current().clock.Now();
+}
+int64_t Clock::UtcTicks() {
+    return World::Current().clock.UtcTicks();
+}
 
 }  // namespace engine

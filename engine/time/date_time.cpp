@@ -11,7 +11,9 @@ namespace {
 
 constexpr int kDaysBeforeMonth[13] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334, 365};
 
-bool IsLeapYear(int year) { return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0); }
+bool IsLeapYear(int year) {
+    return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
+}
 
 int DaysInMonth(int year, int month) {
     int days = kDaysBeforeMonth[month] - kDaysBeforeMonth[month - 1];
@@ -109,8 +111,8 @@ TimeSpan TimeSpan::FromDays(double days) {
 DateTime::DateTime(int64_t ticks, DateTimeKind kind, int offsetMinutes)
     : ticks_(ticks), kind_(kind), offsetMinutes_(kind == DateTimeKind::Local ? offsetMinutes : 0) {}
 
-DateTime::DateTime(int year, int month, int day, int hour, int minute, int second, int millisecond,
-                   DateTimeKind kind, int offsetMinutes)
+DateTime::DateTime(int year, int month, int day, int hour, int minute, int second, int millisecond, DateTimeKind kind,
+                   int offsetMinutes)
     : kind_(kind), offsetMinutes_(kind == DateTimeKind::Local ? ClampOffset(offsetMinutes) : 0) {
     int y = std::clamp(year, 1, 9999);
     int mo = std::clamp(month, 1, 12);
@@ -119,14 +121,12 @@ DateTime::DateTime(int year, int month, int day, int hour, int minute, int secon
     int mi = std::clamp(minute, 0, 59);
     int s = std::clamp(second, 0, 59);
     int ms = std::clamp(millisecond, 0, 999);
-    if (y != year || mo != month || d != day || h != hour || mi != minute || s != second ||
-        ms != millisecond) {
-        Log::Warningf("DateTime: {}-{}-{} {}:{}:{}.{} is not a valid date and time; clamped", year,
-                      month, day, hour, minute, second, millisecond);
+    if (y != year || mo != month || d != day || h != hour || mi != minute || s != second || ms != millisecond) {
+        Log::Warningf("DateTime: {}-{}-{} {}:{}:{}.{} is not a valid date and time; clamped", year, month, day, hour,
+                      minute, second, millisecond);
     }
     ticks_ = DaysFromCivil(y, mo, d) * TimeSpan::TicksPerDay + h * TimeSpan::TicksPerHour +
-             mi * TimeSpan::TicksPerMinute + s * TimeSpan::TicksPerSecond +
-             ms * TimeSpan::TicksPerMillisecond;
+             mi * TimeSpan::TicksPerMinute + s * TimeSpan::TicksPerSecond + ms * TimeSpan::TicksPerMillisecond;
 }
 
 DateTime DateTime::FromTicks(int64_t ticks, DateTimeKind kind, int offsetMinutes) {
@@ -160,13 +160,27 @@ DateTime::Civil DateTime::ToCivil() const {
     return c;
 }
 
-int DateTime::Year() const { return ToCivil().year; }
-int DateTime::Month() const { return ToCivil().month; }
-int DateTime::Day() const { return ToCivil().day; }
-int DateTime::DayOfYear() const { return ToCivil().dayOfYear; }
-int DateTime::Hour() const { return static_cast<int>(ticks_ / TimeSpan::TicksPerHour % 24); }
-int DateTime::Minute() const { return static_cast<int>(ticks_ / TimeSpan::TicksPerMinute % 60); }
-int DateTime::Second() const { return static_cast<int>(ticks_ / TimeSpan::TicksPerSecond % 60); }
+int DateTime::Year() const {
+    return ToCivil().year;
+}
+int DateTime::Month() const {
+    return ToCivil().month;
+}
+int DateTime::Day() const {
+    return ToCivil().day;
+}
+int DateTime::DayOfYear() const {
+    return ToCivil().dayOfYear;
+}
+int DateTime::Hour() const {
+    return static_cast<int>(ticks_ / TimeSpan::TicksPerHour % 24);
+}
+int DateTime::Minute() const {
+    return static_cast<int>(ticks_ / TimeSpan::TicksPerMinute % 60);
+}
+int DateTime::Second() const {
+    return static_cast<int>(ticks_ / TimeSpan::TicksPerSecond % 60);
+}
 int DateTime::Millisecond() const {
     return static_cast<int>(ticks_ / TimeSpan::TicksPerMillisecond % 1000);
 }
@@ -180,7 +194,9 @@ DateTime DateTime::Date() const {
     return DateTime(ticks_ - ticks_ % TimeSpan::TicksPerDay, kind_, offsetMinutes_);
 }
 
-TimeSpan DateTime::TimeOfDay() const { return TimeSpan(ticks_ % TimeSpan::TicksPerDay); }
+TimeSpan DateTime::TimeOfDay() const {
+    return TimeSpan(ticks_ % TimeSpan::TicksPerDay);
+}
 
 DateTime DateTime::AddTicks(int64_t ticks) const {
     // ticks_ is within [0, MaxTicks], so these bounds cannot overflow.
@@ -216,7 +232,9 @@ DateTime DateTime::ToLocalTime(int offsetMinutes) const {
     return FromTicks(UtcTicks() + offset * TimeSpan::TicksPerMinute, DateTimeKind::Local, offset);
 }
 
-int64_t DateTime::ToFileTimeUtc() const { return UtcTicks() - FileTimeEpochTicks; }
+int64_t DateTime::ToFileTimeUtc() const {
+    return UtcTicks() - FileTimeEpochTicks;
+}
 
 DateTime DateTime::FromFileTimeUtc(int64_t fileTime) {
     int64_t lo = -FileTimeEpochTicks;
@@ -244,15 +262,13 @@ DateTime DateTime::FromUnixSeconds(int64_t seconds) {
 
 std::string DateTime::ToRoundTripString() const {
     Civil c = ToCivil();
-    std::string text = fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}.{:07}", c.year, c.month,
-                                   c.day, Hour(), Minute(), Second(),
-                                   ticks_ % TimeSpan::TicksPerSecond);
+    std::string text = fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}.{:07}", c.year, c.month, c.day, Hour(),
+                                   Minute(), Second(), ticks_ % TimeSpan::TicksPerSecond);
     if (kind_ == DateTimeKind::Utc) {
         text += 'Z';
     } else if (kind_ == DateTimeKind::Local) {
         int offset = std::abs(offsetMinutes_);
-        text += fmt::format("{}{:02}:{:02}", offsetMinutes_ < 0 ? '-' : '+', offset / 60,
-                            offset % 60);
+        text += fmt::format("{}{:02}:{:02}", offsetMinutes_ < 0 ? '-' : '+', offset / 60, offset % 60);
     }
     return text;
 }
@@ -260,9 +276,9 @@ std::string DateTime::ToRoundTripString() const {
 std::optional<DateTime> DateTime::ParseRoundTrip(std::string_view text) {
     Cursor in(text);
     int year, month, day, hour, minute, second;
-    if (!(in.Digits(4, year) && in.Take('-') && in.Digits(2, month) && in.Take('-') &&
-          in.Digits(2, day) && in.Take('T') && in.Digits(2, hour) && in.Take(':') &&
-          in.Digits(2, minute) && in.Take(':') && in.Digits(2, second))) {
+    if (!(in.Digits(4, year) && in.Take('-') && in.Digits(2, month) && in.Take('-') && in.Digits(2, day) &&
+          in.Take('T') && in.Digits(2, hour) && in.Take(':') && in.Digits(2, minute) && in.Take(':') &&
+          in.Digits(2, second))) {
         return std::nullopt;
     }
     int64_t fraction = 0;
@@ -289,13 +305,12 @@ std::optional<DateTime> DateTime::ParseRoundTrip(std::string_view text) {
         kind = DateTimeKind::Local;
     }
     if (!in.AtEnd()) return std::nullopt;
-    if (year < 1 || month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month) ||
-        hour > 23 || minute > 59 || second > 59) {
+    if (year < 1 || month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month) || hour > 23 || minute > 59 ||
+        second > 59) {
         return std::nullopt;
     }
-    int64_t ticks = DaysFromCivil(year, month, day) * TimeSpan::TicksPerDay +
-                    hour * TimeSpan::TicksPerHour + minute * TimeSpan::TicksPerMinute +
-                    second * TimeSpan::TicksPerSecond + fraction;
+    int64_t ticks = DaysFromCivil(year, month, day) * TimeSpan::TicksPerDay + hour * TimeSpan::TicksPerHour +
+                    minute * TimeSpan::TicksPerMinute + second * TimeSpan::TicksPerSecond + fraction;
     return DateTime(ticks, kind, offset);
 }
 

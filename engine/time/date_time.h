@@ -63,12 +63,10 @@ public:
 
     DateTime() = default;
     // From calendar parts; parts out of range are clamped into range with a warning.
-    DateTime(int year, int month, int day, int hour = 0, int minute = 0, int second = 0,
-             int millisecond = 0, DateTimeKind kind = DateTimeKind::Unspecified,
-             int offsetMinutes = 0);
+    DateTime(int year, int month, int day, int hour = 0, int minute = 0, int second = 0, int millisecond = 0,
+             DateTimeKind kind = DateTimeKind::Unspecified, int offsetMinutes = 0);
     // From raw ticks (clamped into range with a warning); the offset only counts for Local.
-    static DateTime FromTicks(int64_t ticks, DateTimeKind kind = DateTimeKind::Unspecified,
-                              int offsetMinutes = 0);
+    static DateTime FromTicks(int64_t ticks, DateTimeKind kind = DateTimeKind::Unspecified, int offsetMinutes = 0);
 
     int64_t Ticks() const { return ticks_; }
     DateTimeKind Kind() const { return kind_; }
@@ -121,9 +119,7 @@ public:
     friend std::strong_ordering operator<=>(const DateTime& a, const DateTime& b) {
         return a.UtcTicks() <=> b.UtcTicks();
     }
-    friend TimeSpan operator-(const DateTime& a, const DateTime& b) {
-        return TimeSpan(a.UtcTicks() - b.UtcTicks());
-    }
+    friend TimeSpan operator-(const DateTime& a, const DateTime& b) { return TimeSpan(a.UtcTicks() - b.UtcTicks()); }
 
 private:
     // Takes ticks and offset already in range.

@@ -5,7 +5,9 @@
 
 namespace engine {
 namespace {
-TimeState& T() { return World::Current().time; }
+TimeState& T() {
+    return World::Current().time;
+}
 }  // namespace
 
 float Time::DeltaTime() {
@@ -16,7 +18,9 @@ float Time::UnscaledDeltaTime() {
     const TimeState& t = T();
     return static_cast<float>(t.inFixedTimeStep ? t.fixedDeltaTime : t.unscaledDeltaTime);
 }
-float Time::FixedDeltaTime() { return static_cast<float>(T().fixedDeltaTime); }
+float Time::FixedDeltaTime() {
+    return static_cast<float>(T().fixedDeltaTime);
+}
 void Time::SetFixedDeltaTime(float seconds) {
     if (seconds <= 0) {
         Log::Warning("fixed time step must be positive");
@@ -24,7 +28,9 @@ void Time::SetFixedDeltaTime(float seconds) {
     }
     T().fixedDeltaTime = seconds;
 }
-float Time::TimeScale() { return static_cast<float>(T().timeScale); }
+float Time::TimeScale() {
+    return static_cast<float>(T().timeScale);
+}
 void Time::SetTimeScale(float scale) {
     if (!(scale >= 0)) {
         Log::Warning("time scale must be zero or positive");
@@ -32,19 +38,31 @@ void Time::SetTimeScale(float scale) {
     }
     T().timeScale = scale;
 }
-float Time::ScaledTime() { return static_cast<float>(ScaledTimeAsDouble()); }
+float Time::ScaledTime() {
+    return static_cast<float>(ScaledTimeAsDouble());
+}
 double Time::ScaledTimeAsDouble() {
     const TimeState& t = T();
     return t.inFixedTimeStep ? t.fixedTime : t.time;
 }
-float Time::UnscaledTime() { return static_cast<float>(T().unscaledTime); }
-float Time::RealtimeSinceStartup() { return static_cast<float>(T().realtimeSinceStartup); }
+float Time::UnscaledTime() {
+    return static_cast<float>(T().unscaledTime);
+}
+float Time::RealtimeSinceStartup() {
+    return static_cast<float>(T().realtimeSinceStartup);
+}
 float Time::TimeSinceLevelLoad() {
     const TimeState& t = T();
     return static_cast<float>(t.time - t.timeSinceLevelLoadStart);
 }
-float Time::FixedTime() { return static_cast<float>(T().fixedTime); }
-int64_t Time::FrameCount() { return T().frameCount; }
-bool Time::InFixedTimeStep() { return T().inFixedTimeStep; }
+float Time::FixedTime() {
+    return static_cast<float>(T().fixedTime);
+}
+int64_t Time::FrameCount() {
+    return T().frameCount;
+}
+bool Time::InFixedTimeStep() {
+    return T().inFixedTimeStep;
+}
 
 }  // namespace engine

@@ -11,8 +11,8 @@ struct TimeState {
     double maximumDeltaTime = 1.0 / 3.0;  // fixed steps per frame are capped to this much time
     double timeScale = 1.0;
 
-    double time = 0;            // scaled time at the start of the frame
-    double deltaTime = 0;       // scaled
+    double time = 0;       // scaled time at the start of the frame
+    double deltaTime = 0;  // scaled
     double unscaledTime = 0;
     double unscaledDeltaTime = 0;
     double realtimeSinceStartup = 0;

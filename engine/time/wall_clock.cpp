@@ -7,12 +7,15 @@
 
 namespace engine {
 
-WallClock::WallClock()
-    : utcTicks_(DateTime(2026, 1, 1, 12, 0, 0, 0, DateTimeKind::Utc).Ticks()) {}
+WallClock::WallClock() : utcTicks_(DateTime(2026, 1, 1, 12, 0, 0, 0, DateTimeKind::Utc).Ticks()) {}
 
-DateTime WallClock::UtcNow() const { return DateTime::FromTicks(utcTicks_, DateTimeKind::Utc); }
+DateTime WallClock::UtcNow() const {
+    return DateTime::FromTicks(utcTicks_, DateTimeKind::Utc);
+}
 
-DateTime WallClock::Now() const { return UtcNow().ToLocalTime(offsetMinutes_); }
+DateTime WallClock::Now() const {
+    return UtcNow().ToLocalTime(offsetMinutes_);
+}
 
 void WallClock::SetUtcNow(DateTime now) {
     utcTicks_ = now.ToUniversalTime().Ticks();

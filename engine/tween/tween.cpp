@@ -7,7 +7,9 @@
 
 namespace engine {
 
-float TweenCore::FullDuration() const { return duration * static_cast<float>(loops < 0 ? 1 : loops); }
+float TweenCore::FullDuration() const {
+    return duration * static_cast<float>(loops < 0 ? 1 : loops);
+}
 
 void TweenCore::Start() {
     if (started) return;
@@ -180,8 +182,12 @@ void Tween::Restart() {
     }
 }
 
-bool Tween::IsActive() const { return core_ && core_->Alive() && !core_->complete; }
-bool Tween::IsPlaying() const { return IsActive() && !core_->paused && core_->delayDone; }
+bool Tween::IsActive() const {
+    return core_ && core_->Alive() && !core_->complete;
+}
+bool Tween::IsPlaying() const {
+    return IsActive() && !core_->paused && core_->delayDone;
+}
 
 float Tween::Duration(bool includeLoops) const {
     if (!core_) return 0;

@@ -35,7 +35,7 @@ struct TweenCore {
     int lastLoop = 0;
 
     std::function<void()> onStart, onUpdate, onComplete, onKill, onStepComplete;
-    std::function<void()> begin;                               // takes the start values
+    std::function<void()> begin;                                     // takes the start values
     std::function<void(float eased, float linear, int loop)> apply;  // writes the value
 
     struct Child {

@@ -13,7 +13,9 @@ namespace engine {
 
 namespace {
 
-TweenSystem& System() { return World::Current().Module<TweenSystem>(); }
+TweenSystem& System() {
+    return World::Current().Module<TweenSystem>();
+}
 
 std::shared_ptr<TweenCore> NewCore(float duration, const void* target) {
     auto core = std::make_shared<TweenCore>();
@@ -121,8 +123,10 @@ Tween JumpTween(Transform& t, Vector3 to, float power, int count, float duration
         f -= std::floor(f);
         if (linear >= 1) f = 0;
         p.y += power * 4 * f * (1 - f);
-        if (local) tr->SetLocalPosition(p);
-        else tr->SetPosition(p);
+        if (local)
+            tr->SetLocalPosition(p);
+        else
+            tr->SetPosition(p);
     };
     core->ease = Ease::Linear;
     return System().Add(core);
@@ -131,34 +135,72 @@ Tween JumpTween(Transform& t, Vector3 to, float power, int count, float duration
 }  // namespace
 
 Tween Tweens::Move(Transform& t, Vector3 to, float duration) {
-    return ValueTween<Vector3>(t, duration, [&t] { return t.Position(); }, [&t](Vector3 v) { t.SetPosition(v); }, to);
+    return ValueTween<Vector3>(
+        t, duration, [&t] { return t.Position(); }, [&t](Vector3 v) { t.SetPosition(v); }, to);
 }
 Tween Tweens::MoveX(Transform& t, float to, float duration) {
-    return ValueTween<float>(t, duration, [&t] { return t.Position().x; },
-                             [&t](float v) { Vector3 p = t.Position(); p.x = v; t.SetPosition(p); }, to);
+    return ValueTween<float>(
+        t, duration, [&t] { return t.Position().x; },
+        [&t](float v) {
+            Vector3 p = t.Position();
+            p.x = v;
+            t.SetPosition(p);
+        },
+        to);
 }
 Tween Tweens::MoveY(Transform& t, float to, float duration) {
-    return ValueTween<float>(t, duration, [&t] { return t.Position().y; },
-                             [&t](float v) { Vector3 p = t.Position(); p.y = v; t.SetPosition(p); }, to);
+    return ValueTween<float>(
+        t, duration, [&t] { return t.Position().y; },
+        [&t](float v) {
+            Vector3 p = t.Position();
+            p.y = v;
+            t.SetPosition(p);
+        },
+        to);
 }
 Tween Tweens::MoveZ(Transform& t, float to, float duration) {
-    return ValueTween<float>(t, duration, [&t] { return t.Position().z; },
-                             [&t](float v) { Vector3 p = t.Position(); p.z = v; t.SetPosition(p); }, to);
+    return ValueTween<float>(
+        t, duration, [&t] { return t.Position().z; },
+        [&t](float v) {
+            Vector3 p = t.Position();
+            p.z = v;
+            t.SetPosition(p);
+        },
+        to);
 }
 Tween Tweens::LocalMove(Transform& t, Vector3 to, float duration) {
-    return ValueTween<Vector3>(t, duration, [&t] { return t.LocalPosition(); }, [&t](Vector3 v) { t.SetLocalPosition(v); }, to);
+    return ValueTween<Vector3>(
+        t, duration, [&t] { return t.LocalPosition(); }, [&t](Vector3 v) { t.SetLocalPosition(v); }, to);
 }
 Tween Tweens::LocalMoveX(Transform& t, float to, float duration) {
-    return ValueTween<float>(t, duration, [&t] { return t.LocalPosition().x; },
-                             [&t](float v) { Vector3 p = t.LocalPosition(); p.x = v; t.SetLocalPosition(p); }, to);
+    return ValueTween<float>(
+        t, duration, [&t] { return t.LocalPosition().x; },
+        [&t](float v) {
+            Vector3 p = t.LocalPosition();
+            p.x = v;
+            t.SetLocalPosition(p);
+        },
+        to);
 }
 Tween Tweens::LocalMoveY(Transform& t, float to, float duration) {
-    return ValueTween<float>(t, duration, [&t] { return t.LocalPosition().y; },
-                             [&t](float v) { Vector3 p = t.LocalPosition(); p.y = v; t.SetLocalPosition(p); }, to);
+    return ValueTween<float>(
+        t, duration, [&t] { return t.LocalPosition().y; },
+        [&t](float v) {
+            Vector3 p = t.LocalPosition();
+            p.y = v;
+            t.SetLocalPosition(p);
+        },
+        to);
 }
 Tween Tweens::LocalMoveZ(Transform& t, float to, float duration) {
-    return ValueTween<float>(t, duration, [&t] { return t.LocalPosition().z; },
-                             [&t](float v) { Vector3 p = t.LocalPosition(); p.z = v; t.SetLocalPosition(p); }, to);
+    return ValueTween<float>(
+        t, duration, [&t] { return t.LocalPosition().z; },
+        [&t](float v) {
+            Vector3 p = t.LocalPosition();
+            p.z = v;
+            t.SetLocalPosition(p);
+        },
+        to);
 }
 
 Tween Tweens::Rotate(Transform& t, Vector3 eulerTo, float duration) {
@@ -201,14 +243,19 @@ Tween Tweens::LocalRotateQuaternion(Transform& t, Quaternion to, float duration)
     auto from = std::make_shared<Quaternion>();
     Transform* tr = &t;
     core->begin = [from, tr] { *from = tr->LocalRotation(); };
-    core->apply = [from, tr, to](float e, float, int) { tr->SetLocalRotation(glm::normalize(glm::slerp(*from, to, e))); };
+    core->apply = [from, tr, to](float e, float, int) {
+        tr->SetLocalRotation(glm::normalize(glm::slerp(*from, to, e)));
+    };
     return System().Add(core);
 }
 
 Tween Tweens::Scale(Transform& t, Vector3 to, float duration) {
-    return ValueTween<Vector3>(t, duration, [&t] { return t.LocalScale(); }, [&t](Vector3 v) { t.SetLocalScale(v); }, to);
+    return ValueTween<Vector3>(
+        t, duration, [&t] { return t.LocalScale(); }, [&t](Vector3 v) { t.SetLocalScale(v); }, to);
 }
-Tween Tweens::Scale(Transform& t, float to, float duration) { return Scale(t, Vector3(to, to, to), duration); }
+Tween Tweens::Scale(Transform& t, float to, float duration) {
+    return Scale(t, Vector3(to, to, to), duration);
+}
 
 Tween Tweens::Jump(Transform& t, Vector3 to, float jumpPower, int jumpCount, float duration) {
     return JumpTween(t, to, jumpPower, jumpCount, duration, false);
@@ -217,9 +264,11 @@ Tween Tweens::LocalJump(Transform& t, Vector3 to, float jumpPower, int jumpCount
     return JumpTween(t, to, jumpPower, jumpCount, duration, true);
 }
 
-Tween Tweens::ShakeRotation(Transform& t, float duration, Vector3 strength, int vibrato, float randomness, bool fadeOut) {
+Tween Tweens::ShakeRotation(Transform& t, float duration, Vector3 strength, int vibrato, float randomness,
+                            bool fadeOut) {
     auto core = TransformCore(t, duration);
-    auto offsets = std::make_shared<std::vector<Vector3>>(ShakeOffsets(duration, strength, vibrato, randomness, fadeOut));
+    auto offsets =
+        std::make_shared<std::vector<Vector3>>(ShakeOffsets(duration, strength, vibrato, randomness, fadeOut));
     auto from = std::make_shared<Quaternion>();
     Transform* tr = &t;
     core->begin = [from, tr] { *from = tr->LocalRotation(); };
@@ -234,13 +283,17 @@ Tween Tweens::ShakeRotation(Transform& t, float duration, float strength, int vi
     return ShakeRotation(t, duration, Vector3(strength, strength, strength), vibrato, randomness, fadeOut);
 }
 
-Tween Tweens::ShakePosition(Transform& t, float duration, Vector3 strength, int vibrato, float randomness, bool fadeOut) {
+Tween Tweens::ShakePosition(Transform& t, float duration, Vector3 strength, int vibrato, float randomness,
+                            bool fadeOut) {
     auto core = TransformCore(t, duration);
-    auto offsets = std::make_shared<std::vector<Vector3>>(ShakeOffsets(duration, strength, vibrato, randomness, fadeOut));
+    auto offsets =
+        std::make_shared<std::vector<Vector3>>(ShakeOffsets(duration, strength, vibrato, randomness, fadeOut));
     auto from = std::make_shared<Vector3>();
     Transform* tr = &t;
     core->begin = [from, tr] { *from = tr->LocalPosition(); };
-    core->apply = [from, tr, offsets](float, float linear, int) { tr->SetLocalPosition(*from + ShakeAt(*offsets, linear)); };
+    core->apply = [from, tr, offsets](float, float linear, int) {
+        tr->SetLocalPosition(*from + ShakeAt(*offsets, linear));
+    };
     core->ease = Ease::Linear;
     return System().Add(core);
 }
@@ -250,7 +303,9 @@ Tween Tweens::PunchPosition(Transform& t, Vector3 punch, float duration, int vib
     auto from = std::make_shared<Vector3>();
     Transform* tr = &t;
     core->begin = [from, tr] { *from = tr->LocalPosition(); };
-    core->apply = [=](float, float linear, int) { tr->SetLocalPosition(*from + punch * PunchAt(linear, vibrato, elasticity)); };
+    core->apply = [=](float, float linear, int) {
+        tr->SetLocalPosition(*from + punch * PunchAt(linear, vibrato, elasticity));
+    };
     core->ease = Ease::Linear;
     return System().Add(core);
 }
@@ -260,7 +315,9 @@ Tween Tweens::PunchScale(Transform& t, Vector3 punch, float duration, int vibrat
     auto from = std::make_shared<Vector3>();
     Transform* tr = &t;
     core->begin = [from, tr] { *from = tr->LocalScale(); };
-    core->apply = [=](float, float linear, int) { tr->SetLocalScale(*from + punch * PunchAt(linear, vibrato, elasticity)); };
+    core->apply = [=](float, float linear, int) {
+        tr->SetLocalScale(*from + punch * PunchAt(linear, vibrato, elasticity));
+    };
     core->ease = Ease::Linear;
     return System().Add(core);
 }
@@ -282,22 +339,40 @@ Tween Tweens::Fade(const std::shared_ptr<Material>& material, float alpha, float
     Color to = material ? material->MainColor() : Color{};
     to.a = alpha;
     return ColorTween(
-        [weak] { auto m = weak.lock(); return m ? m->MainColor() : Color{}; },
-        [weak](Color c) { if (auto m = weak.lock()) m->SetMainColor(c); }, to, true, duration, material.get());
+        [weak] {
+            auto m = weak.lock();
+            return m ? m->MainColor() : Color{};
+        },
+        [weak](Color c) {
+            if (auto m = weak.lock()) m->SetMainColor(c);
+        },
+        to, true, duration, material.get());
 }
 
 Tween Tweens::MaterialColor(const std::shared_ptr<Material>& material, Color to, float duration) {
     std::weak_ptr<Material> weak = material;
     return ColorTween(
-        [weak] { auto m = weak.lock(); return m ? m->MainColor() : Color{}; },
-        [weak](Color c) { if (auto m = weak.lock()) m->SetMainColor(c); }, to, false, duration, material.get());
+        [weak] {
+            auto m = weak.lock();
+            return m ? m->MainColor() : Color{};
+        },
+        [weak](Color c) {
+            if (auto m = weak.lock()) m->SetMainColor(c);
+        },
+        to, false, duration, material.get());
 }
 
 Tween Tweens::MaterialFloat(const std::shared_ptr<Material>& material, std::string property, float to, float duration) {
     std::weak_ptr<Material> weak = material;
     Tween t = GetterTween<float>(
-        [weak, property] { auto m = weak.lock(); return m ? m->GetFloat(property) : 0.0f; },
-        [weak, property](float v) { if (auto m = weak.lock()) m->SetFloat(property, v); }, to, duration);
+        [weak, property] {
+            auto m = weak.lock();
+            return m ? m->GetFloat(property) : 0.0f;
+        },
+        [weak, property](float v) {
+            if (auto m = weak.lock()) m->SetFloat(property, v);
+        },
+        to, duration);
     t.SetTarget(material.get());
     return t;
 }
@@ -342,10 +417,20 @@ Tween Tweens::DelayedCall(float delay, std::function<void()> fn, bool ignoreTime
     return System().Add(core);
 }
 
-int Tweens::Kill(const void* target, bool complete) { return System().Kill(target, complete); }
-int Tweens::Complete(const void* target) { return System().Complete(target); }
-bool Tweens::IsTweening(const void* target) { return System().IsTweening(target); }
-void Tweens::KillAll() { System().KillAll(); }
-int Tweens::ActiveCount() { return System().ActiveCount(); }
+int Tweens::Kill(const void* target, bool complete) {
+    return System().Kill(target, complete);
+}
+int Tweens::Complete(const void* target) {
+    return System().Complete(target);
+}
+bool Tweens::IsTweening(const void* target) {
+    return System().IsTweening(target);
+}
+void Tweens::KillAll() {
+    System().KillAll();
+}
+int Tweens::ActiveCount() {
+    return System().ActiveCount();
+}
 
 }  // namespace engine

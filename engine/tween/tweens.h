@@ -40,12 +40,12 @@ public:
     static Tween LocalJump(Transform& t, Vector3 to, float jumpPower, int jumpCount, float duration);
     // Shakes the local rotation by up to strength degrees per axis, vibrato shakes a second,
     // each turned by up to randomness degrees; ends where it started.
-    static Tween ShakeRotation(Transform& t, float duration, Vector3 strength, int vibrato = 10,
-                               float randomness = 90, bool fadeOut = true);
+    static Tween ShakeRotation(Transform& t, float duration, Vector3 strength, int vibrato = 10, float randomness = 90,
+                               bool fadeOut = true);
     static Tween ShakeRotation(Transform& t, float duration, float strength = 90, int vibrato = 10,
                                float randomness = 90, bool fadeOut = true);
-    static Tween ShakePosition(Transform& t, float duration, Vector3 strength, int vibrato = 10,
-                               float randomness = 90, bool fadeOut = true);
+    static Tween ShakePosition(Transform& t, float duration, Vector3 strength, int vibrato = 10, float randomness = 90,
+                               bool fadeOut = true);
     // Springs the local position / scale / rotation (degrees) out by punch and back.
     static Tween PunchPosition(Transform& t, Vector3 punch, float duration, int vibrato = 10, float elasticity = 1);
     static Tween PunchScale(Transform& t, Vector3 punch, float duration, int vibrato = 10, float elasticity = 1);
@@ -54,7 +54,8 @@ public:
     // ---- Materials (kept by a weak reference) ----
     static Tween Fade(const std::shared_ptr<Material>& material, float alpha, float duration);
     static Tween MaterialColor(const std::shared_ptr<Material>& material, Color to, float duration);
-    static Tween MaterialFloat(const std::shared_ptr<Material>& material, std::string property, float to, float duration);
+    static Tween MaterialFloat(const std::shared_ptr<Material>& material, std::string property, float to,
+                               float duration);
 
     // ---- Values through a getter and a setter (UI positions, sizes, alphas ...) ----
     static Tween To(std::function<float()> get, std::function<void(float)> set, float to, float duration);
@@ -68,21 +69,27 @@ public:
     // Rects with AnchoredPosition/SetAnchoredPosition and SizeDelta/SetSizeDelta.
     template <class R>
     static Tween AnchorPos(R& rect, Vector2 to, float duration) {
-        return Bind(To([&rect] { return rect.AnchoredPosition(); }, [&rect](Vector2 v) { rect.SetAnchoredPosition(v); }, to, duration), rect);
+        return Bind(To([&rect] { return rect.AnchoredPosition(); }, [&rect](Vector2 v) { rect.SetAnchoredPosition(v); },
+                       to, duration),
+                    rect);
     }
     template <class R>
     static Tween SizeDelta(R& rect, Vector2 to, float duration) {
-        return Bind(To([&rect] { return rect.SizeDelta(); }, [&rect](Vector2 v) { rect.SetSizeDelta(v); }, to, duration), rect);
+        return Bind(
+            To([&rect] { return rect.SizeDelta(); }, [&rect](Vector2 v) { rect.SetSizeDelta(v); }, to, duration), rect);
     }
     // Graphics (images, texts) with a public colour field.
     template <class G>
     static Tween FadeGraphic(G& graphic, float alpha, float duration) {
-        return Bind(Fade([&graphic] { return graphic.color; }, [&graphic](Color c) { graphic.color = c; }, alpha, duration), graphic);
+        return Bind(
+            Fade([&graphic] { return graphic.color; }, [&graphic](Color c) { graphic.color = c; }, alpha, duration),
+            graphic);
     }
     // Canvas groups with a public alpha field.
     template <class G>
     static Tween FadeGroup(G& group, float alpha, float duration) {
-        return Bind(To([&group] { return group.alpha; }, [&group](float a) { group.alpha = a; }, alpha, duration), group);
+        return Bind(To([&group] { return group.alpha; }, [&group](float a) { group.alpha = a; }, alpha, duration),
+                    group);
     }
     // Makes a tween findable by its target and, for engine objects, die with it.
     template <class T>

@@ -5,7 +5,9 @@
 
 namespace engine {
 
-AspectRatioFitter::AspectRatioFitter(GameObject& owner) : LayoutSelfController(owner) { RectTransform::Of(owner); }
+AspectRatioFitter::AspectRatioFitter(GameObject& owner) : LayoutSelfController(owner) {
+    RectTransform::Of(owner);
+}
 
 void AspectRatioFitter::SetLayout(int) {
     if (aspectRatio <= 0) return;

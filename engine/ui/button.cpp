@@ -6,7 +6,9 @@ void Button::OnPointerClick(PointerEventData&) {
     if (IsInteractable()) onClick.Invoke();
 }
 
-void Button::OnSubmit(BaseEventData&) { Submit(); }
+void Button::OnSubmit(BaseEventData&) {
+    Submit();
+}
 
 void Button::Submit() {
     if (IsInteractable()) onClick.Invoke();

@@ -8,7 +8,9 @@
 
 namespace engine {
 
-Canvas::Canvas(GameObject& owner) : Component(owner) { RectTransform::Of(owner); }
+Canvas::Canvas(GameObject& owner) : Component(owner) {
+    RectTransform::Of(owner);
+}
 
 float Canvas::ScaleFactor() const {
     if (!IsRootCanvas()) return const_cast<Canvas*>(this)->RootCanvas().ScaleFactor();

@@ -6,13 +6,16 @@
 
 namespace engine {
 
-ContentSizeFitter::ContentSizeFitter(GameObject& owner) : LayoutSelfController(owner) { RectTransform::Of(owner); }
+ContentSizeFitter::ContentSizeFitter(GameObject& owner) : LayoutSelfController(owner) {
+    RectTransform::Of(owner);
+}
 
 void ContentSizeFitter::SetLayout(int axis) {
     const FitMode fit = axis == 0 ? horizontalFit : verticalFit;
     if (fit == FitMode::Unconstrained) return;
     RectTransform& rect = RectTransform::Of(GetGameObject());
-    const float size = fit == FitMode::MinSize ? LayoutUtility::GetMinSize(rect, axis) : LayoutUtility::GetPreferredSize(rect, axis);
+    const float size =
+        fit == FitMode::MinSize ? LayoutUtility::GetMinSize(rect, axis) : LayoutUtility::GetPreferredSize(rect, axis);
     rect.SetSizeWithCurrentAnchors(static_cast<RectTransform::Axis>(axis), size);
 }
 

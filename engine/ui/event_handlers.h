@@ -90,7 +90,8 @@ public:
     static GameObject* GetEventHandler(GameObject* target) {
         for (GameObject* g = target; g != nullptr;) {
             for (const auto& c : g->Components()) {
-                if (dynamic_cast<Handler*>(c.get()) != nullptr && !c->IsDestroying() && c->IsActiveAndEnabled()) return g;
+                if (dynamic_cast<Handler*>(c.get()) != nullptr && !c->IsDestroying() && c->IsActiveAndEnabled())
+                    return g;
             }
             Transform* parent = g->GetTransform().Parent();
             g = parent == nullptr ? nullptr : &parent->GetGameObject();

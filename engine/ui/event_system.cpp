@@ -37,7 +37,9 @@ EventSystem::~EventSystem() {
     world_.RemoveHook(layoutHook_);
 }
 
-EventSystem& EventSystem::Current() { return World::Current().Module<EventSystem>(); }
+EventSystem& EventSystem::Current() {
+    return World::Current().Module<EventSystem>();
+}
 
 uint64_t EventSystem::RegisterCanvas(Canvas& canvas) {
     UnregisterCanvas(canvas);
@@ -170,7 +172,8 @@ void EventSystem::Press(PointerEventData& data, const Ref<GameObject>& current) 
     GameObject* drag = ExecuteEvents::GetEventHandler<IDragHandler>(current.Get());
     data.pointerDrag = Ref<GameObject>(drag);
     if (drag != nullptr) {
-        ExecuteEvents::Execute<IInitializePotentialDragHandler>(drag, data, &IInitializePotentialDragHandler::OnInitializePotentialDrag);
+        ExecuteEvents::Execute<IInitializePotentialDragHandler>(
+            drag, data, &IInitializePotentialDragHandler::OnInitializePotentialDrag);
     }
 }
 

@@ -26,10 +26,18 @@ enum class EventTriggerType {
 // Calls listeners for pointer events on its object; entries are added at run time (the hold
 // buttons add press and release). It takes every kind of event, drags included, so a list
 // under it does not scroll from it.
-class EventTrigger final : public Component, public IPointerEnterHandler, public IPointerExitHandler,
-                           public IPointerDownHandler, public IPointerUpHandler, public IPointerClickHandler,
-                           public IInitializePotentialDragHandler, public IBeginDragHandler, public IDragHandler,
-                           public IEndDragHandler, public IDropHandler, public ISubmitHandler {
+class EventTrigger final : public Component,
+                           public IPointerEnterHandler,
+                           public IPointerExitHandler,
+                           public IPointerDownHandler,
+                           public IPointerUpHandler,
+                           public IPointerClickHandler,
+                           public IInitializePotentialDragHandler,
+                           public IBeginDragHandler,
+                           public IDragHandler,
+                           public IEndDragHandler,
+                           public IDropHandler,
+                           public ISubmitHandler {
 public:
     struct Entry {
         EventTriggerType eventID;

@@ -6,12 +6,20 @@
 
 namespace engine {
 
-Graphic::Graphic(GameObject& owner) : Component(owner) { RectTransform::Of(owner); }
+Graphic::Graphic(GameObject& owner) : Component(owner) {
+    RectTransform::Of(owner);
+}
 
-RectTransform& Graphic::GetRectTransform() const { return RectTransform::Of(GetGameObject()); }
+RectTransform& Graphic::GetRectTransform() const {
+    return RectTransform::Of(GetGameObject());
+}
 
-Canvas* Graphic::GetCanvas() const { return GetGameObject().GetComponentInParent<Canvas>(); }
+Canvas* Graphic::GetCanvas() const {
+    return GetGameObject().GetComponentInParent<Canvas>();
+}
 
-bool Graphic::Raycast(Vector2 screenPoint) const { return GetRectTransform().ContainsScreenPoint(screenPoint); }
+bool Graphic::Raycast(Vector2 screenPoint) const {
+    return GetRectTransform().ContainsScreenPoint(screenPoint);
+}
 
 }  // namespace engine

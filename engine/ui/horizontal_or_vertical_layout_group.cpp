@@ -90,7 +90,8 @@ void HorizontalOrVerticalLayoutGroup::SetLayout(int axis) {
     }
     float minMaxLerp = 0;
     if (TotalMinSize(axis) != TotalPreferredSize(axis)) {
-        minMaxLerp = std::clamp((size - TotalMinSize(axis)) / (TotalPreferredSize(axis) - TotalMinSize(axis)), 0.0f, 1.0f);
+        minMaxLerp =
+            std::clamp((size - TotalMinSize(axis)) / (TotalPreferredSize(axis) - TotalMinSize(axis)), 0.0f, 1.0f);
     }
     for (RectTransform* child : children) {
         float min = 0, preferred = 0, flexible = 0;

@@ -17,6 +17,8 @@ void Image::SetNativeSize() {
     rect.SetSizeDelta(spriteSize_);
 }
 
-void Image::SetFillAmount(float amount) { fillAmount_ = std::clamp(amount, 0.0f, 1.0f); }
+void Image::SetFillAmount(float amount) {
+    fillAmount_ = std::clamp(amount, 0.0f, 1.0f);
+}
 
 }  // namespace engine

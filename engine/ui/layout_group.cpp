@@ -16,7 +16,9 @@ LayoutGroup::~LayoutGroup() {
     if (EventSystem* events = GetWorld().FindModule<EventSystem>()) events->CountLayoutComponent(-1);
 }
 
-RectTransform& LayoutGroup::Rect() const { return RectTransform::Of(GetGameObject()); }
+RectTransform& LayoutGroup::Rect() const {
+    return RectTransform::Of(GetGameObject());
+}
 
 std::vector<RectTransform*> LayoutGroup::RectChildren() const {
     std::vector<RectTransform*> out;
@@ -26,7 +28,9 @@ std::vector<RectTransform*> LayoutGroup::RectChildren() const {
         if (!child.ActiveInHierarchy() || child.IsDestroying()) continue;
         RectTransform* rect = child.GetComponent<RectTransform>();
         if (rect == nullptr) continue;
-        if (const LayoutElement* e = child.GetComponent<LayoutElement>(); e != nullptr && e->Enabled() && e->ignoreLayout) continue;
+        if (const LayoutElement* e = child.GetComponent<LayoutElement>();
+            e != nullptr && e->Enabled() && e->ignoreLayout)
+            continue;
         out.push_back(rect);
     }
     return out;

@@ -56,12 +56,16 @@ float Value(const RectTransform& rect, Kind kind, int axis) {
 }
 }  // namespace
 
-float LayoutUtility::GetMinSize(const RectTransform& rect, int axis) { return Value(rect, Kind::Min, axis); }
+float LayoutUtility::GetMinSize(const RectTransform& rect, int axis) {
+    return Value(rect, Kind::Min, axis);
+}
 
 float LayoutUtility::GetPreferredSize(const RectTransform& rect, int axis) {
     return std::max(GetMinSize(rect, axis), Value(rect, Kind::Preferred, axis));
 }
 
-float LayoutUtility::GetFlexibleSize(const RectTransform& rect, int axis) { return Value(rect, Kind::Flexible, axis); }
+float LayoutUtility::GetFlexibleSize(const RectTransform& rect, int axis) {
+    return Value(rect, Kind::Flexible, axis);
+}
 
 }  // namespace engine

@@ -9,7 +9,9 @@
 
 namespace engine {
 
-ScrollRect* PagedScrollView::Scroll() const { return GetGameObject().GetComponent<ScrollRect>(); }
+ScrollRect* PagedScrollView::Scroll() const {
+    return GetGameObject().GetComponent<ScrollRect>();
+}
 
 bool PagedScrollView::Horizontal() const {
     ScrollRect* s = Scroll();
@@ -43,7 +45,9 @@ int PagedScrollView::NearestPage() const {
     return std::clamp(static_cast<int>(std::lround(t * static_cast<float>(count - 1))), 0, count - 1);
 }
 
-void PagedScrollView::GoToPage(int page) { Snap(page, true); }
+void PagedScrollView::GoToPage(int page) {
+    Snap(page, true);
+}
 
 void PagedScrollView::Snap(int page, bool notify) {
     const int count = PageCount();
@@ -60,7 +64,9 @@ void PagedScrollView::Snap(int page, bool notify) {
     if (notify) onPageChanged.Invoke(page);
 }
 
-void PagedScrollView::OnBeginDrag(PointerEventData&) { startPage_ = currentPage_; }
+void PagedScrollView::OnBeginDrag(PointerEventData&) {
+    startPage_ = currentPage_;
+}
 
 void PagedScrollView::OnEndDrag(PointerEventData& data) {
     const Vector2 travel = data.position - data.pressPosition;

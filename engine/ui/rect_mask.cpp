@@ -5,6 +5,8 @@
 
 namespace engine {
 
-RectMask::RectMask(GameObject& owner) : Component(owner) { RectTransform::Of(owner); }
+RectMask::RectMask(GameObject& owner) : Component(owner) {
+    RectTransform::Of(owner);
+}
 
 }  // namespace engine

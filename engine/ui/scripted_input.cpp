@@ -21,9 +21,13 @@ ScriptedInput::ScriptedInput(World& world) : world_(world) {
     hook_ = world.AddHook(FramePhase::Input, kScriptOrder, [this] { Play(); });
 }
 
-ScriptedInput::~ScriptedInput() { world_.RemoveHook(hook_); }
+ScriptedInput::~ScriptedInput() {
+    world_.RemoveHook(hook_);
+}
 
-ScriptedInput& ScriptedInput::Current() { return World::Current().Module<ScriptedInput>(); }
+ScriptedInput& ScriptedInput::Current() {
+    return World::Current().Module<ScriptedInput>();
+}
 
 void ScriptedInput::Queue(int atFrame, std::function<void()> run) {
     actions_.push_back(Action{played_ + std::max(0, atFrame), nextOrder_++, std::move(run)});

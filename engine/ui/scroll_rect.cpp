@@ -7,7 +7,9 @@
 
 namespace engine {
 
-ScrollRect::ScrollRect(GameObject& owner) : Component(owner) { RectTransform::Of(owner); }
+ScrollRect::ScrollRect(GameObject& owner) : Component(owner) {
+    RectTransform::Of(owner);
+}
 
 RectTransform& ScrollRect::ViewRect() const {
     if (RectTransform* v = viewport.Get()) return *v;
@@ -126,6 +128,8 @@ void ScrollRect::OnDrag(PointerEventData& data) {
     SetContentAnchoredPosition(position);
 }
 
-void ScrollRect::OnEndDrag(PointerEventData&) { dragging_ = false; }
+void ScrollRect::OnEndDrag(PointerEventData&) {
+    dragging_ = false;
+}
 
 }  // namespace engine

@@ -13,8 +13,11 @@ class RectTransform;
 // position is 0 at the content's left or bottom edge and 1 at its right or top edge. Clamped
 // and elastic views both stop at the content's edges (no rubber band, no inertia: headless
 // runs want the view where the finger left it).
-class ScrollRect final : public Component, public IInitializePotentialDragHandler, public IBeginDragHandler,
-                         public IDragHandler, public IEndDragHandler {
+class ScrollRect final : public Component,
+                         public IInitializePotentialDragHandler,
+                         public IBeginDragHandler,
+                         public IDragHandler,
+                         public IEndDragHandler {
 public:
     enum class MovementType { Unrestricted, Elastic, Clamped };
 

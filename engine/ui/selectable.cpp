@@ -6,7 +6,9 @@
 
 namespace engine {
 
-Selectable::Selectable(GameObject& owner) : Component(owner) { RectTransform::Of(owner); }
+Selectable::Selectable(GameObject& owner) : Component(owner) {
+    RectTransform::Of(owner);
+}
 
 bool Selectable::IsInteractable() const {
     return interactable_ && IsActiveAndEnabled() && CanvasGroup::AllowsInteraction(GetGameObject());
@@ -16,11 +18,17 @@ void Selectable::OnPointerDown(PointerEventData&) {
     if (IsInteractable()) pointerDown_ = true;
 }
 
-void Selectable::OnPointerUp(PointerEventData&) { pointerDown_ = false; }
+void Selectable::OnPointerUp(PointerEventData&) {
+    pointerDown_ = false;
+}
 
-void Selectable::OnPointerEnter(PointerEventData&) { pointerInside_ = true; }
+void Selectable::OnPointerEnter(PointerEventData&) {
+    pointerInside_ = true;
+}
 
-void Selectable::OnPointerExit(PointerEventData&) { pointerInside_ = false; }
+void Selectable::OnPointerExit(PointerEventData&) {
+    pointerInside_ = false;
+}
 
 void Selectable::OnDisable() {
     pointerDown_ = false;

@@ -10,8 +10,11 @@ class Graphic;
 
 // The base of widgets the player can use. A widget is usable while it is interactable, active,
 // enabled and every canvas group above it allows interaction.
-class Selectable : public Component, public IPointerDownHandler, public IPointerUpHandler,
-                   public IPointerEnterHandler, public IPointerExitHandler {
+class Selectable : public Component,
+                   public IPointerDownHandler,
+                   public IPointerUpHandler,
+                   public IPointerEnterHandler,
+                   public IPointerExitHandler {
 public:
     explicit Selectable(GameObject& owner);
 

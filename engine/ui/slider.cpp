@@ -44,9 +44,13 @@ void Slider::SetWholeNumbers(bool whole) {
     UpdateVisuals();
 }
 
-float Slider::Value() const { return wholeNumbers_ ? std::round(value_) : value_; }
+float Slider::Value() const {
+    return wholeNumbers_ ? std::round(value_) : value_;
+}
 
-float Slider::NormalizedValue() const { return InverseLerp(minValue_, maxValue_, Value()); }
+float Slider::NormalizedValue() const {
+    return InverseLerp(minValue_, maxValue_, Value());
+}
 
 void Slider::SetNormalizedValue(float value) {
     const float t = std::clamp(value, 0.0f, 1.0f);
@@ -97,7 +101,9 @@ void Slider::OnPointerDown(PointerEventData& data) {
     if (IsInteractable()) UpdateDrag(data);
 }
 
-void Slider::OnInitializePotentialDrag(PointerEventData& data) { data.useDragThreshold = false; }
+void Slider::OnInitializePotentialDrag(PointerEventData& data) {
+    data.useDragThreshold = false;
+}
 
 void Slider::OnDrag(PointerEventData& data) {
     if (IsInteractable()) UpdateDrag(data);
@@ -110,7 +116,8 @@ void Slider::UpdateDrag(const PointerEventData& data) {
     const Rect r = rect.GetRect();
     const bool vertical = direction == Direction::BottomToTop || direction == Direction::TopToBottom;
     const bool reversed = direction == Direction::RightToLeft || direction == Direction::TopToBottom;
-    float t = vertical ? (r.height > 0 ? (local.y - r.y) / r.height : 0) : (r.width > 0 ? (local.x - r.x) / r.width : 0);
+    float t =
+        vertical ? (r.height > 0 ? (local.y - r.y) / r.height : 0) : (r.width > 0 ? (local.x - r.x) / r.width : 0);
     t = std::clamp(t, 0.0f, 1.0f);
     SetNormalizedValue(reversed ? 1 - t : t);
 }

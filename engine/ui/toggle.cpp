@@ -37,9 +37,13 @@ void Toggle::InternalToggle() {
     if (IsInteractable()) SetIsOn(!isOn_);
 }
 
-void Toggle::OnPointerClick(PointerEventData&) { InternalToggle(); }
+void Toggle::OnPointerClick(PointerEventData&) {
+    InternalToggle();
+}
 
-void Toggle::OnSubmit(BaseEventData&) { InternalToggle(); }
+void Toggle::OnSubmit(BaseEventData&) {
+    InternalToggle();
+}
 
 void Toggle::UpdateGraphic() {
     if (Graphic* g = graphic.Get()) g->SetEnabled(isOn_);

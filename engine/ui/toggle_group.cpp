@@ -10,7 +10,9 @@ void ToggleGroup::RegisterToggle(Toggle& toggle) {
     if (std::find(toggles_.begin(), toggles_.end(), &toggle) == toggles_.end()) toggles_.push_back(&toggle);
 }
 
-void ToggleGroup::UnregisterToggle(Toggle& toggle) { std::erase(toggles_, &toggle); }
+void ToggleGroup::UnregisterToggle(Toggle& toggle) {
+    std::erase(toggles_, &toggle);
+}
 
 void ToggleGroup::NotifyToggleOn(Toggle& toggle, bool sendCallback) {
     const std::vector<Toggle*> toggles = toggles_;

@@ -22,7 +22,8 @@ public:
     // A bare rectangle at a position (from the parent's centre) with a size.
     static RectTransform& CreateRect(std::string name, GameObject& parent, Vector2 position = {0, 0},
                                      Vector2 size = {100, 100});
-    static Image& CreateImage(std::string name, GameObject& parent, Vector2 position = {0, 0}, Vector2 size = {100, 100});
+    static Image& CreateImage(std::string name, GameObject& parent, Vector2 position = {0, 0},
+                              Vector2 size = {100, 100});
     // An image with a button on it.
     static Button& CreateButton(std::string name, GameObject& parent, Vector2 position = {0, 0},
                                 Vector2 size = {160, 60});

@@ -11,7 +11,8 @@
 namespace engine {
 
 std::optional<TextureData> TextureData::Decode(const uint8_t* data, size_t size) {
-    if (data == nullptr || size == 0 || size > static_cast<size_t>(std::numeric_limits<int>::max())) return std::nullopt;
+    if (data == nullptr || size == 0 || size > static_cast<size_t>(std::numeric_limits<int>::max()))
+        return std::nullopt;
     int w = 0, h = 0, channels = 0;
     stbi_uc* pixels = stbi_load_from_memory(data, static_cast<int>(size), &w, &h, &channels, 4);
     if (pixels == nullptr) return std::nullopt;

@@ -55,7 +55,8 @@ size_t OnHeader(char* data, size_t size, size_t count, void* user) {
     size_t colon = line.find(':');
     if (colon == std::string::npos) return n;
     std::string name = Trim(line.substr(0, colon));
-    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(name.begin(), name.end(), name.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     transfer->response->headers.emplace_back(std::move(name), Trim(line.substr(colon + 1)));
     return n;
 }
@@ -126,8 +127,10 @@ uint64_t WebClient::Enqueue(WebRequest request, Entry entry, bool decodeImage) {
     std::string refusal;
     if (!job.request.downloadTo.empty()) {
         auto path = world_.Module<DataFiles>().Resolve(job.request.downloadTo);
-        if (path) job.savePath = path->string();
-        else refusal = "download file name refused";
+        if (path)
+            job.savePath = path->string();
+        else
+            refusal = "download file name refused";
     }
     for (const auto& [name, value] : job.request.headers) {
         if (HasLineBreak(name) || HasLineBreak(value) || name.empty()) refusal = "header refused";
@@ -153,8 +156,10 @@ void WebClient::Cancel(uint64_t id) {
     callbacks_.erase(id);
     std::lock_guard lock(mutex_);
     auto queued = std::find_if(jobs_.begin(), jobs_.end(), [id](const Job& j) { return j.id == id; });
-    if (queued != jobs_.end()) jobs_.erase(queued);
-    else cancelled_.push_back(id);
+    if (queued != jobs_.end())
+        jobs_.erase(queued);
+    else
+        cancelled_.push_back(id);
 }
 
 void WebClient::SetWorkerCount(int count) {
@@ -245,8 +250,11 @@ WebClient::Result WebClient::Perform(const Job& job) {
     curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, OnProgress);
     curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &transfer);
     switch (request.method) {
-        case WebMethod::Get: break;
-        case WebMethod::Head: curl_easy_setopt(curl, CURLOPT_NOBODY, 1L); break;
+        case WebMethod::Get:
+            break;
+        case WebMethod::Head:
+            curl_easy_setopt(curl, CURLOPT_NOBODY, 1L);
+            break;
         case WebMethod::Post:
         case WebMethod::Put:
             curl_easy_setopt(curl, CURLOPT_POST, 1L);
@@ -254,10 +262,13 @@ WebClient::Result WebClient::Perform(const Job& job) {
             curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
             if (request.method == WebMethod::Put) curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, "PUT");
             break;
-        case WebMethod::Delete: curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, "DELETE"); break;
+        case WebMethod::Delete:
+            curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, "DELETE");
+            break;
     }
     curl_slist* headers = nullptr;
-    for (const auto& [name, value] : request.headers) headers = curl_slist_append(headers, (name + ": " + value).c_str());
+    for (const auto& [name, value] : request.headers)
+        headers = curl_slist_append(headers, (name + ": " + value).c_str());
     if (headers != nullptr) curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
 
     CURLcode code = curl_easy_perform(curl);
@@ -268,7 +279,9 @@ WebClient::Result WebClient::Perform(const Job& job) {
 
     if (code != CURLE_OK) {
         response.timedOut = code == CURLE_OPERATION_TIMEDOUT;
-        response.error = transfer.tooLarge ? "reply too large" : code == CURLE_ABORTED_BY_CALLBACK ? "cancelled" : curl_easy_strerror(code);
+        response.error = transfer.tooLarge                   ? "reply too large"
+                         : code == CURLE_ABORTED_BY_CALLBACK ? "cancelled"
+                                                             : curl_easy_strerror(code);
         response.body.clear();
         return result;
     }
@@ -282,7 +295,8 @@ WebClient::Result WebClient::Perform(const Job& job) {
             response.error = "download cannot be saved";
         }
     }
-    if (job.decodeImage && response.Success()) result.texture = TextureData::Decode(response.body.data(), response.body.size());
+    if (job.decodeImage && response.Success())
+        result.texture = TextureData::Decode(response.body.data(), response.body.size());
     return result;
 }
 
@@ -294,8 +308,10 @@ void WebClient::Deliver(uint64_t id, Result result) {
     if (!result.response.Done() && result.response.error != "cancelled") {
         Log::Warningf("web request failed: {}", result.response.error);
     }
-    if (entry.imageCallback) entry.imageCallback(result.texture, result.response);
-    else if (entry.callback) entry.callback(result.response);
+    if (entry.imageCallback)
+        entry.imageCallback(result.texture, result.response);
+    else if (entry.callback)
+        entry.callback(result.response);
 }
 
 }  // namespace engine

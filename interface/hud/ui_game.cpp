@@ -10,13 +10,17 @@ UIGame::~UIGame() {
     if (instance_ == this) instance_ = nullptr;
 }
 
-void UIGame::Awake() { instance_ = this; }
+void UIGame::Awake() {
+    instance_ = this;
+}
 
 void UIGame::Pause() {
     OnPausePanelOpen.Invoke();
     core::GameplayUtils::PauseGame();
 }
 
-void UIGame::Resume() { core::GameplayUtils::ResumeGame(); }
+void UIGame::Resume() {
+    core::GameplayUtils::ResumeGame();
+}
 
 }  // namespace game::interface

@@ -14,8 +14,12 @@ void LevelUpPanel::SetupData(int newLevel, const std::vector<player::RewardInfo>
     }
     for (const auto& reward : rewards) {
         switch (reward.Type) {
-            case player::ERewardType::Money: totalMoney += reward.Value; break;
-            case player::ERewardType::Gem: totalGems += reward.Value; break;
+            case player::ERewardType::Money:
+                totalMoney += reward.Value;
+                break;
+            case player::ERewardType::Gem:
+                totalGems += reward.Value;
+                break;
             case player::ERewardType::Item:
                 if (transformerMode) items.push_back(reward);
                 break;

@@ -5,9 +5,9 @@
 namespace game::items_shop {
 namespace {
 
-constexpr const char* kNames[] = {"KillEnemy", "KillBoss",   "UseArmor",   "UseFirstAidKit", "UseRepairKit",
-                                  "UseEnergyDrink", "GetLevel", "Die", "DestroyCar", "StealCar",
-                                  "BuyCar",    "BuyAmmo",    "BuyItem"};
+constexpr const char* kNames[] = {"KillEnemy",      "KillBoss", "UseArmor", "UseFirstAidKit", "UseRepairKit",
+                                  "UseEnergyDrink", "GetLevel", "Die",      "DestroyCar",     "StealCar",
+                                  "BuyCar",         "BuyAmmo",  "BuyItem"};
 
 }  // namespace
 
@@ -17,7 +17,9 @@ AchievementManager::~AchievementManager() {
     if (instance_ == this) instance_ = nullptr;
 }
 
-void AchievementManager::Awake() { instance_ = this; }
+void AchievementManager::Awake() {
+    instance_ = this;
+}
 
 std::string AchievementManager::NameOf(EAchievement type) {
     const int index = static_cast<int>(type);

@@ -4,6 +4,8 @@
 
 namespace game::items_shop {
 
-void GarageManager::ClearGarageInfo() { core::BaseProfile::ClearValue(VehicleKey); }
+void GarageManager::ClearGarageInfo() {
+    core::BaseProfile::ClearValue(VehicleKey);
+}
 
 }  // namespace game::items_shop

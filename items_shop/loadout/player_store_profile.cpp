@@ -4,8 +4,12 @@
 
 namespace game::items_shop {
 
-void PlayerStoreProfile::SaveLoadout(const Loadout& loadout) { core::BaseProfile::StoreValue(loadout, loadoutSavingKey); }
+void PlayerStoreProfile::SaveLoadout(const Loadout& loadout) {
+    core::BaseProfile::StoreValue(loadout, loadoutSavingKey);
+}
 
-void PlayerStoreProfile::ClearLoadout() { core::BaseProfile::ClearValue(loadoutSavingKey); }
+void PlayerStoreProfile::ClearLoadout() {
+    core::BaseProfile::ClearValue(loadoutSavingKey);
+}
 
 }  // namespace game::items_shop

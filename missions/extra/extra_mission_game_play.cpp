@@ -1,8 +1,8 @@
 #include "missions/extra/extra_mission_game_play.h"
 
 #include "core/utilities/gameplay_utils.h"
-#include "missions/extra/extra_missions_manager.h"
 #include "engine/settings/settings.h"
+#include "missions/extra/extra_missions_manager.h"
 
 namespace game::missions {
 
@@ -14,8 +14,8 @@ ExtraMissionGamePlay::~ExtraMissionGamePlay() {
 
 void ExtraMissionGamePlay::Initialize() {
     ExtraMissionsManager* missions = ExtraMissionsManager::Instance();
-    missionType = missions != nullptr && missions->selectedLevel != -1 ? missions->GetCurrentGameMode()
-                                                                       : ExtraMissionType::None;
+    missionType =
+        missions != nullptr && missions->selectedLevel != -1 ? missions->GetCurrentGameMode() : ExtraMissionType::None;
     isOnSecondChance = false;
     isPlaying = true;
 }

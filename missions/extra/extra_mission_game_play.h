@@ -20,7 +20,9 @@ public:
     // The live controller, or null.
     static ExtraMissionGamePlay* Instance() { return instance_; }
     // The kind of the running mission (None in free play or without a controller).
-    static ExtraMissionType MissionType() { return instance_ != nullptr ? instance_->missionType : ExtraMissionType::None; }
+    static ExtraMissionType MissionType() {
+        return instance_ != nullptr ? instance_->missionType : ExtraMissionType::None;
+    }
 
     // Starts the scene's running mission: the manager's when a level is selected, else free
     // play (mission kind None); the second chance is available again.

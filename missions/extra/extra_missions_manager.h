@@ -18,7 +18,9 @@ public:
     static ExtraMissionsManager* Instance() { return instance; }
 
     // The kind of mission of the current run (None in free play).
-    ExtraMissionType GetCurrentGameMode() const { return selectedLevel == -1 ? ExtraMissionType::None : currentMissionType; }
+    ExtraMissionType GetCurrentGameMode() const {
+        return selectedLevel == -1 ? ExtraMissionType::None : currentMissionType;
+    }
 
     // -1 for free play, else the chosen extra-mission level.
     int selectedLevel = -1;

@@ -72,19 +72,19 @@ void TransformerLogHelpler::LogEndSection() {
         FIRhelper::logEvent("end_section_in_" + Minutes((log.lastStoredTimeInSeconds - log.beginTimeInSeconds) / 60) +
                             "_mins");
         const float dies = static_cast<float>(log.totalDiesTimes);
-        FIRhelper::logEvent("end_section_dies_" +
-                            Bucket(dies, {{0, "00"}, {1, "01"}, {3, "03"}, {5, "05"}, {7, "07"}, {10, "10"}, {15, "15"}},
-                                   "15+") +
-                            "_times");
+        FIRhelper::logEvent(
+            "end_section_dies_" +
+            Bucket(dies, {{0, "00"}, {1, "01"}, {3, "03"}, {5, "05"}, {7, "07"}, {10, "10"}, {15, "15"}}, "15+") +
+            "_times");
         const char* names[] = {"one", "two", "three", "four", "five"};
         for (size_t i = 0; i < log.skills.size(); ++i) {
             const float uses = static_cast<float>(log.skills[i]);
-            FIRhelper::logEvent(std::string("click_skill_") + names[i] + "_" +
-                                Bucket(uses,
-                                       {{0, "00"}, {1, "01"}, {5, "05"}, {10, "10"}, {15, "15"}, {20, "20"}, {25, "25"},
-                                        {30, "30"}},
-                                       "30+") +
-                                "_times_in_section");
+            FIRhelper::logEvent(
+                std::string("click_skill_") + names[i] + "_" +
+                Bucket(uses,
+                       {{0, "00"}, {1, "01"}, {5, "05"}, {10, "10"}, {15, "15"}, {20, "20"}, {25, "25"}, {30, "30"}},
+                       "30+") +
+                "_times_in_section");
         }
         FIRhelper::logEvent("click_rope_shooter_" +
                             Bucket(static_cast<float>(log.useRopeShooter),

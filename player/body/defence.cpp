@@ -31,7 +31,8 @@ void Defence::SetValue(DamageType type, float defValue) {
 void Defence::Set(const Defence& other) {
     MinLimit = other.MinLimit;
     MaxLimit = other.MaxLimit;
-    for (const auto& entry : std::vector<DefencePrimitive>(other.defencePrimitives)) SetValue(entry.DamageType, entry.DefenceMultiplier);
+    for (const auto& entry : std::vector<DefencePrimitive>(other.defencePrimitives))
+        SetValue(entry.DamageType, entry.DefenceMultiplier);
 }
 
 void Defence::Add(const Defence& other) {

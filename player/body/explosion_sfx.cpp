@@ -20,14 +20,18 @@ void ExplosionSFX::Awake() {
     instance_ = this;
 }
 
-void ExplosionSFX::Emit(engine::Vector3 pos, const engine::Prefab& prefub) { Emit(pos, prefub, nullptr, 1); }
+void ExplosionSFX::Emit(engine::Vector3 pos, const engine::Prefab& prefub) {
+    Emit(pos, prefub, nullptr, 1);
+}
 
 void ExplosionSFX::Emit(engine::Vector3 pos, const engine::Prefab& prefub, const core::AudioClip* customSound,
                         float customVolume) {
     ExplosionPrefab = prefub;
     if (core::PointSoundManager* sounds = core::PointSoundManager::Instance()) {
-        if (customSound != nullptr) sounds->PlaySoundAtPoint(pos, *customSound, customVolume);
-        else sounds->PlaySoundAtPoint(pos, core::TypeOfSound::Explosion);
+        if (customSound != nullptr)
+            sounds->PlaySoundAtPoint(pos, *customSound, customVolume);
+        else
+            sounds->PlaySoundAtPoint(pos, core::TypeOfSound::Explosion);
     }
     if (prefub.IsSet()) {
         StartRoutine(ShowPrefab(pos, prefub));
@@ -48,7 +52,8 @@ engine::Routine ExplosionSFX::ShowPrefab(engine::Vector3 pos, engine::Prefab pre
     engine::Ref<engine::GameObject> effect(&pools->GetFromPool(prefab, pos, engine::Quaternion(1, 0, 0, 0)));
     co_await engine::WaitForSeconds{PrefabDestructTime};
     // The pools may have been torn down with the scene meanwhile.
-    if (core::PoolManager* later = core::PoolManager::Instance(); later != nullptr && effect) later->ReturnToPool(effect.Get());
+    if (core::PoolManager* later = core::PoolManager::Instance(); later != nullptr && effect)
+        later->ReturnToPool(effect.Get());
 }
 
 }  // namespace game::player

@@ -25,7 +25,8 @@ public:
     // The explosion's own sound at volume 1.
     void Emit(engine::Vector3 pos, const engine::Prefab& prefub);
     // With customSound (null for the explosion sound) at customVolume.
-    void Emit(engine::Vector3 pos, const engine::Prefab& prefub, const core::AudioClip* customSound, float customVolume);
+    void Emit(engine::Vector3 pos, const engine::Prefab& prefub, const core::AudioClip* customSound,
+              float customVolume);
 
     float PrefabDestructTime = 8;
     // The particle systems below it, collected at creation.

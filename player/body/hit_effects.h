@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "engine/core/behaviour.h"
-#include "engine/core/transform.h"
 #include "engine/core/ref.h"
+#include "engine/core/transform.h"
 #include "engine/math/types.h"
 #include "engine/render/particle_system.h"
 

@@ -16,12 +16,14 @@
 
 namespace game::player {
 
-const std::vector<DamageType> HitEntity::armorReduceDamageType = {DamageType::Instant, DamageType::MeleeHit, DamageType::Bullet,
-                                                                  DamageType::Explosion, DamageType::Collision};
+const std::vector<DamageType> HitEntity::armorReduceDamageType = {
+    DamageType::Instant, DamageType::MeleeHit, DamageType::Bullet, DamageType::Explosion, DamageType::Collision};
 
 HitEntity::HitEntity(engine::GameObject& owner) : Behaviour(owner) {}
 
-void HitEntity::Awake() { Defence.Init(10); }
+void HitEntity::Awake() {
+    Defence.Init(10);
+}
 
 void HitEntity::ResetLife(bool setUpHealth) {
     DiedEvent.Clear();
@@ -50,7 +52,9 @@ void HitEntity::Resurrect(bool registerInManager) {
     ResurrectedEvent.Invoke();
 }
 
-void HitEntity::Die() { Die(nullptr); }
+void HitEntity::Die() {
+    Die(nullptr);
+}
 
 void HitEntity::Die(HitEntity* lastHitOwner) {
     // Twice health and armour together, past any Instant defence: neither armour nor a defence

@@ -10,7 +10,9 @@ PlayerInteractionsManager::~PlayerInteractionsManager() {
     if (instance_ == this) instance_ = nullptr;
 }
 
-void PlayerInteractionsManager::Awake() { instance_ = this; }
+void PlayerInteractionsManager::Awake() {
+    instance_ = this;
+}
 
 PlayerInteractionsManager* PlayerInteractionsManager::Instance() {
     if (instance_ == nullptr) instance_ = engine::FindObjectOfType<PlayerInteractionsManager>();

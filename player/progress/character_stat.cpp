@@ -7,7 +7,10 @@
 namespace game::player {
 
 CharacterStat::CharacterStat(const CharacterStat& other)
-    : Name(other.Name), Max(other.Max), Current(other.Current), RegenPerSecond(other.RegenPerSecond),
+    : Name(other.Name),
+      Max(other.Max),
+      Current(other.Current),
+      RegenPerSecond(other.RegenPerSecond),
       StatDisplay(other.StatDisplay) {}
 
 CharacterStat& CharacterStat::operator=(const CharacterStat& other) {
@@ -44,13 +47,16 @@ void CharacterStat::Setup(float current, float max) {
     if (CharacterStatDisplay* display = StatDisplay.Get()) display->Setup(Max, Current);
 }
 
-float CharacterStat::RegenModifier() const { return RegenPerSecond * engine::Time::FixedDeltaTime(); }
+float CharacterStat::RegenModifier() const {
+    return RegenPerSecond * engine::Time::FixedDeltaTime();
+}
 
 void CharacterStat::DoFixedUpdate() {
     // Follows every change of the rate: upgrades set it again.
     regenModifier = RegenModifier();
     if (regenModifier == 0) return;
-    if (!slowUpdateProc) slowUpdateProc = std::make_unique<core::SlowUpdateProc>([this] { UpdateDisplay(); }, SlowUpdatePeriod);
+    if (!slowUpdateProc)
+        slowUpdateProc = std::make_unique<core::SlowUpdateProc>([this] { UpdateDisplay(); }, SlowUpdatePeriod);
     if (Current >= Max) {
         Current = Max;
         return;

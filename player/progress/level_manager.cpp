@@ -104,9 +104,12 @@ std::vector<RewardInfo> LevelManager::GetRewards(int forLevel) const {
         }
         if (id != forLevel) continue;
         for (const auto& reward : info.rewards) {
-            if (reward.Type == ERewardType::Money) rewards[0].Value += reward.Value;
-            else if (reward.Type == ERewardType::Gem) rewards[1].Value += reward.Value;
-            else rewards.push_back(reward);
+            if (reward.Type == ERewardType::Money)
+                rewards[0].Value += reward.Value;
+            else if (reward.Type == ERewardType::Gem)
+                rewards[1].Value += reward.Value;
+            else
+                rewards.push_back(reward);
         }
         break;
     }

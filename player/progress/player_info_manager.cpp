@@ -30,7 +30,9 @@ constexpr std::pair<PlayerInfoType, const char*> kNames[] = {
 constexpr PlayerInfoType kNotClearedInfo[] = {PlayerInfoType::AllReceivedGems, PlayerInfoType::TotalReceivedMoney,
                                               PlayerInfoType::TotalSpentMoney, PlayerInfoType::TotalTimeInGame};
 
-bool IsGameOrMenu(const engine::Scene& scene) { return scene.Name() == "Game" || scene.Name() == "Menu"; }
+bool IsGameOrMenu(const engine::Scene& scene) {
+    return scene.Name() == "Game" || scene.Name() == "Menu";
+}
 
 // A float result as a whole number, truncated toward zero and kept inside the int range.
 int64_t Truncate(float value) {
@@ -42,8 +44,12 @@ int64_t Truncate(float value) {
 }  // namespace
 
 PlayerInfoManager::InfoItem::InfoItem(const InfoItem& other)
-    : minValue(other.minValue), maxValue(other.maxValue), vipMultipler(other.vipMultipler),
-      changeToSave(other.changeToSave), currentValue(other.currentValue), lastSavedValue(other.currentValue),
+    : minValue(other.minValue),
+      maxValue(other.maxValue),
+      vipMultipler(other.vipMultipler),
+      changeToSave(other.changeToSave),
+      currentValue(other.currentValue),
+      lastSavedValue(other.currentValue),
       lastValueChange(0) {}
 
 void PlayerInfoManager::InfoItem::Change(int64_t amount, int vipLevel) {
@@ -55,12 +61,14 @@ void PlayerInfoManager::InfoItem::Change(int64_t amount, int vipLevel) {
         bonus = bonus + static_cast<float>(amount);
         amount = Truncate(bonus);
     }
-    lastValueChange = static_cast<int>(std::clamp<int64_t>(amount, std::numeric_limits<int>::min(),
-                                                           std::numeric_limits<int>::max()));
+    lastValueChange =
+        static_cast<int>(std::clamp<int64_t>(amount, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
     currentValue = static_cast<int>(std::clamp<int64_t>(currentValue + amount, minValue, maxValue));
 }
 
-void PlayerInfoManager::InfoItem::SetClamped(int value) { currentValue = std::clamp(value, minValue, maxValue); }
+void PlayerInfoManager::InfoItem::SetClamped(int value) {
+    currentValue = std::clamp(value, minValue, maxValue);
+}
 
 PlayerInfoManager::PlayerInfoManager(engine::GameObject& owner) : Behaviour(owner) {}
 
@@ -76,8 +84,8 @@ void PlayerInfoManager::Awake() {
     instance_ = this;
     engine::DontDestroyOnLoad(GetGameObject());
     InitInfoDictionary();
-    sceneSubscriptions.push_back(
-        engine::SceneManager::SceneLoaded().Join([this](engine::Scene& scene, engine::LoadSceneMode) { OnSceneLoaded(scene); }));
+    sceneSubscriptions.push_back(engine::SceneManager::SceneLoaded().Join(
+        [this](engine::Scene& scene, engine::LoadSceneMode) { OnSceneLoaded(scene); }));
     sceneSubscriptions.push_back(
         engine::SceneManager::SceneUnloaded().Join([this](engine::Scene& scene) { OnSceneUnloaded(scene); }));
 }
@@ -91,17 +99,27 @@ std::string PlayerInfoManager::KeyOf(PlayerInfoType type) {
 
 PlayerInfoManager::InfoItem PlayerInfoManager::DefaultItem(PlayerInfoType type) {
     switch (type) {
-        case PlayerInfoType::Money: return InfoItem(0, 0, MoneyMaxValue, MoneyVipMultipler, 1000);
-        case PlayerInfoType::Gems: return InfoItem(0, 0, UniversalMaxValue, 1, 1);
-        case PlayerInfoType::Experience: return InfoItem(0, 0, UniversalMaxValue, ExpVipMultipler, 1000);
-        case PlayerInfoType::LvL: return InfoItem(1, 1, LevelMaxValue, 1, 1);
+        case PlayerInfoType::Money:
+            return InfoItem(0, 0, MoneyMaxValue, MoneyVipMultipler, 1000);
+        case PlayerInfoType::Gems:
+            return InfoItem(0, 0, UniversalMaxValue, 1, 1);
+        case PlayerInfoType::Experience:
+            return InfoItem(0, 0, UniversalMaxValue, ExpVipMultipler, 1000);
+        case PlayerInfoType::LvL:
+            return InfoItem(1, 1, LevelMaxValue, 1, 1);
         // A new player starts at the top VIP level.
-        case PlayerInfoType::VipLvL: return InfoItem(VipLvLmaxValue, 0, VipLvLmaxValue, 1, 1);
-        case PlayerInfoType::UpgradePoints: return InfoItem(0, 0, UniversalMaxValue, 1, 1);
-        case PlayerInfoType::AllReceivedGems: return InfoItem(0, 0, UniversalMaxValue, 1, 1);
-        case PlayerInfoType::TotalReceivedMoney: return InfoItem(0, 0, UniversalMaxValue, 1, 1);
-        case PlayerInfoType::TotalSpentMoney: return InfoItem(0, -UniversalMaxValue, UniversalMaxValue, 0, 1000);
-        case PlayerInfoType::TotalTimeInGame: return InfoItem(0, 0, UniversalMaxValue, 1, 1);
+        case PlayerInfoType::VipLvL:
+            return InfoItem(VipLvLmaxValue, 0, VipLvLmaxValue, 1, 1);
+        case PlayerInfoType::UpgradePoints:
+            return InfoItem(0, 0, UniversalMaxValue, 1, 1);
+        case PlayerInfoType::AllReceivedGems:
+            return InfoItem(0, 0, UniversalMaxValue, 1, 1);
+        case PlayerInfoType::TotalReceivedMoney:
+            return InfoItem(0, 0, UniversalMaxValue, 1, 1);
+        case PlayerInfoType::TotalSpentMoney:
+            return InfoItem(0, -UniversalMaxValue, UniversalMaxValue, 0, 1000);
+        case PlayerInfoType::TotalTimeInGame:
+            return InfoItem(0, 0, UniversalMaxValue, 1, 1);
     }
     return InfoItem();
 }
@@ -125,9 +143,13 @@ void PlayerInfoManager::ChangeInfoValue(PlayerInfoType type, int amount, bool us
     OnChanged(type, previous);
 }
 
-int PlayerInfoManager::GetMaxValue(PlayerInfoType type) const { return Item(type).GetMaxValue(); }
+int PlayerInfoManager::GetMaxValue(PlayerInfoType type) const {
+    return Item(type).GetMaxValue();
+}
 
-float PlayerInfoManager::GetVipMult(PlayerInfoType type) const { return GetVipMult(type, GetInfoValue(PlayerInfoType::VipLvL)); }
+float PlayerInfoManager::GetVipMult(PlayerInfoType type) const {
+    return GetVipMult(type, GetInfoValue(PlayerInfoType::VipLvL));
+}
 
 float PlayerInfoManager::GetVipMult(PlayerInfoType type, int vipLevel) const {
     return Item(type).GetVipMult() * static_cast<float>(vipLevel);
@@ -136,11 +158,13 @@ float PlayerInfoManager::GetVipMult(PlayerInfoType type, int vipLevel) const {
 int PlayerInfoManager::GetVipAmount(PlayerInfoType type, int amount) const {
     float bonus = GetVipMult(type) * static_cast<float>(amount);
     bonus = bonus / 100.0f;
-    return static_cast<int>(std::clamp<int64_t>(Truncate(bonus), std::numeric_limits<int>::min(),
-                                                std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<int64_t>(Truncate(bonus), std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
-void PlayerInfoManager::AddSpendMoney(int money) { ChangeInfoValue(PlayerInfoType::TotalSpentMoney, money, false); }
+void PlayerInfoManager::AddSpendMoney(int money) {
+    ChangeInfoValue(PlayerInfoType::TotalSpentMoney, money, false);
+}
 
 void PlayerInfoManager::AddOnValueChangedEvent(PlayerInfoType type, const OnInfoValueChanged& listener) {
     infoEvents[type].push_back(listener);
@@ -188,7 +212,8 @@ void PlayerInfoManager::InitInfoDictionary() {
 
 void PlayerInfoManager::ClearPlayerInfo() {
     for (const auto& [type, name] : kNames) {
-        if (std::find(std::begin(kNotClearedInfo), std::end(kNotClearedInfo), type) != std::end(kNotClearedInfo)) continue;
+        if (std::find(std::begin(kNotClearedInfo), std::end(kNotClearedInfo), type) != std::end(kNotClearedInfo))
+            continue;
         core::BaseProfile::ClearValue(KeyOf(type));
     }
     const int32_t receivedGems = core::BaseProfile::ResolveValue(KeyOf(PlayerInfoType::AllReceivedGems), int32_t{0});
@@ -199,13 +224,13 @@ void PlayerInfoManager::ClearPlayerInfo() {
 void PlayerInfoManager::OnSceneLoaded(engine::Scene& scene) {
     if (!IsGameOrMenu(scene)) return;
     AddOnValueChangedEvent(PlayerInfoType::Gems, OnInfoValueChanged([this](int) {
-        const int change = Item(PlayerInfoType::Gems).GetLastValueChange();
-        if (change > 0) ChangeInfoValue(PlayerInfoType::AllReceivedGems, change, false);
-    }));
+                               const int change = Item(PlayerInfoType::Gems).GetLastValueChange();
+                               if (change > 0) ChangeInfoValue(PlayerInfoType::AllReceivedGems, change, false);
+                           }));
     AddOnValueChangedEvent(PlayerInfoType::Money, OnInfoValueChanged([this](int) {
-        const int change = Item(PlayerInfoType::Money).GetLastValueChange();
-        if (change >= 0) ChangeInfoValue(PlayerInfoType::TotalReceivedMoney, change, false);
-    }));
+                               const int change = Item(PlayerInfoType::Money).GetLastValueChange();
+                               if (change >= 0) ChangeInfoValue(PlayerInfoType::TotalReceivedMoney, change, false);
+                           }));
     if (scene.Name() == "Game") {
         if (interface::UIGame* ui = interface::UIGame::Instance()) {
             pausePanelSubscription = ui->OnPausePanelOpen.Join([this] { OnPausePanelOpen(); });
@@ -223,6 +248,8 @@ void PlayerInfoManager::OnApplicationPause(bool paused) {
     if (paused) SaveAllInfoValues();
 }
 
-void PlayerInfoManager::OnApplicationQuit() { SaveAllInfoValues(); }
+void PlayerInfoManager::OnApplicationQuit() {
+    SaveAllInfoValues();
+}
 
 }  // namespace game::player

@@ -62,8 +62,12 @@ public:
     public:
         InfoItem() = default;
         InfoItem(int initialValue, int min, int max, float vipMultipler, int changeToSave)
-            : minValue(min), maxValue(max), vipMultipler(vipMultipler), changeToSave(changeToSave),
-              currentValue(initialValue), lastSavedValue(initialValue) {}
+            : minValue(min),
+              maxValue(max),
+              vipMultipler(vipMultipler),
+              changeToSave(changeToSave),
+              currentValue(initialValue),
+              lastSavedValue(initialValue) {}
         // Copies limits, multiplier, step and value; the copy counts as saved at that value.
         InfoItem(const InfoItem& other);
         InfoItem& operator=(const InfoItem& other) = default;

@@ -29,7 +29,9 @@ void StatsManager::SaveStat(StatsList stat, int level) {
     if (instance_ != nullptr) instance_->Init();
 }
 
-int StatsManager::GetStat(StatsList stat) { return core::BaseProfile::ResolveValue(KeyOf(stat), int32_t{0}); }
+int StatsManager::GetStat(StatsList stat) {
+    return core::BaseProfile::ResolveValue(KeyOf(stat), int32_t{0});
+}
 
 void StatsManager::UpdateSpentPoints() {
     if (!upgradeValues) return;
@@ -51,7 +53,8 @@ void StatsManager::UpdateStats(bool resetCurrent) {
     stamina.Setup(current, max);
     stamina.Max = max;
     stamina.Current = current;
-    stamina.RegenPerSecond = TimeForFullStaminaRegeneration != 0 ? max / static_cast<float>(TimeForFullStaminaRegeneration) : 0;
+    stamina.RegenPerSecond =
+        TimeForFullStaminaRegeneration != 0 ? max / static_cast<float>(TimeForFullStaminaRegeneration) : 0;
 }
 
 float StatsManager::GetPlayerStat(StatsList stat) const {

@@ -21,7 +21,9 @@ namespace game::player {
 
 EntityManager::EntityManager(engine::World&) {}
 
-EntityManager& EntityManager::Instance() { return engine::World::Current().Module<EntityManager>(); }
+EntityManager& EntityManager::Instance() {
+    return engine::World::Current().Module<EntityManager>();
+}
 
 template <class T>
 uint64_t EntityManager::Key(const T* object) {
@@ -107,8 +109,9 @@ void EntityManager::OverallAlarm(HitEntity* disturber, HitEntity* victim, engine
         // The first alarm of a disturber always passes.
         overallCallers[key] = now - CallOverallReloadTime;
         if (core::PoolManager* pools = core::PoolManager::Instance()) {
-            pools->AddBeforeReturnEvent(disturber, core::PoolEvent{[this, key](engine::GameObject&) { overallCallers.erase(key); },
-                                                                   this, "OverallAlarmCaller"});
+            pools->AddBeforeReturnEvent(
+                disturber, core::PoolEvent{[this, key](engine::GameObject&) { overallCallers.erase(key); }, this,
+                                           "OverallAlarmCaller"});
         }
     }
     if (now < overallCallers[key] + CallOverallReloadTime) return;
@@ -124,7 +127,8 @@ void EntityManager::OverallAlarm(HitEntity* disturber, HitEntity* victim, engine
         if (coward || npc->Faction == city::Faction::Police) npc->OnStatusAlarm(disturber);
         HitEntity* currentVictim = victimRef.Get();
         if (currentVictim != nullptr && npc != currentVictim && ref.Get() != nullptr &&
-            city::FactionsManager::Instance().GetRelations(npc->Faction, currentVictim->Faction) == city::Relations::Friendly) {
+            city::FactionsManager::Instance().GetRelations(npc->Faction, currentVictim->Faction) ==
+                city::Relations::Friendly) {
             npc->OnStatusAlarm(disturber);
         }
     }
@@ -175,7 +179,8 @@ void EntityManager::ReturnToPoolAllEnemiesAroundPoint(engine::Vector3 point, flo
         if (auto* npc = dynamic_cast<city::BaseStatusNPC*>(entity)) {
             pools->ReturnToPool(npc);
         } else if (dynamic_cast<vehicles::VehicleStatus*>(entity) != nullptr) {
-            if (engine::Transform* parent = entity->GetTransform().Parent()) pools->ReturnToPool(&parent->GetGameObject());
+            if (engine::Transform* parent = entity->GetTransform().Parent())
+                pools->ReturnToPool(&parent->GetGameObject());
         }
     }
     ReturnAllLivingRagdollsAroundPoint(point, radius);

@@ -40,6 +40,8 @@ void FIRhelper::InitializeFirebase() {
     }
 }
 
-void FIRhelper::Send(const std::string& title) { engine::AnalyticsService::Current().LogEvent(title); }
+void FIRhelper::Send(const std::string& title) {
+    engine::AnalyticsService::Current().LogEvent(title);
+}
 
 }  // namespace game::services

@@ -33,7 +33,9 @@ TEST(RewardedAdGate, PausesWhileTheAdIsOnScreenAndResumesWhenItEnds) {
         AdScene scene;
         int rewards = 0;
         std::vector<AD_State> heard;
-        EXPECT_EQ(RewardedAdGate::Request(99, "use_x", [&] { ++rewards; }, [&](AD_State s) { heard.push_back(s); }), 0);
+        EXPECT_EQ(RewardedAdGate::Request(
+                      99, "use_x", [&] { ++rewards; }, [&](AD_State s) { heard.push_back(s); }),
+                  0);
         EXPECT_EQ(engine::Time::TimeScale(), 0.0f);
         world.Step(2);
         scene.network->Report(AD_State::AD_SHOW);
@@ -82,7 +84,9 @@ TEST(RewardedAdGate, RefusedRequestsLeavePlayRunningAndNeverCallBack) {
         if (c.secondRequest) RewardedAdGate::Request(99, "first", [] {});
         engine::Time::SetTimeScale(0.5f);
         int calls = 0;
-        EXPECT_EQ(RewardedAdGate::Request(99, "use_x", [&] { ++calls; }, [&](AD_State) { ++calls; }), c.expected);
+        EXPECT_EQ(RewardedAdGate::Request(
+                      99, "use_x", [&] { ++calls; }, [&](AD_State) { ++calls; }),
+                  c.expected);
         EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
         EXPECT_EQ(calls, 0);
     }

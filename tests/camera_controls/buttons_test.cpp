@@ -47,8 +47,10 @@ TEST(SprintButton, ReleasingOrHidingAlwaysEndsTheSprint) {
         sprint.ShowFx();  // the body sprints
         EXPECT_TRUE(fx.ActiveSelf());
 
-        if (hide) sprint.GetGameObject().SetActive(false);
-        else script.Release();
+        if (hide)
+            sprint.GetGameObject().SetActive(false);
+        else
+            script.Release();
         world.Step();
         EXPECT_FALSE(Controls::GetButton("Sprint"));
         if (hide) {

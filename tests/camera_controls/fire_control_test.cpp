@@ -21,7 +21,8 @@ struct FireControlScene {
 
     FireControlScene() {
         engine::GameObject& hud = MakeHud();
-        engine::GameObject& controls = engine::UiFactory::CreateRect("Controls", hud, {0, 0}, {1920, 1080}).GetGameObject();
+        engine::GameObject& controls =
+            engine::UiFactory::CreateRect("Controls", hud, {0, 0}, {1920, 1080}).GetGameObject();
         engine::Image& lookArea = engine::UiFactory::CreateImage("LookPad", controls, {480, 200}, {960, 680});
         look = &lookArea.GetGameObject().AddComponentWith<TouchPad>([](TouchPad& p) {
             p.HorizontalAxisName = "Horizontal_R";
@@ -84,8 +85,10 @@ TEST(LookControlsSwitcher, LosingFocusOrSwitchingOffReleasesAimAndFire) {
         script.Press({1660, 200});
         world.Step();
         ASSERT_TRUE(Controls::GetButton("Fire"));
-        if (pause) world.SetApplicationPaused(true);
-        else scene.fire->GetGameObject().SetActive(false);
+        if (pause)
+            world.SetApplicationPaused(true);
+        else
+            scene.fire->GetGameObject().SetActive(false);
         EXPECT_FALSE(Controls::GetButton("Fire"));
         EXPECT_FALSE(Controls::GetButton("Aim"));
         EXPECT_TRUE(scene.look->Enabled());

@@ -16,7 +16,9 @@ struct StickRig {
 };
 
 // A 1920×1080 overlay canvas, so canvas units are screen pixels.
-inline engine::GameObject& MakeHud() { return engine::UiFactory::CreateCanvas("HUD").GetGameObject(); }
+inline engine::GameObject& MakeHud() {
+    return engine::UiFactory::CreateCanvas("HUD").GetGameObject();
+}
 
 // The area spans the rectangle; base and thumb start at its centre.
 inline StickRig MakeStickRig(engine::GameObject& parent, const char* name, engine::Vector2 position,

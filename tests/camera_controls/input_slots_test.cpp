@@ -95,7 +95,8 @@ TEST(InputManager, SlotsFollowTheRegistryEachFrame) {
 
     world.Step(3);  // a held button stays set: slots carry the held state, not the edge
     EXPECT_TRUE(scene.manager->GetInput(InputType::Fire, false));
-    for (InputType never : {InputType::Pan, InputType::Zoom, InputType::Die, InputType::WaypointPos, InputType::InputLast}) {
+    for (InputType never :
+         {InputType::Pan, InputType::Zoom, InputType::Die, InputType::WaypointPos, InputType::InputLast}) {
         EXPECT_FALSE(scene.manager->GetInput(never).Valid);
     }
     script.ReleaseButton("Fire");
@@ -114,7 +115,7 @@ TEST(InputManager, ADeafGroupReadsDefaultsFromTheNextFrameOn) {
     scene.manager->EnableInputGroup(InputGroup::Character, false);
     EXPECT_TRUE(scene.manager->GetInput(InputType::Fire, false));  // this frame's value stands
     world.Step();
-    EXPECT_FALSE(scene.manager->GetInput(InputType::Fire, false));  // held, but deaf
+    EXPECT_FALSE(scene.manager->GetInput(InputType::Fire, false));                 // held, but deaf
     EXPECT_FLOAT_EQ(scene.manager->GetInput(InputType::Move, Vector2{}).y, 1.0f);  // Move is CameraMove's
 
     scene.manager->EnableInputGroup(InputGroup::None, false);  // changes nothing

@@ -3,16 +3,16 @@
 #include <glm/geometric.hpp>
 
 #include "camera_controls/input/controls.h"
+#include "camera_controls/input/input_manager.h"
 #include "camera_controls/input/joy_pad.h"
 #include "camera_controls/input/joystick.h"
+#include "camera_controls/input/third_person_input.h"
 #include "camera_controls/input/touch_pad.h"
 #include "core/scenes/game_manager.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/input/virtual_input.h"
 #include "engine/ui/scripted_input.h"
-#include "camera_controls/input/input_manager.h"
-#include "camera_controls/input/third_person_input.h"
 #include "tests/camera_controls/hud.h"
 #include "tests/camera_controls/slot_driver.h"
 

@@ -40,7 +40,8 @@ struct TransformerScene {
         engine::Settings::SetInt("start_free_transforms", freeTransforms);
         engine::GameObject& services = engine::GameObject::Create("Services");
         network = &services.AddComponent<testing_support::ScriptedAdAdapter>();
-        services.AddComponentWith<ads::AdsHelper>([this](ads::AdsHelper& a) { a.listStepShowGiftCircle.emplace_back(network); });
+        services.AddComponentWith<ads::AdsHelper>(
+            [this](ads::AdsHelper& a) { a.listStepShowGiftCircle.emplace_back(network); });
         services.AddComponent<services::FIRhelper>().InitializeFirebase();
         playLog = &services.AddComponent<missions::TransformerLogHelpler>();
         playLog->Initialize(missions::TransformerLogHelpler::GameMode::FreeMode);
@@ -51,7 +52,8 @@ struct TransformerScene {
         input = &camera.AddComponent<InputManager>();
         camera.AddComponent<SlotDriver>();
 
-        engine::GameObject& object = engine::UiFactory::CreateImage("ToCar", MakeHud(), {0, 0}, {160, 160}).GetGameObject();
+        engine::GameObject& object =
+            engine::UiFactory::CreateImage("ToCar", MakeHud(), {0, 0}, {160, 160}).GetGameObject();
         badge = &engine::UiFactory::CreateImage("AdBadge", object, {60, 60}, {40, 40});
         badge->raycastTarget = false;
         object.AddComponent<engine::EventTrigger>();
@@ -68,7 +70,8 @@ TEST(TransformationButton, OnlineAndFreePressesTransformAtOnce) {
         engine::LogCapture log;
         engine::World world;
         TransformerScene scene(1);
-        if (online) engine::Network::SetInternetReachability(engine::NetworkReachability::ReachableViaCarrierDataNetwork);
+        if (online)
+            engine::Network::SetInternetReachability(engine::NetworkReachability::ReachableViaCarrierDataNetwork);
         engine::ScriptedInput& script = world.Module<engine::ScriptedInput>();
         script.PressWidget("ToCar");
         world.Step();

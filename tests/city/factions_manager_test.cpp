@@ -54,8 +54,10 @@ TEST_F(FactionsTest, HowOneFactionRegardsAnother) {
 }
 
 TEST_F(FactionsTest, StandingThresholds) {
-    for (auto [value, expected] : {std::pair{-10.0f, Relations::Hostile}, {10.0f, Relations::Friendly},
-                                   {-9.5f, Relations::Neutral}, {9.5f, Relations::Neutral}}) {
+    for (auto [value, expected] : {std::pair{-10.0f, Relations::Hostile},
+                                   {10.0f, Relations::Friendly},
+                                   {-9.5f, Relations::Neutral},
+                                   {9.5f, Relations::Neutral}}) {
         manager->m_RelationManager->GetPlayerRelations(Faction::Mafia).RelationValue = value;
         EXPECT_EQ(manager->GetPlayerRelations(Faction::Mafia), expected) << value;
     }

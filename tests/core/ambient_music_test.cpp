@@ -250,16 +250,17 @@ TEST(AmbientSoundPointTest, ABoxZoneStartsOnContactAndFadesOutAfterLeaving) {
     walker.AddComponent<engine::SphereCollider>().SetRadius(0.5f);
     engine::Rigidbody& body = walker.AddComponent<engine::Rigidbody>();
     body.SetIsKinematic(true);
-    AmbientSoundPoint& zone = engine::GameObject::Create("Crossing").AddComponentWith<AmbientSoundPoint>([&](AmbientSoundPoint& z) {
-        z.CurrZoneType = AmbientSoundPoint::ZoneType::Box;
-        z.BoxRect = {6, 6, 6};
-        z.player = &walker.GetTransform();
-        AmbientPoint point;
-        point.AmbientSound = traffic;
-        point.MinVolume = 0;
-        point.MaxVolume = 0.8f;
-        z.AmbientPoints.push_back(point);
-    });
+    AmbientSoundPoint& zone =
+        engine::GameObject::Create("Crossing").AddComponentWith<AmbientSoundPoint>([&](AmbientSoundPoint& z) {
+            z.CurrZoneType = AmbientSoundPoint::ZoneType::Box;
+            z.BoxRect = {6, 6, 6};
+            z.player = &walker.GetTransform();
+            AmbientPoint point;
+            point.AmbientSound = traffic;
+            point.MinVolume = 0;
+            point.MaxVolume = 0.8f;
+            z.AmbientPoints.push_back(point);
+        });
     world.RunFor(1.2);
     ASSERT_TRUE(zone.BoxTrigger);
     EXPECT_FLOAT_EQ(zone.SwitchingDistance, 6.0f);

@@ -30,8 +30,12 @@ struct Badge {
     }
 };
 
-std::string Stored(const std::string& key) { return engine::Settings::GetString(std::string("v1_3_") + key); }
-void Put(const std::string& key, const std::string& text) { engine::Settings::SetString(std::string("v1_3_") + key, text); }
+std::string Stored(const std::string& key) {
+    return engine::Settings::GetString(std::string("v1_3_") + key);
+}
+void Put(const std::string& key, const std::string& text) {
+    engine::Settings::SetString(std::string("v1_3_") + key, text);
+}
 
 }  // namespace
 }  // namespace game::core
@@ -93,8 +97,9 @@ TEST(DorvelSerializierTest, CollectionsAndRecords) {
     EXPECT_EQ(DorvelSerializier::JSONSerialize(flags),
               R"({"A":true,"$type":"System.Collections.Generic.Dictionary`2[System.String,System.Boolean]"})");
     std::map<int32_t, int32_t> counts{{3, 20}};
-    EXPECT_EQ(DorvelSerializier::JSONSerialize(counts),
-              R"({"$content":[{"Key":3,"Value":20}],"$type":"System.Collections.Generic.Dictionary`2[System.Int32,System.Int32]"})");
+    EXPECT_EQ(
+        DorvelSerializier::JSONSerialize(counts),
+        R"({"$content":[{"Key":3,"Value":20}],"$type":"System.Collections.Generic.Dictionary`2[System.Int32,System.Int32]"})");
     EXPECT_EQ(DorvelSerializier::JSONSerialize(std::vector<int32_t>{4, 7}),
               R"({"$content":[4,7],"$type":"System.Int32[]"})");
     Badge badge{"gold", 2};
@@ -136,8 +141,8 @@ TEST(BaseProfileTest, ResolveWritesTheDefaultOnFirstReadAndOnDamage) {
     EXPECT_EQ(Stored("X"), R"({"$content":5,"$type":"System.Int32"})");
     EXPECT_EQ(BaseProfile::ResolveValue("X", 9), 5);
 
-    for (const char* damaged : {"null", "{oops", R"({"$content":"x","$type":"System.Int32"})",
-                                R"({"$content":1,"$type":"Unknown.Kind"})"}) {
+    for (const char* damaged :
+         {"null", "{oops", R"({"$content":"x","$type":"System.Int32"})", R"({"$content":1,"$type":"Unknown.Kind"})"}) {
         Put("X", damaged);
         EXPECT_EQ(BaseProfile::ResolveValue("X", 8), 8) << damaged;
         EXPECT_EQ(Stored("X"), R"({"$content":8,"$type":"System.Int32"})");

@@ -38,7 +38,7 @@ struct Street {
     Street() {
         world.layers.SetName(kWallLayer, "Wall");
         pools = &engine::GameObject::Create("Pools").AddComponent<PoolManager>();
-        world.prefabs.Register("Blast", [] () -> engine::GameObject& {
+        world.prefabs.Register("Blast", []() -> engine::GameObject& {
             engine::GameObject& g = engine::GameObject::Create("Blast");
             g.AddComponentWith<Explosion>([](Explosion& e) {
                 e.ExplosionBlockerLayerMask = 1 << kWallLayer;
@@ -155,7 +155,7 @@ TEST(ExplosionTest, IgnoredObjectsAndTheirChildrenTakeNothing) {
 TEST(ExplosionTest, PeopleAreThrownOnlyWhenTheBlastThrows) {
     for (bool throws : {false, true}) {
         Street s;
-        s.world.prefabs.Register("Ragdoll", [] () -> engine::GameObject& {
+        s.world.prefabs.Register("Ragdoll", []() -> engine::GameObject& {
             engine::GameObject& g = engine::GameObject::Create("Ragdoll");
             g.AddComponent<city::RagdollStatus>();
             return g;

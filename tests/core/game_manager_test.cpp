@@ -37,8 +37,9 @@ struct Arrival {
         }
         mission = &engine::GameObject::Create("Mission").AddComponent<missions::ExtraMissionGamePlay>();
         mission->missionType = missions::ExtraMissionType::Survival;
-        engine::GameObject::Create("GameManager").AddComponentWith<GameManager>(
-            [&](GameManager& m) { m.extraMissionGamePlay = mission; });
+        engine::GameObject::Create("GameManager").AddComponentWith<GameManager>([&](GameManager& m) {
+            m.extraMissionGamePlay = mission;
+        });
     }
 };
 

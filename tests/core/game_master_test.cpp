@@ -17,19 +17,19 @@ struct Modes {
     engine::GameObject& slot = engine::GameObject::Create("Slot");
 
     Modes() {
-        world.prefabs.Register("Leaf", [] () -> engine::GameObject& {
+        world.prefabs.Register("Leaf", []() -> engine::GameObject& {
             engine::GameObject& g = engine::GameObject::Create("Leaf");
             g.AddComponentWith<InjectableModule>([](InjectableModule& m) { m.modules = {{"Deeper"}}; });
             return g;
         });
-        world.prefabs.Register("Deeper", [] () -> engine::GameObject& { return engine::GameObject::Create("Deeper"); });
-        world.prefabs.Register("Module", [] () -> engine::GameObject& {
+        world.prefabs.Register("Deeper", []() -> engine::GameObject& { return engine::GameObject::Create("Deeper"); });
+        world.prefabs.Register("Module", []() -> engine::GameObject& {
             engine::GameObject& g = engine::GameObject::Create("Module");
             g.AddComponentWith<InjectableModule>([](InjectableModule& m) { m.modules = {{"Leaf"}, {"Leaf"}}; });
             return g;
         });
         for (const char* name : {"ToiletRoot", "TransformerRoot"}) {
-            world.prefabs.Register(name, [this, name] () -> engine::GameObject& {
+            world.prefabs.Register(name, [this, name]() -> engine::GameObject& {
                 engine::GameObject& g = engine::GameObject::Create(name);
                 g.AddComponentWith<RootModule>([this](RootModule& r) {
                     r.MergeModules.push_back({{"Module"}, &slot.GetTransform(), nullptr, true});

@@ -31,12 +31,12 @@ struct PoolWorld {
     engine::Prefab barrel{"Barrel"};
 
     PoolWorld() {
-        world.prefabs.Register("Crate", [] () -> engine::GameObject& {
+        world.prefabs.Register("Crate", []() -> engine::GameObject& {
             auto& g = engine::GameObject::Create("Crate");
             g.AddComponent<Crate>();
             return g;
         });
-        world.prefabs.Register("Barrel", [] () -> engine::GameObject& { return engine::GameObject::Create("Barrel"); });
+        world.prefabs.Register("Barrel", []() -> engine::GameObject& { return engine::GameObject::Create("Barrel"); });
         pools = &engine::GameObject::Create("Pools").AddComponent<PoolManager>();
         world.Step();  // the first refill tick passes with nothing to do
     }
@@ -82,7 +82,8 @@ TEST(PoolManagerTest, TakeBeyondTheMaximumWarnsAndRaises) {
     for (int i = 0; i < 30; ++i) w.pools->GetFromPool(w.barrel);
     engine::LogCapture log;
     EXPECT_THROW(w.pools->GetFromPool(w.barrel), PoolError);
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "PoolManager: pool, named Barrel exceed maximum object count 30"));
+    EXPECT_TRUE(
+        log.Contains(engine::LogLevel::Warning, "PoolManager: pool, named Barrel exceed maximum object count 30"));
     try {
         w.pools->GetFromPoolNotInitable("Nothing", {}, engine::Quaternion(1, 0, 0, 0));
         FAIL();

@@ -26,7 +26,9 @@
 namespace game::core {
 namespace {
 
-int StoredInt(const char* key) { return BaseProfile::GetValue<int32_t>(key); }
+int StoredInt(const char* key) {
+    return BaseProfile::GetValue<int32_t>(key);
+}
 
 // A city with a camera manager, a waiting panel, traffic and the quality manager.
 struct Settled {
@@ -185,7 +187,7 @@ TEST(PerformanceDetectingTest, ScoresPickLevelsAtExclusiveThresholds) {
         bool stored;
     };
     const Case cases[] = {
-        {96, 9, "quality_ultra", true}, {95, 8, "quality_hi", true}, {70, 7, "quality_mid", true},
+        {96, 9, "quality_ultra", true},  {95, 8, "quality_hi", true},  {70, 7, "quality_mid", true},
         {50.5f, 7, "quality_mid", true}, {21, 6, "quality_low", true}, {20, 6, "quality_slow", false},
     };
     for (const Case& c : cases) {
@@ -269,7 +271,7 @@ TEST(PerformanceTestsTest, FrameTestScoresTheFrameRateAgainstItsTarget) {
 
 TEST(PerformanceTestsTest, CreationTestKeepsItsLimitAndCountsFailures) {
     engine::World world;
-    world.prefabs.Register("Box", [] () -> engine::GameObject& { return engine::GameObject::Create("Box"); });
+    world.prefabs.Register("Box", []() -> engine::GameObject& { return engine::GameObject::Create("Box"); });
     engine::GameObject& point = engine::GameObject::Create("Point");
     InstantiateTest& test = engine::GameObject::Create("Create").AddComponent<InstantiateTest>();
     test.InstantiateObjects = {{"Box"}, {"Missing"}};

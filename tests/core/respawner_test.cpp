@@ -36,7 +36,7 @@ struct Corner {
     engine::GameObject& district = engine::GameObject::Create("District");
 
     Corner() {
-        world.prefabs.Register("Npc", [] () -> engine::GameObject& {
+        world.prefabs.Register("Npc", []() -> engine::GameObject& {
             engine::GameObject& g = engine::GameObject::Create("Npc");
             g.AddComponent<player::HitEntity>();
             auto& simple = g.AddComponent<engine::Behaviour>();
@@ -47,18 +47,18 @@ struct Corner {
             });
             return g;
         });
-        world.prefabs.Register("Cash", [] () -> engine::GameObject& {
+        world.prefabs.Register("Cash", []() -> engine::GameObject& {
             engine::GameObject& g = engine::GameObject::Create("Cash");
             g.AddComponent<items_shop::PickUp>();
             return g;
         });
-        world.prefabs.Register("Badge", [] () -> engine::GameObject& {
+        world.prefabs.Register("Badge", []() -> engine::GameObject& {
             engine::GameObject& g = engine::GameObject::Create("Badge");
             g.AddComponent<items_shop::PickUp>();
             g.AddComponent<items_shop::CollectionPickup>();
             return g;
         });
-        world.prefabs.Register("Car", [] () -> engine::GameObject& { return engine::GameObject::Create("Car"); });
+        world.prefabs.Register("Car", []() -> engine::GameObject& { return engine::GameObject::Create("Car"); });
         pools = &engine::GameObject::Create("Pools").AddComponent<PoolManager>();
         pickups = &engine::GameObject::Create("Pickups").AddComponent<items_shop::PickUpManager>();
         collections = &engine::GameObject::Create("Collections").AddComponent<interface::CollectionPickUpsManager>();

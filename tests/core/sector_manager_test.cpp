@@ -15,7 +15,9 @@
 namespace game::core {
 namespace {
 
-std::set<int> AsSet(const std::vector<int>& v) { return {v.begin(), v.end()}; }
+std::set<int> AsSet(const std::vector<int>& v) {
+    return {v.begin(), v.end()};
+}
 
 // A city with a viewer camera at a start point and the sector manager at the origin.
 struct City {

@@ -77,12 +77,14 @@ struct SoundWorld {
     PointSoundManager* points = nullptr;
 
     explicit SoundWorld(float volume = 0.5f) {
-        world.prefabs.Register("PointSound", []() -> engine::GameObject& { return engine::GameObject::Create("PointSound"); });
+        world.prefabs.Register("PointSound",
+                               []() -> engine::GameObject& { return engine::GameObject::Create("PointSound"); });
         pools = &engine::GameObject::Create("Pools").AddComponent<PoolManager>();
-        points = &engine::GameObject::Create("PointSounds").AddComponentWith<PointSoundManager>([volume](PointSoundManager& p) {
-            p.pointSound = engine::Prefab{"PointSound"};
-            p.Volume = volume;
-        });
+        points = &engine::GameObject::Create("PointSounds")
+                      .AddComponentWith<PointSoundManager>([volume](PointSoundManager& p) {
+                          p.pointSound = engine::Prefab{"PointSound"};
+                          p.Volume = volume;
+                      });
     }
 };
 
@@ -146,10 +148,11 @@ TEST(VolumeFollowerTest, ControllersFollowTheirChannel) {
     engine::World world;
     testing::RecordingPlayback playback;
     SoundManager::instance().SetMusicValue(0.5f);
-    auto& effect = engine::GameObject::Create("Effect").AddComponentWith<BaseSoundController>([](BaseSoundController& c) {
-        c.VolumeEffect = 0.5f;
-        c.IsInGameSound = true;
-    });
+    auto& effect =
+        engine::GameObject::Create("Effect").AddComponentWith<BaseSoundController>([](BaseSoundController& c) {
+            c.VolumeEffect = 0.5f;
+            c.IsInGameSound = true;
+        });
     auto& music = engine::GameObject::Create("Music").AddComponentWith<BaseSoundController>(
         [](BaseSoundController& c) { c.IsMusicPlayer = true; });
     world.Step();

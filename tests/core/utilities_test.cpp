@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "core/audio/sound_manager.h"
+#include "core/persistence/base_profile.h"
 #include "core/utilities/distance_comparer.h"
 #include "core/utilities/extension_methods.h"
 #include "core/utilities/gameplay_utils.h"
@@ -15,7 +16,6 @@
 #include "core/utilities/strings_utility.h"
 #include "core/utilities/time_manager.h"
 #include "core/utilities/utils.h"
-#include "core/persistence/base_profile.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/time/clock.h"
@@ -158,9 +158,9 @@ TEST(GameplayUtilsTest, ScreenshotIsMagnifiedAndWrittenToTheDataFolder) {
 
 TEST(StringsUtilityTest, ShortNumberTexts) {
     const std::pair<int, const char*> cases[] = {
-        {0, "0"},           {-5, "-5"},           {9999, "9999"},      {10000, "10k"},
-        {12340, "12.34k"},  {123456, "123.5k"},   {999999, "1000k"},   {1000000, "1M"},
-        {1234567, "1.23M"}, {1235000, "1.24M"},   {123456789, "123.5M"}, {100000000, "100M"},
+        {0, "0"},           {-5, "-5"},         {9999, "9999"},        {10000, "10k"},
+        {12340, "12.34k"},  {123456, "123.5k"}, {999999, "1000k"},     {1000000, "1M"},
+        {1234567, "1.23M"}, {1235000, "1.24M"}, {123456789, "123.5M"}, {100000000, "100M"},
     };
     for (const auto& [number, text] : cases) EXPECT_EQ(StringsUtility::FormatNumber(number), text) << number;
 }

@@ -22,8 +22,7 @@ TEST(DateTime, CalendarPartsMatchWorkedValues) {
         {9999, 12, 31, 23, 59, 59, 999, 3155378975999990000, 5, 365},
     };
     for (const Case& c : cases) {
-        DateTime t(c.year, c.month, c.day, c.hour, c.minute, c.second, c.millisecond,
-                   DateTimeKind::Utc);
+        DateTime t(c.year, c.month, c.day, c.hour, c.minute, c.second, c.millisecond, DateTimeKind::Utc);
         SCOPED_TRACE(t.ToRoundTripString());
         EXPECT_EQ(t.Ticks(), c.ticks);
         EXPECT_EQ(t.DayOfWeek(), c.dayOfWeek);
@@ -74,10 +73,8 @@ TEST(DateTime, RoundTripStrings) {
     const Case cases[] = {
         {DateTime(2026, 12, 30, 5, 43, 52, 0, DateTimeKind::Local, 180).AddTicks(1234567),
          "2026-12-30T05:43:52.1234567+03:00"},
-        {DateTime(2026, 12, 30, 5, 43, 52, 0, DateTimeKind::Utc).AddTicks(1234567),
-         "2026-12-30T05:43:52.1234567Z"},
-        {DateTime(1999, 7, 4, 23, 5, 9, 10, DateTimeKind::Local, -330),
-         "1999-07-04T23:05:09.0100000-05:30"},
+        {DateTime(2026, 12, 30, 5, 43, 52, 0, DateTimeKind::Utc).AddTicks(1234567), "2026-12-30T05:43:52.1234567Z"},
+        {DateTime(1999, 7, 4, 23, 5, 9, 10, DateTimeKind::Local, -330), "1999-07-04T23:05:09.0100000-05:30"},
         {DateTime(1, 1, 1), "0001-01-01T00:00:00.0000000"},
     };
     for (const Case& c : cases) {
@@ -118,16 +115,16 @@ TEST(DateTime, ParseRejectsMalformedText) {
     const char* cases[] = {
         "",
         "2026-12-30",
-        "2026-12-30 05:43:52",          // space instead of T
-        "26-12-30T05:43:52",            // short year
-        "0000-01-01T00:00:00",          // no year zero
+        "2026-12-30 05:43:52",  // space instead of T
+        "26-12-30T05:43:52",    // short year
+        "0000-01-01T00:00:00",  // no year zero
         "2026-13-01T00:00:00",
-        "2026-02-29T00:00:00",          // 2026 is not a leap year
+        "2026-02-29T00:00:00",  // 2026 is not a leap year
         "2026-12-30T24:00:00",
         "2026-12-30T05:60:00",
         "2026-12-30T05:43:60",
-        "2026-12-30T05:43:52.",         // dot without digits
-        "2026-12-30T05:43:52.12345678", // eight fraction digits
+        "2026-12-30T05:43:52.",          // dot without digits
+        "2026-12-30T05:43:52.12345678",  // eight fraction digits
         "2026-12-30T05:43:52+3:00",
         "2026-12-30T05:43:52+0300",
         "2026-12-30T05:43:52+15:00",

@@ -125,10 +125,8 @@ TEST(Fields, ReadingKeepsDefaultsForMissingAndWrongTypedKeys) {
         {R"({"name": 7, "unlocked": 1, "coins": "lots"})", {"name", "unlocked", "coins"}},
         {R"({"stats": {"health": 2.5, "speed": "fast"}})", {"stats.health", "stats.speed"}},
         {R"({"stats": {"health": 5000000000}, "rank": 3.0})", {"rank", "stats.health"}},
-        {R"({"stats": [], "levels": {}, "items": [], "tags": "a"})",
-         {"stats", "levels", "items", "tags"}},
-        {R"({"spawn": {"x": 1, "y": 2}, "icon": {"x": 1, "y": "2"}, "facing": 1})",
-         {"icon.y", "spawn", "facing"}},
+        {R"({"stats": [], "levels": {}, "items": [], "tags": "a"})", {"stats", "levels", "items", "tags"}},
+        {R"({"spawn": {"x": 1, "y": 2}, "icon": {"x": 1, "y": "2"}, "facing": 1})", {"icon.y", "spawn", "facing"}},
         {R"({"stats": {"speed": 1e300}, "bonus": 4, "bestLap": "fast", "medals": [1]})",
          {"stats.speed", "medals[0]", "bestLap", "bonus"}},
     };
@@ -163,11 +161,10 @@ TEST(Fields, ContainersKeepTheUsableElements) {
     EXPECT_EQ(hero.items, (std::map<std::string, int32_t>{{"rope", 1}}));
     EXPECT_EQ(hero.tags, (std::vector<std::string>{"a", "b"}));
     EXPECT_EQ(reader.Warnings(),
-              (std::vector<std::string>{"levels[0].health: expected an integer, found string",
-                                        "levels[1]: expected an object, found number",
-                                        "items.bad: expected an integer, found string",
-                                        "items.big: 4294967296 is out of range",
-                                        "tags[1]: expected a string, found number"}));
+              (std::vector<std::string>{
+                  "levels[0].health: expected an integer, found string", "levels[1]: expected an object, found number",
+                  "items.bad: expected an integer, found string", "items.big: 4294967296 is out of range",
+                  "tags[1]: expected a string, found number"}));
 }
 
 TEST(Fields, FromJsonRefusesNonObjectsAndLogsSkippedFields) {

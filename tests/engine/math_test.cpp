@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <vector>
 
-#include <glm/gtx/string_cast.hpp>
 #include <gtest/gtest.h>
+#include <glm/gtx/string_cast.hpp>
 
 namespace engine {
 namespace {
@@ -14,8 +14,7 @@ const Vector3 kRight(1, 0, 0), kUp(0, 1, 0), kForward(0, 0, 1);
 const Vector3 kLeft(-1, 0, 0), kDown(0, -1, 0), kBack(0, 0, -1);
 
 void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-5f) {
-    EXPECT_LT(Distance(actual, expected), tolerance)
-        << glm::to_string(actual) << " vs " << glm::to_string(expected);
+    EXPECT_LT(Distance(actual, expected), tolerance) << glm::to_string(actual) << " vs " << glm::to_string(expected);
 }
 
 // Two rotations are the same when they turn every axis alike (q and -q included).
@@ -46,11 +45,12 @@ TEST(Mathf, ScalarHelpers) {
 }
 
 TEST(Mathf, RepeatAndPingPong) {
-    struct Case { float t, length, repeat, pingPong; };
+    struct Case {
+        float t, length, repeat, pingPong;
+    };
     const std::vector<Case> cases = {
-        {-1, 3, 2, 1}, {7, 3, 1, 1}, {3, 3, 0, 3}, {4.5f, 3, 1.5f, 1.5f},
-        {0, 2, 0, 0}, {5, 2, 1, 1}, {-0.5f, 2, 1.5f, 0.5f},
-        {0.5f, 0, 0, 0},  // no length: nothing to wrap into
+        {-1, 3, 2, 1}, {7, 3, 1, 1}, {3, 3, 0, 3},           {4.5f, 3, 1.5f, 1.5f},
+        {0, 2, 0, 0},  {5, 2, 1, 1}, {-0.5f, 2, 1.5f, 0.5f}, {0.5f, 0, 0, 0},  // no length: nothing to wrap into
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "t=" << c.t << " length=" << c.length);
@@ -60,10 +60,11 @@ TEST(Mathf, RepeatAndPingPong) {
 }
 
 TEST(Mathf, AnglesTakeTheShortWayRound) {
-    struct Case { float current, target, delta; };
+    struct Case {
+        float current, target, delta;
+    };
     const std::vector<Case> cases = {
-        {350, 10, 20}, {10, 350, -20}, {0, 180, 180}, {0, 190, -170},
-        {720, 0, 0}, {-30, 30, 60}, {0, -180, 180},
+        {350, 10, 20}, {10, 350, -20}, {0, 180, 180}, {0, 190, -170}, {720, 0, 0}, {-30, 30, 60}, {0, -180, 180},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.current << " -> " << c.target);
@@ -76,10 +77,12 @@ TEST(Mathf, AnglesTakeTheShortWayRound) {
 }
 
 TEST(Mathf, RoundHalfEvenTable) {
-    struct Case { float value, rounded; };
+    struct Case {
+        float value, rounded;
+    };
     const std::vector<Case> cases = {
-        {0.5f, 0}, {1.5f, 2}, {2.5f, 2}, {3.5f, 4}, {-1.5f, -2}, {-2.5f, -2},
-        {2.4f, 2}, {2.6f, 3}, {-2.6f, -3}, {0.49999997f, 0}, {7.0f, 7}, {16777216.0f, 16777216.0f},
+        {0.5f, 0}, {1.5f, 2}, {2.5f, 2},   {3.5f, 4},        {-1.5f, -2}, {-2.5f, -2},
+        {2.4f, 2}, {2.6f, 3}, {-2.6f, -3}, {0.49999997f, 0}, {7.0f, 7},   {16777216.0f, 16777216.0f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);
@@ -92,11 +95,18 @@ TEST(Mathf, RoundHalfEvenTable) {
 }
 
 TEST(Mathf, IntConversionsSaturateInsteadOfOverflowing) {
-    struct Case { float value; int floor, ceil, round; };
+    struct Case {
+        float value;
+        int floor, ceil, round;
+    };
     const std::vector<Case> cases = {
-        {-0.5f, -1, 0, 0}, {2.5f, 2, 3, 2}, {-3.0f, -3, -3, -3},
-        {1e10f, INT32_MAX, INT32_MAX, INT32_MAX}, {-1e10f, INT32_MIN, INT32_MIN, INT32_MIN},
-        {Infinity, INT32_MAX, INT32_MAX, INT32_MAX}, {std::nanf(""), 0, 0, 0},
+        {-0.5f, -1, 0, 0},
+        {2.5f, 2, 3, 2},
+        {-3.0f, -3, -3, -3},
+        {1e10f, INT32_MAX, INT32_MAX, INT32_MAX},
+        {-1e10f, INT32_MIN, INT32_MIN, INT32_MIN},
+        {Infinity, INT32_MAX, INT32_MAX, INT32_MAX},
+        {std::nanf(""), 0, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);
@@ -115,7 +125,9 @@ TEST(Mathf, Approximately) {
 }
 
 TEST(Mathf, MoveTowardsLandsExactlyOnTarget) {
-    struct Case { float current, target, maxDelta, result; };
+    struct Case {
+        float current, target, maxDelta, result;
+    };
     const std::vector<Case> cases = {
         {0, 10, 3, 3}, {0, 10, 20, 10}, {10, 0, 3, 7}, {5, 5, 1, 5}, {0, 10, -1, -1},
     };
@@ -123,7 +135,11 @@ TEST(Mathf, MoveTowardsLandsExactlyOnTarget) {
         SCOPED_TRACE(testing::Message() << c.current << " -> " << c.target << " by " << c.maxDelta);
         EXPECT_EQ(MoveTowards(c.current, c.target, c.maxDelta), c.result);
     }
-    struct VectorCase { Vector3 current, target; float maxDelta; Vector3 result; };
+    struct VectorCase {
+        Vector3 current, target;
+        float maxDelta;
+        Vector3 result;
+    };
     const std::vector<VectorCase> vectorCases = {
         {{0, 0, 0}, {10, 0, 0}, 3, {3, 0, 0}},
         {{0, 0, 0}, {3, 4, 0}, 1, {0.6f, 0.8f, 0}},
@@ -161,16 +177,16 @@ TEST(Mathf, VectorOperations) {
 }
 
 TEST(Mathf, AnglesBetweenVectors) {
-    struct Case { Vector3 from, to, axis; float signedAngle; };
+    struct Case {
+        Vector3 from, to, axis;
+        float signedAngle;
+    };
     const std::vector<Case> cases = {
         {kForward, kRight, kUp, 90},  // yaw to the right is positive
-        {kRight, kForward, kUp, -90},
-        {kForward, kRight, kDown, -90},
+        {kRight, kForward, kUp, -90},        {kForward, kRight, kDown, -90},
         {kForward, kUp, kRight, -90},  // pitching up is negative about right
-        {kForward, kBack, kUp, 180},
-        {kForward, {1, 0, 1}, kUp, 45},
-        {kForward, kForward * 5.0f, kUp, 0},
-        {kForward, {0, 0, 0}, kUp, 0},  // no direction, no angle
+        {kForward, kBack, kUp, 180},         {kForward, {1, 0, 1}, kUp, 45},
+        {kForward, kForward * 5.0f, kUp, 0}, {kForward, {0, 0, 0}, kUp, 0},  // no direction, no angle
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(glm::to_string(c.from) + " -> " + glm::to_string(c.to));
@@ -180,14 +196,15 @@ TEST(Mathf, AnglesBetweenVectors) {
 }
 
 TEST(Mathf, EulerAppliesZThenXThenY) {
-    struct Case { Vector3 euler, in, out; };
+    struct Case {
+        Vector3 euler, in, out;
+    };
     const std::vector<Case> cases = {
-        {{0, 90, 0}, kForward, kRight},  // positive yaw turns right
-        {{90, 0, 0}, kForward, kDown},   // positive pitch looks down
-        {{0, 0, 90}, kRight, kUp},
-        {{90, 90, 0}, kForward, kDown},  // pitch before yaw
-        {{0, 90, 90}, kUp, kForward},    // roll before yaw
-        {{90, 0, 90}, kRight, kForward}, // roll before pitch
+        {{0, 90, 0}, kForward, kRight},                                   // positive yaw turns right
+        {{90, 0, 0}, kForward, kDown},                                    // positive pitch looks down
+        {{0, 0, 90}, kRight, kUp},       {{90, 90, 0}, kForward, kDown},  // pitch before yaw
+        {{0, 90, 90}, kUp, kForward},                                     // roll before yaw
+        {{90, 0, 90}, kRight, kForward},                                  // roll before pitch
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(glm::to_string(c.euler));
@@ -196,7 +213,9 @@ TEST(Mathf, EulerAppliesZThenXThenY) {
 }
 
 TEST(Mathf, EulerAnglesRoundTripIntoZeroTo360) {
-    struct Case { Vector3 in, expected; };
+    struct Case {
+        Vector3 in, expected;
+    };
     const std::vector<Case> cases = {
         {{0, 0, 0}, {0, 0, 0}},
         {{-90, 0, 0}, {270, 0, 0}},
@@ -205,7 +224,7 @@ TEST(Mathf, EulerAnglesRoundTripIntoZeroTo360) {
         {{10, 370, -20}, {10, 10, 340}},
         {{190, 0, 0}, {350, 180, 180}},  // pitch past vertical flips yaw and roll
         {{-45, 135, -170}, {315, 135, 190}},
-        {{90, 30, 0}, {90, 30, 0}},     // looking straight down: roll goes to yaw
+        {{90, 30, 0}, {90, 30, 0}},  // looking straight down: roll goes to yaw
         {{90, 30, 20}, {90, 10, 0}},
         {{-90, 30, 20}, {270, 50, 0}},  // straight up
     };
@@ -223,17 +242,19 @@ TEST(Mathf, EulerAnglesRoundTripIntoZeroTo360) {
 
 TEST(Mathf, LookRotationBuildsTheBasis) {
     const float h = std::sqrt(0.5f);
-    struct Case { Vector3 forward, up, right, upOut, forwardOut; };
+    struct Case {
+        Vector3 forward, up, right, upOut, forwardOut;
+    };
     const std::vector<Case> cases = {
         {kForward, kUp, kRight, kUp, kForward},
         {kRight, kUp, kBack, kUp, kRight},
         {kBack, kUp, kLeft, kUp, kBack},
-        {{0, 3, 3}, kUp, kRight, {0, h, -h}, {0, h, h}},     // not unit, tilted up
-        {{2, 0, 0}, {1, 1, 0}, kBack, kUp, kRight},           // up not square to forward
-        {kUp, kUp, kRight, kBack, kUp},                       // forward along up
+        {{0, 3, 3}, kUp, kRight, {0, h, -h}, {0, h, h}},  // not unit, tilted up
+        {{2, 0, 0}, {1, 1, 0}, kBack, kUp, kRight},       // up not square to forward
+        {kUp, kUp, kRight, kBack, kUp},                   // forward along up
         {kDown, kUp, kRight, kForward, kDown},
         {kForward, kForward, kRight, kUp, kForward},
-        {{0, 0, 0}, kUp, kRight, kUp, kForward},              // no direction: identity
+        {{0, 0, 0}, kUp, kRight, kUp, kForward},  // no direction: identity
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(glm::to_string(c.forward) + " up " + glm::to_string(c.up));
@@ -289,7 +310,10 @@ TEST(Mathf, SmoothDampFollowsTheCriticallyDampedSteps) {
     // e = 1 / (1 + 0.2 + 0.48 * 0.04 + 0.235 * 0.008) = 1 / 1.22108 = 0.8189472;
     // d = -10, g' = 10, t = (0 + 2 * -10) * 0.1 = -2, v = (0 + 4) * e = 3.2757886,
     // result = 10 + (-10 - 2) * e = 0.1726341.
-    struct Case { const char* name; float current, target, velocity, smoothTime, maxSpeed, dt, result, velocityAfter; };
+    struct Case {
+        const char* name;
+        float current, target, velocity, smoothTime, maxSpeed, dt, result, velocityAfter;
+    };
     const std::vector<Case> cases = {
         {"from rest", 0, 10, 0, 1, Infinity, 0.1f, 0.1726341f, 3.2757886f},
         {"speed limit clamps d to 2", 0, 10, 0, 1, 2, 0.1f, 0.0345268f, 0.6551577f},
@@ -313,16 +337,31 @@ TEST(Mathf, SmoothDampFollowsTheCriticallyDampedSteps) {
 
 TEST(Mathf, SmoothDampOnVectorsLimitsAndStopsOnTheWholeVector) {
     const float e = 0.8189472f;  // as in the scalar worked example
-    struct Case { const char* name; Vector3 current, target, velocity; float maxSpeed; Vector3 result, velocityAfter; };
+    struct Case {
+        const char* name;
+        Vector3 current, target, velocity;
+        float maxSpeed;
+        Vector3 result, velocityAfter;
+    };
     const std::vector<Case> cases = {
         {"from rest", {0, 0, 0}, {10, 0, 0}, {0, 0, 0}, Infinity, {0.1726341f, 0, 0}, {3.2757886f, 0, 0}},
         // |d| = 50 is cut to 5 along its own direction: d = (-3, -4, 0), t = 0.2 d.
-        {"speed limit on the length", {0, 0, 0}, {30, 40, 0}, {0, 0, 0}, 5,
-         {3 - 3.6f * e, 4 - 4.8f * e, 0}, {1.2f * e, 1.6f * e, 0}},
+        {"speed limit on the length",
+         {0, 0, 0},
+         {30, 40, 0},
+         {0, 0, 0},
+         5,
+         {3 - 3.6f * e, 4 - 4.8f * e, 0},
+         {1.2f * e, 1.6f * e, 0}},
         {"overshoot lands on the target and stops", {0, 0, 0}, {1, 0, 0}, {100, 0, 0}, Infinity, {1, 0, 0}, {0, 0, 0}},
         // x passes its target but the vector as a whole has not arrived.
-        {"one component past is not an overshoot", {0, 0, 0}, {1, 10, 0}, {20, 0, 0}, Infinity,
-         {1.6551577f, 0.1726341f, 0}, {13.4307334f, 3.2757886f, 0}},
+        {"one component past is not an overshoot",
+         {0, 0, 0},
+         {1, 10, 0},
+         {20, 0, 0},
+         Infinity,
+         {1.6551577f, 0.1726341f, 0},
+         {13.4307334f, 3.2757886f, 0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -350,9 +389,12 @@ TEST(Types, ColorAndRect) {
     EXPECT_EQ(rect.xMax(), 110.0f);
     EXPECT_EQ(rect.yMax(), 70.0f);
     EXPECT_EQ(rect.center(), Vector2(60, 45));
-    struct Case { Vector2 point; bool inside; };
+    struct Case {
+        Vector2 point;
+        bool inside;
+    };
     const std::vector<Case> cases = {
-        {{10, 20}, true}, {{60, 45}, true}, {{109.9f, 69.9f}, true},
+        {{10, 20}, true},   {{60, 45}, true},  {{109.9f, 69.9f}, true},
         {{110, 45}, false}, {{60, 70}, false}, {{9.9f, 45}, false},
     };
     for (const Case& c : cases) {

@@ -31,7 +31,10 @@ TEST(Random, SameSeedSameSequence) {
 TEST(Random, SequenceIsPinnedAcrossPlatforms) {
     // Replays depend on these exact numbers. They come from an independent run of
     // splitmix64 seeding and xoshiro128**; a change here breaks every recorded replay.
-    struct Case { uint32_t seed; std::array<uint32_t, 4> values; };
+    struct Case {
+        uint32_t seed;
+        std::array<uint32_t, 4> values;
+    };
     const std::vector<Case> cases = {
         {0, {0xdec9045d, 0x9a089d75, 0xab77d362, 0xc3e16405}},
         {1, {0x650941ba, 0x54d30301, 0x25d2f321, 0x3fabdca9}},
@@ -45,7 +48,9 @@ TEST(Random, SequenceIsPinnedAcrossPlatforms) {
 }
 
 TEST(Random, IntRangeNeverReturnsItsUpperEnd) {
-    struct Case { int min, maxExclusive; };
+    struct Case {
+        int min, maxExclusive;
+    };
     const std::vector<Case> cases = {{0, 3}, {-5, -2}, {7, 8}, {INT32_MIN, INT32_MAX}, {-1, INT32_MAX}};
     Random random(7);
     for (const Case& c : cases) {
@@ -71,7 +76,9 @@ TEST(Random, IntRangeCoversEveryValueEvenly) {
 }
 
 TEST(Random, FloatRangeStaysWithinBothEnds) {
-    struct Case { float min, max; };
+    struct Case {
+        float min, max;
+    };
     const std::vector<Case> cases = {{0, 1}, {-3, 3}, {2, 2}, {5, -5}, {1e-8f, 1e-7f}, {-1e30f, 1e30f}};
     Random random(3);
     for (const Case& c : cases) {

@@ -49,8 +49,9 @@ private:
 
 using Journal = std::vector<std::string>;
 
-int Count(const Journal& j, const std::string& entry) { return static_cast<int>(std::count(j.begin(), j.end(), entry)); }
-
+int Count(const Journal& j, const std::string& entry) {
+    return static_cast<int>(std::count(j.begin(), j.end(), entry));
+}
 
 Routine Forever(int* ticks) {
     while (true) {
@@ -86,7 +87,9 @@ Routine DestroysOwner(Scripted& self, int* after) {
     ++*after;
 }
 
-Routine AwaitsLongChild(int* ticks) { co_await Forever(ticks); }
+Routine AwaitsLongChild(int* ticks) {
+    co_await Forever(ticks);
+}
 
 TEST(Reentrancy, RoutinesThatStopThemselvesTheirParentOrTheirOwner) {
     Journal j;
@@ -322,7 +325,8 @@ TEST(Reentrancy, AwakeThatDeactivatesItsObjectGetsNoEnableNorUpdate) {
     Scripted::shared = &j;
     World world;
     GameObject& g = GameObject::Create("a");
-    g.AddComponentWith<Scripted>([&](Scripted& s) { s.onAwake = [](Scripted& self) { self.GetGameObject().SetActive(false); }; });
+    g.AddComponentWith<Scripted>(
+        [&](Scripted& s) { s.onAwake = [](Scripted& self) { self.GetGameObject().SetActive(false); }; });
     world.Step(2);
     EXPECT_EQ(j, (Journal{"a:Awake"}));
     g.SetActive(true);
@@ -380,7 +384,8 @@ TEST(Reentrancy, StartMayDestroyAnotherNewBehaviourAtOnce) {
     World world;
     GameObject& keeper = GameObject::Create("keeper");
     GameObject& duplicate = GameObject::Create("duplicate");
-    keeper.AddComponentWith<Scripted>([&](Scripted& s) { s.onStart = [&](Scripted&) { DestroyImmediate(&duplicate); }; });
+    keeper.AddComponentWith<Scripted>(
+        [&](Scripted& s) { s.onStart = [&](Scripted&) { DestroyImmediate(&duplicate); }; });
     duplicate.AddComponent<Scripted>(&j);
     world.Step(2);
     EXPECT_EQ(Count(j, "duplicate:Start"), 0);
@@ -395,9 +400,8 @@ TEST(Reentrancy, UnloadSurvivesRootsDestroyingOtherRoots) {
         GameObject& first = GameObject::Create("first");
         GameObject& second = GameObject::Create("second");
         second.AddComponent<Scripted>(&j);
-        first.AddComponentWith<Scripted>([&second](Scripted& s) {
-            s.onDestroy = [&second](Scripted&) { DestroyImmediate(&second); };
-        });
+        first.AddComponentWith<Scripted>(
+            [&second](Scripted& s) { s.onDestroy = [&second](Scripted&) { DestroyImmediate(&second); }; });
     });
     world.scenes.Register("empty", [](Scene&) {});
     world.scenes.LoadScene("level");
@@ -413,9 +417,8 @@ TEST(Reentrancy, ObjectsMadeWhileASceneUnloadsGoWithIt) {
     Scripted::shared = &j;
     World world;
     world.scenes.Register("first", [&](Scene&) {
-        GameObject::Create("spawner").AddComponentWith<Scripted>([&](Scripted& s) {
-            s.onDestroy = [](Scripted&) { GameObject::Create("debris"); };
-        });
+        GameObject::Create("spawner").AddComponentWith<Scripted>(
+            [&](Scripted& s) { s.onDestroy = [](Scripted&) { GameObject::Create("debris"); }; });
     });
     world.scenes.Register("second", [](Scene&) { GameObject::Create("plain"); });
     world.scenes.LoadScene("first");
@@ -451,9 +454,7 @@ TEST(Reentrancy, ChildThatDestroysItsParentFromItsOwnDestroy) {
     GameObject& parent = GameObject::Create("parent");
     GameObject& child = GameObject::Create("child");
     child.GetTransform().SetParent(&parent.GetTransform());
-    child.AddComponentWith<Scripted>([&](Scripted& s) {
-        s.onDestroy = [&](Scripted&) { DestroyImmediate(&parent); };
-    });
+    child.AddComponentWith<Scripted>([&](Scripted& s) { s.onDestroy = [&](Scripted&) { DestroyImmediate(&parent); }; });
     Destroy(&child);
     world.Step();
     EXPECT_EQ(world.ObjectCount(), 0u);
@@ -468,16 +469,16 @@ TEST(Reentrancy, ActivationReachesEverySiblingWhenHooksReparentOrRemoveOthers) {
     parent.SetActive(false);
     GameObject& leaver = GameObject::Create("leaver");
     leaver.GetTransform().SetParent(&parent.GetTransform());
-    leaver.AddComponentWith<Scripted>([](Scripted& s) {
-        s.onAwake = [](Scripted& self) { self.GetTransform().SetParent(nullptr); };
-    });
+    leaver.AddComponentWith<Scripted>(
+        [](Scripted& s) { s.onAwake = [](Scripted& self) { self.GetTransform().SetParent(nullptr); }; });
     GameObject& stayer = GameObject::Create("stayer");
     stayer.GetTransform().SetParent(&parent.GetTransform());
     stayer.AddComponent<Scripted>(&j);
     GameObject& own = GameObject::Create("own");
     own.GetTransform().SetParent(&parent.GetTransform());
     Scripted& removed = own.AddComponent<Scripted>(&j);
-    own.AddComponentWith<Scripted>([&removed](Scripted& s) { s.onAwake = [&removed](Scripted&) { DestroyImmediate(&removed); }; });
+    own.AddComponentWith<Scripted>(
+        [&removed](Scripted& s) { s.onAwake = [&removed](Scripted&) { DestroyImmediate(&removed); }; });
     Scripted& last = own.AddComponent<Scripted>(&j);
     parent.SetActive(true);
     EXPECT_TRUE(stayer.ActiveInHierarchy());
@@ -511,7 +512,9 @@ TEST(Reentrancy, ChildTakenOutOfADestroyedObjectStays) {
     EXPECT_EQ(world.ObjectCount(), 0u);
 }
 
-Routine HoldsToken(std::shared_ptr<int> token) { co_await NextFrame{}; }
+Routine HoldsToken(std::shared_ptr<int> token) {
+    co_await NextFrame{};
+}
 
 Routine DisablesOwnerThenAwaits(Scripted& self, std::shared_ptr<int> token) {
     co_await NextFrame{};
@@ -558,7 +561,9 @@ TEST(Reentrancy, PrefabsBuiltInsideASceneBuilderOrAnAwakeWakeWhenTheOutermostSco
     });
     world.prefabs.Register("boss", []() -> GameObject& {
         GameObject& g = GameObject::Create("boss");
-        g.AddComponentWith<Scripted>([](Scripted& s) { s.onAwake = [](Scripted& self) { Instantiate(Prefab{"minion"}, &self.GetTransform()); }; });
+        g.AddComponentWith<Scripted>([](Scripted& s) {
+            s.onAwake = [](Scripted& self) { Instantiate(Prefab{"minion"}, &self.GetTransform()); };
+        });
         return g;
     });
     int seen = -1;

@@ -67,9 +67,10 @@ TEST_F(ResourcesTest, PathsCannotLeaveTheDataFolder) {
     fs::create_symlink(root_ / "secret.txt", root_ / "data" / "Link.txt");
     Resources resources(DataDirectory());
     const std::string absolute = (root_ / "secret.txt").string();
-    const char* cases[] = {"../secret", "../secret.txt", "Config/../../secret", "..\\secret",
-                           "Config/..", absolute.c_str(), "/etc/passwd", "C:/secret", "", ".",
-                           "Link"};
+    const char* cases[] = {"../secret",   "../secret.txt", "Config/../../secret",
+                           "..\\secret",  "Config/..",     absolute.c_str(),
+                           "/etc/passwd", "C:/secret",     "",
+                           ".",           "Link"};
     for (const char* path : cases) {
         LogCapture capture;
         EXPECT_FALSE(resources.LoadText(path)) << path;

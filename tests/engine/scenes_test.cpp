@@ -55,7 +55,8 @@ TEST_F(ScenesTest, AdditiveLoadKeepsTheActiveScene) {
     EXPECT_EQ(GameObject::Find("GameRoot"), nullptr);
     // Unloading the active scene hands activity on, and says so.
     std::string changed;
-    world.scenes.activeSceneChanged.Add([&](Scene* from, Scene* to) { changed = from->Name() + ">" + (to ? to->Name() : "none"); });
+    world.scenes.activeSceneChanged.Add(
+        [&](Scene* from, Scene* to) { changed = from->Name() + ">" + (to ? to->Name() : "none"); });
     SceneManager::LoadScene("Game", LoadSceneMode::Additive);
     world.Step();
     SceneManager::UnloadSceneAsync("Menu");

@@ -32,8 +32,7 @@ class SettingsStoreTest : public ::testing::Test {
 protected:
     SettingsStoreTest() {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder_ = fs::temp_directory_path() /
-                  ("brannic_settings_" + std::to_string(getpid()) + "_" + info->name());
+        folder_ = fs::temp_directory_path() / ("brannic_settings_" + std::to_string(getpid()) + "_" + info->name());
         fs::remove_all(folder_);
     }
     ~SettingsStoreTest() override { fs::remove_all(folder_); }
@@ -80,19 +79,17 @@ std::string IntegrityCheck(const std::string& path) {
 }
 
 TEST_F(SettingsStoreTest, ValuesSurviveAReopenExactly) {
-    const std::vector<std::pair<std::string, int32_t>> ints = {
-        {"zero", 0},
-        {"negative", -1},
-        {"min", std::numeric_limits<int32_t>::min()},
-        {"max", std::numeric_limits<int32_t>::max()}};
-    const std::vector<std::pair<std::string, float>> floats = {
-        {"tenth", 0.1f},
-        {"negativeZero", -0.0f},
-        {"smallest", std::numeric_limits<float>::denorm_min()},
-        {"largest", std::numeric_limits<float>::max()},
-        {"infinity", -std::numeric_limits<float>::infinity()},
-        {"whole", 3.0f},
-        {"nan", std::numeric_limits<float>::quiet_NaN()}};
+    const std::vector<std::pair<std::string, int32_t>> ints = {{"zero", 0},
+                                                               {"negative", -1},
+                                                               {"min", std::numeric_limits<int32_t>::min()},
+                                                               {"max", std::numeric_limits<int32_t>::max()}};
+    const std::vector<std::pair<std::string, float>> floats = {{"tenth", 0.1f},
+                                                               {"negativeZero", -0.0f},
+                                                               {"smallest", std::numeric_limits<float>::denorm_min()},
+                                                               {"largest", std::numeric_limits<float>::max()},
+                                                               {"infinity", -std::numeric_limits<float>::infinity()},
+                                                               {"whole", 3.0f},
+                                                               {"nan", std::numeric_limits<float>::quiet_NaN()}};
     const std::vector<std::pair<std::string, std::string>> strings = {
         {"empty", ""},
         {"accents", "h\xc3\xa9llo \xe2\x9c\x93"},
@@ -220,8 +217,7 @@ TEST_F(SettingsStoreTest, OpeningFailsLoudlyAndLeavesTheFileAlone) {
         const char* name;
         bool folderIsAFile;
     };
-    for (const Case& c :
-         {Case{"folder is a file", true}, Case{"database is not a database", false}}) {
+    for (const Case& c : {Case{"folder is a file", true}, Case{"database is not a database", false}}) {
         SCOPED_TRACE(c.name);
         fs::remove_all(folder_);
         const std::string junk = "not a database, just a text file that happens to sit here\n";
@@ -296,8 +292,7 @@ TEST_F(SettingsStoreTest, AKilledSaveLeavesEveryKeyOldOrNew) {
         // moves where the kill falls, the checks below do not depend on it.
         int32_t reported = lastSeen;
         for (int saves = 0; saves < 1 + round % 3; ++saves) {
-            ASSERT_EQ(read(fds[0], &reported, sizeof reported),
-                      static_cast<ssize_t>(sizeof reported));
+            ASSERT_EQ(read(fds[0], &reported, sizeof reported), static_cast<ssize_t>(sizeof reported));
         }
         std::this_thread::sleep_for(std::chrono::microseconds(round * 300));
         kill(child, SIGKILL);
@@ -305,16 +300,14 @@ TEST_F(SettingsStoreTest, AKilledSaveLeavesEveryKeyOldOrNew) {
         ASSERT_EQ(waitpid(child, &status, 0), child);
         ASSERT_TRUE(WIFSIGNALED(status)) << "writer exited with " << WEXITSTATUS(status);
         int32_t more;
-        while (read(fds[0], &more, sizeof more) == static_cast<ssize_t>(sizeof more))
-            reported = more;
+        while (read(fds[0], &more, sizeof more) == static_cast<ssize_t>(sizeof more)) reported = more;
         close(fds[0]);
 
         auto store = Open();
         ASSERT_NE(store, nullptr);
         int32_t generation = store->GetInt("k0", -1);
         // Every reported save is kept; the one cut short is either all there or not at all.
-        EXPECT_TRUE(generation == reported || generation == reported + 1)
-            << generation << " after report " << reported;
+        EXPECT_TRUE(generation == reported || generation == reported + 1) << generation << " after report " << reported;
         for (int i = 1; i < kBatchSize; ++i) {
             ASSERT_EQ(store->GetInt("k" + std::to_string(i), -1), generation) << "key k" << i;
         }

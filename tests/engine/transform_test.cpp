@@ -48,7 +48,7 @@ TEST(Transform, FindByPathRootAndDescendants) {
     EXPECT_FALSE(model.GetTransform().IsChildOf(hips.GetTransform()));
     EXPECT_EQ(GameObject::Find("model/metarig/hips"), &hips);
     EXPECT_EQ(GameObject::Find("/metarig/hips"), nullptr);  // metarig is not a root
-    model.GetTransform().SetParent(&hips.GetTransform());    // refused: a cycle
+    model.GetTransform().SetParent(&hips.GetTransform());   // refused: a cycle
     EXPECT_EQ(model.GetTransform().Parent(), nullptr);
 }
 

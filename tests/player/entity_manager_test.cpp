@@ -41,14 +41,15 @@ protected:
         body->Faction = Faction::Player;
         body->InitStats();
         body->Initialization(true, true);
-        engine::GameObject::Create("Players").AddComponentWith<PlayerManager>([this](PlayerManager& m) { m.Player = body; });
-        world.prefabs.Register("Pedestrian", [] () -> engine::GameObject& {
+        engine::GameObject::Create("Players").AddComponentWith<PlayerManager>(
+            [this](PlayerManager& m) { m.Player = body; });
+        world.prefabs.Register("Pedestrian", []() -> engine::GameObject& {
             auto& g = engine::GameObject::Create("Pedestrian");
             auto& npc = g.AddComponent<city::BaseNPC>();
             g.AddComponentWith<city::BaseStatusNPC>([&](city::BaseStatusNPC& s) { s.BaseNPC = &npc; });
             return g;
         });
-        world.prefabs.Register("Car", [] () -> engine::GameObject& {
+        world.prefabs.Register("Car", []() -> engine::GameObject& {
             auto& root = engine::GameObject::Create("Car");
             auto& status = engine::GameObject::Create("Status");
             status.GetTransform().SetParent(&root.GetTransform(), false);
@@ -72,7 +73,8 @@ protected:
         return status;
     }
     city::BaseStatusNPC& PooledNpc(engine::Vector3 pos) {
-        auto* status = pools->GetFromPool<city::BaseStatusNPC>(engine::Prefab{"Pedestrian"}, pos, engine::Quaternion(1, 0, 0, 0));
+        auto* status =
+            pools->GetFromPool<city::BaseStatusNPC>(engine::Prefab{"Pedestrian"}, pos, engine::Quaternion(1, 0, 0, 0));
         status->Initialization(true, true);
         return *status;
     }
@@ -154,10 +156,10 @@ TEST_F(RegistryTest, AlarmRulesForPoliceCowardsAndTheVictimsFriends) {
     Npc("FarCoward", Faction::Civilian, engine::Vector3(30, 0, 0), city::ActionType::Coward);
     auto& disturber = Npc("Disturber", Faction::Gang, engine::Vector3(1, 0, 0), city::ActionType::Coward);
     registry.OverallAlarm(&disturber, &victim, kZero, 20);
-    EXPECT_EQ(alarms["Victim"], 1);      // a coward, never by friendship with itself
-    EXPECT_EQ(alarms["Cop"], 2);         // police, and a friend of civilians
+    EXPECT_EQ(alarms["Victim"], 1);       // a coward, never by friendship with itself
+    EXPECT_EQ(alarms["Cop"], 2);          // police, and a friend of civilians
     EXPECT_EQ(alarms["CowardlyCop"], 2);  // one of the two rules, then the other
-    EXPECT_EQ(alarms["Neighbour"], 1);   // a friend of the victim
+    EXPECT_EQ(alarms["Neighbour"], 1);    // a friend of the victim
     EXPECT_EQ(alarms["Gangster"], 0);
     EXPECT_EQ(alarms["FarCoward"], 0);
     EXPECT_EQ(alarms["Disturber"], 0);
@@ -207,7 +209,8 @@ TEST_F(RegistryTest, ClearingAroundThePlayerReturnsEnemiesAndLaterRagdolls) {
     city::BaseStatusNPC& near = PooledNpc(engine::Vector3(50, 0, 0));
     city::BaseStatusNPC& atEdge = PooledNpc(engine::Vector3(160, 0, 0));
     city::BaseStatusNPC& far = PooledNpc(engine::Vector3(161, 0, 0));
-    engine::GameObject& car = pools->GetFromPool(engine::Prefab{"Car"}, engine::Vector3(20, 0, 0), engine::Quaternion(1, 0, 0, 0));
+    engine::GameObject& car =
+        pools->GetFromPool(engine::Prefab{"Car"}, engine::Vector3(20, 0, 0), engine::Quaternion(1, 0, 0, 0));
     ASSERT_NE(car.GetComponentInChildren<vehicles::VehicleStatus>(), nullptr);
     EXPECT_TRUE(registry.IsRegistered(car.GetComponentInChildren<vehicles::VehicleStatus>()));
 

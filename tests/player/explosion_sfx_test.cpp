@@ -15,7 +15,7 @@ namespace {
 
 TEST(ExplosionSFXTest, PooledEffectStaysForItsTimeThenGoesBack) {
     engine::World world;
-    world.prefabs.Register("Boom", [] () -> engine::GameObject& { return engine::GameObject::Create("Boom"); });
+    world.prefabs.Register("Boom", []() -> engine::GameObject& { return engine::GameObject::Create("Boom"); });
     auto& pools = engine::GameObject::Create("Pools").AddComponent<core::PoolManager>();
     auto& sfx = engine::GameObject::Create("Explosion").AddComponent<ExplosionSFX>();
     sfx.PrefabDestructTime = 1;
@@ -38,12 +38,14 @@ TEST(ExplosionSFXTest, WithoutATemplateItsOwnSystemsEmitOneEach) {
     for (const char* name : {"Fire", "Smoke"}) {
         auto& child = engine::GameObject::Create(name);
         child.GetTransform().SetParent(&root.GetTransform(), false);
-        systems.push_back(&child.AddComponentWith<engine::ParticleSystem>([](engine::ParticleSystem& p) { p.main.playOnAwake = false; }));
+        systems.push_back(&child.AddComponentWith<engine::ParticleSystem>(
+            [](engine::ParticleSystem& p) { p.main.playOnAwake = false; }));
     }
     auto& sfx = root.AddComponent<ExplosionSFX>();
     ASSERT_EQ(sfx.emmiters.size(), 2u);
     sfx.Emit(engine::Vector3(1, 2, 3), engine::Prefab{});
-    for (engine::ParticleSystem* system : systems) EXPECT_EQ(system->ParticleCount(), 1) << system->GetGameObject().Name();
+    for (engine::ParticleSystem* system : systems)
+        EXPECT_EQ(system->ParticleCount(), 1) << system->GetGameObject().Name();
     EXPECT_EQ(sfx.GetTransform().Position(), engine::Vector3(1, 2, 3));
 }
 

@@ -18,12 +18,14 @@ TEST(GunSFXTest, FlashFacesTheShotAndEachSystemBelowEmitsOne) {
     for (const char* name : {"Flash", "Smoke"}) {
         auto& child = engine::GameObject::Create(name);
         child.GetTransform().SetParent(&root.GetTransform(), false);
-        systems.push_back(&child.AddComponentWith<engine::ParticleSystem>([](engine::ParticleSystem& p) { p.main.playOnAwake = false; }));
+        systems.push_back(&child.AddComponentWith<engine::ParticleSystem>(
+            [](engine::ParticleSystem& p) { p.main.playOnAwake = false; }));
     }
     auto& gun = root.AddComponent<GunSFX>();
     ASSERT_EQ(gun.emmiters.size(), 2u);
     gun.Emit(engine::Vector3(1, 1, 0), engine::Vector3(1, 0, 0));
-    for (engine::ParticleSystem* system : systems) EXPECT_EQ(system->ParticleCount(), 1) << system->GetGameObject().Name();
+    for (engine::ParticleSystem* system : systems)
+        EXPECT_EQ(system->ParticleCount(), 1) << system->GetGameObject().Name();
     EXPECT_EQ(root.GetTransform().Position(), engine::Vector3(1, 1, 0));
     const engine::Vector3 forward = root.GetTransform().Forward();
     EXPECT_NEAR(forward.x, 1, 1e-5f);

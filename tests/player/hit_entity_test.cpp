@@ -125,8 +125,10 @@ TEST_F(HitTest, EventsOfAHitAndOneDeath) {
     HitEntity& attacker = Make("Attacker");
     HitEntity& e = Make("Target", 30);
     std::vector<std::string> calls;
-    e.OnHitEvent.Add([&](HitEntity* by) { calls.push_back(std::string("hit ") + (by == &attacker ? "attacker" : "?")); });
-    e.DamageEvent.Add([&](float damage, HitEntity*) { calls.push_back("damage " + std::to_string(static_cast<int>(damage))); });
+    e.OnHitEvent.Add(
+        [&](HitEntity* by) { calls.push_back(std::string("hit ") + (by == &attacker ? "attacker" : "?")); });
+    e.DamageEvent.Add(
+        [&](float damage, HitEntity*) { calls.push_back("damage " + std::to_string(static_cast<int>(damage))); });
     e.DiedEvent.Add([&] { calls.push_back("died"); });
     e.OnHit(DamageType::Bullet, &attacker, 20, engine::Vector3(1, 2, 3), kZero);
     e.OnHit(DamageType::Bullet, &attacker, 20, kZero, kZero);

@@ -12,7 +12,7 @@ namespace {
 
 struct Case {
     const char* name;
-    float wallX;       // where a wall stands between the player (x = 0) and the target (x = 10)
+    float wallX;  // where a wall stands between the player (x = 0) and the target (x = 10)
     float maxDistance;
     bool inSight;
 };
@@ -39,8 +39,7 @@ TEST_P(LineOfSight, BlockedByCollidersOfTheMaskWithinReach) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, LineOfSight,
-                         ::testing::Values(Case{"open ground", 0, 50, true},
-                                           Case{"wall between", 5, 50, false},
+                         ::testing::Values(Case{"open ground", 0, 50, true}, Case{"wall between", 5, 50, false},
                                            Case{"wall beyond the reach", 8, 6, true}));
 
 }  // namespace

@@ -16,12 +16,15 @@ namespace {
 
 using core::BaseProfile;
 
-std::optional<int32_t> StoredInt(const std::string& key) { return BaseProfile::ResolveValueWitoutDefault<int32_t>(key); }
+std::optional<int32_t> StoredInt(const std::string& key) {
+    return BaseProfile::ResolveValueWitoutDefault<int32_t>(key);
+}
 
 class WalletTest : public ::testing::Test {
 protected:
     WalletTest() {
-        world.scenes.Register("Game", [](engine::Scene&) { engine::GameObject::Create("HUD").AddComponent<interface::UIGame>(); });
+        world.scenes.Register(
+            "Game", [](engine::Scene&) { engine::GameObject::Create("HUD").AddComponent<interface::UIGame>(); });
         world.scenes.Register("Menu", [](engine::Scene&) {});
         world.scenes.Register("Other", [](engine::Scene&) {});
     }
@@ -54,10 +57,14 @@ TEST_F(WalletTest, VipBonusIsComputedInSinglePrecisionAndTruncated) {
         int expected;
     };
     const Case cases[] = {
-        {PlayerInfoType::Money, 100, true, 150},        {PlayerInfoType::Money, 100, false, 100},
-        {PlayerInfoType::Experience, 100, true, 200},   {PlayerInfoType::Gems, 10, true, 10},
-        {PlayerInfoType::Gems, 100, true, 105},         {PlayerInfoType::TotalSpentMoney, 100, true, 100},
-        {PlayerInfoType::Money, 3, true, 4},            {PlayerInfoType::Money, -10, true, -15},
+        {PlayerInfoType::Money, 100, true, 150},
+        {PlayerInfoType::Money, 100, false, 100},
+        {PlayerInfoType::Experience, 100, true, 200},
+        {PlayerInfoType::Gems, 10, true, 10},
+        {PlayerInfoType::Gems, 100, true, 105},
+        {PlayerInfoType::TotalSpentMoney, 100, true, 100},
+        {PlayerInfoType::Money, 3, true, 4},
+        {PlayerInfoType::Money, -10, true, -15},
         // Past 2^24 the amount itself rounds in single precision (double would give 25165825).
         {PlayerInfoType::Money, 16777217, true, 25165824},
     };

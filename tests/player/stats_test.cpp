@@ -10,9 +10,9 @@
 #include "items_shop/achievements/achievement_manager.h"
 #include "player/body/player.h"
 #include "player/body/player_manager.h"
+#include "player/interactions/player_interactions_manager.h"
 #include "player/progress/character_stat.h"
 #include "player/progress/level_manager.h"
-#include "player/interactions/player_interactions_manager.h"
 #include "player/progress/on_level_up_effect_enabler.h"
 #include "player/progress/player_info_manager.h"
 #include "player/progress/stats_manager.h"
@@ -138,7 +138,8 @@ protected:
         body = &playerObject.AddComponent<Player>();
         body->stats.upgradeValues = Table();
         body->InitStats();
-        engine::GameObject::Create("Players").AddComponentWith<PlayerManager>([this](PlayerManager& m) { m.Player = body; });
+        engine::GameObject::Create("Players").AddComponentWith<PlayerManager>(
+            [this](PlayerManager& m) { m.Player = body; });
         levels = &engine::GameObject::Create("Levels").AddComponentWith<LevelManager>([this](LevelManager& m) {
             m.levelUpPanel = panel;
             m.fixedGoldPerLevel = 10;
@@ -155,8 +156,17 @@ protected:
 };
 
 TEST_F(LevelTest, CurveGrowsTenPercentPerLevel) {
-    for (auto [level, exp] : {std::pair{1, 1100}, {2, 1210}, {3, 1331}, {4, 1464}, {5, 1610}, {10, 2591}, {20, 6715},
-                              {30, 17409}, {40, 45145}, {49, 106443}, {50, 117087}}) {
+    for (auto [level, exp] : {std::pair{1, 1100},
+                              {2, 1210},
+                              {3, 1331},
+                              {4, 1464},
+                              {5, 1610},
+                              {10, 2591},
+                              {20, 6715},
+                              {30, 17409},
+                              {40, 45145},
+                              {49, 106443},
+                              {50, 117087}}) {
         EXPECT_EQ(levels->CalculateExpForLvl(level, levels->expForFirstLevel), exp) << level;
     }
     EXPECT_EQ(levels->ExpForNextLevel(), 1100);

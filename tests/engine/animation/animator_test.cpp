@@ -147,7 +147,7 @@ TEST(Animator, StateBehavioursHearEnterUpdateExitInOrder) {
     ASSERT_NE(b, nullptr);
     EXPECT_GT(b->lastNormalized, 0.5f);
     EXPECT_EQ(b->moves, b->iks);  // once a step each while Walk was current
-    EXPECT_GT(b->moves, 10);  // from the end of the 0.1 s blend in
+    EXPECT_GT(b->moves, 10);      // from the end of the 0.1 s blend in
 }
 
 TEST(Animator, CrossFadeTakesItsDurationInFixedAndNormalisedTime) {
@@ -158,8 +158,10 @@ TEST(Animator, CrossFadeTakesItsDurationInFixedAndNormalisedTime) {
     };
     for (Case c : {Case{true, 0.5f, 0.5}, Case{false, 0.25f, 0.25}}) {
         Rig rig;
-        if (c.fixed) rig.animator->CrossFadeInFixedTime("Jump", c.duration);
-        else rig.animator->CrossFade("Jump", c.duration);
+        if (c.fixed)
+            rig.animator->CrossFadeInFixedTime("Jump", c.duration);
+        else
+            rig.animator->CrossFade("Jump", c.duration);
         rig.world.Step();
         EXPECT_TRUE(rig.animator->IsInTransition(0));
         rig.world.RunFor(c.blendSeconds - 2.5 / 60);

@@ -37,8 +37,7 @@ TEST(Audio, GainFollowsVolumeDistanceAndRollOff) {
         {AudioRolloffMode::Logarithmic, 1.0f, 4, 0.125f},   // min / d
         {AudioRolloffMode::Logarithmic, 1.0f, 50, 0.05f},   // held at the max distance (10)
         {AudioRolloffMode::Linear, 1.0f, 5.5f, 0.25f},      // halfway from 1 to 10
-        {AudioRolloffMode::Linear, 1.0f, 20, 0.0f},
-        {AudioRolloffMode::Linear, 0.5f, 20, 0.25f},        // half placed
+        {AudioRolloffMode::Linear, 1.0f, 20, 0.0f},        {AudioRolloffMode::Linear, 0.5f, 20, 0.25f},  // half placed
     };
     for (const Case& c : cases) {
         Scene s;

@@ -45,8 +45,9 @@ TEST(DataFiles, NamesThatWouldLeaveTheFolderAreRefused) {
     const std::string outsideName = outside.filename().string();
     fs::create_symlink(files.Root().parent_path(), files.Root() / "link");
 
-    for (const std::string& name : std::vector<std::string>{"../" + outsideName, "..\\" + outsideName, "a/../../" + outsideName, std::string("c:/x"),
-                                   "link/" + outsideName, std::string("a\0b", 3)}) {
+    for (const std::string& name :
+         std::vector<std::string>{"../" + outsideName, "..\\" + outsideName, "a/../../" + outsideName,
+                                  std::string("c:/x"), "link/" + outsideName, std::string("a\0b", 3)}) {
         SCOPED_TRACE(name);
         EXPECT_FALSE(files.Resolve(name).has_value());
         EXPECT_FALSE(files.ReadText(name).has_value());

@@ -27,6 +27,7 @@ public:
         s += v.GetButtonUp("Fire") ? 'U' : '-';
         seen_->push_back(s);
     }
+
 private:
     std::vector<std::string>* seen_;
 };

@@ -132,7 +132,7 @@ TEST(NavMeshAgent, WithoutUpdatePositionTheTransformLeads) {
     agent.SetDestination({-10, 0, -10});
     world.RunFor(1);
     EXPECT_EQ(agent.GetTransform().Position(), Vector3(-10, 0, 12));
-    EXPECT_LT(agent.NextPosition().z, 12.0f);          // one step ahead of the transform
+    EXPECT_LT(agent.NextPosition().z, 12.0f);  // one step ahead of the transform
     EXPECT_GT(12.0f - agent.NextPosition().z, 0.0f);
     EXPECT_LT(12.0f - agent.NextPosition().z, 0.2f);
     EXPECT_LT(agent.DesiredVelocity().z, -1.0f);
@@ -170,7 +170,8 @@ TEST(NavMeshAgent, AgentsHeadingForOnePointDoNotOverlap) {
     LoadYard(world);
     std::vector<NavMeshAgent*> agents;
     for (int i = 0; i < 12; ++i) {
-        NavMeshAgent& a = MakeAgent({-20.0f + static_cast<float>(i % 4) * 1.5f, 0, 8.0f + static_cast<float>(i / 4) * 1.5f});
+        NavMeshAgent& a =
+            MakeAgent({-20.0f + static_cast<float>(i % 4) * 1.5f, 0, 8.0f + static_cast<float>(i / 4) * 1.5f});
         agents.push_back(&a);
     }
     for (NavMeshAgent* a : agents) a->SetDestination({-10, 0, 10});
@@ -180,7 +181,8 @@ TEST(NavMeshAgent, AgentsHeadingForOnePointDoNotOverlap) {
         if (frame < 60) continue;  // let them spread from their start
         for (size_t i = 0; i < agents.size(); ++i) {
             for (size_t j = i + 1; j < agents.size(); ++j) {
-                closest = std::min(closest, Flat(agents[i]->GetTransform().Position(), agents[j]->GetTransform().Position()));
+                closest =
+                    std::min(closest, Flat(agents[i]->GetTransform().Position(), agents[j]->GetTransform().Position()));
             }
         }
     }
@@ -193,7 +195,8 @@ TEST(NavMeshAgent, CrowdGrowsPastItsFirstSizeAndAgentsSurviveANewMesh) {
     LoadYard(world);
     std::vector<NavMeshAgent*> agents;
     for (int i = 0; i < 300; ++i) {
-        agents.push_back(&MakeAgent({-28.0f + static_cast<float>(i % 20) * 1.2f, 0, -18.0f + static_cast<float>(i / 20) * 1.2f}));
+        agents.push_back(
+            &MakeAgent({-28.0f + static_cast<float>(i % 20) * 1.2f, 0, -18.0f + static_cast<float>(i / 20) * 1.2f}));
     }
     NavMeshAgent& first = *agents.front();
     first.SetDestination({10, 0, 5});

@@ -49,6 +49,8 @@ inline float PathLength(const std::vector<Vector3>& corners) {
     return d;
 }
 
-inline float Flat(Vector3 a, Vector3 b) { return glm::distance(Vector3(a.x, 0, a.z), Vector3(b.x, 0, b.z)); }
+inline float Flat(Vector3 a, Vector3 b) {
+    return glm::distance(Vector3(a.x, 0, a.z), Vector3(b.x, 0, b.z));
+}
 
 }  // namespace nav_test

@@ -11,12 +11,13 @@ std::vector<unsigned char> RoundTrip(const std::vector<unsigned char>& in, int* 
     nav_detail::RunLengthCodec codec;
     std::vector<unsigned char> packed(static_cast<size_t>(codec.maxCompressedSize(static_cast<int>(in.size()))));
     int size = 0;
-    EXPECT_TRUE(dtStatusSucceed(codec.compress(in.data(), static_cast<int>(in.size()), packed.data(),
-                                               static_cast<int>(packed.size()), &size)));
+    EXPECT_TRUE(dtStatusSucceed(
+        codec.compress(in.data(), static_cast<int>(in.size()), packed.data(), static_cast<int>(packed.size()), &size)));
     *packedSize = size;
     std::vector<unsigned char> out(in.size() + 8);
     int outSize = 0;
-    EXPECT_TRUE(dtStatusSucceed(codec.decompress(packed.data(), size, out.data(), static_cast<int>(out.size()), &outSize)));
+    EXPECT_TRUE(
+        dtStatusSucceed(codec.decompress(packed.data(), size, out.data(), static_cast<int>(out.size()), &outSize)));
     out.resize(static_cast<size_t>(outSize));
     return out;
 }
@@ -25,10 +26,10 @@ TEST(NavTileCodec, RoundTripsEveryShapeOfInput) {
     std::vector<std::vector<unsigned char>> cases;
     cases.push_back({});
     cases.push_back({7});
-    cases.push_back(std::vector<unsigned char>(1000, 3));              // runs longer than one code
+    cases.push_back(std::vector<unsigned char>(1000, 3));  // runs longer than one code
     std::vector<unsigned char> noise;
     for (int i = 0; i < 1000; ++i) noise.push_back(static_cast<unsigned char>(i * 37 % 251));
-    cases.push_back(noise);                                            // literals longer than one code
+    cases.push_back(noise);  // literals longer than one code
     std::vector<unsigned char> mixed = {1, 1, 2, 2, 2, 3, 4, 4, 4, 4, 5, 5};
     for (int i = 0; i < 300; ++i) mixed.push_back(static_cast<unsigned char>(i % 3 == 0 ? 9 : 8));
     mixed.insert(mixed.end(), 131, 6);

@@ -53,7 +53,8 @@ TEST(Contacts, TriggerReportsEnterThenStayEveryStepThenExitToBothSides) {
     EXPECT_EQ(ballEnters, 1);
     EXPECT_EQ(ballExits, 1);
     // Enter and stay never share a step.
-    for (const Log& s : steps) EXPECT_FALSE(Count(s, "zone:TriggerEnter:ball") > 0 && Count(s, "zone:TriggerStay:ball") > 0);
+    for (const Log& s : steps)
+        EXPECT_FALSE(Count(s, "zone:TriggerEnter:ball") > 0 && Count(s, "zone:TriggerStay:ball") > 0);
 }
 
 TEST(Contacts, ClosingBodiesSeeRelativeVelocityAlongTheirContactNormal) {
@@ -111,8 +112,10 @@ public:
     Crusher(GameObject& owner, bool immediate) : Behaviour(owner), immediate_(immediate) {}
     void OnCollisionEnter(const Collision& c) override {
         ++hits;
-        if (immediate_) DestroyImmediate(c.gameObject);
-        else Destroy(c.gameObject);
+        if (immediate_)
+            DestroyImmediate(c.gameObject);
+        else
+            Destroy(c.gameObject);
     }
     int hits = 0;
 

@@ -100,9 +100,15 @@ RagdollTemplate FigureTemplate() {
     RagdollTemplate t;
     t.totalMass = 60;
     RagdollBone hips{.path = "hips", .shape = RagdollBone::Shape::Box, .size = {0.4f, 0.25f, 0.25f}, .massShare = 3};
-    RagdollBone spine{.path = "hips/spine", .parent = 0, .center = {0, 0.2f, 0}, .radius = 0.15f, .height = 0.45f, .massShare = 3};
-    RagdollBone head{.path = "hips/spine/head", .parent = 1, .shape = RagdollBone::Shape::Sphere, .center = {0, 0.12f, 0}, .radius = 0.12f};
-    RagdollBone legL{.path = "hips/legL", .parent = 0, .center = {0, -0.4f, 0}, .radius = 0.08f, .height = 0.8f, .massShare = 2};
+    RagdollBone spine{
+        .path = "hips/spine", .parent = 0, .center = {0, 0.2f, 0}, .radius = 0.15f, .height = 0.45f, .massShare = 3};
+    RagdollBone head{.path = "hips/spine/head",
+                     .parent = 1,
+                     .shape = RagdollBone::Shape::Sphere,
+                     .center = {0, 0.12f, 0},
+                     .radius = 0.12f};
+    RagdollBone legL{
+        .path = "hips/legL", .parent = 0, .center = {0, -0.4f, 0}, .radius = 0.08f, .height = 0.8f, .massShare = 2};
     RagdollBone legR = legL;
     legR.path = "hips/legR";
     RagdollBone missing{.path = "hips/tail", .parent = 0};

@@ -104,13 +104,30 @@ TEST(PhysicsQuery, EveryKindHonoursMasksAndTriggers) {
     const Vector3 o(0, 0, 0), fwd(0, 0, 1);
     const Quaternion id(1, 0, 0, 0);
     const std::vector<std::pair<const char*, Query>> queries = {
-        {"RaycastAll", [&](int32_t m, QueryTriggerInteraction q) { return Physics::RaycastAll(o, fwd, 100, m, q).size(); }},
-        {"SphereCastAll", [&](int32_t m, QueryTriggerInteraction q) { return Physics::SphereCastAll(o, 0.3f, fwd, 100, m, q).size(); }},
-        {"CapsuleCastAll", [&](int32_t m, QueryTriggerInteraction q) { return Physics::CapsuleCastAll({0, -0.2f, 0}, {0, 0.2f, 0}, 0.2f, fwd, 100, m, q).size(); }},
-        {"BoxCastAll", [&](int32_t m, QueryTriggerInteraction q) { return Physics::BoxCastAll(o, Vector3(0.2f), fwd, id, 100, m, q).size(); }},
-        {"OverlapSphere", [&](int32_t m, QueryTriggerInteraction q) { return Physics::OverlapSphere({0, 0, 10}, 5.6f, m, q).size(); }},
-        {"OverlapBox", [&](int32_t m, QueryTriggerInteraction q) { return Physics::OverlapBox({0, 0, 10}, {0.3f, 0.3f, 5.6f}, id, m, q).size(); }},
-        {"OverlapCapsule", [&](int32_t m, QueryTriggerInteraction q) { return Physics::OverlapCapsule({0, 0, 4}, {0, 0, 16}, 0.3f, m, q).size(); }},
+        {"RaycastAll",
+         [&](int32_t m, QueryTriggerInteraction q) { return Physics::RaycastAll(o, fwd, 100, m, q).size(); }},
+        {"SphereCastAll",
+         [&](int32_t m, QueryTriggerInteraction q) { return Physics::SphereCastAll(o, 0.3f, fwd, 100, m, q).size(); }},
+        {"CapsuleCastAll",
+         [&](int32_t m, QueryTriggerInteraction q) {
+             return Physics::CapsuleCastAll({0, -0.2f, 0}, {0, 0.2f, 0}, 0.2f, fwd, 100, m, q).size();
+         }},
+        {"BoxCastAll",
+         [&](int32_t m, QueryTriggerInteraction q) {
+             return Physics::BoxCastAll(o, Vector3(0.2f), fwd, id, 100, m, q).size();
+         }},
+        {"OverlapSphere",
+         [&](int32_t m, QueryTriggerInteraction q) {
+             return Physics::OverlapSphere({0, 0, 10}, 5.6f, m, q).size();
+         }},
+        {"OverlapBox",
+         [&](int32_t m, QueryTriggerInteraction q) {
+             return Physics::OverlapBox({0, 0, 10}, {0.3f, 0.3f, 5.6f}, id, m, q).size();
+         }},
+        {"OverlapCapsule",
+         [&](int32_t m, QueryTriggerInteraction q) {
+             return Physics::OverlapCapsule({0, 0, 4}, {0, 0, 16}, 0.3f, m, q).size();
+         }},
     };
     for (const auto& [name, query] : queries) {
         EXPECT_EQ(query(Physics::AllLayers, QueryTriggerInteraction::Collide), 3u) << name;
@@ -120,10 +137,12 @@ TEST(PhysicsQuery, EveryKindHonoursMasksAndTriggers) {
         EXPECT_EQ(query(0, QueryTriggerInteraction::Collide), 0u) << name;
     }
     RaycastHit hit;
-    EXPECT_TRUE(Physics::CapsuleCast({0, -0.2f, 0}, {0, 0.2f, 0}, 0.2f, fwd, hit, 100, ~(1 << 8), QueryTriggerInteraction::Ignore));
+    EXPECT_TRUE(Physics::CapsuleCast({0, -0.2f, 0}, {0, 0.2f, 0}, 0.2f, fwd, hit, 100, ~(1 << 8),
+                                     QueryTriggerInteraction::Ignore));
     EXPECT_EQ(hit.collider->Name(), "box0");
-    EXPECT_FALSE(Physics::BoxCast({0, 0, 6}, Vector3(0.2f), fwd, hit, id, 100, 1 << 8 | 1, QueryTriggerInteraction::Ignore) &&
-                 hit.collider->Name() != "box2");
+    EXPECT_FALSE(
+        Physics::BoxCast({0, 0, 6}, Vector3(0.2f), fwd, hit, id, 100, 1 << 8 | 1, QueryTriggerInteraction::Ignore) &&
+        hit.collider->Name() != "box2");
     EXPECT_FALSE(Physics::CheckSphere({0, 0, 10}, 0.2f, Physics::AllLayers, QueryTriggerInteraction::Ignore));
     EXPECT_TRUE(Physics::CheckSphere({0, 0, 10}, 0.2f, Physics::AllLayers, QueryTriggerInteraction::Collide));
 }
@@ -140,13 +159,16 @@ TEST(PhysicsQuery, LinecastAndShapeCastsStopAtTheFirstCollider) {
     EXPECT_NEAR(hit.distance, 4.0f, 0.02f);
     EXPECT_NEAR(hit.normal.z, -1, 0.02f);
     // Passing beside the box only a wide enough shape touches it.
-    EXPECT_FALSE(Physics::SphereCast({1.2f, 0, 0}, 0.5f, {0, 0, 1}, hit, 20, Physics::AllLayers, QueryTriggerInteraction::Ignore));
-    EXPECT_TRUE(Physics::SphereCast({1.2f, 0, 0}, 0.8f, {0, 0, 1}, hit, 20, Physics::AllLayers, QueryTriggerInteraction::Ignore));
+    EXPECT_FALSE(Physics::SphereCast({1.2f, 0, 0}, 0.5f, {0, 0, 1}, hit, 20, Physics::AllLayers,
+                                     QueryTriggerInteraction::Ignore));
+    EXPECT_TRUE(Physics::SphereCast({1.2f, 0, 0}, 0.8f, {0, 0, 1}, hit, 20, Physics::AllLayers,
+                                    QueryTriggerInteraction::Ignore));
     ASSERT_TRUE(Physics::CapsuleCast({0, -1, 0}, {0, 1, 0}, 0.25f, {0, 0, 1}, hit));
     EXPECT_NEAR(hit.distance, 4.25f, 0.02f);
     ASSERT_TRUE(Physics::BoxCast({0, 0, 0}, {0.5f, 0.5f, 0.5f}, {0, 0, 1}, hit));
     EXPECT_NEAR(hit.distance, 4.0f, 0.05f);
-    const auto all = Physics::SphereCastAll({0, 0, 0}, 0.2f, {0, 0, 1}, 100, Physics::AllLayers, QueryTriggerInteraction::Collide);
+    const auto all =
+        Physics::SphereCastAll({0, 0, 0}, 0.2f, {0, 0, 1}, 100, Physics::AllLayers, QueryTriggerInteraction::Collide);
     ASSERT_EQ(all.size(), 2u);
     EXPECT_LT(all[0].distance, all[1].distance);
     EXPECT_EQ(Physics::CapsuleCastAll({0, -1, 0}, {0, 1, 0}, 0.2f, {0, 0, 1}, 100).size(), 2u);
@@ -168,13 +190,16 @@ TEST(PhysicsQuery, OverlapsListEachTouchingColliderOnceWithMasksAndTriggers) {
     EXPECT_EQ(Physics::OverlapSphere({0, 0, 5}, 0.6f).size(), 1u);
     EXPECT_EQ(Physics::OverlapSphere({0, 0, 7.5f}, 1.9f).size(), 0u);  // between two boxes
     EXPECT_EQ(Physics::OverlapSphere({0, 0, 7.5f}, 2.6f).size(), 2u);
-    EXPECT_EQ(Physics::OverlapSphere({0, 0, 7.5f}, 2.6f, Physics::AllLayers, QueryTriggerInteraction::Ignore).size(), 1u);
+    EXPECT_EQ(Physics::OverlapSphere({0, 0, 7.5f}, 2.6f, Physics::AllLayers, QueryTriggerInteraction::Ignore).size(),
+              1u);
     EXPECT_EQ(Physics::OverlapSphere({0, 0, 10}, 20, 1 << 8).size(), 1u);
     EXPECT_EQ(Physics::OverlapSphere({10, 0, 0}, 0.2f).size(), 2u);
     EXPECT_EQ(Physics::OverlapBox({0, 0, 10}, {0.5f, 0.5f, 5.6f}).size(), 3u);
     EXPECT_EQ(Physics::OverlapBox({0, 0, 10}, {0.5f, 0.5f, 4.4f}).size(), 1u);
     // Turned a quarter about Y, the long box lies across the row.
-    EXPECT_EQ(Physics::OverlapBox({0, 0, 10}, {0.5f, 0.5f, 5.6f}, glm::angleAxis(glm::radians(90.0f), Vector3(0, 1, 0))).size(), 1u);
+    EXPECT_EQ(Physics::OverlapBox({0, 0, 10}, {0.5f, 0.5f, 5.6f}, glm::angleAxis(glm::radians(90.0f), Vector3(0, 1, 0)))
+                  .size(),
+              1u);
     EXPECT_EQ(Physics::OverlapCapsule({0, 0, 4}, {0, 0, 11}, 0.2f).size(), 2u);
     EXPECT_TRUE(Physics::CheckSphere({0, 0, 5.4f}, 0.1f));
     EXPECT_FALSE(Physics::CheckSphere({0, 0, 5.4f}, 0.1f, 1 << 8));
@@ -234,8 +259,8 @@ TEST(PhysicsQuery, RaysMeetSpheresCapsulesAndTurnedBoxesOnTheirSurface) {
     const Case cases[] = {
         {{0, 0, 0}, {0, 0, 1}, "ball", 8, {0, 0, -1}},
         {{0, 5, 10}, {0, -1, 0}, "ball", 3, {0, 1, 0}},
-        {{10, 0, 0}, {0, 0, 1}, "pill", 8, {0, 0, -1}},       // the end cap
-        {{10, 5, 10.5f}, {0, -1, 0}, "pill", 4.5f, {0, 1, 0}},  // the side
+        {{10, 0, 0}, {0, 0, 1}, "pill", 8, {0, 0, -1}},                // the end cap
+        {{10, 5, 10.5f}, {0, -1, 0}, "pill", 4.5f, {0, 1, 0}},         // the side
         {{-10, 0, 0}, {0, 0, 1}, "crate", 10 - diagonal, {0, 0, -1}},  // the corner
     };
     for (const Case& c : cases) {

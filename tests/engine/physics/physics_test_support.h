@@ -53,7 +53,9 @@ inline GameObject& Box(const std::string& name, Vector3 position, Vector3 size) 
     return g;
 }
 
-inline GameObject& Ground() { return Box("ground", {0, -0.5f, 0}, {100, 1, 100}); }
+inline GameObject& Ground() {
+    return Box("ground", {0, -0.5f, 0}, {100, 1, 100});
+}
 
 inline Rigidbody& Ball(const std::string& name, Vector3 position, float radius = 0.5f, float mass = 1) {
     GameObject& g = GameObject::Create(name);

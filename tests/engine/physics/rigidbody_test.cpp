@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/physics/physic_material.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/physics_world.h"
-#include "engine/physics/physic_material.h"
 #include "tests/engine/physics/physics_test_support.h"
 
 namespace physics_test {
@@ -224,7 +224,10 @@ TEST(Rigidbody, SameScriptSameResult) {
         Ground();
         std::vector<Rigidbody*> bodies;
         for (int i = 0; i < 20; ++i) {
-            bodies.push_back(&Ball("b" + std::to_string(i), {static_cast<float>(i % 4) * 0.6f, 1.0f + static_cast<float>(i) * 0.7f, static_cast<float>(i % 3) * 0.3f}, 0.4f));
+            bodies.push_back(&Ball("b" + std::to_string(i),
+                                   {static_cast<float>(i % 4) * 0.6f, 1.0f + static_cast<float>(i) * 0.7f,
+                                    static_cast<float>(i % 3) * 0.3f},
+                                   0.4f));
         }
         world.Step(120);
         std::vector<Vector3> out;

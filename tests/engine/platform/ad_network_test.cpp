@@ -42,7 +42,11 @@ TEST(AdNetwork, FullScreenStoriesRaiseTheirCallbacksInOrder) {
         {"failed show", AdFormat::Interstitial, failedShow, false, {"loaded", "failed_to_show"}},
         {"reward", AdFormat::Rewarded, reward, false, {"loaded", "shown", "paid", "reward", "closed"}},
         {"closed early, no reward", AdFormat::Rewarded, skipped, true, {"loaded", "shown", "paid", "closed"}},
-        {"click, closed by the player", AdFormat::AppOpen, clickAndStay, true, {"loaded", "shown", "paid", "clicked", "closed"}},
+        {"click, closed by the player",
+         AdFormat::AppOpen,
+         clickAndStay,
+         true,
+         {"loaded", "shown", "paid", "clicked", "closed"}},
     };
     for (const Story& story : stories) {
         SCOPED_TRACE(story.name);
@@ -58,7 +62,9 @@ TEST(AdNetwork, FullScreenStoriesRaiseTheirCallbacksInOrder) {
             EXPECT_EQ(message, story.script.noFillMessage);
         };
         listener.onShown = [&](const std::string&) { heard.push_back("shown"); };
-        listener.onFailedToShow = [&](const std::string&, int32_t, const std::string&) { heard.push_back("failed_to_show"); };
+        listener.onFailedToShow = [&](const std::string&, int32_t, const std::string&) {
+            heard.push_back("failed_to_show");
+        };
         listener.onClicked = [&](const std::string&) { heard.push_back("clicked"); };
         listener.onClosed = [&](const std::string&) { heard.push_back("closed"); };
         listener.onRewardEarned = [&](const std::string&, const std::string& type, int32_t amount) {
@@ -140,7 +146,8 @@ TEST(AdNetwork, FillIsSeededAndScriptsComeFromJson) {
         World world(options);
         auto& networks = world.Module<AdNetworks>();
         networks.LoadScripts(ParseJson(R"({"beta": {"default": {"fillProbability": 0.5, "loadLatency": 0.1},
-                                                  "units": {"rich": {"revenueMicros": 90000}}}})").value());
+                                                  "units": {"rich": {"revenueMicros": 90000}}}})")
+                                 .value());
         AdNetwork& network = networks.Get("beta");
         EXPECT_EQ(network.ScriptOf("rich").revenueMicros, 90000);
         EXPECT_EQ(network.ScriptOf("rich").fillProbability, 0.5);

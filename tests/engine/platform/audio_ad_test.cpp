@@ -13,7 +13,9 @@ struct Heard {
         l.onInitializationFailed = [this](int32_t, const std::string&) { lines.push_back("initialization_failed"); };
         l.onAvailabilityChanged = [this](bool a) { lines.push_back(a ? "available true" : "available false"); };
         l.onShow = [this] { lines.push_back("show"); };
-        l.onImpression = [this](const AudioAdImpression& i) { lines.push_back("impression " + std::to_string(i.revenueMicros)); };
+        l.onImpression = [this](const AudioAdImpression& i) {
+            lines.push_back("impression " + std::to_string(i.revenueMicros));
+        };
         l.onClick = [this] { lines.push_back("click"); };
         l.onReward = [this](float) { lines.push_back("reward"); };
         l.onClose = [this] { lines.push_back("close"); };
@@ -37,8 +39,10 @@ TEST(AudioAdService, StoriesOfAnAudioLogoAd) {
     AudioAdScript initFails;
     initFails.initFails = true;
     const std::vector<Story> stories = {
-        {"played, tapped, rewarded", played,
-         {"initialized", "available true", "available false", "show", "impression 800", "click", "reward", "close", "available true"}},
+        {"played, tapped, rewarded",
+         played,
+         {"initialized", "available true", "available false", "show", "impression 800", "click", "reward", "close",
+          "available true"}},
         {"failed play", failedPlay, {"initialized", "available true", "available false", "available true"}},
         {"no fill", noFill, {"initialized"}},
         {"initialisation fails", initFails, {"initialization_failed"}},

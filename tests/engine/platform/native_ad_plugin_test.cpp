@@ -14,8 +14,8 @@ constexpr const char* kClass = "test.plugin.AdsInHouse";
 std::shared_ptr<NativeProxy> Recorder(std::vector<std::string>& calls) {
     auto proxy = RuntimeBridge::MakeProxy("test.plugin.IFAdsInHouse");
     for (const auto& f : NativeAdPluginLayout::InHouse().formats) {
-        for (const std::string* name : {&f.onLoaded, &f.onLoadFail, &f.onShowed, &f.onFailedToShow, &f.onClosed, &f.onClicked,
-                                        &f.onImpression, &f.onReward, &f.onPaid}) {
+        for (const std::string* name : {&f.onLoaded, &f.onLoadFail, &f.onShowed, &f.onFailedToShow, &f.onClosed,
+                                        &f.onClicked, &f.onImpression, &f.onReward, &f.onPaid}) {
             if (name->empty()) continue;
             proxy->On(*name, [&calls, method = *name](const NativeArgs& args) {
                 std::string line = method;
@@ -88,8 +88,14 @@ TEST(NativeAdPlugin, ANativeAdPluginCallsBackOnlyItsTwoCallbacks) {
     world.Module<NativeAdPlugins>().Install("test.plugin.Natives", "natives", NativeAdPluginLayout::NativeOnly());
     auto& bridge = world.Module<RuntimeBridge>();
     auto proxy = RuntimeBridge::MakeProxy("test.plugin.IFNatives");
-    proxy->On("onNativeLoaded", [&](const NativeArgs&) { calls.push_back("loaded"); return NativeValue{}; });
-    proxy->On("onNativeLoadFail", [&](const NativeArgs&) { calls.push_back("failed"); return NativeValue{}; });
+    proxy->On("onNativeLoaded", [&](const NativeArgs&) {
+        calls.push_back("loaded");
+        return NativeValue{};
+    });
+    proxy->On("onNativeLoadFail", [&](const NativeArgs&) {
+        calls.push_back("failed");
+        return NativeValue{};
+    });
     auto plugin = bridge.NewObject("test.plugin.Natives", {bridge.CurrentActivity(), proxy});
     bridge.Call(plugin, "showNative", {std::string("native-1"), 10.0f, 20.0f, 300.0f, 250.0f});
     world.RunFor(1);

@@ -23,7 +23,9 @@ TEST(RuntimeBridge, CallsReachHandlersWithTypedArgumentsAndAreRecorded) {
     auto plugin = bridge.NewObject(kPlugin, {bridge.CurrentActivity()});
     ASSERT_TRUE(plugin);
     EXPECT_EQ(NativeBool(bridge.Call(plugin, "showFull")), true);
-    EXPECT_EQ(NativeInteger(bridge.CallStatic(kPlugin, "version", {std::string("a"), int32_t{1}, true, 2.5f, int64_t{1} << 40})), 7);
+    EXPECT_EQ(NativeInteger(
+                  bridge.CallStatic(kPlugin, "version", {std::string("a"), int32_t{1}, true, 2.5f, int64_t{1} << 40})),
+              7);
     EXPECT_EQ(NativeText(bridge.GetStatic(kPlugin, "NAME")), "ads");
 
     auto calls = bridge.CallsOf("version");
@@ -161,9 +163,11 @@ TEST(PhoneDevice, ConsentFormAndShareSheet) {
     auto intent = bridge.NewObject(PhoneDevice::kIntent);
     bridge.Call(intent, "setAction", {bridge.GetStatic(PhoneDevice::kIntent, "ACTION_SEND")});
     bridge.Call(intent, "setType", {std::string("text/plain")});
-    bridge.Call(intent, "putExtra", {bridge.GetStatic(PhoneDevice::kIntent, "EXTRA_TEXT"), std::string("play with me")});
-    bridge.Call(intent, "putExtra", {bridge.GetStatic(PhoneDevice::kIntent, "EXTRA_STREAM"),
-                                     bridge.CallStatic(PhoneDevice::kUri, "parse", {std::string("https://game.test/x")})});
+    bridge.Call(intent, "putExtra",
+                {bridge.GetStatic(PhoneDevice::kIntent, "EXTRA_TEXT"), std::string("play with me")});
+    bridge.Call(intent, "putExtra",
+                {bridge.GetStatic(PhoneDevice::kIntent, "EXTRA_STREAM"),
+                 bridge.CallStatic(PhoneDevice::kUri, "parse", {std::string("https://game.test/x")})});
     bridge.Call(activity, "startActivity", {intent});
     ASSERT_EQ(bridge.Device().Shares().size(), 1u);
     EXPECT_EQ(bridge.Device().Shares()[0].text, "play with me");
@@ -174,7 +178,8 @@ TEST(PhoneDevice, PlaysTheProfileStoredInTheSettings) {
     World world;
     world.Settings().SetString("standin_device", R"({"countryCode": "BR", "languageCode": "pt", "freeMemoryMb": 300})");
     auto& bridge = world.Module<RuntimeBridge>();
-    EXPECT_EQ(NativeText(bridge.CallStatic(PhoneDevice::kGameUtil, "getLanguageCode", {bridge.CurrentActivity()})), "pt");
+    EXPECT_EQ(NativeText(bridge.CallStatic(PhoneDevice::kGameUtil, "getLanguageCode", {bridge.CurrentActivity()})),
+              "pt");
     EXPECT_EQ(NativeInteger(bridge.CallStatic(PhoneDevice::kGameUtil, "getFreeMem", {bridge.CurrentActivity()})), 300);
     EXPECT_EQ(bridge.Device().profile.countryCode, "BR");
 }

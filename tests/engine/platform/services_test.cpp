@@ -78,10 +78,17 @@ TEST_F(RemoteConfigTest, ScriptedFailuresAndBadFilesKeepTheOldValues) {
         std::function<void()> setUp;
     };
     const std::vector<Case> cases = {
-        {"scripted failure", [&] { config.SetScript({0.1, true, "offline"}); }},
-        {"missing file", [&] { config.SetScript({});
-             config.SetSourceFile("absent.json"); }},
-        {"malformed file", [&] {
+        {"scripted failure",
+         [&] {
+             config.SetScript({0.1, true, "offline"});
+         }},
+        {"missing file",
+         [&] {
+             config.SetScript({});
+             config.SetSourceFile("absent.json");
+         }},
+        {"malformed file",
+         [&] {
              world.Module<DataFiles>().WriteText("config.json", "{oops");
              config.SetSourceFile("config.json");
          }},

@@ -35,18 +35,20 @@ TEST(SurfaceAdNetwork, AUnitActivatesLoadsTheHouseCreativeAndCountsOneImpression
     EXPECT_EQ(service.Impressions("board1"), 1);
     EXPECT_EQ(service.Clicks("board1"), 1);
     EXPECT_EQ(service.OpenedLinks(), (std::vector<std::string>{SurfaceUnitScript{}.clickUrl}));
-    EXPECT_EQ(service.History(), (std::vector<std::string>{"session_activated", "board1 unit_activated", "board1 content_loaded",
-                                                           "board1 render_changed true", "board1 enable_changed true",
-                                                           "board1 render_changed false", "board1 enable_changed false",
-                                                           "board1 render_changed true", "board1 enable_changed true",
-                                                           "board1 viewed", "board1 interacted", "board1 completed"}));
+    EXPECT_EQ(service.History(),
+              (std::vector<std::string>{"session_activated", "board1 unit_activated", "board1 content_loaded",
+                                        "board1 render_changed true", "board1 enable_changed true",
+                                        "board1 render_changed false", "board1 enable_changed false",
+                                        "board1 render_changed true", "board1 enable_changed true", "board1 viewed",
+                                        "board1 interacted", "board1 completed"}));
     EXPECT_EQ(heard.size(), service.History().size());
 }
 
 TEST(SurfaceAdNetwork, NoFillAndAFailedSessionAreReported) {
     World world;
     auto& services = world.Module<SurfaceAdNetworks>();
-    services.LoadScripts(ParseJson(R"({"empty": {"units": {"b": {"fillProbability": 0}}}, "down": {"sessionFails": true}})").value());
+    services.LoadScripts(
+        ParseJson(R"({"empty": {"units": {"b": {"fillProbability": 0}}}, "down": {"sessionFails": true}})").value());
     SurfaceAdNetwork& empty = services.Get("empty");
     empty.Initialize("k");
     world.RunFor(0.5);

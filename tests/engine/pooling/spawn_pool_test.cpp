@@ -35,7 +35,7 @@ struct PoolScene {
     World world;
     SpawnPool& pool = SpawnPools::Create("FxSkillPool");
     PoolScene() {
-        world.prefabs.Register("Blood", [] () -> GameObject& {
+        world.prefabs.Register("Blood", []() -> GameObject& {
             GameObject& g = GameObject::Create("Blood");
             g.AddComponent<Fx>();
             return g;

@@ -87,13 +87,14 @@ TEST(Camera, FrustumPlanesTestBoxes) {
     };
     const Case cases[] = {
         {{{0, 0, 10}, {1, 1, 1}}, true},
-        {{{0, 0, -10}, {1, 1, 1}}, false},   // behind
-        {{{0, 0, 150}, {1, 1, 1}}, false},   // beyond the far plane
-        {{{10.5f, 0, 10}, {1, 1, 1}}, true},  // across the right edge
-        {{{13, 0, 10}, {1, 1, 1}}, false},    // right of it
+        {{{0, 0, -10}, {1, 1, 1}}, false},            // behind
+        {{{0, 0, 150}, {1, 1, 1}}, false},            // beyond the far plane
+        {{{10.5f, 0, 10}, {1, 1, 1}}, true},          // across the right edge
+        {{{13, 0, 10}, {1, 1, 1}}, false},            // right of it
         {{{0, 0, 0.1f}, {0.1f, 0.1f, 0.1f}}, false},  // before the near plane
     };
-    for (const Case& c : cases) EXPECT_EQ(GeometryUtility::TestPlanesAABB(planes, c.box), c.inside) << c.box.center.x << "," << c.box.center.z;
+    for (const Case& c : cases)
+        EXPECT_EQ(GeometryUtility::TestPlanesAABB(planes, c.box), c.inside) << c.box.center.x << "," << c.box.center.z;
     // The near plane faces forward through z = 0.3.
     EXPECT_NEAR(planes[4].GetDistanceToPoint({0, 0, 1.3f}), 1.0f, 1e-4f);
 }

@@ -67,7 +67,7 @@ TEST(ParticleSystem, ANonLoopingSystemStopsByItselfAfterItsLastParticle) {
     world.RunFor(0.6);
     EXPECT_EQ(stops, 1);
     EXPECT_FALSE(fx.ActiveSelf());  // its stop action
-    fx.SetActive(true);  // plays on being enabled again
+    fx.SetActive(true);             // plays on being enabled again
     EXPECT_TRUE(ps.IsPlaying());
 }
 

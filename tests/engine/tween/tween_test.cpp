@@ -56,7 +56,11 @@ TEST(Tween, DelayLoopsAndYoyo) {
     World world;
     Transform& t = GameObject::Create("t").GetTransform();
     int steps = 0;
-    Tween tw = Tweens::LocalMoveY(t, 2, 0.5f).SetEase(Ease::Linear).SetDelay(0.5f).SetLoops(2, LoopType::Yoyo).OnStepComplete([&] { ++steps; });
+    Tween tw = Tweens::LocalMoveY(t, 2, 0.5f)
+                   .SetEase(Ease::Linear)
+                   .SetDelay(0.5f)
+                   .SetLoops(2, LoopType::Yoyo)
+                   .OnStepComplete([&] { ++steps; });
     world.RunFor(0.45);
     EXPECT_EQ(t.LocalPosition().y, 0.0f);
     EXPECT_FALSE(tw.IsPlaying());
@@ -130,7 +134,9 @@ TEST(Tween, ASequenceSkipsAStepWhoseTransformIsGone) {
     Transform& stays = GameObject::Create("stays").GetTransform();
     bool done = false;
     Sequence s = Tweens::CreateSequence();
-    s.Append(Tweens::MoveX(stays, 1, 0.2f)).Append(Tweens::MoveX(gone.GetTransform(), 1, 0.2f)).Append(Tweens::MoveX(stays, 2, 0.2f));
+    s.Append(Tweens::MoveX(stays, 1, 0.2f))
+        .Append(Tweens::MoveX(gone.GetTransform(), 1, 0.2f))
+        .Append(Tweens::MoveX(stays, 2, 0.2f));
     s.OnComplete([&] { done = true; });
     Destroy(&gone);
     world.RunFor(0.7);

@@ -23,9 +23,15 @@ namespace {
 using Journal = std::vector<std::string>;
 
 // Notes every pointer event its object receives, with the pointer id and, for drags, the delta.
-class EventJournal : public Component, public IPointerDownHandler, public IPointerUpHandler,
-                     public IPointerClickHandler, public IPointerEnterHandler, public IPointerExitHandler,
-                     public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
+class EventJournal : public Component,
+                     public IPointerDownHandler,
+                     public IPointerUpHandler,
+                     public IPointerClickHandler,
+                     public IPointerEnterHandler,
+                     public IPointerExitHandler,
+                     public IBeginDragHandler,
+                     public IDragHandler,
+                     public IEndDragHandler {
 public:
     EventJournal(GameObject& owner, Journal* journal) : Component(owner), journal_(journal) {}
     void OnPointerDown(PointerEventData& d) override { Note("down", d); }
@@ -49,7 +55,9 @@ private:
 
 struct Clicks {
     int count = 0;
-    void Watch(Button& b) { b.onClick.AddListener([this] { ++count; }); }
+    void Watch(Button& b) {
+        b.onClick.AddListener([this] { ++count; });
+    }
 };
 
 const Vector2 kCentre{960, 540};

@@ -71,7 +71,8 @@ TEST(Layout, VerticalGroupWithFitterSizesTheContentToItsRows) {
     list.GetGameObject().AddComponent<ContentSizeFitter>().verticalFit = ContentSizeFitter::FitMode::PreferredSize;
     std::vector<RectTransform*> rows = Children(list, 3, 0, 1);
     const float heights[] = {40, 60, 30};
-    for (int i = 0; i < 3; ++i) rows[static_cast<size_t>(i)]->GetGameObject().GetComponent<LayoutElement>()->preferredHeight = heights[i];
+    for (int i = 0; i < 3; ++i)
+        rows[static_cast<size_t>(i)]->GetGameObject().GetComponent<LayoutElement>()->preferredHeight = heights[i];
     LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform::Of(hud.GetGameObject()));
     EXPECT_NEAR(list.SizeDelta().y, 140, 1e-3f);
     ExpectRect(rows[0]->ScreenRect(), 810, 1040, 300, 40);

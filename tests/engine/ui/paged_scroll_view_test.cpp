@@ -38,7 +38,8 @@ Shop MakeShop() {
     s.content->SetAnchoredPosition({0, 0});
     s.scroll->content = Ref<RectTransform>(s.content);
     for (int i = 0; i < 4; ++i) {
-        RectTransform& page = UiFactory::CreateRect("page" + std::to_string(i), s.content->GetGameObject(), {0, 0}, {400, 200});
+        RectTransform& page =
+            UiFactory::CreateRect("page" + std::to_string(i), s.content->GetGameObject(), {0, 0}, {400, 200});
         page.SetAnchors({0, 0.5f}, {0, 0.5f});
         page.SetAnchoredPosition({200.0f + 400.0f * static_cast<float>(i), 0});
     }

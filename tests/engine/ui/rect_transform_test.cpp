@@ -62,8 +62,11 @@ TEST(RectTransform, ScalerFollowsTheScreenAndAnchoredLayoutFollows) {
         float canvasWidth;
     };
     const Case cases[] = {
-        {1920, 1080, 0, 1, 1920},   {960, 540, 0, 0.5f, 1920},   {2400, 1080, 1, 1, 2400},
-        {2400, 1080, 0, 1.25f, 1920}, {2400, 1080, 0.5f, 1.118034f, 2146.625f},
+        {1920, 1080, 0, 1, 1920},
+        {960, 540, 0, 0.5f, 1920},
+        {2400, 1080, 1, 1, 2400},
+        {2400, 1080, 0, 1.25f, 1920},
+        {2400, 1080, 0.5f, 1.118034f, 2146.625f},
     };
     for (const Case& c : cases) {
         World world;

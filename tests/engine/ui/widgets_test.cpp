@@ -79,7 +79,8 @@ TEST(Toggle, GroupKeepsOneOnAndTapsFlip) {
     std::vector<Toggle*> toggles;
     std::vector<int> changes(3, 0);
     for (int i = 0; i < 3; ++i) {
-        Image& img = UiFactory::CreateImage("t" + std::to_string(i), hud.GetGameObject(), {-300.0f + 300.0f * static_cast<float>(i), 0});
+        Image& img = UiFactory::CreateImage("t" + std::to_string(i), hud.GetGameObject(),
+                                            {-300.0f + 300.0f * static_cast<float>(i), 0});
         Toggle& t = img.GetGameObject().AddComponent<Toggle>();
         t.SetGroup(&group);
         t.onValueChanged.AddListener([&changes, i](bool) { ++changes[static_cast<size_t>(i)]; });
@@ -144,7 +145,8 @@ TEST(Image, FillStaysInRange) {
 TEST(Text, RichTextPassesThroughAndMeasuringSkipsTags) {
     World world;
     Canvas& hud = UiFactory::CreateCanvas("HUD");
-    Text& label = UiFactory::CreateText("label", hud.GetGameObject(), "<color=#ff0000>EXP</color>: 5%", {0, 0}, {100, 30});
+    Text& label =
+        UiFactory::CreateText("label", hud.GetGameObject(), "<color=#ff0000>EXP</color>: 5%", {0, 0}, {100, 30});
     label.fontSize = 20;  // 10 units a character, so 10 characters a line
     EXPECT_EQ(label.GetText(), "<color=#ff0000>EXP</color>: 5%");
     EXPECT_EQ(label.PlainText(), "EXP: 5%");

@@ -55,10 +55,12 @@ public:
             res.set_content("oops", "text/plain");
         });
         server_.Post("/echo", [](const httplib::Request& req, httplib::Response& res) {
-            res.set_content(req.get_header_value("X-Token") + "|" + req.get_header_value("Content-Type") + "|" + req.body,
-                            "text/plain");
+            res.set_content(
+                req.get_header_value("X-Token") + "|" + req.get_header_value("Content-Type") + "|" + req.body,
+                "text/plain");
         });
-        server_.Get("/image.bmp", [](const httplib::Request&, httplib::Response& res) { res.set_content(TinyBmp(), "image/bmp"); });
+        server_.Get("/image.bmp",
+                    [](const httplib::Request&, httplib::Response& res) { res.set_content(TinyBmp(), "image/bmp"); });
         server_.Get("/slow", [this](const httplib::Request&, httplib::Response& res) {
             std::unique_lock lock(mutex_);
             released_.wait_for(lock, std::chrono::seconds(10), [this] { return release_; });

@@ -27,7 +27,9 @@ protected:
             replyThread = std::this_thread::get_id();
         };
     }
-    bool Wait() { return StepUntil(world, [this] { return reply.has_value(); }); }
+    bool Wait() {
+        return StepUntil(world, [this] { return reply.has_value(); });
+    }
 };
 
 TEST_F(WebClientTest, GetReportsCodeHeadersAndBodyOnTheMainThread) {
@@ -37,7 +39,8 @@ TEST_F(WebClientTest, GetReportsCodeHeadersAndBodyOnTheMainThread) {
         bool success;
         const char* body;
     };
-    for (const Case& c : {Case{"/ok", 200, true, "hello"}, Case{"/missing", 404, false, "nope"}, Case{"/broken", 500, false, "oops"}}) {
+    for (const Case& c :
+         {Case{"/ok", 200, true, "hello"}, Case{"/missing", 404, false, "nope"}, Case{"/broken", 500, false, "oops"}}) {
         SCOPED_TRACE(c.path);
         reply.reset();
         web.Get(server.Url(c.path), Keep());
@@ -142,7 +145,8 @@ TEST_F(WebClientTest, ImagesAreDecodedIntoTextures) {
 
 TEST_F(WebClientTest, ACancelledRequestNeverCallsBack) {
     bool called = false;
-    uint64_t slow = web.Get(server.Url("/slow"), [&](const WebResponse&) { called = true; }, 10);
+    uint64_t slow = web.Get(
+        server.Url("/slow"), [&](const WebResponse&) { called = true; }, 10);
     web.Get(server.Url("/ok"), Keep());
     web.Cancel(slow);
     ASSERT_TRUE(Wait());
