@@ -6,6 +6,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <typeinfo>
 
 #include "engine/core/object.h"
@@ -44,8 +45,15 @@ std::string TypeName() {
 //   Instance<T>::Require()  the instance, or InstanceMissing: where a missing manager is a
 //                           broken invariant.
 // The game's `Instance` members are written on it: `static T* Instance() { return engine::Instance<T>::Get(); }`.
+//
+// A manager that is a plain object rather than a component (a registry made on first use) is
+// owned by the World: for it Get() makes it on first use and never returns null, and it is
+// destroyed with the World.
+template <class T, bool IsComponent = std::is_base_of_v<Object, T>>
+class Instance;
+
 template <class T>
-class Instance {
+class Instance<T, true> {
 public:
     static T* Get() {
         World* world = World::CurrentPtr();
@@ -81,6 +89,26 @@ private:
         static constexpr char key = 0;
         return &key;
     }
+};
+
+template <class T>
+class Instance<T, false> {
+public:
+    static T* Get() {
+        World* world = World::CurrentPtr();
+        return world != nullptr ? &world->Module<Owned>().value : nullptr;
+    }
+    static T& Require() { return World::Current().Module<Owned>().value; }
+    static bool Exists() {
+        World* world = World::CurrentPtr();
+        return world != nullptr && world->FindModule<Owned>() != nullptr;
+    }
+
+private:
+    struct Owned : WorldModule {
+        explicit Owned(World&) {}
+        T value;
+    };
 };
 
 }  // namespace engine

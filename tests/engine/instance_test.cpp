@@ -69,5 +69,21 @@ TEST(Instance, EachWorldHasItsOwn) {
     EXPECT_EQ(Instance<SceneManagerThing>::Get(), nullptr);
 }
 
+struct PlainRegistry {
+    int entries = 0;
+};
+
+TEST(Instance, PlainManagerIsMadeOnFirstUseAndGoesWithItsWorld) {
+    {
+        World world;
+        EXPECT_FALSE(Instance<PlainRegistry>::Exists());
+        Instance<PlainRegistry>::Require().entries = 3;
+        EXPECT_TRUE(Instance<PlainRegistry>::Exists());
+        EXPECT_EQ(Instance<PlainRegistry>::Get()->entries, 3);
+    }
+    World fresh;
+    EXPECT_EQ(Instance<PlainRegistry>::Get()->entries, 0);
+}
+
 }  // namespace
 }  // namespace engine
