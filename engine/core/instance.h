@@ -6,9 +6,11 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <typeinfo>
 
+#include "engine/core/game_object.h"
 #include "engine/core/object.h"
 #include "engine/core/ref.h"
 #include "engine/core/world.h"
@@ -43,7 +45,10 @@ std::string TypeName() {
 // How others reach it:
 //   Instance<T>::Get()      the instance or null: callers that log and skip when it is missing;
 //   Instance<T>::Require()  the instance, or InstanceMissing: where a missing manager is a
-//                           broken invariant.
+//                           broken invariant (Require(message) when the game names the text);
+//   Instance<T>::Find()     the instance, else the first active T in the World, which then
+//                           becomes the instance: managers that look for themselves when
+//                           asked before their Awake.
 // The game's `Instance` members are written on it: `static T* Instance() { return engine::Instance<T>::Get(); }`.
 //
 // A manager that is a plain object rather than a component (a registry made on first use) is
@@ -66,7 +71,19 @@ public:
         if (live == nullptr) throw InstanceMissing(TypeName<T>() + " is missing");
         return *live;
     }
+    static T& Require(std::string_view message) {
+        T* live = Get();
+        if (live == nullptr) throw InstanceMissing(std::string(message));
+        return *live;
+    }
     static bool Exists() { return Get() != nullptr; }
+    static T* Find() {
+        if (T* live = Get()) return live;
+        if (World::CurrentPtr() == nullptr) return nullptr;
+        T* found = FindObjectOfType<T>();
+        if (found != nullptr) Claim(*found);
+        return found;
+    }
 
     // Makes manager the instance, replacing any other.
     static void Claim(T& manager) { World::Current().InstanceSlot(Key()).Reset(&static_cast<Object&>(manager)); }
