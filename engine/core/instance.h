@@ -53,7 +53,7 @@ std::string TypeName() {
 //
 // A manager that is a plain object rather than a component (a registry made on first use) is
 // owned by the World: for it Get() makes it on first use and never returns null, and it is
-// destroyed with the World.
+// destroyed with the World. A plain manager that another object holds uses HeldInstance<T>.
 template <class T, bool IsComponent = std::is_base_of_v<Object, T>>
 class Instance;
 
@@ -125,6 +125,77 @@ private:
     struct Owned : WorldModule {
         explicit Owned(World&) {}
         T value;
+    };
+};
+
+// The instance of a manager that is a plain object held by another (a member of a component),
+// so the World neither makes nor owns it. The first manager to claim it is the instance of the
+// current World for as long as it keeps its claim, a member of the manager that gives the
+// instance up when it goes:
+//   void Init() { if (!claim_) claim_ = HeldInstance<Stats>::ClaimFirst(*this); }
+//   HeldInstance<Stats>::Claim claim_;
+template <class T>
+class HeldInstance {
+    struct Slot {
+        T* held = nullptr;
+    };
+
+public:
+    class Claim {
+    public:
+        Claim() = default;
+        Claim(Claim&& other) noexcept { *this = std::move(other); }
+        Claim& operator=(Claim&& other) noexcept {
+            if (this != &other) {
+                Drop();
+                slot_ = std::move(other.slot_);
+                manager_ = other.manager_;
+                other.manager_ = nullptr;
+            }
+            return *this;
+        }
+        Claim(const Claim&) = delete;
+        Claim& operator=(const Claim&) = delete;
+        ~Claim() { Drop(); }
+
+        // Whether this claim holds the instance.
+        explicit operator bool() const {
+            auto slot = slot_.lock();
+            return slot != nullptr && manager_ != nullptr && slot->held == manager_;
+        }
+
+    private:
+        friend class HeldInstance;
+        void Drop() {
+            if (auto slot = slot_.lock(); slot != nullptr && slot->held == manager_) slot->held = nullptr;
+            slot_.reset();
+            manager_ = nullptr;
+        }
+        std::weak_ptr<Slot> slot_;
+        T* manager_ = nullptr;
+    };
+
+    static T* Get() {
+        World* world = World::CurrentPtr();
+        Holder* holder = world != nullptr ? world->FindModule<Holder>() : nullptr;
+        return holder != nullptr ? holder->slot->held : nullptr;
+    }
+    static bool Exists() { return Get() != nullptr; }
+    // Makes manager the instance unless another holds it; the claim is empty when one does.
+    [[nodiscard]] static Claim ClaimFirst(T& manager) {
+        Claim claim;
+        std::shared_ptr<Slot>& slot = World::Current().Module<Holder>().slot;
+        if (slot->held != nullptr && slot->held != &manager) return claim;
+        slot->held = &manager;
+        claim.slot_ = slot;
+        claim.manager_ = &manager;
+        return claim;
+    }
+
+private:
+    struct Holder : WorldModule {
+        explicit Holder(World&) {}
+        std::shared_ptr<Slot> slot = std::make_shared<Slot>();
     };
 };
 

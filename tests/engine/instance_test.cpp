@@ -115,5 +115,31 @@ TEST(Instance, PlainManagerIsMadeOnFirstUseAndGoesWithItsWorld) {
     EXPECT_EQ(Instance<PlainRegistry>::Get()->entries, 0);
 }
 
+struct HeldThing {
+    void Init() {
+        if (!claim) claim = HeldInstance<HeldThing>::ClaimFirst(*this);
+    }
+    HeldInstance<HeldThing>::Claim claim;
+};
+
+TEST(Instance, HeldManagerServesWhileItLives) {
+    World world;
+    EXPECT_EQ(HeldInstance<HeldThing>::Get(), nullptr);
+    auto first = std::make_unique<HeldThing>();
+    HeldThing second;
+    first->Init();
+    second.Init();  // the first keeps it
+    EXPECT_EQ(HeldInstance<HeldThing>::Get(), first.get());
+    EXPECT_FALSE(second.claim);
+    first.reset();
+    EXPECT_EQ(HeldInstance<HeldThing>::Get(), nullptr);
+    second.Init();
+    EXPECT_EQ(HeldInstance<HeldThing>::Get(), &second);
+    {
+        World inner;
+        EXPECT_EQ(HeldInstance<HeldThing>::Get(), nullptr);
+    }
+}
+
 }  // namespace
 }  // namespace engine
