@@ -17,7 +17,7 @@ void AmbientSoundPoint::Start() {
     SoundManager& sound = SoundManager::instance();
     currentVolume = sound.GetSoundValue();
     // The event comes before the new value is stored: the zone multiplies the old value in.
-    sound.AddValueChangeListener(SoundManager::SoundType::GameSound, *this, [this](float value) {
+    volumeSubscription = sound.AddValueChangeListener(SoundManager::SoundType::GameSound, [this](float value) {
         currentVolume = SoundManager::instance().GetSoundValue() * value;
     });
     Invoke("SetUp", 0.5f, [this] { SetUp(); });

@@ -6,6 +6,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/behaviour.h"
+#include "engine/core/event.h"
 #include "engine/core/ref.h"
 #include "engine/math/types.h"
 #include "engine/physics/box_collider.h"
@@ -80,6 +81,7 @@ private:
     bool muting = false;
     std::vector<engine::Ref<AmbientSoundPoint>> ambientSoundPoints;
     float currentVolume = 1;
+    engine::Subscription volumeSubscription;
 };
 
 }  // namespace game::core

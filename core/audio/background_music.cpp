@@ -12,12 +12,6 @@
 
 namespace game::core {
 
-BackgroundMusic::~BackgroundMusic() {
-    if (instance != this) return;
-    instance = nullptr;
-    if (sceneListener != 0) engine::SceneManager::SceneLoaded().Remove(sceneListener);
-}
-
 bool BackgroundMusic::DecidePlayClips() {
     engine::Scene* active = engine::SceneManager::GetActiveScene();
     return active != nullptr && active->Name() == "Menu" &&
@@ -26,7 +20,7 @@ bool BackgroundMusic::DecidePlayClips() {
 
 void BackgroundMusic::Awake() {
     playClips = DecidePlayClips();
-    if (instance != nullptr && instance != this) {
+    if (!engine::Instance<BackgroundMusic>::ClaimFirst(*this)) {
         engine::Destroy(&GetGameObject());
         return;
     }
@@ -34,11 +28,10 @@ void BackgroundMusic::Awake() {
     _thisAudio.Reset(GetGameObject().GetComponent<engine::AudioSource>());
     SoundManager& sound = SoundManager::instance();
     if (engine::AudioSource* source = _thisAudio.Get()) source->volume = sound.GetMusicValue();
-    musicListener = sound.AddValueChangeListener(SoundManager::SoundType::Music, *this, [this](float value) {
+    musicListener = sound.AddValueChangeListener(SoundManager::SoundType::Music, [this](float value) {
         if (engine::AudioSource* source = _thisAudio.Get()) source->volume = MusicVolumeFactor * value;
     });
-    instance = this;
-    sceneListener = engine::SceneManager::SceneLoaded().Add([this](engine::Scene&, engine::LoadSceneMode) {
+    sceneListener = engine::SceneManager::SceneLoaded().Join([this](engine::Scene&, engine::LoadSceneMode) {
         playClips = DecidePlayClips();
         if (engine::AudioSource* source = _thisAudio.Get()) source->Stop();
     });

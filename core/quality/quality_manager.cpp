@@ -7,7 +7,6 @@
 #include "city/traffic/traffic_slider.h"
 #include "core/persistence/base_profile.h"
 #include "core/quality/waiting_panel_controller.h"
-#include "core/scenes/manager_missing_error.h"
 #include "engine/core/world.h"
 #include "engine/render/render_settings.h"
 #include "services/analytics/fir_helper.h"
@@ -32,15 +31,6 @@ int32_t LimitCount(int32_t value, int32_t max) {
 }
 
 }  // namespace
-
-QualityManager::~QualityManager() {
-    if (instance == this) instance = nullptr;
-}
-
-QualityManager& QualityManager::Instance() {
-    if (instance == nullptr) throw ManagerMissingError("QualityManager is not initialized");
-    return *instance;
-}
 
 engine::Event<>& QualityManager::updateQuality() {
     return State().updateQuality;
@@ -120,8 +110,9 @@ void QualityManager::SetQuality(int level, int farClip, bool change) {
     if (change) {
         auto settle = [] {
             ChangeFog(false);
-            if (camera_controls::CameraManager::Instance() != nullptr && instance != nullptr)
-                instance->ChangeCameraCliping();
+            QualityManager* manager = engine::Instance<QualityManager>::Get();
+            if (camera_controls::CameraManager::Instance() != nullptr && manager != nullptr)
+                manager->ChangeCameraCliping();
         };
         if (WaitingPanelController* panel = WaitingPanelController::Instance())
             panel->StartWaiting(settle);

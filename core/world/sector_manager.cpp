@@ -29,19 +29,9 @@ std::vector<int> Minus(const std::vector<int>& a, const std::vector<int>& b) {
 
 SectorManager::SectorManager(engine::GameObject& owner) : Behaviour(owner) {}
 
-SectorManager::~SectorManager() {
-    if (instance == this) instance = nullptr;
-}
-
-SectorManager& SectorManager::Instance() {
-    if (instance == nullptr) throw ManagerMissingError("SectorManager is not initialized");
-    return *instance;
-}
-
 void SectorManager::Awake() {
     // A second manager takes no part.
-    if (instance != nullptr) return;
-    instance = this;
+    if (!engine::Instance<SectorManager>::ClaimFirst(*this)) return;
     active = true;
     sectorUpdateProc = std::make_unique<SlowUpdateProc>([this] { SectorStatusUpdate(); }, 1.0f);
     viewerSector = GetSector(DynamicWorldCenter());

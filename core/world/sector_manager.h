@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "core/scenes/manager_missing_error.h"
 #include "core/utilities/slow_update_proc.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/event.h"
+#include "engine/core/instance.h"
 #include "engine/core/ref.h"
 #include "engine/core/transform.h"
 #include "engine/math/types.h"
@@ -25,11 +25,12 @@ public:
     static constexpr float ExtraSectorsAtVelocity = 15.0f;
 
     explicit SectorManager(engine::GameObject& owner);
-    ~SectorManager() override;
 
-    // The single manager; throws ManagerMissingError when none has been created.
-    static SectorManager& Instance();
-    static bool InstanceExists() { return instance != nullptr; }
+    // The single manager; throws engine::InstanceMissing when none has been created.
+    static SectorManager& Instance() {
+        return engine::Instance<SectorManager>::Require("SectorManager is not initialized");
+    }
+    static bool InstanceExists() { return engine::Instance<SectorManager>::Exists(); }
 
     // The sector of a point (x and z only); -1 off the grid (logged unless on the far edge).
     int GetSector(const engine::Vector3& point) const;
@@ -84,7 +85,6 @@ protected:
     void FixedUpdate() override;
 
 private:
-    static inline SectorManager* instance = nullptr;
     bool active = false;
     std::unique_ptr<SlowUpdateProc> sectorUpdateProc;
     int viewerSector = -1;

@@ -15,15 +15,6 @@ namespace game::core {
 
 StashManager::StashManager(engine::GameObject& owner) : Behaviour(owner) {}
 
-StashManager::~StashManager() {
-    if (instance == this) instance = nullptr;
-}
-
-StashManager* StashManager::Instance() {
-    if (instance == nullptr) instance = engine::FindObjectOfType<StashManager>();
-    return instance;
-}
-
 void StashManager::Start() {
     if (!SectorManager::InstanceExists()) {
         engine::Log::Error("StashManager: no sector manager in the scene");

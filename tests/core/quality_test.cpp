@@ -14,7 +14,6 @@
 #include "core/quality/quality_manager.h"
 #include "core/quality/quality_slider.h"
 #include "core/quality/waiting_panel_controller.h"
-#include "core/scenes/manager_missing_error.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
@@ -114,7 +113,7 @@ TEST(QualityManagerTest, TrafficCountsAreLimitedWhenStored) {
 
 TEST(QualityManagerTest, InstanceIsRequired) {
     engine::World world;
-    EXPECT_THROW(QualityManager::Instance(), ManagerMissingError);
+    EXPECT_THROW(QualityManager::Instance(), engine::InstanceMissing);
 }
 
 TEST(QualityWidgetsTest, ButtonMarksTheCurrentLevelAndSliderShowsTheStoredClip) {

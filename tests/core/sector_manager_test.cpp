@@ -136,7 +136,7 @@ TEST(SectorManagerTest, DeathSwitchesTheBlockOffThenOnAgain) {
 
 TEST(SectorManagerTest, InstanceIsRequired) {
     engine::World world;
-    EXPECT_THROW(SectorManager::Instance(), ManagerMissingError);
+    EXPECT_THROW(SectorManager::Instance(), engine::InstanceMissing);
 }
 
 TEST(StashManagerTest, SwitchesPlacedObjectsWithTheirSectors) {

@@ -119,7 +119,7 @@ TEST_F(RegistryTest, PlayerKillsPayExperienceUnlessTheVictimIsAFriend) {
 TEST_F(RegistryTest, APlayerKillWithoutFactionsIsASceneFault) {
     auto& gangster = Npc("Gangster", Faction::Gang, kZero);
     engine::DestroyImmediate(&factions->GetGameObject());
-    EXPECT_THROW(gangster.Die(body), city::FactionsManagerMissing);
+    EXPECT_THROW(gangster.Die(body), engine::InstanceMissing);
 }
 
 TEST_F(RegistryTest, PlayerIsTheFirstLocalHumanStillThere) {
