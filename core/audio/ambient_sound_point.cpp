@@ -13,7 +13,7 @@
 namespace game::core {
 
 void AmbientSoundPoint::Start() {
-    ambiantSoundLayer = engine::LayerMask::NameToLayer(AmbiantSoundLayerName);
+    ambiantSoundLayer() = engine::LayerMask::NameToLayer(AmbiantSoundLayerName);
     SoundManager& sound = SoundManager::instance();
     currentVolume = sound.GetSoundValue();
     // The event comes before the new value is stored: the zone multiplies the old value in.
@@ -32,7 +32,7 @@ void AmbientSoundPoint::SetUp() {
     ambientSoundPoints.clear();
     for (AmbientSoundPoint* zone : GetGameObject().GetComponentsInChildren<AmbientSoundPoint>(true))
         ambientSoundPoints.emplace_back(zone);
-    if (ambiantSoundLayer >= 0) GetGameObject().SetLayer(ambiantSoundLayer);
+    if (ambiantSoundLayer() >= 0) GetGameObject().SetLayer(ambiantSoundLayer());
     PoolManager* pools = PoolManager::Instance();
     for (size_t i = 0; i < AmbientPoints.size(); ++i) {
         AmbientPoint& point = AmbientPoints[i];

@@ -7,6 +7,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/event.h"
+#include "engine/core/instance.h"
 #include "engine/core/ref.h"
 #include "engine/math/types.h"
 #include "engine/physics/box_collider.h"
@@ -42,8 +43,10 @@ public:
     static constexpr float MuteLerpSpeed = 0.5f;
     static constexpr float MuteLerpSensitivity = 0.9f;
     static constexpr float SwithOfset = 20;
-    static inline int ambiantSoundLayer = -1;
-    static inline bool AllGizmos = false;
+    // The zones' layer (-1 until the first zone starts) and the editor's drawing switch, kept
+    // by the current World.
+    static int& ambiantSoundLayer() { return engine::Instance<Shared>::Require().ambiantSoundLayer; }
+    static bool& AllGizmos() { return engine::Instance<Shared>::Require().AllGizmos; }
 
     using Behaviour::Behaviour;
 
@@ -72,6 +75,11 @@ protected:
     void OnTriggerExit(engine::Collider& other) override;
 
 private:
+    struct Shared {
+        int ambiantSoundLayer = -1;
+        bool AllGizmos = false;
+    };
+
     void SetUp();
     void StartSounds();
     void StopSounds();

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/game_object.h"
-#include "engine/core/world.h"
+#include "engine/core/instance.h"
 #include "engine/input/input.h"
 
 namespace game::core {
@@ -11,13 +11,12 @@ namespace game::core {
 namespace {
 
 // The list lives with its World, like every other piece of game state.
-struct BackButtons : engine::WorldModule {
-    explicit BackButtons(engine::World&) {}
+struct BackButtons {
     std::vector<engine::Ref<engine::Button>> s_Buttons;
 };
 
 std::vector<engine::Ref<engine::Button>>& List() {
-    return engine::World::Current().Module<BackButtons>().s_Buttons;
+    return engine::Instance<BackButtons>::Require().s_Buttons;
 }
 
 }  // namespace

@@ -19,8 +19,8 @@ int PerformanceDetecting::SystemMemorySize() {
 }
 
 void PerformanceDetecting::Start() {
-    if (!isCheck) return;
-    isCheck = false;
+    if (!isCheck()) return;
+    isCheck() = false;
     startTesting = true;
     const int memory = SystemMemorySize();
     engine::Log::Info(fmt::format("ResultToMidQuality: mem={0}", memory));

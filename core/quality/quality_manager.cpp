@@ -7,7 +7,7 @@
 #include "city/traffic/traffic_slider.h"
 #include "core/persistence/base_profile.h"
 #include "core/quality/waiting_panel_controller.h"
-#include "engine/core/world.h"
+#include "engine/core/instance.h"
 #include "engine/render/render_settings.h"
 #include "services/analytics/fir_helper.h"
 
@@ -16,14 +16,13 @@ namespace game::core {
 namespace {
 
 // What the manager keeps for the whole run of a World.
-struct QualityState : engine::WorldModule {
-    explicit QualityState(engine::World&) {}
+struct QualityState {
     engine::Event<> updateQuality;
     int shaderLod = 900;
 };
 
 QualityState& State() {
-    return engine::World::Current().Module<QualityState>();
+    return engine::Instance<QualityState>::Require();
 }
 
 int32_t LimitCount(int32_t value, int32_t max) {

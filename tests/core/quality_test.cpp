@@ -164,7 +164,6 @@ struct Detection {
     std::vector<ScriptedTest*> tests;
 
     explicit Detection(int groups, int memoryMb = 2048) {
-        PerformanceDetecting::isCheck = true;
         engine::Settings::SetInt("standin_system_memory_mb", memoryMb);
         engine::GameObject& object = engine::GameObject::Create("Detecting");
         detecting = &object.AddComponent<PerformanceDetecting>();
@@ -217,8 +216,21 @@ TEST(PerformanceDetectingTest, LittleMemoryConcludesAtOnceAsSlowWithoutStoring) 
     EXPECT_EQ(StoredInt("QualityLevel"), 6);
     EXPECT_TRUE(d.log.Contains("quality_slow"));
     EXPECT_FALSE(d.Detected());
-    // The run happens once per process.
-    EXPECT_FALSE(PerformanceDetecting::isCheck);
+    // The run happens once per World.
+    EXPECT_FALSE(PerformanceDetecting::isCheck());
+}
+
+TEST(PerformanceDetectingTest, RunsOncePerWorldAndAgainInTheNext) {
+    for (int run = 0; run < 2; ++run) {
+        engine::World world;
+        engine::Settings::SetInt("standin_system_memory_mb", 2048);
+        auto& first = engine::GameObject::Create("First").AddComponent<PerformanceDetecting>();
+        world.Step();
+        auto& second = engine::GameObject::Create("Second").AddComponent<PerformanceDetecting>();
+        world.Step();
+        EXPECT_TRUE(first.startTesting) << "run " << run;
+        EXPECT_FALSE(second.startTesting) << "run " << run;
+    }
 }
 
 TEST(PerformanceDetectingTest, ATestInTwoGroupsKeepsItsSecondScore) {
