@@ -133,7 +133,7 @@ int main(int argc, char** argv) {
         engine::World world(worldOptions);
         if (!options.story.empty() && !ApplyStory(world, options.story)) return 2;
         content::Register(world);
-        world.scenes.sceneLoaded.Add(
+        engine::Subscription loadedLine = world.scenes.sceneLoaded.Join(
             [](engine::Scene& s, engine::LoadSceneMode) { engine::Log::Info("scene " + s.Name() + " loaded"); });
         engine::Log::Info("brannic starting; data in " + options.dataDir);
         engine::SceneManager::LoadScene(content::FirstScene());

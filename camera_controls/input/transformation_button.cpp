@@ -30,10 +30,10 @@ void TransformationButton::Awake() {
         return;
     }
     engine::Ref<TransformationButton> self(this);
-    eventTrigger->AddListener(engine::EventTriggerType::PointerDown, [self](engine::BaseEventData&) {
+    pressJoin_ = eventTrigger->Join(engine::EventTriggerType::PointerDown, [self](engine::BaseEventData&) {
         if (self) self->Press();
     });
-    eventTrigger->AddListener(engine::EventTriggerType::PointerUp, [self](engine::BaseEventData&) {
+    releaseJoin_ = eventTrigger->Join(engine::EventTriggerType::PointerUp, [self](engine::BaseEventData&) {
         if (self) self->Release();
     });
 }

@@ -57,6 +57,7 @@ private:
     bool GroupEnded() const;
     void Conclude(float score);
     std::vector<const PerformanceTest*> listened;
+    std::vector<engine::Subscription> testJoins;
 };
 
 }  // namespace game::core

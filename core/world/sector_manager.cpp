@@ -37,10 +37,10 @@ void SectorManager::Awake() {
     viewerSector = GetSector(DynamicWorldCenter());
     activeSectors = GetAroundSectors(viewerSector);
     if (IsDebug) {
-        activateSectors.Add([this](const std::vector<int>& s) { debugActiveSectors = s; });
+        debugJoins.push_back(AddOnActivateListener([this](const std::vector<int>& s) { debugActiveSectors = s; }));
         // The debug keeper replaces every other deactivation listener.
         deactivateSectors.Clear();
-        deactivateSectors.Add([this](const std::vector<int>& s) { debugDeactiveSectors = s; });
+        debugJoins.push_back(AddOnDeactivateListener([this](const std::vector<int>& s) { debugDeactiveSectors = s; }));
     }
 }
 

@@ -43,8 +43,13 @@ public:
     // Appends the active sectors and then the viewer's to the list (not cleared).
     void GetAllActiveSectorsNonAlloc(std::vector<int>& list) const;
 
-    void AddOnActivateListener(SectorStatusChange::Handler listener) { activateSectors.Add(std::move(listener)); }
-    void AddOnDeactivateListener(SectorStatusChange::Handler listener) { deactivateSectors.Add(std::move(listener)); }
+    // Join the activation or deactivation listeners for as long as the subscription lives.
+    [[nodiscard]] engine::Subscription AddOnActivateListener(SectorStatusChange::Handler listener) {
+        return activateSectors.Join(std::move(listener));
+    }
+    [[nodiscard]] engine::Subscription AddOnDeactivateListener(SectorStatusChange::Handler listener) {
+        return deactivateSectors.Join(std::move(listener));
+    }
     // The player died: the next update switches every active sector off, the one after on.
     void PlayerDieEvent() { refreshSectors = true; }
 
@@ -93,6 +98,7 @@ private:
     engine::Vector3 dynamicWorldCenterOld{0};
     bool centerBound = false;
     bool refreshSectors = false;
+    std::vector<engine::Subscription> debugJoins;
 };
 
 }  // namespace game::core

@@ -29,13 +29,8 @@ void StashManager::Start() {
         objectsMap[sector].push_back(ref);
         object->SetActive(std::find(active.begin(), active.end(), sector) != active.end());
     }
-    engine::Ref<StashManager> self(this);
-    sectors.AddOnActivateListener([self](const std::vector<int>& s) {
-        if (self) self->SectorsToUnstash(s);
-    });
-    sectors.AddOnDeactivateListener([self](const std::vector<int>& s) {
-        if (self) self->SectorsToStash(s);
-    });
+    unstashJoin = sectors.AddOnActivateListener([this](const std::vector<int>& s) { SectorsToUnstash(s); });
+    stashJoin = sectors.AddOnDeactivateListener([this](const std::vector<int>& s) { SectorsToStash(s); });
     ObjectsToManage.clear();
 }
 

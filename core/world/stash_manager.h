@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/behaviour.h"
+#include "engine/core/event.h"
 #include "engine/core/instance.h"
 #include "engine/core/ref.h"
 
@@ -43,6 +44,8 @@ private:
     void ToggleSectorsObjects(const std::vector<int>& sectors, bool state);
 
     std::map<int, std::vector<engine::Ref<engine::GameObject>>> objectsMap;
+    engine::Subscription unstashJoin;
+    engine::Subscription stashJoin;
 };
 
 // Offers the authoring step on the stash's own object.

@@ -260,7 +260,8 @@ TEST(PerformanceTestsTest, ProcessorTestRunsOnItsBuiltInTextAndEnds) {
     cpu.Init();
     cpu.clockMs = [&clock] { return clock += 5; };  // each pass takes 5 ms
     std::vector<float> scores;
-    cpu.EndTestingEvent.Add([&](float score, PerformanceTest*) { scores.push_back(score); });
+    engine::Subscription join1 =
+        cpu.EndTestingEvent.Join([&](float score, PerformanceTest*) { scores.push_back(score); });
     world.RunFor(1);
     ASSERT_EQ(scores.size(), 1u);
     EXPECT_FLOAT_EQ(scores[0], 90.0f);  // 100 - 2 x 5 ms
@@ -272,7 +273,8 @@ TEST(PerformanceTestsTest, FrameTestScoresTheFrameRateAgainstItsTarget) {
     FpsTest& fps = engine::GameObject::Create("Fps").AddComponent<FpsTest>();
     fps.DetectingTime = 2;
     std::vector<float> scores;
-    fps.EndTestingEvent.Add([&](float score, PerformanceTest*) { scores.push_back(score); });
+    engine::Subscription join2 =
+        fps.EndTestingEvent.Join([&](float score, PerformanceTest*) { scores.push_back(score); });
     fps.Init();
     world.RunFor(3);
     ASSERT_EQ(scores.size(), 1u);
@@ -292,7 +294,8 @@ TEST(PerformanceTestsTest, CreationTestKeepsItsLimitAndCountsFailures) {
     test.DetectingTime = 0.4f;  // 100 a second: five a physics step
     test.Result = 1000;
     std::vector<float> scores;
-    test.EndTestingEvent.Add([&](float score, PerformanceTest*) { scores.push_back(score); });
+    engine::Subscription join3 =
+        test.EndTestingEvent.Join([&](float score, PerformanceTest*) { scores.push_back(score); });
     test.Init();
     EXPECT_FLOAT_EQ(test.Counter, 2.0f);
     world.RunFor(2);
