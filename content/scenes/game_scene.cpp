@@ -24,9 +24,12 @@ namespace content {
 
 namespace {
 
-// The two modes' module roots; their modules come with the subsystems that own them.
+// The two modes' module root templates; their modules come with the subsystems that own them.
+constexpr const char* kToiletModeRoot = "ToiletModeRoot";
+constexpr const char* kTransformerModeRoot = "TransformerModeRoot";
+
 void RegisterModeRoots(engine::World& world) {
-    for (const char* name : {"ToiletModeRoot", "TransformerModeRoot"}) {
+    for (const char* name : {kToiletModeRoot, kTransformerModeRoot}) {
         if (world.prefabs.Has(name)) continue;
         world.prefabs.Register(name, [name]() -> engine::GameObject& {
             engine::GameObject& root = engine::GameObject::Create(name);
@@ -38,7 +41,7 @@ void RegisterModeRoots(engine::World& world) {
 
 void BuildCameras() {
     engine::GameObject& main = engine::GameObject::Create("Main Camera");
-    main.SetTag("MainCamera");
+    main.SetTag(engine::Camera::MainCameraTag);
     main.GetTransform().SetPosition({0, 2, -5});
     engine::Camera& mainCamera = main.AddComponent<engine::Camera>();
     main.AddComponent<engine::AudioListener>();
@@ -83,8 +86,8 @@ void RegisterGameScene(engine::World& world) {
                 [&](game::core::GameManager& m) { m.extraMissionGamePlay = &mission; });
         engine::GameObject::Create("GameMaster")
             .AddComponentWith<game::core::GameMaster>([](game::core::GameMaster& m) {
-                m.gameRoots.push_back({game::core::EGameMode::ZorvikToiletTPS, {"ToiletModeRoot"}});
-                m.gameRoots.push_back({game::core::EGameMode::Transformer, {"TransformerModeRoot"}});
+                m.gameRoots.push_back({game::core::EGameMode::ZorvikToiletTPS, {kToiletModeRoot}});
+                m.gameRoots.push_back({game::core::EGameMode::Transformer, {kTransformerModeRoot}});
             });
         BuildCameras();
         BuildSound();
@@ -96,7 +99,7 @@ void RegisterGameScene(engine::World& world) {
         engine::GameObject::Create("QualityManager").AddComponent<game::core::QualityManager>();
         auto& switcher =
             engine::GameObject::Create("SwitchSceneManager").AddComponent<game::core::SwitchSceneManager>();
-        if (engine::GameObject* canvas = engine::GameObject::Find("LoadingCanvas"))
+        if (engine::GameObject* canvas = engine::GameObject::Find(kLoadingCanvas))
             switcher.loader = canvas->GetComponent<game::core::AsyncSceneLoader>();
     });
 }

@@ -10,10 +10,15 @@
 
 namespace content {
 
+namespace {
+// The template the creation test makes copies of.
+constexpr const char* kDetectionCube = "DetectionCube";
+}  // namespace
+
 void RegisterPerformanceDetectingScene(engine::World& world) {
-    if (!world.prefabs.Has("DetectionCube")) {
-        world.prefabs.Register("DetectionCube",
-                               []() -> engine::GameObject& { return engine::GameObject::Create("DetectionCube"); });
+    if (!world.prefabs.Has(kDetectionCube)) {
+        world.prefabs.Register(kDetectionCube,
+                               []() -> engine::GameObject& { return engine::GameObject::Create(kDetectionCube); });
     }
     const std::string name = game::core::Constants::SceneName(game::core::Constants::Scenes::PerformanceDetecting);
     world.scenes.Register(name, [](engine::Scene&) {
@@ -27,7 +32,7 @@ void RegisterPerformanceDetectingScene(engine::World& world) {
         create.InstantiateObjectsCount = 60;
         create.MaxObjectOnScene = 30;
         create.Result = 100;
-        create.InstantiateObjects = {{"DetectionCube"}};
+        create.InstantiateObjects = {{kDetectionCube}};
         for (int i = 0; i < 3; ++i) {
             engine::GameObject& point = engine::GameObject::Create("Point" + std::to_string(i));
             point.GetTransform().SetPosition({static_cast<float>(i) * 4 - 4, 0, 10});

@@ -5,6 +5,7 @@
 #include "core/audio/radio_manager.h"
 #include "core/audio/sound_manager.h"
 #include "core/persistence/base_profile.h"
+#include "core/scenes/constants.h"
 #include "engine/core/game_object.h"
 #include "engine/math/rng.h"
 #include "engine/scenes/scene_system.h"
@@ -14,7 +15,7 @@ namespace game::core {
 
 bool BackgroundMusic::DecidePlayClips() {
     engine::Scene* active = engine::SceneManager::GetActiveScene();
-    return active != nullptr && active->Name() == "Menu" &&
+    return active != nullptr && active->Name() == Constants::SceneName(Constants::Scenes::Menu) &&
            BaseProfile::ResolveValue<bool>("PerformanceDetected", false);
 }
 

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "core/persistence/base_profile.h"
+#include "core/scenes/constants.h"
 #include "engine/core/game_object.h"
 #include "engine/scenes/scene.h"
 #include "engine/scenes/scene_system.h"
@@ -31,7 +32,9 @@ constexpr PlayerInfoType kNotClearedInfo[] = {PlayerInfoType::AllReceivedGems, P
                                               PlayerInfoType::TotalSpentMoney, PlayerInfoType::TotalTimeInGame};
 
 bool IsGameOrMenu(const engine::Scene& scene) {
-    return scene.Name() == "Game" || scene.Name() == "Menu";
+    using core::Constants;
+    return scene.Name() == Constants::SceneName(Constants::Scenes::Game) ||
+           scene.Name() == Constants::SceneName(Constants::Scenes::Menu);
 }
 
 // A float result as a whole number, truncated toward zero and kept inside the int range.
@@ -215,7 +218,7 @@ void PlayerInfoManager::OnSceneLoaded(engine::Scene& scene) {
         const int change = Item(PlayerInfoType::Money).GetLastValueChange();
         if (change >= 0) ChangeInfoValue(PlayerInfoType::TotalReceivedMoney, change, false);
     }));
-    if (scene.Name() == "Game") {
+    if (scene.Name() == core::Constants::SceneName(core::Constants::Scenes::Game)) {
         if (interface::UIGame* ui = interface::UIGame::Instance()) {
             pausePanelSubscription = ui->OnPausePanelOpen.Join([this] { OnPausePanelOpen(); });
         }
