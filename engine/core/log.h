@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include <spdlog/fmt/fmt.h>
+#include <fmt/core.h>
 
 namespace engine {
 
