@@ -37,10 +37,13 @@ void AmbientSoundPoint::SetUp() {
     for (size_t i = 0; i < AmbientPoints.size(); ++i) {
         AmbientPoint& point = AmbientPoints[i];
         engine::GameObject* object = nullptr;
-        if (pools != nullptr && AmbiantPointPrefab.IsSet())
-            object = &pools->GetFromPool(AmbiantPointPrefab, GetTransform().Position(), GetTransform().Rotation());
-        else
+        if (pools != nullptr && AmbiantPointPrefab.IsSet()) {
+            object = pools->TryGetFromPool(AmbiantPointPrefab, GetTransform().Position(), GetTransform().Rotation());
+            // A full pool leaves this sound silent; the zone's other sounds still play.
+            if (object == nullptr) continue;
+        } else {
             object = &engine::GameObject::Create();
+        }
         object->GetTransform().SetParent(pointsParent.Get(), true);
         object->GetTransform().SetPosition(GetTransform().Position());
         object->SetName(GetGameObject().Name() + "_" + std::to_string(i));
