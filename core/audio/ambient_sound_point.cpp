@@ -16,10 +16,10 @@ void AmbientSoundPoint::Start() {
     ambiantSoundLayer = engine::LayerMask::NameToLayer(AmbiantSoundLayerName);
     SoundManager& sound = SoundManager::instance();
     currentVolume = sound.GetSoundValue();
-    // The event comes before the new value is stored: the zone multiplies the old value in.
-    sound.AddValueChangeListener(SoundManager::SoundType::GameSound, *this, [this](float value) {
-        currentVolume = SoundManager::instance().GetSoundValue() * value;
-    });
+    // The event carries the new value (0 while game sound is muted) before it is stored, so the
+    // zone follows the value itself; multiplying the stored one in would square the setting.
+    sound.AddValueChangeListener(SoundManager::SoundType::GameSound, *this,
+                                 [this](float value) { currentVolume = value; });
     Invoke("SetUp", 0.5f, [this] { SetUp(); });
 }
 

@@ -211,11 +211,23 @@ TEST(AmbientSoundPointTest, SwellsInsideFadesAtTheRimAndStopsOutside) {
 TEST(AmbientSoundPointTest, MutedGameSoundEndsAFadeAtOnce) {
     Zone z;
     SoundManager::instance().SetSoundValue(0.5f);
-    EXPECT_FLOAT_EQ(z.zone->ZoneVolume(), 1.0f * 0.5f);  // the value before the change, times the new one
+    EXPECT_FLOAT_EQ(z.zone->ZoneVolume(), 0.5f);
     SoundManager::instance().SetGameSoundMuted(true);
     EXPECT_EQ(z.zone->ZoneVolume(), 0.0f);
     EXPECT_TRUE(z.zone->Fade(true));
     EXPECT_EQ(z.Source()->volume, 0.0f);
+}
+
+TEST(AmbientSoundPointTest, TheZoneFollowsTheSoundSettingWithoutSquaringIt) {
+    Zone z;
+    SoundManager& sound = SoundManager::instance();
+    sound.SetSoundValue(0.5f);
+    // A pause and resume, and the settings screen, set the same value again.
+    sound.SetGameSoundMuted(true);
+    sound.SetGameSoundMuted(false);
+    EXPECT_FLOAT_EQ(z.zone->ZoneVolume(), 0.5f);
+    sound.SetSoundValue(0.5f);
+    EXPECT_FLOAT_EQ(z.zone->ZoneVolume(), 0.5f);
 }
 
 TEST(AmbientSoundPointTest, AFullPoolSkipsOnlyTheSoundsThatFindNoObject) {
