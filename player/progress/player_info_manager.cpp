@@ -196,6 +196,12 @@ void PlayerInfoManager::OnChanged(PlayerInfoType type, int previous) {
     for (const auto& listener : listeners) listener(value);
 }
 
+void PlayerInfoManager::SaveInfoValue(PlayerInfoType type) {
+    InfoItem& item = InfoItems[type];
+    core::BaseProfile::StoreValue(int32_t{item.Value()}, KeyOf(type));
+    item.OnValueSave();
+}
+
 void PlayerInfoManager::SaveAllInfoValues() {
     if (instance_ != this) return;
     for (const auto& [type, item] : InfoItems) core::BaseProfile::StoreValue(int32_t{item.Value()}, KeyOf(type));

@@ -215,6 +215,15 @@ TEST_F(LevelTest, OneLargeGainPassesSeveralLevels) {
     EXPECT_EQ(effects, 1);
 }
 
+TEST_F(LevelTest, ALevelUpWritesTheExperienceItLowersWithTheLevel) {
+    levels->AddExperience(1050, false);
+    EXPECT_EQ(BaseProfile::ResolveValueWitoutDefault<int32_t>("ExperiencePlayerInfo"), 1050);
+    levels->AddExperience(100, false);
+    ASSERT_EQ(PlayerInfoManager::Level(), 2);
+    EXPECT_EQ(BaseProfile::ResolveValueWitoutDefault<int32_t>("LvLPlayerInfo"), 2);
+    EXPECT_EQ(BaseProfile::ResolveValueWitoutDefault<int32_t>("ExperiencePlayerInfo"), 50);
+}
+
 TEST_F(LevelTest, LevelUpEffectShowsWhenThePanelCloses) {
     auto& effect = engine::GameObject::Create("Effect");
     auto& enabler = engine::GameObject::Create("Enabler").AddComponentWith<OnLevelUpEffectEnabler>(
