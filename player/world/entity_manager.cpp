@@ -105,8 +105,8 @@ void EntityManager::OverallAlarm(HitEntity* disturber, HitEntity* victim, engine
     if (disturber == nullptr) return;
     const uint64_t key = Key(disturber);
     const float now = engine::Time::ScaledTime();
-    if (overallCallers.count(key) == 0) {
-        // The first alarm of a disturber always passes.
+    const bool first = overallCallers.count(key) == 0;
+    if (first) {
         overallCallers[key] = now - CallOverallReloadTime;
         if (core::PoolManager* pools = core::PoolManager::Instance()) {
             pools->AddBeforeReturnEvent(
@@ -114,7 +114,9 @@ void EntityManager::OverallAlarm(HitEntity* disturber, HitEntity* victim, engine
                                            "OverallAlarmCaller"});
         }
     }
-    if (now < overallCallers[key] + CallOverallReloadTime) return;
+    // The first alarm of a disturber always passes: in single precision now - 2 + 2 may round
+    // above now, so the throttle is not asked for it.
+    if (!first && now < overallCallers[key] + CallOverallReloadTime) return;
     engine::Ref<HitEntity> victimRef(victim);
     std::vector<engine::Ref<city::BaseStatusNPC>> found;
     for (city::BaseStatusNPC* npc : FindAllClosestNPCs(position, range, true)) found.emplace_back(npc);

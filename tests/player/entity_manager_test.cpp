@@ -15,6 +15,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
+#include "engine/time/time.h"
 #include "player/body/player.h"
 #include "player/body/player_manager.h"
 #include "player/progress/level_manager.h"
@@ -145,6 +146,21 @@ TEST_F(RegistryTest, OverallAlarmIsThrottledPerDisturber) {
     EXPECT_EQ(alarms["Coward"], 2);
     registry.OverallAlarm(nullptr, nullptr, kZero, 20);
     EXPECT_EQ(alarms["Coward"], 2);
+}
+
+TEST_F(RegistryTest, TheFirstOverallAlarmPassesAtAnyTime) {
+    Npc("Coward", Faction::Civilian, engine::Vector3(5, 0, 0), city::ActionType::Coward);
+    // Below 1 s of game time, now - 2 + 2 rounds above now in single precision.
+    int frame = 0;
+    int expected = 0;
+    for (int at : {6, 57, 300}) {  // frames: 0.1 s, 0.95 s, 5 s
+        RunSeconds(at - frame);
+        frame = at;
+        auto& disturber = Npc("Disturber" + std::to_string(at), Faction::Gang, engine::Vector3(1, 0, 0));
+        registry.OverallAlarm(&disturber, nullptr, kZero, 20);
+        ++expected;
+        EXPECT_EQ(alarms["Coward"], expected) << engine::Time::ScaledTime();
+    }
 }
 
 TEST_F(RegistryTest, AlarmRulesForPoliceCowardsAndTheVictimsFriends) {
