@@ -1,5 +1,6 @@
 #include "content/content.h"
 
+#include "content/picture/picture_kinds.h"
 #include "content/scenes/core_scenes.h"
 #include "content/scenes/scene_parts.h"
 #include "core/persistence/base_profile.h"
@@ -36,6 +37,8 @@ void Register(engine::World& world) {
     RegisterControlsParts(parts);
     RegisterAudioParts(parts);
     RegisterWorldParts(parts);
+    // What the top-down picture shows.
+    RegisterPictureKinds(PictureKinds::Of(world));
 }
 
 }  // namespace content
