@@ -28,8 +28,11 @@ SessionResult RunSession(const SessionOptions& options, const Story& story) {
     content::Register(world);
     StoryPlayer player(world, story);
     player.onPaused = [&recorder] { recorder.OnApplicationPaused(); };
-    engine::Subscription loaded = world.scenes.sceneLoaded.Join(
-        [](engine::Scene& s, engine::LoadSceneMode) { engine::Log::Info("scene " + s.Name() + " loaded"); });
+    engine::Subscription loaded =
+        world.scenes.sceneLoaded.Join([&world, &options](engine::Scene& s, engine::LoadSceneMode) {
+            engine::Log::Info("scene " + s.Name() + " loaded");
+            if (options.onSceneLoaded) options.onSceneLoaded(world, s.Name());
+        });
     engine::SceneManager::LoadScene(content::FirstScene());
     const int64_t total = static_cast<int64_t>(options.seconds / world.time.frameStep + 0.5);
     for (int64_t frame = 0; frame < total; ++frame) {

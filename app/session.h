@@ -1,11 +1,16 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
 #include "app/story.h"
 #include "engine/json/fields.h"
+
+namespace engine {
+class World;
+}
 
 namespace app {
 
@@ -15,6 +20,8 @@ struct SessionOptions {
     uint32_t seed = 1;
     std::string picture;  // where the top-down picture goes at the end; empty: none
     int pictureSize = 1024;
+    // Told of each scene as it loads, before the story's steps for it (tests set things up here).
+    std::function<void(engine::World&, const std::string&)> onSceneLoaded;
 };
 
 struct SessionResult {
