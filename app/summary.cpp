@@ -69,7 +69,7 @@ SessionRecorder::SessionRecorder(engine::World& world) : world_(world) {
         [this](engine::Scene& scene, engine::LoadSceneMode) { scenes_.push_back(scene.Name()); });
     playerKill_ = game::player::EntityManager::Instance().PlayerKillEvent.Join(
         [this](game::player::HitEntity*) { ++playerKills_; });
-    for (const char* name : {"Aim", "Fire", "Sprint", "Jump", "ShootRope"}) slots_.heldFrames[name] = 0;
+    for (const char* name : {"Aim", "Fire", "Sprint", "Jump", "Crouch", "ShootRope"}) slots_.heldFrames[name] = 0;
 }
 
 SessionRecorder::~SessionRecorder() = default;
@@ -86,11 +86,9 @@ void SessionRecorder::AfterFrame() {
     slots_.moveMax = std::max(slots_.moveMax, length);
     const engine::Vector2 look = input->GetInput(InputType::Rotate, engine::Vector2{0, 0});
     if (look.x != 0 || look.y != 0) ++slots_.lookFrames;
-    static constexpr std::pair<const char*, InputType> buttons[] = {{"Aim", InputType::Aim},
-                                                                    {"Fire", InputType::Fire},
-                                                                    {"Sprint", InputType::Sprint},
-                                                                    {"Jump", InputType::Jump},
-                                                                    {"ShootRope", InputType::ShootRope}};
+    static constexpr std::pair<const char*, InputType> buttons[] = {
+        {"Aim", InputType::Aim},   {"Fire", InputType::Fire},     {"Sprint", InputType::Sprint},
+        {"Jump", InputType::Jump}, {"Crouch", InputType::Crouch}, {"ShootRope", InputType::ShootRope}};
     for (const auto& [name, type] : buttons) {
         if (input->GetInput(type, false)) ++slots_.heldFrames[name];
     }

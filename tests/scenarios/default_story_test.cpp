@@ -43,7 +43,7 @@ TEST(Scenario, TheDefaultStoryPlaysWhatIsBuiltAndPlaysTheSameEveryTime) {
     EXPECT_GT(s["input"]["moveFrames"].get<int>(), 60);
     EXPECT_NEAR(s["input"]["moveMax"].get<double>(), 1.0, 1e-3);
     EXPECT_GT(s["input"]["lookFrames"].get<int>(), 0);
-    for (const char* button : {"Sprint", "Jump", "Aim", "Fire", "ShootRope"})
+    for (const char* button : {"Sprint", "Jump", "Crouch", "Aim", "Fire", "ShootRope"})
         EXPECT_GT(s["input"]["heldFrames"][button].get<int>(), 0) << button;
 
     // The application pause stored the wallet's keys with their values.
