@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "camera_controls/input/input_manager.h"
 #include "engine/core/game_object.h"
 
 namespace game::camera_controls {
@@ -17,6 +18,12 @@ CameraManager* CameraManager::Instance() {
 
 void CameraManager::Awake() {
     if (instance == nullptr) instance = this;
+}
+
+void CameraManager::Update() {
+    // The slots are filled before anything of this frame reads them. Until the camera modes
+    // come, there is no current mode whose absence would stop the fill.
+    InputManager::Instance().GameUpdate();
 }
 
 void CameraManager::SetCamerasClipDistance(int farClip) {

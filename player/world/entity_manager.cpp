@@ -81,8 +81,7 @@ void EntityManager::OnDeath(HitEntity* enemy) {
     PlayerManager* manager = PlayerManager::Instance();
     HitEntity* playerBody = manager != nullptr ? manager->Player.Get() : nullptr;
     const bool byPlayer = playerBody != nullptr && enemy->LastHitOwner.Get() == playerBody;
-    if (byPlayer && city::FactionsManager::Instance().GetRelations(playerBody->Faction, enemy->Faction) !=
-                        city::Relations::Friendly) {
+    if (byPlayer && RelationOfKill(*playerBody, *enemy) != city::Relations::Friendly) {
         if (LevelManager* levels = LevelManager::Instance()) {
             const float exp = enemy->ExperienceForAKill;
             const int whole = std::isfinite(exp) ? static_cast<int>(std::clamp(std::trunc(exp), -2.0e9f, 2.0e9f)) : 0;
@@ -94,6 +93,19 @@ void EntityManager::OnDeath(HitEntity* enemy) {
     if (byPlayer && !PlayerKillEvent.Empty()) PlayerKillEvent.Invoke(enemy);
     killedEntities.insert_or_assign(Key(enemy), engine::Ref<HitEntity>(enemy));
     enemies.erase(Key(enemy));
+}
+
+size_t EntityManager::KilledCount() const {
+    return killedEntities.size();
+}
+
+city::Relations EntityManager::RelationOfKill(const HitEntity& killer, const HitEntity& victim) {
+    // The entity is already marked dead: a missing manager must not leave the death half done.
+    if (!city::FactionsManager::InstanceExists()) {
+        engine::Log::Warning("EntityManager: no factions manager; the kill counts as neutral");
+        return city::Relations::Neutral;
+    }
+    return city::FactionsManager::Instance().GetRelations(killer.Faction, victim.Faction);
 }
 
 void EntityManager::SingleAlarm(HitEntity* disturber, HitEntity* victim) {
