@@ -13,31 +13,6 @@
 
 namespace app {
 
-bool NestedDeeperThan(std::string_view text, int maxDepth) {
-    int depth = 0;
-    bool inString = false;
-    bool escaped = false;
-    for (char c : text) {
-        if (inString) {
-            if (escaped)
-                escaped = false;
-            else if (c == '\\')
-                escaped = true;
-            else if (c == '"')
-                inString = false;
-            continue;
-        }
-        if (c == '"') {
-            inString = true;
-        } else if (c == '[' || c == '{') {
-            if (++depth > maxDepth) return true;
-        } else if (c == ']' || c == '}') {
-            --depth;
-        }
-    }
-    return false;
-}
-
 namespace {
 
 // A step's time: "at" seconds or "frame" frames; a length: "for" seconds or "frames".
@@ -125,14 +100,16 @@ std::optional<StoryStep> ReadStep(const engine::Json& json, double frameStep, st
 }  // namespace
 
 std::optional<Story> ParseStory(std::string_view text, const std::string& origin, double frameStep) {
-    // Refused before anything recurses over it.
-    if (NestedDeeperThan(text, MaxStoryDepth)) {
-        engine::Log::Error("story: " + origin + " nests deeper than " + std::to_string(MaxStoryDepth) +
-                           " levels; not loaded");
+    // Text nested too deep is refused by the parser before anything recurses over it, and the
+    // parser logs that refusal itself: one error line, not two.
+    std::string parseError;
+    auto json = engine::TryParseJson(text, &parseError, origin);
+    if (!json) {
+        const std::string tooDeep = "nested deeper than " + std::to_string(engine::kMaxJsonDepth) + " levels";
+        if (parseError != tooDeep) engine::Log::Error("story: " + origin + " is not JSON: " + parseError);
         return std::nullopt;
     }
-    auto json = engine::ParseJson(text, origin);
-    if (!json || !json->is_object()) {
+    if (!json->is_object()) {
         engine::Log::Error("story: " + origin + " is not a JSON object");
         return std::nullopt;
     }

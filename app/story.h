@@ -19,12 +19,6 @@ class Scene;
 
 namespace app {
 
-// Story files nested deeper than this are refused before anything walks them.
-inline constexpr int MaxStoryDepth = 64;
-
-// Whether JSON text nests arrays and objects deeper than maxDepth (strings are skipped).
-bool NestedDeeperThan(std::string_view text, int maxDepth);
-
 // One scripted action of the player, timed from the first load of its scene.
 struct StoryStep {
     enum class Kind {

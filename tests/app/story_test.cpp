@@ -38,12 +38,12 @@ TEST(Story, AFileNestedDeeperThanTheBoundIsRefusedWithOneError) {
     StoryFile deep(Nested(200000));
     EXPECT_FALSE(LoadStory(deep.path.string(), kFrame));
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "nests deeper than 64 levels"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "nested deeper than 64 levels"));
 
     log.Clear();
-    StoryFile atTheBound(Nested(MaxStoryDepth));
+    StoryFile atTheBound(Nested(engine::kMaxJsonDepth));
     EXPECT_TRUE(LoadStory(atTheBound.path.string(), kFrame));
-    StoryFile oneMore(Nested(MaxStoryDepth + 1));
+    StoryFile oneMore(Nested(engine::kMaxJsonDepth + 1));
     EXPECT_FALSE(LoadStory(oneMore.path.string(), kFrame));
     // Brackets inside strings are text, not nesting.
     StoryFile inText("{\"standin_device\": {\"name\": \"" + std::string(300, '[') + "\\\"" + "\"}}");
