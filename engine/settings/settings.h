@@ -17,7 +17,7 @@ public:
     static bool HasKey(const std::string& key);
     static void DeleteKey(const std::string& key);
     static void DeleteAll();
-    // Writes every change in one transaction.
+    // Writes every change in one transaction (inside a SaveScope, when the outermost one closes).
     static bool Save();
 };
 
