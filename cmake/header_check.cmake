@@ -1,16 +1,21 @@
 # What scripts/check needs to compile every header of the tree on its own: the compiler, then
-# the include paths and definitions of the test support library, which reaches every other
-# library (the game's when the tests are not built).
-if(TARGET test_support)
-  set(header_check_target test_support)
-else()
-  set(header_check_target content)
-endif()
-set(header_check_includes "$<TARGET_PROPERTY:${header_check_target},INCLUDE_DIRECTORIES>")
-set(header_check_definitions "$<TARGET_PROPERTY:${header_check_target},COMPILE_DEFINITIONS>")
-file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/header_check_flags.txt CONTENT
+# the include paths and definitions of a library. Headers of engine/ get the engine's own (its
+# private libraries included); every other header gets those of the test support library, which
+# reaches every other library (the content library's when the tests are not built).
+function(write_header_check_flags target file)
+  set(includes "$<TARGET_PROPERTY:${target},INCLUDE_DIRECTORIES>")
+  set(definitions "$<TARGET_PROPERTY:${target},COMPILE_DEFINITIONS>")
+  file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/${file} CONTENT
 "${CMAKE_CXX_COMPILER}
 -std=c++${CMAKE_CXX_STANDARD}
-$<$<BOOL:${header_check_includes}>:-I$<JOIN:${header_check_includes},\n-I>>
-$<$<BOOL:${header_check_definitions}>:-D$<JOIN:${header_check_definitions},\n-D>>
+$<$<BOOL:${includes}>:-I$<JOIN:${includes},\n-I>>
+$<$<BOOL:${definitions}>:-D$<JOIN:${definitions},\n-D>>
 ")
+endfunction()
+
+write_header_check_flags(engine header_check_engine_flags.txt)
+if(TARGET test_support)
+  write_header_check_flags(test_support header_check_flags.txt)
+else()
+  write_header_check_flags(content header_check_flags.txt)
+endif()

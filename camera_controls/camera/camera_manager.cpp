@@ -2,12 +2,19 @@
 
 #include <algorithm>
 
+#include "camera_controls/input/input_manager.h"
 #include "engine/core/game_object.h"
 
 namespace game::camera_controls {
 
 void CameraManager::Awake() {
     engine::Instance<CameraManager>::ClaimFirst(*this);
+}
+
+void CameraManager::Update() {
+    // The slots are filled before anything of this frame reads them. Until the camera modes
+    // come, there is no current mode whose absence would stop the fill.
+    InputManager::Instance().GameUpdate();
 }
 
 void CameraManager::SetCamerasClipDistance(int farClip) {

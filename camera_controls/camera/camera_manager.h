@@ -27,6 +27,8 @@ public:
 
 protected:
     void Awake() override;
+    // The frame step: the input manager fills the input slots first.
+    void Update() override;
 };
 
 }  // namespace game::camera_controls

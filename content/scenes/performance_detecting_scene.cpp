@@ -1,5 +1,6 @@
 #include "content/scenes/core_scenes.h"
 #include "content/scenes/detection_starter.h"
+#include "content/scenes/scene_parts.h"
 #include "core/quality/cpu_test.h"
 #include "core/quality/fps_test.h"
 #include "core/quality/instantiate_test.h"
@@ -10,18 +11,14 @@
 
 namespace content {
 
-namespace {
-// The template the creation test makes copies of.
-constexpr const char* kDetectionCube = "DetectionCube";
-}  // namespace
-
-void RegisterPerformanceDetectingScene(engine::World& world) {
-    if (!world.prefabs.Has(kDetectionCube)) {
-        world.prefabs.Register(kDetectionCube,
-                               []() -> engine::GameObject& { return engine::GameObject::Create(kDetectionCube); });
-    }
+void RegisterPerformanceDetectingParts(SceneParts& parts) {
     const std::string name = game::core::Constants::SceneName(game::core::Constants::Scenes::PerformanceDetecting);
-    world.scenes.Register(name, [](engine::Scene&) {
+    parts.Add(name, PartOrder::Managers, "detection", [](engine::Scene&) {
+        engine::World& world = engine::World::Current();
+        if (!world.prefabs.Has("DetectionCube")) {
+            world.prefabs.Register("DetectionCube",
+                                   []() -> engine::GameObject& { return engine::GameObject::Create("DetectionCube"); });
+        }
         engine::GameObject& root = engine::GameObject::Create("PerformanceDetecting");
         auto& fps = engine::GameObject::Create("FpsTest").AddComponent<game::core::FpsTest>();
         fps.DetectingTime = 2;
@@ -32,7 +29,7 @@ void RegisterPerformanceDetectingScene(engine::World& world) {
         create.InstantiateObjectsCount = 60;
         create.MaxObjectOnScene = 30;
         create.Result = 100;
-        create.InstantiateObjects = {{kDetectionCube}};
+        create.InstantiateObjects = {{"DetectionCube"}};
         for (int i = 0; i < 3; ++i) {
             engine::GameObject& point = engine::GameObject::Create("Point" + std::to_string(i));
             point.GetTransform().SetPosition({static_cast<float>(i) * 4 - 4, 0, 10});

@@ -172,6 +172,7 @@ void ContactReporter::ReportSide(Collider& self, Collider& other, Group group, P
     for (const Ref<Behaviour>& ref : targets) {
         Behaviour* target = ref.Get();
         if (target == nullptr || target->IsDestroying() || Gone(selfRef.Get()) || Gone(otherRef.Get())) continue;
+        const CallbackScope scope(target);
         try {
             if (pair.trigger) {
                 if (phase == Phase::Enter)

@@ -9,6 +9,7 @@
 #include "engine/core/game_object.h"
 #include "engine/scenes/scene.h"
 #include "engine/scenes/scene_system.h"
+#include "engine/settings/save_scope.h"
 #include "interface/hud/ui_game.h"
 
 namespace game::player {
@@ -170,8 +171,11 @@ engine::Subscription PlayerInfoManager::AddOnValueChangedEvent(PlayerInfoType ty
 
 void PlayerInfoManager::OnChanged(PlayerInfoType type, int previous) {
     InfoItem& item = InfoItems[type];
-    // Spending is written at once: money spent just before the app is killed must stay spent.
-    const bool spent = (type == PlayerInfoType::Money || type == PlayerInfoType::Gems) && item.Value() < previous;
+    // Spending is written at once: money, gems or upgrade points spent just before the app is
+    // killed must stay spent.
+    const bool spent =
+        (type == PlayerInfoType::Money || type == PlayerInfoType::Gems || type == PlayerInfoType::UpgradePoints) &&
+        item.Value() < previous;
     if (item.AvaibleToSave() || spent) {
         core::BaseProfile::StoreValue(int32_t{item.Value()}, KeyOf(type));
         item.OnValueSave();
@@ -180,8 +184,15 @@ void PlayerInfoManager::OnChanged(PlayerInfoType type, int previous) {
     if (it != infoEvents.end()) it->second.Invoke(item.Value());
 }
 
+void PlayerInfoManager::SaveInfoValue(PlayerInfoType type) {
+    InfoItem& item = InfoItems[type];
+    core::BaseProfile::StoreValue(int32_t{item.Value()}, KeyOf(type));
+    item.OnValueSave();
+}
+
 void PlayerInfoManager::SaveAllInfoValues() {
     if (Instance() != this) return;
+    const engine::SaveScope save;  // one transaction for all the counters
     for (const auto& [type, item] : InfoItems) core::BaseProfile::StoreValue(int32_t{item.Value()}, KeyOf(type));
 }
 

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <functional>
+#include <limits>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/animation/animation_system.h"
@@ -10,6 +15,7 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/ref.h"
 #include "engine/core/world.h"
 #include "engine/math/mathf.h"
 
@@ -292,6 +298,146 @@ TEST(Animator, BonesAreNamedChildrenAndRebindRestarts) {
     rig.world.Step();
     rig.animator->Rebind();
     EXPECT_EQ(rig.State(), "Grounded");
+}
+
+// A controller of one state whose clip has the given length (JSON number text).
+Json OneClip(const std::string& length) {
+    return Json::parse(R"({"name": "Clip", "layers": [{"states": [{"name": "A", "clip": {"name": "a", "length": )" +
+                       length + "}}]}]}");
+}
+
+TEST(Animator, AClipLengthThatIsNoUsableFloatIsRefused) {
+    struct Case {
+        const char* length;
+        float expected;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"0.6", 0.6f, false}, {"1e-38", 1e-38f, false}, {"0", 1, true},
+        {"-1", 1, true},      {"1e300", 1, true},       {"1e-50", 1, true},  // past float, or too small for one
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.length);
+        World world;
+        LogCapture capture;
+        auto controller = world.Module<AnimationSystem>().AddController("clip", OneClip(c.length));
+        ASSERT_NE(controller, nullptr);
+        EXPECT_EQ(controller->layers[0].states[0].clip.length, c.expected);
+        EXPECT_EQ(capture.Contains(LogLevel::Warning, "using 1 s"), c.refused);
+    }
+    World world;
+    ClipPlayer& player = GameObject::Create("Panel").AddComponent<ClipPlayer>();
+    for (float length :
+         {0.0f, -2.0f, std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()}) {
+        player.AddClip("Bad", length);
+        EXPECT_EQ(player.ClipLength("Bad"), 1.0f) << length;
+    }
+}
+
+TEST(Animator, NumbersPastIntOrFloatInTheDataAreClamped) {
+    World world;
+    auto controller = world.Module<AnimationSystem>().AddController("extreme", Json::parse(R"({
+        "name": "Extreme",
+        "parameters": [{"name": "Big", "type": "Int", "default": 1e10},
+                       {"name": "Wide", "type": "Int", "default": 10000000000},
+                       {"name": "Low", "type": "Int", "default": -1e10},
+                       {"name": "Far", "type": "Float", "default": 1e300}],
+        "layers": [{"states": [
+            {"name": "Start", "speed": 1e300, "transitions": [
+                {"to": "Wrong", "conditions": [{"parameter": "Low", "mode": "Equals", "threshold": 1e10}], "duration": 0},
+                {"to": "Right", "conditions": [{"parameter": "Low", "mode": "NotEqual", "threshold": 1e10}], "duration": 0}]},
+            {"name": "Wrong"},
+            {"name": "Right", "speed": 1e30, "clip": {"name": "r", "length": 1e-38, "loop": true,
+                              "events": [{"time": 0, "function": "Land", "int": 1e10}]}}]}]})"));
+    ASSERT_NE(controller, nullptr);
+    EXPECT_EQ(controller->layers[0].states[0].speed, std::numeric_limits<float>::max());
+
+    GameObject& body = GameObject::Create("Body");
+    Feet& feet = body.AddComponent<Feet>();
+    Animator& animator = body.AddComponent<Animator>();
+    animator.SetController(controller);
+    EXPECT_EQ(animator.GetInteger("Big"), INT_MAX);
+    EXPECT_EQ(animator.GetInteger("Wide"), INT_MAX);
+    EXPECT_EQ(animator.GetInteger("Low"), INT_MIN);
+    EXPECT_EQ(animator.GetFloat("Far"), std::numeric_limits<float>::max());
+
+    world.Step(3);
+    // The lowest int is not the threshold 1e10, however a cut to int would wrap it.
+    EXPECT_EQ(animator.GetCurrentAnimatorStateInfo(0).name, "Right");
+    // A speed of 1e30 over a clip of 1e-38 s crosses the event far too often to count: it fires a
+    // bounded number of times, with its int clamped.
+    EXPECT_GT(feet.landings, 0);
+    EXPECT_LE(feet.landings, 3 * 101);
+    EXPECT_EQ(feet.landParameter, INT_MAX);
+}
+
+// Runs what the test hands it when its state starts.
+class OnEnterDo : public StateMachineBehaviour {
+public:
+    explicit OnEnterDo(std::function<void()> fn) : fn_(std::move(fn)) {}
+    void OnStateEnter(Animator&, const AnimatorStateInfo&, int) override {
+        auto fn = fn_;  // it may destroy this behaviour with its animator
+        fn();
+    }
+
+private:
+    std::function<void()> fn_;
+};
+
+TEST(Animator, ACallbackThatReplacesTheMachineEndsTheStepsCallbacks) {
+    Rig rig;
+    rig.animator->AddStateBehaviour(
+        0, "Walk", std::make_unique<OnEnterDo>([&] { rig.animator->SetController(rig.animator->Controller()); }));
+    rig.animator->Play("Walk");
+    rig.world.Step();
+    // The data's behaviour heard Walk start before the swap, and nothing of the old machine after.
+    EXPECT_EQ(rig.journal, (Journal{"enter Walk"}));
+    EXPECT_EQ(rig.State(), "Grounded");
+    rig.animator->Play("Walk");
+    rig.world.Step();
+    EXPECT_EQ(rig.journal, (Journal{"enter Walk", "enter Walk", "update Walk"}));
+}
+
+// A callback of the animated object that destroys it at once: a shipped build lets it go at
+// once and the animator calls nothing more; a development build refuses with an error and lets
+// it go at the end of the frame.
+TEST(Animator, CallbacksThatDestroyTheAnimatedObjectEndTheStepCleanly) {
+    enum class From { StateEnter, ClipEvent, MoveHandler };
+    for (From from : {From::StateEnter, From::ClipEvent, From::MoveHandler}) {
+        for (bool development : {false, true}) {
+            SCOPED_TRACE(std::to_string(static_cast<int>(from)) + (development ? " development" : " shipped"));
+            Rig rig;
+            rig.world.SetDevelopmentBuild(development);
+            Ref<GameObject> body = rig.body;
+            bool done = false;
+            bool goneAtOnce = false;
+            auto destroy = [&] {
+                if (std::exchange(done, true)) return;
+                DestroyImmediate(body.Get());
+                goneAtOnce = !body;
+            };
+            Behaviour& handler = rig.body->AddComponent<Feet>();
+            switch (from) {
+                case From::StateEnter:
+                    rig.animator->AddStateBehaviour(0, "Walk", std::make_unique<OnEnterDo>(destroy));
+                    break;
+                case From::ClipEvent:
+                    handler.SetMethod("Footstep", destroy);
+                    break;
+                case From::MoveHandler:
+                    handler.SetMethod("OnAnimatorMove", destroy);
+                    break;
+            }
+            LogCapture log;
+            rig.animator->SetBool("Walk", true);
+            rig.animator->Play("Walk");
+            rig.world.RunFor(0.35);  // the footstep falls at 0.25 s
+            EXPECT_TRUE(done);
+            EXPECT_EQ(goneAtOnce, !development);
+            EXPECT_FALSE(body);
+            EXPECT_EQ(log.Count(LogLevel::Error), development ? 1 : 0);
+        }
+    }
 }
 
 TEST(ClipPlayer, PlaysAClipByNameUntilItsLength) {
