@@ -39,6 +39,7 @@ std::string TypeName() {
 //
 // How a manager takes it, in Awake:
 //   a scene manager (the newest one wins):   Instance<T>::Claim(*this);
+//   a scene manager whose first copy serves: Instance<T>::ClaimFirst(*this);
 //   a persistent manager (the first one stays, later copies remove themselves):
 //       if (!Instance<T>::ClaimFirst(*this)) { Destroy(&GetGameObject()); return; }
 //       DontDestroyOnLoad(GetGameObject());
@@ -53,7 +54,9 @@ std::string TypeName() {
 //
 // A manager that is a plain object rather than a component (a registry made on first use) is
 // owned by the World: for it Get() makes it on first use and never returns null, and it is
-// destroyed with the World. A plain manager that another object holds uses HeldInstance<T>.
+// destroyed with the World. Class-wide game state (a flag, a signal, a cache) that must outlive
+// its objects but not its World is such a plain struct too, reached as Instance<State>::Require().
+// A plain manager that another object holds uses HeldInstance<T>.
 template <class T, bool IsComponent = std::is_base_of_v<Object, T>>
 class Instance;
 
