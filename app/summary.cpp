@@ -137,8 +137,9 @@ engine::Json SessionRecorder::Summary() const {
     s["ads"] = {{"asked", asked}, {"shown", shown}, {"rewarded", rewarded}};
     size_t sent = 0;
     if (auto* analytics = world_.FindModule<engine::AnalyticsService>()) sent = analytics->Events().size();
-    const size_t waiting =
-        game::services::FIRhelper::Instance != nullptr ? game::services::FIRhelper::Instance->listWaitLog.size() : 0;
+    const size_t waiting = game::services::FIRhelper::Instance() != nullptr
+                               ? game::services::FIRhelper::Instance()->listWaitLog.size()
+                               : 0;
     s["analytics"] = {{"sent", sent}, {"waiting", waiting}};
 
     engine::Json held = engine::Json::object();

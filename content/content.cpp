@@ -4,6 +4,7 @@
 #include "content/scenes/core_scenes.h"
 #include "content/scenes/scene_parts.h"
 #include "core/persistence/base_profile.h"
+#include "core/scenes/constants.h"
 #include "engine/core/world.h"
 
 namespace content {
@@ -15,9 +16,10 @@ const char* DataDirectory() {
 const char* FirstScene() {
     // The first run measures the device; every later run goes straight to the menu.
     using game::core::BaseProfile;
+    using game::core::Constants;
     bool detected = BaseProfile::HasKey("PerformanceDetected") &&
                     BaseProfile::ResolveValueWitoutDefault<bool>("PerformanceDetected").value_or(false);
-    return detected ? "Menu" : "PerformanceDetecting";
+    return Constants::SceneName(detected ? Constants::Scenes::Menu : Constants::Scenes::PerformanceDetecting);
 }
 
 void Register(engine::World& world) {

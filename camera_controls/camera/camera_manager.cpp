@@ -7,17 +7,8 @@
 
 namespace game::camera_controls {
 
-CameraManager::~CameraManager() {
-    if (instance == this) instance = nullptr;
-}
-
-CameraManager* CameraManager::Instance() {
-    if (instance == nullptr) instance = engine::FindObjectOfType<CameraManager>();
-    return instance;
-}
-
 void CameraManager::Awake() {
-    if (instance == nullptr) instance = this;
+    engine::Instance<CameraManager>::ClaimFirst(*this);
 }
 
 void CameraManager::Update() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/behaviour.h"
+#include "engine/core/instance.h"
 #include "engine/core/ref.h"
 #include "engine/render/camera.h"
 
@@ -12,10 +13,9 @@ public:
     static constexpr float FarCityClip = 850;
 
     using Behaviour::Behaviour;
-    ~CameraManager() override;
 
     // The live manager; when the stored one is gone, the first found in the scenes; else null.
-    static CameraManager* Instance();
+    static CameraManager* Instance() { return engine::Instance<CameraManager>::Find(); }
 
     // Unless the maximum visibility is on, the main camera's far clip; the far-city camera
     // draws from 10 m inside it to 850 m.
@@ -29,9 +29,6 @@ protected:
     void Awake() override;
     // The frame step: the input manager fills the input slots first.
     void Update() override;
-
-private:
-    static inline CameraManager* instance = nullptr;
 };
 
 }  // namespace game::camera_controls

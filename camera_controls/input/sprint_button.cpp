@@ -16,10 +16,10 @@ void SprintButton::Awake() {
         return;
     }
     engine::Ref<camera_controls::ButtonHandler> handler = buttonHandler;
-    eventTrigger->AddListener(engine::EventTriggerType::PointerDown, [handler](engine::BaseEventData&) {
+    pressJoin_ = eventTrigger->Join(engine::EventTriggerType::PointerDown, [handler](engine::BaseEventData&) {
         if (handler) handler->SetDownState(kSprint);
     });
-    eventTrigger->AddListener(engine::EventTriggerType::PointerUp, [handler](engine::BaseEventData&) {
+    releaseJoin_ = eventTrigger->Join(engine::EventTriggerType::PointerUp, [handler](engine::BaseEventData&) {
         if (handler) handler->SetUpState(kSprint);
     });
 }

@@ -15,6 +15,10 @@ class UpgradeList;
 
 namespace content {
 
+// The front end's loading panel: built with the menu, it survives into the city, whose scene
+// switcher loads through it.
+inline constexpr const char* kLoadingCanvas = "LoadingCanvas";
+
 class SceneParts;
 
 // Each subsystem adds the parts it places in the scenes, from its own file.

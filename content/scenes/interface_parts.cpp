@@ -64,13 +64,16 @@ void BuildHud(engine::Scene&) {
     engine::Button& resume = engine::UiFactory::CreateButton("ResumeButton", pausePanel, {0, 0}, {320, 120});
     engine::Ref<game::interface::UIGame> hudRef(&hud);
     engine::Ref<engine::GameObject> panelRef(&pausePanel);
-    pause.onClick.AddListener(hud, [hudRef, panelRef] {
+    // Wired for the buttons' lives; they do nothing once the HUD is gone.
+    pause.onClick.AddListener([hudRef, panelRef] {
+        if (!hudRef) return;
         if (engine::GameObject* panel = panelRef.Get()) panel->SetActive(true);
-        if (hudRef) hudRef->Pause();
+        hudRef->Pause();
     });
-    resume.onClick.AddListener(hud, [hudRef, panelRef] {
+    resume.onClick.AddListener([hudRef, panelRef] {
+        if (!hudRef) return;
         if (engine::GameObject* panel = panelRef.Get()) panel->SetActive(false);
-        if (hudRef) hudRef->Resume();
+        hudRef->Resume();
     });
 
     // The level-up panel, opened by the level manager.

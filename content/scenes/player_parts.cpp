@@ -9,6 +9,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/json/fields.h"
 #include "interface/panels/level_up_panel.h"
 #include "player/progress/level_manager.h"
 #include "player/progress/player_info_manager.h"

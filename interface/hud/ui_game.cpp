@@ -6,12 +6,8 @@ namespace game::interface {
 
 UIGame::UIGame(engine::GameObject& owner) : Behaviour(owner) {}
 
-UIGame::~UIGame() {
-    if (instance_ == this) instance_ = nullptr;
-}
-
 void UIGame::Awake() {
-    instance_ = this;
+    engine::Instance<UIGame>::Claim(*this);
 }
 
 void UIGame::Pause() {

@@ -2,6 +2,7 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/core/event.h"
+#include "engine/core/instance.h"
 
 namespace game::interface {
 
@@ -9,10 +10,9 @@ namespace game::interface {
 class UIGame : public engine::Behaviour {
 public:
     explicit UIGame(engine::GameObject& owner);
-    ~UIGame() override;
 
     // The live HUD, or null.
-    static UIGame* Instance() { return instance_; }
+    static UIGame* Instance() { return engine::Instance<UIGame>::Get(); }
 
     // Raised by Pause before play stops.
     engine::Event<> OnPausePanelOpen;
@@ -24,9 +24,6 @@ public:
 
 protected:
     void Awake() override;
-
-private:
-    static inline UIGame* instance_ = nullptr;
 };
 
 }  // namespace game::interface

@@ -12,17 +12,8 @@ namespace game::player {
 
 PlayerManager::PlayerManager(engine::GameObject& owner) : Behaviour(owner) {}
 
-PlayerManager::~PlayerManager() {
-    if (instance_ == this) instance_ = nullptr;
-}
-
 void PlayerManager::Awake() {
-    if (instance_ == nullptr) instance_ = this;
-}
-
-PlayerManager* PlayerManager::Instance() {
-    if (instance_ == nullptr) instance_ = engine::FindObjectOfType<PlayerManager>();
-    return instance_;
+    engine::Instance<PlayerManager>::ClaimFirst(*this);
 }
 
 namespace {

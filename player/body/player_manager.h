@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/behaviour.h"
+#include "engine/core/instance.h"
 #include "engine/core/ref.h"
 #include "engine/math/types.h"
 
@@ -13,10 +14,9 @@ class Player;
 class PlayerManager : public engine::Behaviour {
 public:
     explicit PlayerManager(engine::GameObject& owner);
-    ~PlayerManager() override;
 
     // The manager; when none is set the scene is searched for one.
-    static PlayerManager* Instance();
+    static PlayerManager* Instance() { return engine::Instance<PlayerManager>::Find(); }
 
     // True when no collider of PlayerSignlineMask lies between the body and the target.
     bool OnPlayerSignline(const engine::Transform& target) const;
@@ -33,9 +33,6 @@ public:
 
 protected:
     void Awake() override;
-
-private:
-    static inline PlayerManager* instance_ = nullptr;
 };
 
 }  // namespace game::player

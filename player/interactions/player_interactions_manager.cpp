@@ -6,17 +6,8 @@ namespace game::player {
 
 PlayerInteractionsManager::PlayerInteractionsManager(engine::GameObject& owner) : Behaviour(owner) {}
 
-PlayerInteractionsManager::~PlayerInteractionsManager() {
-    if (instance_ == this) instance_ = nullptr;
-}
-
 void PlayerInteractionsManager::Awake() {
-    instance_ = this;
-}
-
-PlayerInteractionsManager* PlayerInteractionsManager::Instance() {
-    if (instance_ == nullptr) instance_ = engine::FindObjectOfType<PlayerInteractionsManager>();
-    return instance_;
+    engine::Instance<PlayerInteractionsManager>::Claim(*this);
 }
 
 }  // namespace game::player

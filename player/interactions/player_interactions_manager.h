@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/behaviour.h"
+#include "engine/core/instance.h"
 
 namespace game::player {
 
@@ -8,19 +9,15 @@ namespace game::player {
 class PlayerInteractionsManager : public engine::Behaviour {
 public:
     explicit PlayerInteractionsManager(engine::GameObject& owner);
-    ~PlayerInteractionsManager() override;
 
     // The manager set at creation, else the first one in the scene, else null.
-    static PlayerInteractionsManager* Instance();
+    static PlayerInteractionsManager* Instance() { return engine::Instance<PlayerInteractionsManager>::Find(); }
 
     // The player sits in a vehicle.
     bool inVehicle = false;
 
 protected:
     void Awake() override;
-
-private:
-    static inline PlayerInteractionsManager* instance_ = nullptr;
 };
 
 }  // namespace game::player

@@ -16,25 +16,16 @@ namespace game::player {
 
 LevelManager::LevelManager(engine::GameObject& owner) : Behaviour(owner) {}
 
-LevelManager::~LevelManager() {
-    if (instance_ == this) instance_ = nullptr;
-}
-
 void LevelManager::Awake() {
-    instance_ = this;
+    engine::Instance<LevelManager>::Claim(*this);
     level = GetPlayerLevel();
     expForNextLevel = CalculateExpForLvl(level, expForFirstLevel);
     if (OnLevelUpEffectEnabler* enabler = onLevelUpEffectEnabler.Get()) {
         engine::Ref<OnLevelUpEffectEnabler> ref(enabler);
-        effectSubscription = OnLevelUpAction.Add([ref] {
+        effectSubscription = OnLevelUpAction.Join([ref] {
             if (OnLevelUpEffectEnabler* e = ref.Get()) e->Activate();
         });
     }
-}
-
-void LevelManager::OnDestroy() {
-    if (effectSubscription != 0) OnLevelUpAction.Remove(effectSubscription);
-    effectSubscription = 0;
 }
 
 int LevelManager::GetPlayerLevel() {

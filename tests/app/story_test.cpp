@@ -9,6 +9,7 @@
 #include "content/content.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/json/fields.h"
 #include "engine/settings/settings_store.h"
 
 namespace app {

@@ -5,7 +5,6 @@
 
 #include "app/session.h"
 #include "app/story.h"
-#include "core/quality/performance_detecting.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "player/progress/player_info_manager.h"
@@ -15,8 +14,6 @@ namespace {
 // The program's default session, run as brannic runs it. The test gives the wallet 500 money
 // when the city opens: less than its save step, so only the story's application pause stores it.
 app::SessionResult PlayDefaultStory(const std::string& picture = {}) {
-    // The detection runs once per process; each run here is a program's first run.
-    game::core::PerformanceDetecting::isCheck = true;
     auto story = app::LoadStory(app::DefaultStoryPath(), 1.0 / 60.0);
     EXPECT_TRUE(story);
     app::SessionOptions options;
