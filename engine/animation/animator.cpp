@@ -264,9 +264,15 @@ const AnimatorStateDef& Animator::StateDef(int layer, int state) const {
     return controller_->layers[static_cast<size_t>(layer)].states[static_cast<size_t>(state)];
 }
 
+float Animator::StateSpeed(const AnimatorStateDef& s) const {
+    if (s.speedParameterHash == 0) return s.speed;
+    const Param* p = FindParam(s.speedParameterHash);
+    return p != nullptr && p->type == AnimatorParameterType::Float ? s.speed * p->f : s.speed;
+}
+
 float Animator::StateLength(int layer, int state) const {
     const AnimatorStateDef& s = StateDef(layer, state);
-    float sp = std::fabs(s.speed * speed);
+    float sp = std::fabs(StateSpeed(s) * speed);
     return sp > 1e-6f ? s.clip.length / sp : s.clip.length;
 }
 
@@ -286,7 +292,7 @@ AnimatorStateInfo Animator::MakeInfo(int layer, const Playing& p) const {
     info.tagHash = s.tagHash;
     info.normalizedTime = Normalized(layer, p);
     info.length = StateLength(layer, p.state);
-    info.speed = s.speed;
+    info.speed = StateSpeed(s);
     info.loop = s.clip.loop;
     info.valid = true;
     return info;
@@ -385,19 +391,21 @@ void Animator::Update(float dt) {
         const AnimatorStateDef& cur = StateDef(li, L.current.state);
         float previousNormalized = Normalized(li, L.current);
         float from = L.current.time;
-        L.current.time += dt * cur.speed;
+        const float curSpeed = StateSpeed(cur);
+        L.current.time += dt * curSpeed;
         float weightNext = 0;
         if (L.inTransition) {
             const AnimatorStateDef& nxt = StateDef(li, L.next.state);
             float nextFrom = L.next.time;
-            L.next.time += dt * nxt.speed;
+            const float nextSpeed = StateSpeed(nxt);
+            L.next.time += dt * nextSpeed;
             L.transitionElapsed += std::fabs(dt);
             weightNext = L.transitionDuration > 0 ? Clamp01(L.transitionElapsed / L.transitionDuration) : 1.0f;
             if (li == 0) {
                 rootVelocity =
-                    cur.rootVelocity * (cur.speed * (1 - weightNext)) + nxt.rootVelocity * (nxt.speed * weightNext);
+                    cur.rootVelocity * (curSpeed * (1 - weightNext)) + nxt.rootVelocity * (nextSpeed * weightNext);
                 rootTurn =
-                    cur.rootTurnSpeed * cur.speed * (1 - weightNext) + nxt.rootTurnSpeed * nxt.speed * weightNext;
+                    cur.rootTurnSpeed * curSpeed * (1 - weightNext) + nxt.rootTurnSpeed * nextSpeed * weightNext;
             }
             int curState = L.current.state, nextState = L.next.state;
             float curTo = L.current.time, nextTo = L.next.time;
@@ -413,8 +421,8 @@ void Animator::Update(float dt) {
             }
         } else {
             if (li == 0) {
-                rootVelocity = cur.rootVelocity * cur.speed;
-                rootTurn = cur.rootTurnSpeed * cur.speed;
+                rootVelocity = cur.rootVelocity * curSpeed;
+                rootTurn = cur.rootTurnSpeed * curSpeed;
             }
             FireEvents(li, L.current.state, from, L.current.time);
             if (generation != generation_) return;
