@@ -1,5 +1,6 @@
 #include "content/content.h"
 
+#include "content/prefabs/player_rig.h"
 #include "content/scenes/core_scenes.h"
 #include "core/persistence/base_profile.h"
 #include "engine/core/world.h"
@@ -25,6 +26,7 @@ void Register(engine::World& world) {
     int index = 8;
     for (const char* name : layers) world.layers.SetName(index++, name);
 
+    RegisterPlayerPrefabs(world);
     RegisterMenuScene(world);
     RegisterGameScene(world);
     RegisterPerformanceDetectingScene(world);
