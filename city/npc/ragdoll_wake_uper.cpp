@@ -61,7 +61,13 @@ void RagdollWakeUper::Init(engine::GameObject& rootObject, float maxHp, float cu
         while (!pending.empty()) {
             engine::Transform* t = pending.back();
             pending.pop_back();
-            if (!t->GetGameObject().CompareTag("Untweakable")) bodyParts.push_back({engine::Ref<engine::Transform>(t)});
+            if (!t->GetGameObject().CompareTag("Untweakable")) {
+                BodyPart part;
+                part.Transform.Reset(t);
+                part.AnimatedLocalPosition = t->LocalPosition();
+                part.AnimatedLocalRotation = t->LocalRotation();
+                bodyParts.push_back(part);
+            }
             for (int i = t->ChildCount() - 1; i >= 0; --i) pending.push_back(t->GetChild(i));
         }
     }
@@ -109,6 +115,16 @@ void RagdollWakeUper::SetRagdollWakeUpStatus(bool wakeUp) {
     knockdownTime = engine::Time::ScaledTime();
 }
 
+void RagdollWakeUper::PoseAnimated() {
+    engine::Transform* root = rootTransform.Get();
+    for (const BodyPart& part : bodyParts) {
+        engine::Transform* t = part.Transform.Get();
+        if (t == nullptr || t == root) continue;
+        t->SetLocalPosition(part.AnimatedLocalPosition);
+        t->SetLocalRotation(part.AnimatedLocalRotation);
+    }
+}
+
 void RagdollWakeUper::AlignRoot() {
     engine::Transform* root = rootTransform.Get();
     engine::Transform* hips = Bone(static_cast<int>(engine::HumanBodyBones::Hips));
@@ -139,6 +155,7 @@ void RagdollWakeUper::AlignRoot() {
 void RagdollWakeUper::LateUpdate() {
     if (CurrentState != RagdollState::BlendToAnim) return;
     const float now = engine::Time::ScaledTime();
+    PoseAnimated();
     if (now <= rdEndTime + getUpTransTime) AlignRoot();
     const float blend = BlendTime > 0 ? engine::Clamp01(1 - (now - rdEndTime - getUpTransTime) / BlendTime) : 0;
     engine::Transform* root = rootTransform.Get();

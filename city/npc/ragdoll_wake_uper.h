@@ -34,11 +34,14 @@ class RagdollWakeUper : public engine::Behaviour {
 public:
     static constexpr float getUpTransTime = 0.05f;
 
-    // A bone of the ragdoll and its pose when the blend began.
+    // A bone of the ragdoll and its pose when the blend began, with the local pose the get-up
+    // animation gives it (headless, the pose the ragdoll was laid out in).
     struct BodyPart {
         engine::Ref<engine::Transform> Transform;
         engine::Vector3 StoredPosition{0, 0, 0};
         engine::Quaternion StoredRotation{1, 0, 0, 0};
+        engine::Vector3 AnimatedLocalPosition{0, 0, 0};
+        engine::Quaternion AnimatedLocalRotation{1, 0, 0, 0};
     };
 
     using Behaviour::Behaviour;
@@ -85,6 +88,8 @@ protected:
 
 private:
     engine::Routine ReplaceOnNpcWithDelay(float time);
+    // The get-up animation takes the bones: each part back in its animated local pose.
+    void PoseAnimated();
     void AlignRoot();
     engine::Transform* Bone(int bone) const;
 };

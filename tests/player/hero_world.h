@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "camera_controls/input/input_manager.h"
@@ -39,7 +40,9 @@ struct HeroWorld {
     PlayerSurfaceSensor* sensor = nullptr;
     PlayerManager* manager = nullptr;
 
-    explicit HeroWorld(engine::Vector3 start = {0, 0, 0}, float yaw = 0, double frameStep = 1.0 / 60.0)
+    // beforeRig places what must stand before the player manager sets the body up (a camera).
+    explicit HeroWorld(engine::Vector3 start = {0, 0, 0}, float yaw = 0, double frameStep = 1.0 / 60.0,
+                       const std::function<void()>& beforeRig = {})
         : world(HeroOptions(frameStep)) {
         content::Register(world);
         const int ground = engine::LayerMask::NameToLayer("ComplexStaticObject");
@@ -65,6 +68,7 @@ struct HeroWorld {
         input.AddComponent<camera_controls::InputManager>();
         input.AddComponent<camera_controls::SlotDriver>();
 
+        if (beforeRig) beforeRig();
         engine::GameObject& rig = content::BuildPlayer(start, yaw);
         body = rig.GetComponent<Player>();
         controller = rig.GetComponent<AnimationController>();
