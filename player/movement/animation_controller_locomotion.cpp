@@ -92,9 +92,12 @@ bool AnimationController::ShouldStickToTheGround() const {
 void AnimationController::AnimOnGroundCheck() {
     if (animState == AnimState::Obstacle || ropeState != RopeShootState::Default) return;
     engine::Rigidbody& body = *rbody;
+    // The check turns gravity on and off on its way; the body takes only where it ends up, so
+    // a standing body is not rebuilt every step.
+    bool gravity = body.UseGravity();
     const bool swimming = IsSwimming();
     if (swimming && !ropeIsActive) {
-        body.SetUseGravity(false);
+        gravity = false;
         animState = AnimState::Move;
         _gliding = false;
     }
@@ -102,7 +105,7 @@ void AnimationController::AnimOnGroundCheck() {
     bool detect = false;
     if (velocity.y < jumpPower * 0.5f) {
         AnimOnGround = false;
-        if (!IsSuperFlying && !swimming) body.SetUseGravity(true);
+        if (!IsSuperFlying && !swimming) gravity = true;
         detect = true;
     } else if (IsSuperFlying) {
         AnimOnGround = false;
@@ -131,11 +134,12 @@ void AnimationController::AnimOnGroundCheck() {
                     if (isPlayer) t.SetRotation(YawOnly(t.Rotation()));
                 }
                 _gliding = false;
-                body.SetUseGravity(false);
+                gravity = false;
             }
             if (animState == AnimState::Jump) animState = defAnimState;
         }
     }
+    if (gravity != body.UseGravity()) body.SetUseGravity(gravity);
     if (!AnimOnGround) lastAirTime = engine::Time::ScaledTime();
     if (AnimOnGround && !wasOnGround && !IsSuperFlying && OnFallImpactCallback) {
         OnFallImpactCallback(prevFallVelocity);
