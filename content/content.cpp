@@ -1,7 +1,9 @@
 #include "content/content.h"
 
+#include "content/picture/picture_kinds.h"
 #include "content/prefabs/player_rig.h"
 #include "content/scenes/core_scenes.h"
+#include "content/scenes/scene_parts.h"
 #include "core/persistence/base_profile.h"
 #include "engine/core/world.h"
 
@@ -21,16 +23,24 @@ const char* FirstScene() {
 
 void Register(engine::World& world) {
     // The game's own layers beside the engine's fixed ones.
-    const char* layers[] = {"Character",    "SimpleStaticObject", "ComplexStaticObject",
-                            "SmallDynamic", "BigDynamic",         "FarCity"};
+    const char* layers[] = {"Character", "SimpleStaticObject", "ComplexStaticObject", "SmallDynamic", "BigDynamic",
+                            "FarCity",   "AmbiantSound"};
     int index = 8;
     for (const char* name : layers) world.layers.SetName(index++, name);
 
     RegisterPlayerPrefabs(world);
-    RegisterMenuScene(world);
-    RegisterGameScene(world);
-    RegisterPerformanceDetectingScene(world);
-    RegisterMiniGameScene(world);
+    // Each subsystem's parts of the scenes; within a scene, parts build by their order, then in
+    // the order added here.
+    SceneParts& parts = SceneParts::Of(world);
+    RegisterCoreParts(parts);
+    RegisterInterfaceParts(parts);
+    RegisterPlayerParts(parts);
+    RegisterCityParts(parts);
+    RegisterControlsParts(parts);
+    RegisterAudioParts(parts);
+    RegisterWorldParts(parts);
+    // What the top-down picture shows.
+    RegisterPictureKinds(PictureKinds::Of(world));
 }
 
 }  // namespace content

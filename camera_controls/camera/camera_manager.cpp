@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "camera_controls/input/input_manager.h"
 #include "engine/core/game_object.h"
 #include "engine/core/instance.h"
 #include "engine/core/log.h"
@@ -81,6 +82,12 @@ void CameraManager::SetCameraTarget(engine::GameObject* target) {
 
 void CameraManager::SetDefaultConfiguration(Modes2::Type type, const std::string& configuration) {
     GetCameraModeByType(type).DefaultConfiguration = configuration;
+}
+
+void CameraManager::Update() {
+    // The slots are filled before anything of this frame reads them. Until the camera modes
+    // come, there is no current mode whose absence would stop the fill.
+    InputManager::Instance().GameUpdate();
 }
 
 void CameraManager::SetCamerasClipDistance(int farClip) {

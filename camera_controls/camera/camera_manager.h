@@ -56,6 +56,8 @@ public:
 
 protected:
     void Awake() override;
+    // The frame step: the input manager fills the input slots first.
+    void Update() override;
 
 private:
     static inline CameraManager* instance = nullptr;

@@ -12,10 +12,10 @@
 namespace content {
 namespace {
 
-constexpr int kBlocks = 6;        // per side
-constexpr float kBlock = 40.0f;   // building footprint
-constexpr float kStreet = 16.0f;  // street width between blocks
-constexpr float kSpan = kBlocks * (kBlock + kStreet);
+constexpr int kBlocks = CityBlocks;
+constexpr float kBlock = CityBlockSize;
+constexpr float kStreet = CityStreetWidth;
+constexpr float kSpan = CitySpan;
 
 engine::GameObject& StaticBox(const std::string& name, engine::Transform& parent, engine::Vector3 position,
                               engine::Vector3 size, const char* layer) {

@@ -6,4 +6,14 @@ namespace content {
 // generated), then bakes the navigation mesh from them, printing the bake's progress bar.
 void BuildCityLayout();
 
+// The generated grid: streets run north-south at x = StreetCentre(i) and east-west at
+// z = StreetCentre(i), i from 0 (the west or south edge) to CityBlocks (the east or north edge).
+inline constexpr int CityBlocks = 6;
+inline constexpr float CityBlockSize = 40.0f;
+inline constexpr float CityStreetWidth = 16.0f;
+inline constexpr float CitySpan = CityBlocks * (CityBlockSize + CityStreetWidth);
+constexpr float StreetCentre(int i) {
+    return -CitySpan / 2 + static_cast<float>(i) * (CityBlockSize + CityStreetWidth);
+}
+
 }  // namespace content

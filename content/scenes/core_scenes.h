@@ -1,18 +1,45 @@
 #pragma once
 
+#include <memory>
+
 namespace engine {
 class World;
 }
 
+namespace game::core {
+class PdoConfiguration;
+}
+namespace game::player {
+class UpgradeList;
+}
+
 namespace content {
 
-// "Menu": the loading panel that survives into the city, the play button's loader.
-void RegisterMenuScene(engine::World& world);
-// "Game": the city's core managers (game manager and master, sectors, stash, quality, camera).
-void RegisterGameScene(engine::World& world);
-// "PerformanceDetecting": the first-run device measurement; opens "Menu" when it concludes.
-void RegisterPerformanceDetectingScene(engine::World& world);
-// "VuvuzoRazuder": the wave-shooter mini-game's scene (its contents come with the mini-game).
-void RegisterMiniGameScene(engine::World& world);
+class SceneParts;
+
+// Each subsystem adds the parts it places in the scenes, from its own file.
+// Core: the scenes' own managers and loaders ("Game", "Menu", "PerformanceDetecting",
+// "VuvuzoRazuder"), quality.
+void RegisterCoreParts(SceneParts& parts);
+void RegisterGameSceneParts(SceneParts& parts);
+void RegisterMenuParts(SceneParts& parts);
+void RegisterPerformanceDetectingParts(SceneParts& parts);
+void RegisterMiniGameParts(SceneParts& parts);
+// Core world: pools and their templates, explosions, the props' manager, sectors and the stash.
+void RegisterWorldParts(SceneParts& parts);
+// Core audio: sound tables, radio, ambient zones, the underwater effect, the menu's music.
+void RegisterAudioParts(SceneParts& parts);
+// Player: the wallet (in every scene, kept across them), levels, the upgrade table.
+void RegisterPlayerParts(SceneParts& parts);
+// City: factions and the entity registry, the streets, the props and respawn points along them.
+void RegisterCityParts(SceneParts& parts);
+// Interface: the HUD canvas and its panels.
+void RegisterInterfaceParts(SceneParts& parts);
+// Controls: cameras, the camera and input managers, the on-foot controls, the blood overlay.
+void RegisterControlsParts(SceneParts& parts);
+
+// Data assets the parts share, made once per World.
+std::shared_ptr<game::core::PdoConfiguration> PropConfiguration(engine::World& world);
+std::shared_ptr<game::player::UpgradeList> UpgradeTable(engine::World& world);
 
 }  // namespace content

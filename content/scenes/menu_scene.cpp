@@ -1,12 +1,11 @@
 #include "content/scenes/core_scenes.h"
 #include "content/scenes/loading_progress_log.h"
 #include "content/scenes/menu_start.h"
-#include "core/audio/background_music.h"
+#include "content/scenes/scene_parts.h"
 #include "core/scenes/async_scene_loader.h"
 #include "core/scenes/constants.h"
 #include "core/scenes/load_scene_controller.h"
 #include "core/scenes/switch_scene_manager.h"
-#include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/scenes/scene_system.h"
@@ -38,24 +37,23 @@ game::core::AsyncSceneLoader& LoadingCanvas() {
     return loader;
 }
 
+// The loader, the play button's controller and the scene switcher.
+void BuildMenu(engine::Scene&) {
+    game::core::AsyncSceneLoader& loader = LoadingCanvas();
+    engine::GameObject& start = engine::GameObject::Create("StartGame");
+    auto& controller = start.AddComponent<game::core::LoadSceneController>();
+    controller.SceneToLoad = game::core::Constants::Scenes::Game;
+    controller.Loader = &loader;
+    controller.Delay = 0.5f;
+    start.AddComponent<MenuStart>().controller = &controller;
+    engine::GameObject::Create("SwitchSceneManager").AddComponent<game::core::SwitchSceneManager>().loader = &loader;
+}
+
 }  // namespace
 
-void RegisterMenuScene(engine::World& world) {
-    world.scenes.Register(game::core::Constants::SceneName(game::core::Constants::Scenes::Menu), [](engine::Scene&) {
-        game::core::AsyncSceneLoader& loader = LoadingCanvas();
-        engine::GameObject& start = engine::GameObject::Create("StartGame");
-        auto& controller = start.AddComponent<game::core::LoadSceneController>();
-        controller.SceneToLoad = game::core::Constants::Scenes::Game;
-        controller.Loader = &loader;
-        controller.Delay = 0.5f;
-        start.AddComponent<MenuStart>().controller = &controller;
-        // The one music player of the run (a later copy removes itself).
-        engine::GameObject& music = engine::GameObject::Create("BackgroundMusic");
-        music.AddComponent<engine::AudioSource>().playOnAwake = false;
-        music.AddComponent<game::core::BackgroundMusic>();
-        engine::GameObject::Create("SwitchSceneManager").AddComponent<game::core::SwitchSceneManager>().loader =
-            &loader;
-    });
+void RegisterMenuParts(SceneParts& parts) {
+    parts.Add(game::core::Constants::SceneName(game::core::Constants::Scenes::Menu), PartOrder::Managers, "menu",
+              BuildMenu);
 }
 
 }  // namespace content

@@ -1,5 +1,6 @@
 #include "content/scenes/core_scenes.h"
 #include "content/scenes/detection_starter.h"
+#include "content/scenes/scene_parts.h"
 #include "core/quality/cpu_test.h"
 #include "core/quality/fps_test.h"
 #include "core/quality/instantiate_test.h"
@@ -10,13 +11,14 @@
 
 namespace content {
 
-void RegisterPerformanceDetectingScene(engine::World& world) {
-    if (!world.prefabs.Has("DetectionCube")) {
-        world.prefabs.Register("DetectionCube",
-                               []() -> engine::GameObject& { return engine::GameObject::Create("DetectionCube"); });
-    }
+void RegisterPerformanceDetectingParts(SceneParts& parts) {
     const std::string name = game::core::Constants::SceneName(game::core::Constants::Scenes::PerformanceDetecting);
-    world.scenes.Register(name, [](engine::Scene&) {
+    parts.Add(name, PartOrder::Managers, "detection", [](engine::Scene&) {
+        engine::World& world = engine::World::Current();
+        if (!world.prefabs.Has("DetectionCube")) {
+            world.prefabs.Register("DetectionCube",
+                                   []() -> engine::GameObject& { return engine::GameObject::Create("DetectionCube"); });
+        }
         engine::GameObject& root = engine::GameObject::Create("PerformanceDetecting");
         auto& fps = engine::GameObject::Create("FpsTest").AddComponent<game::core::FpsTest>();
         fps.DetectingTime = 2;

@@ -16,10 +16,10 @@ void AmbientSoundPoint::Start() {
     ambiantSoundLayer = engine::LayerMask::NameToLayer(AmbiantSoundLayerName);
     SoundManager& sound = SoundManager::instance();
     currentVolume = sound.GetSoundValue();
-    // The event comes before the new value is stored: the zone multiplies the old value in.
-    sound.AddValueChangeListener(SoundManager::SoundType::GameSound, *this, [this](float value) {
-        currentVolume = SoundManager::instance().GetSoundValue() * value;
-    });
+    // The event carries the new value (0 while game sound is muted) before it is stored, so the
+    // zone follows the value itself; multiplying the stored one in would square the setting.
+    sound.AddValueChangeListener(SoundManager::SoundType::GameSound, *this,
+                                 [this](float value) { currentVolume = value; });
     Invoke("SetUp", 0.5f, [this] { SetUp(); });
 }
 
@@ -37,10 +37,13 @@ void AmbientSoundPoint::SetUp() {
     for (size_t i = 0; i < AmbientPoints.size(); ++i) {
         AmbientPoint& point = AmbientPoints[i];
         engine::GameObject* object = nullptr;
-        if (pools != nullptr && AmbiantPointPrefab.IsSet())
-            object = &pools->GetFromPool(AmbiantPointPrefab, GetTransform().Position(), GetTransform().Rotation());
-        else
+        if (pools != nullptr && AmbiantPointPrefab.IsSet()) {
+            object = pools->TryGetFromPool(AmbiantPointPrefab, GetTransform().Position(), GetTransform().Rotation());
+            // A full pool leaves this sound silent; the zone's other sounds still play.
+            if (object == nullptr) continue;
+        } else {
             object = &engine::GameObject::Create();
+        }
         object->GetTransform().SetParent(pointsParent.Get(), true);
         object->GetTransform().SetPosition(GetTransform().Position());
         object->SetName(GetGameObject().Name() + "_" + std::to_string(i));

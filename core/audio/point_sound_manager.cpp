@@ -74,9 +74,11 @@ void PointSoundManager::PlaySound(const AudioClip& clip, const engine::Vector3& 
         return;
     }
     const engine::Prefab& chosen = audioTemplate.IsSet() ? audioTemplate : pointSound;
-    engine::GameObject& audioObject = pools->GetFromPool(chosen, position, engine::Quaternion(1, 0, 0, 0));
-    if (AudioPlayback* playback = AudioPlayback::Current()) playback->Play(audioObject, clip, volume, false);
-    pools->ReturnToPoolWithDelay(&audioObject, clip.length);
+    // A full pool (many sounds at once) drops this sound rather than its caller's work.
+    engine::GameObject* audioObject = pools->TryGetFromPool(chosen, position, engine::Quaternion(1, 0, 0, 0));
+    if (audioObject == nullptr) return;
+    if (AudioPlayback* playback = AudioPlayback::Current()) playback->Play(*audioObject, clip, volume, false);
+    pools->ReturnToPoolWithDelay(audioObject, clip.length);
 }
 
 std::vector<PointSoundManager::AudioClipConfig> PointSoundManager::ReadClipConfigs(const engine::Json& table) {

@@ -1,5 +1,9 @@
 #include "core/persistence/base_profile.h"
 
+#include <algorithm>
+#include <charconv>
+#include <string_view>
+
 #include "city/factions/factions_manager.h"
 #include "items_shop/garage/garage_manager.h"
 #include "items_shop/items/weapon_name_list.h"
@@ -31,10 +35,32 @@ bool BaseProfile::HasKey(const std::string& key) {
     return engine::Settings::HasKey(StoreKey(key));
 }
 
+int32_t BaseProfile::StoredElements(const std::string& key, int32_t count) {
+    for (int32_t i = 0; i < count; ++i) {
+        if (!HasKey(key + std::to_string(i))) {
+            engine::Log::Warningf("BaseProfile: array {0} counts {1} elements but only {2} are stored", StoreKey(key),
+                                  count, i);
+            return i;
+        }
+    }
+    return std::max(count, int32_t{0});
+}
+
 void BaseProfile::ClearArray(const std::string& key) {
     const int32_t count = ResolveValue(key + ArrayLengthInteline, int32_t{0});
     if (count <= 0) return;
-    for (int32_t i = 0; i < count; ++i) ClearValue(key + std::to_string(i));
+    // Only the keys that are there, whatever the count claims: the prefix followed by an index
+    // below the count, written as the writer writes it (decimal, no leading zeros).
+    const std::string prefix = StoreKey(key);
+    for (const std::string& stored : engine::Settings::KeysWithPrefix(prefix)) {
+        const std::string_view index = std::string_view(stored).substr(prefix.size());
+        int64_t i = 0;
+        auto [end, ec] = std::from_chars(index.data(), index.data() + index.size(), i);
+        bool canonical = !index.empty() && index[0] != '-' && index[0] != '+' && (index[0] != '0' || index.size() == 1);
+        if (ec == std::errc() && end == index.data() + index.size() && canonical && i < count) {
+            engine::Settings::DeleteKey(stored);
+        }
+    }
     StoreValue(int32_t{0}, key + ArrayLengthInteline);
 }
 

@@ -60,9 +60,11 @@ public:
     static void StoreArray(const std::vector<T>& values, const std::string& key);
     template <class T>
     static void StoreLastElementOfArray(const T& value, const std::string& key);
-    // The stored elements; nullopt (not an empty array) when the count is 0.
+    // The stored elements; nullopt (not an empty array) when the count is 0. A count is trusted
+    // only as far as elements are stored: reading stops at the first missing one.
     template <class T>
     static std::optional<std::vector<T>> ResolveArray(const std::string& key);
+    // Deletes the elements below the count (in one pass over the keys there) and stores count 0.
     static void ClearArray(const std::string& key);
 
     // Deletes every key of the settings store.
@@ -83,6 +85,9 @@ private:
     static void WriteText(const std::string& key, const std::string& text);
     static std::string ReadText(const std::string& key);
     static void LogLoadError(const std::string& key);
+    // How many of the first count elements of an array are stored without a gap (logged when
+    // fewer than the count: only a damaged store says more than it holds).
+    static int32_t StoredElements(const std::string& key, int32_t count);
     // The stored value, nullopt when unreadable; throws DorvelParseError for bad text.
     template <class T>
     static std::optional<T> Read(const std::string& key) {
@@ -132,14 +137,16 @@ void BaseProfile::StoreArray(const std::vector<T>& values, const std::string& ke
 
 template <class T>
 void BaseProfile::StoreLastElementOfArray(const T& value, const std::string& key) {
-    const int32_t count = ResolveValue(key + ArrayLengthInteline, int32_t{0});
+    // Appends after the last stored element, so a damaged count can neither overflow nor put the
+    // element where no read reaches it.
+    const int32_t count = StoredElements(key, ResolveValue(key + ArrayLengthInteline, int32_t{0}));
     StoreValue(count + 1, key + ArrayLengthInteline);
     StoreValue(value, key + std::to_string(count));
 }
 
 template <class T>
 std::optional<std::vector<T>> BaseProfile::ResolveArray(const std::string& key) {
-    const int32_t count = ResolveValue(key + ArrayLengthInteline, int32_t{0});
+    const int32_t count = StoredElements(key, ResolveValue(key + ArrayLengthInteline, int32_t{0}));
     if (count <= 0) return std::nullopt;
     std::vector<T> values(static_cast<size_t>(count));
     for (int32_t i = 0; i < count; ++i) {

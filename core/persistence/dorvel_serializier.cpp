@@ -308,9 +308,10 @@ Json DorvelSerializier::Parse(std::string_view text) {
         if (c == '"') inString = !inString;
         fixed += c;
     }
-    Json json = Json::parse(fixed, nullptr, false);
-    if (json.is_discarded()) throw DorvelParseError("malformed profile text");
-    return json;
+    std::string error;
+    std::optional<Json> json = engine::TryParseJson(fixed, &error, "profile text");
+    if (!json) throw DorvelParseError("malformed profile text: " + error);
+    return std::move(*json);
 }
 
 std::optional<DorvelScalar> DorvelSerializier::ReadScalar(const std::string& tag, const Json& content) {

@@ -106,8 +106,20 @@ engine::GameObject& PoolManager::GetFromPool(const engine::Prefab& prefab) {
 
 engine::GameObject& PoolManager::GetFromPoolNotInitable(const std::string& poolName, const engine::Vector3& position,
                                                         const engine::Quaternion& rotation) {
+    if (engine::GameObject* copy = Take(poolName, position, rotation)) return *copy;
+    throw PoolError("No such pool named " + poolName);
+}
+
+engine::GameObject* PoolManager::TryGetFromPool(const engine::Prefab& prefab, const engine::Vector3& position,
+                                                const engine::Quaternion& rotation) {
+    InitPoolingPrefab(prefab, 2);
+    return Take(prefab.name, position, rotation);
+}
+
+engine::GameObject* PoolManager::Take(const std::string& poolName, const engine::Vector3& position,
+                                      const engine::Quaternion& rotation) {
     auto it = storage.find(poolName);
-    if (it == storage.end()) throw PoolError("No such pool named " + poolName);
+    if (it == storage.end()) return nullptr;
     Vacant& vacant = it->second;
     PoolConfig& config = *poolConfigsByName.at(poolName);
     // Copies destroyed by someone else are no longer vacant.
@@ -116,7 +128,7 @@ engine::GameObject& PoolManager::GetFromPoolNotInitable(const std::string& poolN
         PoolFillRequest once{&config, &vacant, 1};
         CompleteRequest(once);
     }
-    if (vacant.empty()) throw PoolError("No such pool named " + poolName);
+    if (vacant.empty()) return nullptr;
 
     engine::GameObject& copy = *vacant.back().Get();
     copy.GetTransform().SetParent(&GetTransform().Root(), KeepsWorldPlacement(copy));
@@ -133,7 +145,7 @@ engine::GameObject& PoolManager::GetFromPoolNotInitable(const std::string& poolN
     ++config.itemsInUse;
     copy.SetActive(true);
     CallInitables(copy, config, true);
-    return copy;
+    return &copy;
 }
 
 int PoolManager::CompleteRequest(PoolFillRequest& request) {

@@ -55,6 +55,10 @@ public:
     // Takes a copy of an existing pool; throws PoolError for a missing or exhausted pool.
     engine::GameObject& GetFromPoolNotInitable(const std::string& poolName, const engine::Vector3& position,
                                                const engine::Quaternion& rotation);
+    // Takes a copy like GetFromPool, but a pool at its maximum gives null (after its warning)
+    // instead of raising: for callers that can do without this one sound or object.
+    engine::GameObject* TryGetFromPool(const engine::Prefab& prefab, const engine::Vector3& position,
+                                       const engine::Quaternion& rotation);
 
     // Returns a taken object; for one not taken, whether it lies under this manager.
     bool ReturnToPool(engine::GameObject* object);
@@ -117,6 +121,9 @@ private:
     bool InitObject(PoolConfig& config, Vacant& vacant);
     // Lists the copy's IInitable component types in the configuration.
     static void ReadInitables(PoolConfig& config, const engine::GameObject& copy);
+    // Takes a vacant copy of an existing pool, growing it by one when empty; null when it cannot.
+    engine::GameObject* Take(const std::string& poolName, const engine::Vector3& position,
+                             const engine::Quaternion& rotation);
     // Makes at most one copy for a request; returns how many it made.
     int CompleteRequest(PoolFillRequest& request);
     void AutoFill();

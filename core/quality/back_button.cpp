@@ -1,10 +1,12 @@
 #include "core/quality/back_button.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
+#include "engine/time/time.h"
 
 namespace game::core {
 
@@ -14,10 +16,17 @@ namespace {
 struct BackButtons : engine::WorldModule {
     explicit BackButtons(engine::World&) {}
     std::vector<engine::Ref<engine::Button>> s_Buttons;
+    // The frame whose back press a button has already taken: a click that closes the top popup
+    // must not hand the same press to the one below.
+    int64_t handledFrame = -1;
 };
 
+BackButtons& Module() {
+    return engine::World::Current().Module<BackButtons>();
+}
+
 std::vector<engine::Ref<engine::Button>>& List() {
-    return engine::World::Current().Module<BackButtons>().s_Buttons;
+    return Module().s_Buttons;
 }
 
 }  // namespace
@@ -49,9 +58,15 @@ void BackButton::OnDisable() {
 
 void BackButton::Update() {
     if (!engine::Input::GetKeyDown(engine::KeyCode::Escape)) return;
-    auto& list = List();
+    BackButtons& buttons = Module();
+    const int64_t frame = engine::Time::FrameCount();
+    if (buttons.handledFrame == frame) return;
+    auto& list = buttons.s_Buttons;
     engine::Button* button = GetButton();
-    if (button != nullptr && !list.empty() && list.back().Get() == button) button->onClick.Invoke();
+    if (button != nullptr && !list.empty() && list.back().Get() == button) {
+        buttons.handledFrame = frame;
+        button->onClick.Invoke();
+    }
 }
 
 }  // namespace game::core

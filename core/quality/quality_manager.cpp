@@ -1,6 +1,7 @@
 #include "core/quality/quality_manager.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "camera_controls/camera/camera_manager.h"
 #include "city/traffic/traffic_manager.h"
@@ -117,6 +118,7 @@ void QualityManager::ChangeQuality(int level, bool setNow) {
 }
 
 void QualityManager::SetQuality(int level, int farClip, bool change) {
+    std::function<void()> settleNow;
     if (change) {
         auto settle = [] {
             ChangeFog(false);
@@ -126,13 +128,14 @@ void QualityManager::SetQuality(int level, int farClip, bool change) {
         if (WaitingPanelController* panel = WaitingPanelController::Instance())
             panel->StartWaiting(settle);
         else
-            settle();  // without a panel to wait behind, the camera follows at once
+            settleNow = settle;  // without a panel to wait behind, the camera follows once the level is stored
     }
     ChangeTrafficDensity(level);
     SetQualityLevel(level);
     ApplyShaderLOD();
     SetFarClipPlane(farClip);
     updateQuality().Invoke();
+    if (settleNow) settleNow();
 }
 
 void QualityManager::Start() {

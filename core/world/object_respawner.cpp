@@ -24,10 +24,13 @@ void ObjectRespawner::Respawn() {
     }
     if (!ObjectPrefab.IsSet()) return;
     PoolManager* pools = PoolManager::Instance();
+    engine::GameObject* taken = nullptr;
+    // A full pool gives nothing: the point stays empty until its next switching on.
     if (!controlledObject && engine::Time::ScaledTime() >= lostControllTime && pools != nullptr &&
-        !(ObjectType == RespawnedObjectType::CollectionItem && isTaken)) {
-        engine::GameObject& object =
-            pools->GetFromPool(ObjectPrefab, GetTransform().Position(), GetTransform().Rotation());
+        !(ObjectType == RespawnedObjectType::CollectionItem && isTaken))
+        taken = pools->TryGetFromPool(ObjectPrefab, GetTransform().Position(), GetTransform().Rotation());
+    if (taken != nullptr) {
+        engine::GameObject& object = *taken;
         if (object.GetComponent<items_shop::CollectionPickup>() != nullptr)
             ObjectType = RespawnedObjectType::CollectionItem;
         controlledObject.Reset(&object);

@@ -40,9 +40,12 @@ void ForCrossings(float eventTime, float length, bool loop, float from, float to
         if (eventTime >= from && eventTime < to) f();
         return;
     }
-    int first = static_cast<int>(std::floor(from / length));
-    int last = std::min(static_cast<int>(std::floor(to / length)), first + 100);
-    for (int k = first; k <= last; ++k) {
+    // Loop numbers in double: a huge speed or a tiny clip length puts them past int. Past 2^24
+    // loops float time cannot tell one loop from the next, so no event has a time to fire at.
+    const double first = std::floor(static_cast<double>(from) / length);
+    const double last = std::min(std::floor(static_cast<double>(to) / length), first + 100);
+    if (!(std::fabs(first) < 0x1p24 && std::fabs(last) < 0x1p24)) return;
+    for (int k = static_cast<int>(first); k <= static_cast<int>(last); ++k) {
         float t = static_cast<float>(k) * length + eventTime;
         if (t >= from && t < to) f();
     }
@@ -505,11 +508,12 @@ bool Animator::ConditionsHold(const AnimatorTransition& t) const {
             case AnimatorConditionMode::Less:
                 ok = v < c.threshold;
                 break;
+            // Compared as doubles, which hold every int: a threshold beyond int equals none of them.
             case AnimatorConditionMode::Equals:
-                ok = p->type == AnimatorParameterType::Int && p->i == static_cast<int>(c.threshold);
+                ok = p->type == AnimatorParameterType::Int && p->i == std::trunc(static_cast<double>(c.threshold));
                 break;
             case AnimatorConditionMode::NotEqual:
-                ok = p->type == AnimatorParameterType::Int && p->i != static_cast<int>(c.threshold);
+                ok = p->type == AnimatorParameterType::Int && p->i != std::trunc(static_cast<double>(c.threshold));
                 break;
         }
         if (!ok) return false;

@@ -1,5 +1,11 @@
 #include "engine/animation/animator_controller.h"
 
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
 #include "engine/animation/animation_system.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
@@ -27,27 +33,52 @@ std::optional<AnimatorConditionMode> ConditionMode(const std::string& s) {
     return std::nullopt;
 }
 
+// A number of the data as a float; one beyond float's range is clamped to it (a wrong type
+// still throws, and the controller is refused).
+float FloatValue(const Json& j, const char* key, float def) {
+    double v = j.value(key, static_cast<double>(def));
+    if (std::isnan(v)) return def;
+    constexpr double kMax = std::numeric_limits<float>::max();
+    return static_cast<float>(std::clamp(v, -kMax, kMax));
+}
+
+// A number of the data as an int, clamped to int's range (a float is cut to its whole part).
+int IntValue(const Json& j, int def) {
+    if (j.is_number_unsigned()) return static_cast<int>(std::min<uint64_t>(j.get<uint64_t>(), INT_MAX));
+    if (j.is_number_integer()) return static_cast<int>(std::clamp<int64_t>(j.get<int64_t>(), INT_MIN, INT_MAX));
+    double v = j.get<double>();  // a wrong type throws, as above
+    if (std::isnan(v)) return def;
+    return static_cast<int>(std::clamp(v, static_cast<double>(INT_MIN), static_cast<double>(INT_MAX)));
+}
+
+int IntValue(const Json& j, const char* key, int def) {
+    auto it = j.find(key);
+    return it == j.end() ? def : IntValue(*it, def);
+}
+
 Vector3 ReadVector(const Json& j) {
     if (!j.is_object()) return {0, 0, 0};
-    return {j.value("x", 0.0f), j.value("y", 0.0f), j.value("z", 0.0f)};
+    return {FloatValue(j, "x", 0.0f), FloatValue(j, "y", 0.0f), FloatValue(j, "z", 0.0f)};
 }
 
 AnimationClip ReadClip(const Json& j) {
     AnimationClip clip;
     clip.name = j.value("name", std::string());
-    clip.length = j.value("length", 1.0f);
+    // Read wide: a length past float's range, or too small to be one, is as unusable as zero.
+    const double length = j.value("length", 1.0);
+    clip.length = length > 0 && length <= std::numeric_limits<float>::max() ? static_cast<float>(length) : 0.0f;
     clip.loop = j.value("loop", false);
-    if (clip.length <= 0) {
-        Log::Warningf("animation clip '{}' has length {}; using 1 s", clip.name, clip.length);
+    if (!(clip.length > 0)) {
+        Log::Warningf("animation clip '{}' has length {}; using 1 s", clip.name, length);
         clip.length = 1;
     }
     for (const Json& e : j.value("events", Json::array())) {
         AnimationEvent ev;
-        ev.time = e.value("time", 0.0f);
+        ev.time = FloatValue(e, "time", 0.0f);
         ev.functionName = e.value("function", std::string());
         ev.stringParameter = e.value("string", std::string());
-        ev.floatParameter = e.value("float", 0.0f);
-        ev.intParameter = e.value("int", 0);
+        ev.floatParameter = FloatValue(e, "float", 0.0f);
+        ev.intParameter = IntValue(e, "int", 0);
         if (!ev.functionName.empty()) clip.events.push_back(std::move(ev));
     }
     return clip;
@@ -56,10 +87,10 @@ AnimationClip ReadClip(const Json& j) {
 bool ReadTransition(const Json& j, AnimatorTransition& t) {
     t.destination = j.value("to", std::string());
     t.hasExitTime = j.value("hasExitTime", false);
-    t.exitTime = j.value("exitTime", 1.0f);
-    t.duration = j.value("duration", 0.25f);
+    t.exitTime = FloatValue(j, "exitTime", 1.0f);
+    t.duration = FloatValue(j, "duration", 0.25f);
     t.fixedDuration = j.value("fixedDuration", false);
-    t.offset = j.value("offset", 0.0f);
+    t.offset = FloatValue(j, "offset", 0.0f);
     t.canTransitionToSelf = j.value("canTransitionToSelf", false);
     for (const Json& c : j.value("conditions", Json::array())) {
         AnimatorCondition cond;
@@ -70,7 +101,7 @@ bool ReadTransition(const Json& j, AnimatorTransition& t) {
             return false;
         }
         cond.mode = *mode;
-        cond.threshold = c.value("threshold", 0.0f);
+        cond.threshold = FloatValue(c, "threshold", 0.0f);
         t.conditions.push_back(std::move(cond));
     }
     return true;
@@ -107,8 +138,8 @@ std::optional<AnimatorController> AnimatorController::FromJson(const Json& json)
                 if (d.is_boolean())
                     def.defaultBool = d.get<bool>();
                 else if (d.is_number()) {
-                    def.defaultFloat = d.get<float>();
-                    def.defaultInt = d.get<int>();
+                    def.defaultFloat = FloatValue(p, "default", 0.0f);
+                    def.defaultInt = IntValue(d, 0);
                 }
             }
             c.parameters.push_back(std::move(def));
@@ -121,16 +152,16 @@ std::optional<AnimatorController> AnimatorController::FromJson(const Json& json)
         for (const Json& lj : json.value("layers", Json::array())) {
             AnimatorLayerDef layer;
             layer.name = lj.value("name", std::string("Base Layer"));
-            layer.weight = lj.value("weight", c.layers.empty() ? 1.0f : 0.0f);
+            layer.weight = FloatValue(lj, "weight", c.layers.empty() ? 1.0f : 0.0f);
             layer.ikPass = lj.value("ikPass", true);
             for (const Json& sj : lj.value("states", Json::array())) {
                 AnimatorStateDef s;
                 s.name = sj.value("name", std::string());
                 s.tag = sj.value("tag", std::string());
-                s.speed = sj.value("speed", 1.0f);
+                s.speed = FloatValue(sj, "speed", 1.0f);
                 s.speedParameter = sj.value("speedParameter", std::string());
                 s.rootVelocity = ReadVector(sj.value("rootVelocity", Json()));
-                s.rootTurnSpeed = sj.value("rootTurnSpeed", 0.0f);
+                s.rootTurnSpeed = FloatValue(sj, "rootTurnSpeed", 0.0f);
                 if (sj.contains("clip") && sj["clip"].is_string()) {
                     auto it = clips.find(sj["clip"].get<std::string>());
                     if (it == clips.end()) {
@@ -231,7 +262,7 @@ AnimatorOverrideController::AnimatorOverrideController(std::shared_ptr<const Ani
     : base_(std::move(base)) {}
 
 void AnimatorOverrideController::Set(std::string_view originalName, AnimationClip clip) {
-    if (!(clip.length > 0)) {
+    if (!(clip.length > 0) || !std::isfinite(clip.length)) {
         Log::Warningf("override clip '{}' has length {}; using 1 s", clip.name, clip.length);
         clip.length = 1;
     }

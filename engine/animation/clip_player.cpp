@@ -1,5 +1,7 @@
 #include "engine/animation/clip_player.h"
 
+#include <cmath>
+
 #include "engine/animation/animation_system.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -13,6 +15,10 @@ ClipPlayer::~ClipPlayer() {
 }
 
 void ClipPlayer::AddClip(AnimationClip clip) {
+    if (!(clip.length > 0) || !std::isfinite(clip.length)) {
+        Log::Warningf("{}: clip '{}' has length {}; using 1 s", Name(), clip.name, clip.length);
+        clip.length = 1;
+    }
     for (AnimationClip& c : clips_) {
         if (c.name == clip.name) {
             c = std::move(clip);

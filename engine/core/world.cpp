@@ -41,7 +41,7 @@ World::World(WorldOptions options)
     WorldHandles::current_ = &handles_;
     time.frameStep = options.frameStep;
     scenes.CreateStartScene("Untitled");
-    if (!dataDirectory_.empty()) settings_ = SettingsStore::OpenFile(dataDirectory_);
+    if (!dataDirectory_.empty()) settings_ = SettingsStore::OpenFile(dataDirectory_, &clock);
     if (!settings_) {
         if (!dataDirectory_.empty()) Log::Error("settings store unavailable; keeping settings in memory");
         settings_ = SettingsStore::InMemory();

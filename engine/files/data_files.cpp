@@ -1,13 +1,14 @@
 #include "engine/files/data_files.h"
 
+#include <fcntl.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
-#include <cstdio>
-#include <fstream>
-#include <sstream>
+#include <cerrno>
+#include <iterator>
 #include <system_error>
 
 #include "engine/core/log.h"
@@ -41,6 +42,37 @@ bool IsInside(const fs::path& root, const fs::path& path) {
     auto p = path.begin();
     for (; r != root.end(); ++r, ++p) {
         if (p == path.end() || *r != *p) return false;
+    }
+    return true;
+}
+
+// Whether a link on the way could take the name out of the folder. A folder link counts only when
+// it resolves inside; a link as the last part is refused whatever it points at, since opening it
+// would create or write its target wherever that is, even where nothing exists yet.
+bool PassesThroughLink(const fs::path& root, const fs::path& relative) {
+    fs::path at = root;
+    for (auto part = relative.begin(); part != relative.end(); ++part) {
+        at /= *part;
+        std::error_code ec;
+        fs::file_status status = fs::symlink_status(at, ec);
+        if (status.type() == fs::file_type::not_found) return false;  // the rest will be made here
+        if (!fs::is_symlink(status)) continue;
+        if (std::next(part) == relative.end()) return true;
+        fs::path real = fs::canonical(at, ec);
+        if (ec || !IsInside(root, real)) return true;
+        at = real;
+    }
+    return false;
+}
+
+// Writes all of data to an open descriptor.
+bool WriteAll(int fd, const char* data, size_t size) {
+    while (size > 0) {
+        ssize_t n = ::write(fd, data, size);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        data += n;
+        size -= static_cast<size_t>(n);
     }
     return true;
 }
@@ -79,28 +111,35 @@ std::optional<fs::path> DataFiles::Resolve(std::string_view name) const {
         Log::Warningf("data file name refused: {}", name);
         return std::nullopt;
     }
-    // No parts means the folder itself (appending an empty path would add a trailing separator).
-    fs::path full = relative->empty() ? root_ : root_ / *relative;
-    // A link inside the folder must not lead out of it.
-    std::error_code ec;
-    fs::path real = fs::weakly_canonical(full, ec);
-    if (ec || !IsInside(root_, real)) {
-        Log::Warningf("data file name refused: {}", name);
+    if (PassesThroughLink(root_, *relative)) {
+        Log::Warningf("data file name refused (a link): {}", name);
         return std::nullopt;
     }
-    return full;
+    // No parts means the folder itself (appending an empty path would add a trailing separator).
+    return relative->empty() ? root_ : root_ / *relative;
 }
 
 std::optional<std::string> DataFiles::ReadText(std::string_view name) const {
     auto path = Resolve(name);
     if (!path) return std::nullopt;
-    std::error_code ec;
-    if (!fs::is_regular_file(*path, ec)) return std::nullopt;
-    std::ifstream in(*path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    // Not through a link put there after the name was checked.
+    int fd = ::open(path->c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    struct stat info {};
+    std::optional<std::string> text;
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
+        text.emplace();
+        char buffer[65536];
+        for (;;) {
+            ssize_t n = ::read(fd, buffer, sizeof buffer);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) text.reset();
+            if (n <= 0) break;
+            text->append(buffer, static_cast<size_t>(n));
+        }
+    }
+    ::close(fd);
+    return text;
 }
 
 std::optional<std::vector<uint8_t>> DataFiles::ReadBytes(std::string_view name) const {
@@ -126,10 +165,10 @@ bool DataFiles::AppendText(std::string_view name, std::string_view text) {
     if (!path || path->filename().empty()) return false;
     std::error_code ec;
     fs::create_directories(path->parent_path(), ec);
-    std::ofstream out(*path, std::ios::binary | std::ios::app);
-    out.write(text.data(), static_cast<std::streamsize>(text.size()));
-    out.flush();
-    if (!out) {
+    int fd = ::open(path->c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_CLOEXEC, 0644);
+    bool ok = fd >= 0 && WriteAll(fd, text.data(), text.size());
+    if (fd >= 0) ok = ::close(fd) == 0 && ok;
+    if (!ok) {
         Log::Warningf("data file {} cannot be appended to", path->filename().string());
         return false;
     }
@@ -141,16 +180,15 @@ bool DataFiles::WriteFileAtomically(const fs::path& path, const char* data, size
     fs::create_directories(path.parent_path(), ec);
     fs::path temp = path;
     temp += ".tmp" + std::to_string(getpid()) + "-" + std::to_string(tempFileCounter.fetch_add(1));
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out.write(data, static_cast<std::streamsize>(size));
-        out.flush();
-        if (!out) {
-            out.close();
-            fs::remove(temp, ec);
-            Log::Warningf("data file {} cannot be written", path.filename().string());
-            return false;
-        }
+    // A fresh file only: never through a link planted under the temporary name. The rename then
+    // replaces the name itself, never what a link there points at.
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    bool written = fd >= 0 && WriteAll(fd, data, size);
+    if (fd >= 0) written = ::close(fd) == 0 && written;
+    if (!written) {
+        if (fd >= 0) fs::remove(temp, ec);
+        Log::Warningf("data file {} cannot be written", path.filename().string());
+        return false;
     }
     fs::rename(temp, path, ec);
     if (ec) {

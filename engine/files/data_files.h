@@ -13,11 +13,12 @@ namespace engine {
 
 // The application's persistent data folder: read, write, exists, delete and list by name.
 // Names are relative to the folder ("log.dat", "/log.dat" and "caches/a.png" all stay inside);
-// a name with ".." parts, a drive, a NUL byte, or one that reaches outside through a link is
-// refused with a warning. Writes go to a temporary file that is then renamed over the target,
-// so a crash never leaves a half-written file. When the World has no data folder, a temporary
-// folder is made for it and removed with it. Main thread only (the resolved paths may be
-// handed to workers).
+// a name with ".." parts, a drive or a NUL byte is refused with a warning, and so is one that
+// passes through a folder link leading outside or that names a link itself, whether or not its
+// target exists (writing through it would make the target wherever it points). Writes go to a
+// temporary file that is then renamed over the target, so a crash never leaves a half-written
+// file. When the World has no data folder, a temporary folder is made for it and removed with
+// it. Main thread only (the resolved paths may be handed to workers).
 class DataFiles : public WorldModule {
 public:
     explicit DataFiles(World& world);

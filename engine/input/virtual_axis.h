@@ -9,7 +9,8 @@ class VirtualInput;
 
 // A named axis its owner (a stick, a pad, a panel button) writes. Creating it registers the
 // name in the current World's virtual-input registry; destroying it or Remove unregisters it.
-// A name already registered is refused with an error log: the axis then writes only itself.
+// A name already held by another axis is refused with an error log: the axis then writes only
+// itself. A name that a read registered is taken over.
 class VirtualAxis {
 public:
     explicit VirtualAxis(std::string name);
@@ -31,6 +32,8 @@ private:
     struct State {
         std::string name;
         float value = 0;
+        // Whether an axis holds the state; one that a read registered has no owner and can be taken over.
+        bool owned = false;
     };
 
     std::string name_;

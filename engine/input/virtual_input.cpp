@@ -64,11 +64,17 @@ void VirtualInput::UnregisterButton(std::string_view name) {
 }
 
 bool VirtualInput::Register(VirtualAxis& axis) {
-    if (axes_.find(axis.Name()) != axes_.end()) {
+    auto it = axes_.find(axis.Name());
+    if (it != axes_.end() && it->second->owned) {
         Log::Error("There is already a virtual axis named " + axis.Name() + " registered.");
         return false;
     }
-    axes_.emplace(axis.Name(), axis.state_);
+    // A name that the game read before any widget held it is the widget's to take.
+    if (it != axes_.end())
+        it->second = axis.state_;
+    else
+        axes_.emplace(axis.Name(), axis.state_);
+    axis.state_->owned = true;
     return true;
 }
 

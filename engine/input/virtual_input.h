@@ -12,9 +12,9 @@
 namespace engine {
 
 // The registry of named virtual axes and buttons that on-screen controls write and the game
-// reads. Reading a name that is not registered registers it (0, not held). Presses and
-// releases are stamped with the frame, so that edges can be asked during that frame; a press
-// made between frames (a test, the bot) belongs to the next frame.
+// reads. Reading a name that is not registered registers it (0, not held); an axis created later
+// takes such a name over. Presses and releases are stamped with the frame, so that edges can be
+// asked during that frame; a press made between frames (a test, the bot) belongs to the next frame.
 class VirtualInput : public WorldModule {
 public:
     explicit VirtualInput(World& world);

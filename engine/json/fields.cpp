@@ -115,13 +115,91 @@ void Fields::WarnRange(const std::string& path, const Json& found) {
     warnings_.push_back(path + ": " + found.dump() + " is out of range");
 }
 
-std::optional<Json> ParseJson(std::string_view text, std::string_view origin) {
+namespace {
+
+// A first pass over the text that builds nothing: stops at the first level past the limit, and
+// keeps the parser's message for malformed text.
+class DepthCheck final : public nlohmann::json_sax<Json> {
+public:
+    bool null() override { return true; }
+    bool boolean(bool) override { return true; }
+    bool number_integer(number_integer_t) override { return true; }
+    bool number_unsigned(number_unsigned_t) override { return true; }
+    bool number_float(number_float_t, const string_t&) override { return true; }
+    bool string(string_t&) override { return true; }
+    bool binary(binary_t&) override { return true; }
+    bool start_object(std::size_t) override { return Enter(); }
+    bool key(string_t&) override { return true; }
+    bool end_object() override { return Leave(); }
+    bool start_array(std::size_t) override { return Enter(); }
+    bool end_array() override { return Leave(); }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& error) override {
+        message = error.what();
+        return false;
+    }
+
+    bool tooDeep = false;
+    std::string message;
+
+private:
+    bool Enter() {
+        tooDeep = ++depth_ > kMaxJsonDepth;
+        return !tooDeep;
+    }
+    bool Leave() {
+        --depth_;
+        return true;
+    }
+
+    int depth_ = 0;
+};
+
+// Parses with the depth check first; a refusal for depth is logged here, any other failure is
+// left to the caller through `error` (empty when the depth was the reason).
+std::optional<Json> ParseChecked(std::string_view text, std::string_view origin, std::string& error) {
+    const char* first = text.data();
+    const char* last = text.data() + text.size();
+    DepthCheck check;
+    bool ok = false;
     try {
-        return Json::parse(text.data(), text.data() + text.size());
-    } catch (const Json::exception& error) {
-        Log::Warningf("JSON: cannot parse {}: {}", origin.empty() ? "text" : origin, error.what());
+        ok = Json::sax_parse(first, last, &check);
+    } catch (const Json::exception& e) {
+        check.message = e.what();
+    }
+    if (check.tooDeep) {
+        Log::Errorf("JSON: refusing {}: nested deeper than {} levels", origin.empty() ? "text" : origin, kMaxJsonDepth);
+        error.clear();
         return std::nullopt;
     }
+    if (ok) {
+        try {
+            return Json::parse(first, last);
+        } catch (const Json::exception& e) {
+            check.message = e.what();
+        }
+    }
+    error = check.message.empty() ? "malformed JSON" : check.message;
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<Json> TryParseJson(std::string_view text, std::string* error, std::string_view origin) {
+    std::string reason;
+    std::optional<Json> json = ParseChecked(text, origin, reason);
+    if (!json && error) {
+        *error = reason.empty() ? "nested deeper than " + std::to_string(kMaxJsonDepth) + " levels" : reason;
+    }
+    return json;
+}
+
+std::optional<Json> ParseJson(std::string_view text, std::string_view origin) {
+    std::string reason;
+    std::optional<Json> json = ParseChecked(text, origin, reason);
+    if (!json && !reason.empty()) {
+        Log::Warningf("JSON: cannot parse {}: {}", origin.empty() ? "text" : origin, reason);
+    }
+    return json;
 }
 
 }  // namespace engine

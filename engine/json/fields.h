@@ -128,9 +128,19 @@ bool FromJson(const Json& json, T& record) {
     return true;
 }
 
+// How deep JSON from outside the program may nest (the top-level object or array is level 1).
+// Deeper text is refused before anything walks it: writing, copying and reading a value recurse
+// once per level, so a hostile file could otherwise overflow the stack.
+inline constexpr int kMaxJsonDepth = 64;
+
 // Parses JSON text; on an error logs a warning with the parser's message (naming the origin,
-// e.g. a resource path, when given) and returns nullopt. Never throws.
+// e.g. a resource path, when given) and returns nullopt. Text nested deeper than kMaxJsonDepth
+// is refused with one error line. Never throws.
 std::optional<Json> ParseJson(std::string_view text, std::string_view origin = {});
+// ParseJson for callers that expect malformed text (an empty stored value) and report it their
+// own way: the reason goes to *error instead of the log. The depth refusal is still logged,
+// since only damaged or hostile input nests that deep.
+std::optional<Json> TryParseJson(std::string_view text, std::string* error, std::string_view origin = {});
 
 template <class T>
 void Fields::operator()(std::string_view name, T& value) {

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <set>
 
 #include "engine/core/log.h"
@@ -18,8 +20,14 @@ int64_t RemoteConfigValue::AsInt(int64_t fallback) const {
     int64_t value = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (ec == std::errc() && end == text.data() + text.size()) return value;
-    double d = AsDouble(static_cast<double>(fallback));
-    return static_cast<int64_t>(d);
+    if (text.empty()) return fallback;
+    // Otherwise a number in any form ("2.5", "1e3") cut to its whole part, if it fits: "nan",
+    // "inf" or "1e19" cannot be an int64 at all.
+    double d = AsDouble(std::numeric_limits<double>::quiet_NaN());
+    if (std::isfinite(d) && d >= -0x1p63 && d < 0x1p63) return static_cast<int64_t>(d);
+    Log::Warningf("roraz: remote config value \"{}\" is not a whole number in range; using {}", text.substr(0, 40),
+                  fallback);
+    return fallback;
 }
 
 double RemoteConfigValue::AsDouble(double fallback) const {

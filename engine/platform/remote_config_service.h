@@ -22,7 +22,8 @@ struct RemoteConfigValue {
     ConfigSource source = ConfigSource::Static;
 
     const std::string& AsString() const { return text; }
-    // The text as a number or flag; fallback when it is not one.
+    // The text as a number or flag; fallback when it is not one. AsInt cuts a number to its whole
+    // part and logs when the text is no finite number within int64 ("nan", "1e19").
     int64_t AsInt(int64_t fallback = 0) const;
     double AsDouble(double fallback = 0) const;
     bool AsBool(bool fallback = false) const;

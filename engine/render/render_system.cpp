@@ -36,12 +36,12 @@ void RenderSystem::Erase(std::vector<T*>& list, T* item) {
         list.erase(it);
 }
 
-std::vector<Camera*> RenderSystem::Cameras() const {
-    std::vector<Camera*> out;
+const std::vector<Camera*>& RenderSystem::Cameras() const {
+    liveCameras_.clear();
     for (Camera* c : cameras_) {
-        if (c != nullptr) out.push_back(c);
+        if (c != nullptr) liveCameras_.push_back(c);
     }
-    return out;
+    return liveCameras_;
 }
 
 void RenderSystem::StepParticles() {

@@ -36,7 +36,9 @@ public:
 
     // Enabled ones, in the order they were enabled.
     const std::vector<Renderer*>& Renderers() const { return renderers_; }
-    std::vector<Camera*> Cameras() const;
+    // The live cameras, in a buffer reused from call to call (so a frame allocates nothing):
+    // valid until the next call.
+    const std::vector<Camera*>& Cameras() const;
     DayNightSky* Sky() const { return skies_.empty() ? nullptr : skies_.back(); }
 
     // Adds boxes to every capture (returns an id for RemoveCaptureSource).
@@ -70,6 +72,7 @@ private:
     std::vector<ParticleSystem*> particles_;
     std::vector<CullingGroup*> groups_;
     std::vector<DayNightSky*> skies_;
+    mutable std::vector<Camera*> liveCameras_;
     std::vector<std::pair<uint64_t, std::function<void(std::vector<CaptureShape>&)>>> captureSources_;
     uint64_t nextSourceId_ = 0;
     int iterating_ = 0;

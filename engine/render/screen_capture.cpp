@@ -11,6 +11,7 @@
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
+#include "engine/render/pixel_font.h"
 #include "engine/render/render_system.h"
 #include "engine/render/renderer.h"
 
@@ -48,6 +49,43 @@ struct Canvas {
         return std::isfinite(b.center.x) && std::isfinite(b.center.z) && std::isfinite(b.extents.x) &&
                std::isfinite(b.extents.z);
     }
+    // Text in the 5 x 7 font, scaled by a whole factor, its top-left corner at (x, y).
+    void Text(int x, int y, std::string_view text, int scale, Color c) {
+        for (char ch : text) {
+            const auto rows = PixelFont::Glyph(ch);
+            for (int row = 0; row < PixelFont::Height; ++row) {
+                for (int col = 0; col < PixelFont::Width; ++col) {
+                    if ((rows[static_cast<size_t>(row)] & (0x10 >> col)) == 0) continue;
+                    for (int dy = 0; dy < scale; ++dy) {
+                        for (int dx = 0; dx < scale; ++dx) Put(x + col * scale + dx, y + row * scale + dy, c);
+                    }
+                }
+            }
+            x += (PixelFont::Width + 1) * scale;
+        }
+    }
+    // A swatch and a name per entry, on a dark panel in the top-left corner.
+    void Legend(const std::vector<TopDownLegendEntry>& entries) {
+        if (entries.empty()) return;
+        const int scale = std::max(1, pic.height / 400);
+        const int line = (PixelFont::Height + 4) * scale;
+        size_t longest = 0;
+        for (const auto& e : entries) longest = std::max(longest, e.name.size());
+        const int w =
+            (PixelFont::Height + 3) * scale + static_cast<int>(longest) * (PixelFont::Width + 1) * scale + 4 * scale;
+        const int h = static_cast<int>(entries.size()) * line + 4 * scale;
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) Put(x, y, {0.05f, 0.05f, 0.05f, 1});
+        }
+        int y = 3 * scale;
+        for (const auto& e : entries) {
+            for (int dy = 0; dy < PixelFont::Height * scale; ++dy) {
+                for (int dx = 0; dx < PixelFont::Height * scale; ++dx) Put(3 * scale + dx, y + dy, e.color);
+            }
+            Text((PixelFont::Height + 5) * scale, y, e.name, scale, {0.95f, 0.95f, 0.95f, 1});
+            y += line;
+        }
+    }
     void Line(Vector3 a, Vector3 b, Color c) {
         if (!Finite({a, {0, 0, 0}}) || !Finite({b, {0, 0, 0}})) return;
         int steps =
@@ -70,6 +108,10 @@ Color KindColor(const Renderer& r) {
 }  // namespace
 
 TopDownPicture ScreenCapture::RenderTopDown(int width, int height) {
+    return RenderTopDown(width, height, TopDownExtras{});
+}
+
+TopDownPicture ScreenCapture::RenderTopDown(int width, int height, const TopDownExtras& extras) {
     TopDownPicture pic;
     pic.width = std::max(1, width);
     pic.height = std::max(1, height);
@@ -90,6 +132,7 @@ TopDownPicture ScreenCapture::RenderTopDown(int width, int height) {
         if (r != nullptr) take(r->WorldBounds());
     }
     for (const CaptureShape& s : shapes) take(s.bounds);
+    for (const TopDownMark& m : extras.marks) take(m.bounds);
     for (Camera* c : system.Cameras()) take({c->GetTransform().Position(), {0, 0, 0}});
     if (!any) area = {{0, 0, 0}, {10, 0, 10}};
     // A margin, and a square view so the picture keeps the world's proportions.
@@ -112,13 +155,28 @@ TopDownPicture ScreenCapture::RenderTopDown(int width, int height) {
     for (const CaptureShape& s : shapes) {
         if (s.outline) canvas.Box(s.bounds, s.color, true);
     }
+    for (const TopDownMark& m : extras.marks) canvas.Box(m.bounds, m.color, m.outline);
     for (Camera* c : system.Cameras()) {
         Vector3 p = c->GetTransform().Position();
         for (int dy = -2; dy <= 2; ++dy) {
             for (int dx = -2; dx <= 2; ++dx) canvas.Put(canvas.X(p.x) + dx, canvas.Y(p.z) + dy, {1, 0.1f, 0.1f, 1});
         }
     }
+    canvas.Legend(extras.legend);
     return pic;
+}
+
+bool ScreenCapture::WritePng(const TopDownPicture& picture, const std::string& path) {
+    if (picture.width <= 0 || picture.height <= 0 ||
+        picture.rgb.size() != static_cast<size_t>(picture.width) * static_cast<size_t>(picture.height) * 3) {
+        Log::Error("picture: nothing to write to " + path);
+        return false;
+    }
+    if (stbi_write_png(path.c_str(), picture.width, picture.height, 3, picture.rgb.data(), picture.width * 3) == 0) {
+        Log::Error("picture: could not write " + path);
+        return false;
+    }
+    return true;
 }
 
 bool ScreenCapture::CaptureScreenshot(std::string_view fileName, int width, int height) {

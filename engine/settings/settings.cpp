@@ -30,6 +30,9 @@ void Settings::SetString(const std::string& key, const std::string& value) {
 bool Settings::HasKey(const std::string& key) {
     return Store().HasKey(key);
 }
+std::vector<std::string> Settings::KeysWithPrefix(std::string_view prefix) {
+    return Store().KeysWithPrefix(prefix);
+}
 void Settings::DeleteKey(const std::string& key) {
     Store().DeleteKey(key);
 }

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -15,6 +17,7 @@ public:
     static void SetFloat(const std::string& key, float value);
     static void SetString(const std::string& key, const std::string& value);
     static bool HasKey(const std::string& key);
+    static std::vector<std::string> KeysWithPrefix(std::string_view prefix);
     static void DeleteKey(const std::string& key);
     static void DeleteAll();
     // Writes every change in one transaction.

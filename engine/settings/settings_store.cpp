@@ -1,8 +1,11 @@
 #include "engine/settings/settings_store.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <limits>
 #include <system_error>
 #include <type_traits>
@@ -11,6 +14,7 @@
 #include <sqlite3.h>
 
 #include "engine/core/log.h"
+#include "engine/time/wall_clock.h"
 
 namespace engine {
 namespace {
@@ -75,6 +79,56 @@ bool RunFixed(sqlite3* db, const char* sql, std::string* result = nullptr) {
     return rc == SQLITE_DONE;
 }
 
+// Result codes that say the file itself is damaged, which opening it afresh would not mend.
+bool IsDamage(int rc) {
+    int primary = rc & 0xff;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+// Moves a damaged store file, with its log files, to an unused name beside it: the World's date
+// and time when there is a clock (then a counter for a second one that day), else a counter.
+// The name moved to, empty when the file could not be moved.
+std::string MoveAside(const std::string& path, const WallClock* clock) {
+    namespace fs = std::filesystem;
+    static constexpr const char* kCompanions[] = {"-wal", "-shm", "-journal"};
+    std::string stamp;
+    if (clock) {
+        DateTime now = clock->UtcNow();
+        char text[32];
+        std::snprintf(text, sizeof text, "%04d%02d%02d-%02d%02d%02d", now.Year(), now.Month(), now.Day(), now.Hour(),
+                      now.Minute(), now.Second());
+        stamp = text;
+    }
+    std::error_code ec;
+    auto taken = [&](const std::string& name) {
+        if (fs::exists(fs::symlink_status(name, ec))) return true;
+        for (const char* companion : kCompanions) {
+            if (fs::exists(fs::symlink_status(name + companion, ec))) return true;
+        }
+        return false;
+    };
+    std::string aside;
+    for (int n = 1;; ++n) {
+        if (n > 1000) return {};
+        std::string counter = std::to_string(n);
+        aside = path + ".damaged-" + (stamp.empty() ? counter : n == 1 ? stamp : stamp + "-" + counter);
+        if (!taken(aside)) break;
+    }
+    fs::rename(path, aside, ec);
+    if (ec) return {};
+    for (const char* companion : kCompanions) {
+        const std::string from = path + companion;
+        if (!fs::exists(fs::symlink_status(from, ec))) continue;
+        fs::rename(from, aside + companion, ec);
+        if (ec) {
+            // A write-ahead log left beside a fresh file would be read into it.
+            fs::remove(from, ec);
+            if (ec) return {};
+        }
+    }
+    return aside;
+}
+
 }  // namespace
 
 struct SettingsStore::Statements {
@@ -99,7 +153,7 @@ std::unique_ptr<SettingsStore> SettingsStore::InMemory() {
     return std::unique_ptr<SettingsStore>(new SettingsStore());
 }
 
-std::unique_ptr<SettingsStore> SettingsStore::OpenFile(const std::string& directory) {
+std::unique_ptr<SettingsStore> SettingsStore::OpenFile(const std::string& directory, const WallClock* clock) {
     namespace fs = std::filesystem;
     if (directory.empty()) {
         Log::Error("Settings store: no user data folder given");
@@ -113,17 +167,78 @@ std::unique_ptr<SettingsStore> SettingsStore::OpenFile(const std::string& direct
         return nullptr;
     }
 
+    const std::string path = (fs::path(directory) / "settings.db").string();
+    std::string damage;
+    std::unique_ptr<SettingsStore> store = Open(path, damage);
+    if (store || damage.empty()) return store;
+
+    // Left in place, a damaged file would fail every later run the same way and lose the
+    // progress made in between: keep what can be read, move the file aside, start afresh.
+    std::map<std::string, Value> rescued = Rescue(path);
+    const std::string aside = MoveAside(path, clock);
+    if (aside.empty()) {
+        Log::Errorf("Settings store: {} is damaged ({}) and cannot be moved aside", path, damage);
+        return nullptr;
+    }
+    std::string again;
+    store = Open(path, again);
+    if (!store) {
+        if (!again.empty()) Log::Errorf("Settings store: a fresh {} is damaged too ({})", path, again);
+        return nullptr;
+    }
+    for (auto& [key, value] : rescued) store->Put(key, std::move(value));
+    store->Save();
+    Log::Errorf(
+        "Settings store: {} was damaged ({}); moved it to {} and carried {} readable settings into a fresh store", path,
+        damage, fs::path(aside).filename().string(), rescued.size());
+    return store;
+}
+
+std::unique_ptr<SettingsStore> SettingsStore::Open(const std::string& path, std::string& damage) {
+    namespace fs = std::filesystem;
+    damage.clear();
+    std::error_code ec;
+    fs::file_status status = fs::status(path, ec);
+    if (fs::exists(status) && !fs::is_regular_file(status)) {
+        damage = fs::is_directory(status) ? "a folder is in its place" : "it is not a file";
+        return nullptr;
+    }
+
     std::unique_ptr<SettingsStore> store(new SettingsStore());
-    store->path_ = (fs::path(directory) / "settings.db").string();
+    store->path_ = path;
     int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
     if (sqlite3_open_v2(store->path_.c_str(), &store->db_, flags, nullptr) != SQLITE_OK) {
-        Log::Errorf("Settings store: cannot open {}: {}", store->path_,
-                    store->db_ ? sqlite3_errmsg(store->db_) : "out of memory");
+        if (store->db_ && IsDamage(sqlite3_errcode(store->db_))) {
+            damage = sqlite3_errmsg(store->db_);
+        } else {
+            Log::Errorf("Settings store: cannot open {}: {}", store->path_,
+                        store->db_ ? sqlite3_errmsg(store->db_) : "out of memory");
+        }
         return nullptr;
     }
     sqlite3* db = store->db_;
     sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_timeout(db, kBusyTimeoutMs);
+    // A failed reading must be false or logged, never a damaged file quietly read as empty.
+    auto failed = [&](const char* what) -> std::unique_ptr<SettingsStore> {
+        if (IsDamage(sqlite3_errcode(db))) {
+            damage = sqlite3_errmsg(db);
+        } else {
+            Log::Errorf("Settings store: cannot {} {}: {}", what, store->path_, sqlite3_errmsg(db));
+        }
+        return nullptr;
+    };
+
+    // Until the file has opened well, closing must not write the log's pages into it: a file
+    // moved aside stays as it was found.
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    std::string check;
+    if (!RunFixed(db, "PRAGMA quick_check", &check)) return failed("check");
+    if (check != "ok") {
+        std::replace(check.begin(), check.end(), '\n', ' ');
+        damage = "quick check: " + check.substr(0, 120);
+        return nullptr;
+    }
 
     // WAL keeps the main file untouched until a checkpoint, and a commit is one appended,
     // checksummed frame set, so a crash leaves every key at its old or its new value.
@@ -138,17 +253,60 @@ std::unique_ptr<SettingsStore> SettingsStore::OpenFile(const std::string& direct
         // Still one atomic transaction per save, through the rollback journal.
         Log::Warningf("Settings store: {} cannot use a write-ahead log (mode {})", store->path_, journalMode);
     }
-    Statements& s = *(store->statements_ = std::make_unique<Statements>());
-    ok = ok && s.begin.Prepare(db, "BEGIN IMMEDIATE") && s.commit.Prepare(db, "COMMIT") &&
-         s.rollback.Prepare(db, "ROLLBACK") &&
-         s.upsert.Prepare(db, "INSERT OR REPLACE INTO settings(key, kind, value) VALUES(?1, ?2, ?3)") &&
-         s.erase.Prepare(db, "DELETE FROM settings WHERE key = ?1") && s.eraseAll.Prepare(db, "DELETE FROM settings") &&
-         store->Load();
-    if (!ok) {
-        Log::Errorf("Settings store: cannot read {}: {}", store->path_, sqlite3_errmsg(db));
-        return nullptr;
-    }
+    Statements& st = *(store->statements_ = std::make_unique<Statements>());
+    ok = ok && st.begin.Prepare(db, "BEGIN IMMEDIATE") && st.commit.Prepare(db, "COMMIT") &&
+         st.rollback.Prepare(db, "ROLLBACK") &&
+         st.upsert.Prepare(db, "INSERT OR REPLACE INTO settings(key, kind, value) VALUES(?1, ?2, ?3)") &&
+         st.erase.Prepare(db, "DELETE FROM settings WHERE key = ?1") &&
+         st.eraseAll.Prepare(db, "DELETE FROM settings") && store->Load();
+    if (!ok) return failed("read");
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     return store;
+}
+
+std::map<std::string, SettingsStore::Value> SettingsStore::Rescue(const std::string& path) {
+    namespace fs = std::filesystem;
+    std::map<std::string, Value> rows;
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec)) return rows;
+    // Read from a copy cut to whole pages: past the end of a file cut mid-page SQLite reads
+    // zeros, which would pass for the tail of a row. The damaged file itself stays untouched.
+    const std::string copy = path + ".rescue";
+    auto removeCopy = [&] {
+        for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(copy + suffix, ec);
+    };
+    removeCopy();
+    uint64_t size = fs::file_size(path, ec);
+    if (ec || !fs::copy_file(path, copy, ec)) return rows;
+    if (fs::exists(path + "-wal", ec)) fs::copy_file(path + "-wal", copy + "-wal", ec);
+    {
+        std::ifstream in(path, std::ios::binary);
+        unsigned char header[18] = {};
+        if (in.read(reinterpret_cast<char*>(header), sizeof header)) {
+            uint32_t pageSize = (header[16] << 8) | header[17];
+            if (pageSize == 1) pageSize = 65536;  // how the header writes the largest size
+            if (pageSize >= 512 && std::has_single_bit(pageSize)) fs::resize_file(copy, size - size % pageSize, ec);
+        }
+    }
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(copy.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) == SQLITE_OK) {
+        // Lets a file cut short be read up to where it ends instead of refused outright.
+        RunFixed(db, "PRAGMA writable_schema=ON");
+        // A scan stops at the first damaged page: one from each end keeps the rows on both sides.
+        for (const char* sql : {"SELECT key, kind, value FROM settings ORDER BY key",
+                                "SELECT key, kind, value FROM settings ORDER BY key DESC"}) {
+            Statement select;
+            if (!select.Prepare(db, sql)) continue;
+            std::string key;
+            Value value;
+            while (sqlite3_step(select.Get()) == SQLITE_ROW) {
+                if (ReadRow(select.Get(), key, value)) rows.insert_or_assign(key, value);
+            }
+        }
+    }
+    sqlite3_close(db);
+    removeCopy();
+    return rows;
 }
 
 int32_t SettingsStore::GetInt(const std::string& key, int32_t def) const {
@@ -194,6 +352,13 @@ bool SettingsStore::HasKey(const std::string& key) const {
     return values_.contains(key);
 }
 
+std::vector<std::string> SettingsStore::KeysWithPrefix(std::string_view prefix) const {
+    std::vector<std::string> keys;
+    auto it = values_.lower_bound(std::string(prefix));
+    for (; it != values_.end() && it->first.starts_with(prefix); ++it) keys.push_back(it->first);
+    return keys;
+}
+
 void SettingsStore::DeleteKey(const std::string& key) {
     if (values_.erase(key) > 0) {
         changedKeys_.insert(key);
@@ -226,6 +391,31 @@ bool SettingsStore::HasUnsavedChanges() const {
     return clearAll_ || !changedKeys_.empty();
 }
 
+bool SettingsStore::ReadRow(sqlite3_stmt* stmt, std::string& key, Value& value) {
+    key = ColumnText(stmt, 0);
+    int kind = sqlite3_column_int(stmt, 1);
+    int type = sqlite3_column_type(stmt, 2);
+    if (kind == kKindInt && type == SQLITE_INTEGER) {
+        sqlite3_int64 number = sqlite3_column_int64(stmt, 2);
+        if (number >= std::numeric_limits<int32_t>::min() && number <= std::numeric_limits<int32_t>::max()) {
+            value = static_cast<int32_t>(number);
+            return true;
+        }
+    } else if (kind == kKindFloat && (type == SQLITE_FLOAT || type == SQLITE_INTEGER)) {
+        // A float widened to double narrows back exactly.
+        value = static_cast<float>(sqlite3_column_double(stmt, 2));
+        return true;
+    } else if (kind == kKindFloat && type == SQLITE_NULL) {
+        // SQLite stores NaN as NULL.
+        value = std::numeric_limits<float>::quiet_NaN();
+        return true;
+    } else if (kind == kKindString && (type == SQLITE_TEXT || type == SQLITE_BLOB)) {
+        value = ColumnText(stmt, 2);
+        return true;
+    }
+    return false;
+}
+
 bool SettingsStore::Load() {
     Statement select;
     if (!select.Prepare(db_, "SELECT key, kind, value FROM settings")) {
@@ -233,26 +423,11 @@ bool SettingsStore::Load() {
     }
     sqlite3_stmt* stmt = select.Get();
     int rc;
+    std::string key;
+    Value value;
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
-        std::string key = ColumnText(stmt, 0);
-        int kind = sqlite3_column_int(stmt, 1);
-        int type = sqlite3_column_type(stmt, 2);
-        if (kind == kKindInt && type == SQLITE_INTEGER) {
-            sqlite3_int64 value = sqlite3_column_int64(stmt, 2);
-            if (value >= std::numeric_limits<int32_t>::min() && value <= std::numeric_limits<int32_t>::max()) {
-                values_.emplace(std::move(key), static_cast<int32_t>(value));
-                continue;
-            }
-        } else if (kind == kKindFloat && (type == SQLITE_FLOAT || type == SQLITE_INTEGER)) {
-            // A float widened to double narrows back exactly.
-            values_.emplace(std::move(key), static_cast<float>(sqlite3_column_double(stmt, 2)));
-            continue;
-        } else if (kind == kKindFloat && type == SQLITE_NULL) {
-            // SQLite stores NaN as NULL.
-            values_.emplace(std::move(key), std::numeric_limits<float>::quiet_NaN());
-            continue;
-        } else if (kind == kKindString && (type == SQLITE_TEXT || type == SQLITE_BLOB)) {
-            values_.emplace(std::move(key), ColumnText(stmt, 2));
+        if (ReadRow(stmt, key, value)) {
+            values_.emplace(std::move(key), std::move(value));
             continue;
         }
         Log::Warningf("Settings store: skipping unreadable value of key \"{}\" in {}", key, path_);

@@ -5,12 +5,16 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <variant>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
 
 namespace engine {
+
+class WallClock;
 
 // The phone's key-value store: int, float and string values by key, held in memory and
 // written to "settings.db" in the user data folder on Save, one transaction per save.
@@ -18,8 +22,10 @@ namespace engine {
 class SettingsStore {
 public:
     // Opens the store in a folder (creating it and the file if missing); nullptr, logged, on
-    // failure.
-    static std::unique_ptr<SettingsStore> OpenFile(const std::string& directory);
+    // failure. A damaged file (not a database, failing SQLite's quick check, a folder in its
+    // place) is moved aside as "settings.db.damaged-" plus the clock's date and time (or a
+    // counter without a clock), and the rows that can still be read go into a fresh store.
+    static std::unique_ptr<SettingsStore> OpenFile(const std::string& directory, const WallClock* clock = nullptr);
     // A store with no file behind it, for tests; Save only marks it clean.
     static std::unique_ptr<SettingsStore> InMemory();
 
@@ -40,6 +46,8 @@ public:
 
     // Whether the key holds a value of any kind.
     bool HasKey(const std::string& key) const;
+    // The keys that start with prefix, sorted; costs what the matches cost, not the whole store.
+    std::vector<std::string> KeysWithPrefix(std::string_view prefix) const;
     // Removes one key.
     void DeleteKey(const std::string& key);
     // Removes every key.
@@ -56,6 +64,13 @@ private:
     struct Statements;
 
     SettingsStore();
+    // Opens and checks the file; on damage returns nullptr with the reason in `damage`, logging
+    // nothing, and on any other failure logs and returns nullptr with `damage` empty.
+    static std::unique_ptr<SettingsStore> Open(const std::string& path, std::string& damage);
+    // The rows of a damaged file that can still be read.
+    static std::map<std::string, Value> Rescue(const std::string& path);
+    // Reads the current row of a "SELECT key, kind, value"; false when its value is unusable.
+    static bool ReadRow(sqlite3_stmt* stmt, std::string& key, Value& value);
     bool Load();
     void Put(const std::string& key, Value value);
     bool WriteChanges();

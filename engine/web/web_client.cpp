@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <mutex>
+#include <string_view>
 #include <utility>
 
 #include "engine/core/log.h"
@@ -66,8 +67,21 @@ int OnProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
     return transfer->aborted() ? 1 : 0;
 }
 
-bool HasLineBreak(const std::string& s) {
-    return s.find_first_of("\r\n") != std::string::npos;
+// CR, LF or NUL: a line break would add headers of its own, a NUL would cut the text short where
+// libcurl reads it as a C string.
+bool HasBreakOrNul(const std::string& s) {
+    return s.find_first_of(std::string_view("\r\n\0", 3)) != std::string::npos;
+}
+
+// A header name must be an HTTP token: no space, colon, separator or control character.
+bool IsToken(const std::string& name) {
+    if (name.empty()) return false;
+    for (unsigned char c : name) {
+        if (!std::isalnum(c) &&
+            std::string_view("!#$%&'*+-.^_`|~").find(static_cast<char>(c)) == std::string_view::npos)
+            return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -132,8 +146,9 @@ uint64_t WebClient::Enqueue(WebRequest request, Entry entry, bool decodeImage) {
         else
             refusal = "download file name refused";
     }
+    if (job.request.url.find('\0') != std::string::npos) refusal = "address refused";
     for (const auto& [name, value] : job.request.headers) {
-        if (HasLineBreak(name) || HasLineBreak(value) || name.empty()) refusal = "header refused";
+        if (!IsToken(name) || HasBreakOrNul(value)) refusal = "header refused";
     }
     callbacks_.emplace(id, std::move(entry));
     if (!refusal.empty()) {
@@ -167,15 +182,18 @@ void WebClient::SetWorkerCount(int count) {
 }
 
 std::string WebClient::Redact(const std::string& url) {
-    size_t cut = url.find_first_of("?#");
-    std::string shown = cut == std::string::npos ? url : url.substr(0, cut) + "?…";
-    // user:password@ before the host
-    size_t scheme = shown.find("://");
-    size_t at = shown.find('@', scheme == std::string::npos ? 0 : scheme + 3);
-    size_t slash = shown.find('/', scheme == std::string::npos ? 0 : scheme + 3);
-    if (scheme != std::string::npos && at != std::string::npos && (slash == std::string::npos || at < slash)) {
-        shown = shown.substr(0, scheme + 3) + "…@" + shown.substr(at + 1);
-    }
+    // The user information is everything before the last "@" ahead of the path, whether or not
+    // the address names a scheme (libcurl guesses one); a "?" or "#" in a password must not let
+    // part of it through, so only "/" ends the part searched.
+    size_t scheme = url.find("://");
+    size_t start = scheme == std::string::npos ? 0 : scheme + 3;
+    if (scheme == std::string::npos && url.rfind("//", 0) == 0) start = 2;
+    size_t slash = url.find('/', start);
+    size_t at = url.rfind('@', slash);
+    std::string shown = url;
+    if (at != std::string::npos && at >= start) shown = url.substr(0, start) + "…@" + url.substr(at + 1);
+    size_t cut = shown.find_first_of(std::string_view("?#\0", 3));
+    if (cut != std::string::npos) shown = shown.substr(0, cut) + (shown[cut] == '\0' ? "…" : "?…");
     return shown;
 }
 

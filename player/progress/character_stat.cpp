@@ -63,6 +63,8 @@ void CharacterStat::DoFixedUpdate() {
     }
     Current += regenModifier;
     slowUpdateProc->ProceedOnFixedUpdate();
+    // The step that fills the stat shows it full; the timer's next refresh may never come.
+    if (Current >= Max) UpdateDisplay();
 }
 
 void CharacterStat::UpdateDisplay() {

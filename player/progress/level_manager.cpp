@@ -59,13 +59,18 @@ void LevelManager::AddExperience(int exp, bool useVIPMultiplier) {
         return;
     }
     wallet->ChangeInfoValue(PlayerInfoType::Experience, exp, useVIPMultiplier);
+    bool leveledUp = false;
     // A curve that does not grow would never end the loop.
     while (expForNextLevel > 0 && wallet->GetInfoValue(PlayerInfoType::Experience) >= expForNextLevel) {
         const int surplus = wallet->GetInfoValue(PlayerInfoType::Experience) - expForNextLevel;
         LevelUp();
         wallet->SetInfoValue(PlayerInfoType::Experience, 0);
         wallet->ChangeInfoValue(PlayerInfoType::Experience, surplus, false);
+        leveledUp = true;
     }
+    // The level is already written; the experience it lowered must be too, or the next start
+    // would level up again on the old value.
+    if (leveledUp) wallet->SaveInfoValue(PlayerInfoType::Experience);
 }
 
 void LevelManager::LevelUp() {

@@ -179,8 +179,11 @@ void PlayerInfoManager::RemoveOnValueChangedEvent(PlayerInfoType type, const OnI
 
 void PlayerInfoManager::OnChanged(PlayerInfoType type, int previous) {
     InfoItem& item = InfoItems[type];
-    // Spending is written at once: money spent just before the app is killed must stay spent.
-    const bool spent = (type == PlayerInfoType::Money || type == PlayerInfoType::Gems) && item.Value() < previous;
+    // Spending is written at once: money, gems or upgrade points spent just before the app is
+    // killed must stay spent.
+    const bool spent =
+        (type == PlayerInfoType::Money || type == PlayerInfoType::Gems || type == PlayerInfoType::UpgradePoints) &&
+        item.Value() < previous;
     if (item.AvaibleToSave() || spent) {
         core::BaseProfile::StoreValue(int32_t{item.Value()}, KeyOf(type));
         item.OnValueSave();
@@ -191,6 +194,12 @@ void PlayerInfoManager::OnChanged(PlayerInfoType type, int previous) {
     const std::vector<OnInfoValueChanged> listeners = it->second;
     const int value = item.Value();
     for (const auto& listener : listeners) listener(value);
+}
+
+void PlayerInfoManager::SaveInfoValue(PlayerInfoType type) {
+    InfoItem& item = InfoItems[type];
+    core::BaseProfile::StoreValue(int32_t{item.Value()}, KeyOf(type));
+    item.OnValueSave();
 }
 
 void PlayerInfoManager::SaveAllInfoValues() {

@@ -147,6 +147,8 @@ public:
 
     // Writes every counter (only the live wallet does).
     void SaveAllInfoValues();
+    // Writes one counter now, as its save step would.
+    void SaveInfoValue(PlayerInfoType type);
     // Builds every counter from its defaults and its stored value.
     void InitInfoDictionary();
     // The progress reset: forgets the wallet but keeps the lifetime totals and every gem received.

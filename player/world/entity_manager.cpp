@@ -81,8 +81,7 @@ void EntityManager::OnDeath(HitEntity* enemy) {
     PlayerManager* manager = PlayerManager::Instance();
     HitEntity* playerBody = manager != nullptr ? manager->Player.Get() : nullptr;
     const bool byPlayer = playerBody != nullptr && enemy->LastHitOwner.Get() == playerBody;
-    if (byPlayer && city::FactionsManager::Instance().GetRelations(playerBody->Faction, enemy->Faction) !=
-                        city::Relations::Friendly) {
+    if (byPlayer && RelationOfKill(*playerBody, *enemy) != city::Relations::Friendly) {
         if (LevelManager* levels = LevelManager::Instance()) {
             const float exp = enemy->ExperienceForAKill;
             const int whole = std::isfinite(exp) ? static_cast<int>(std::clamp(std::trunc(exp), -2.0e9f, 2.0e9f)) : 0;
@@ -96,6 +95,19 @@ void EntityManager::OnDeath(HitEntity* enemy) {
     enemies.erase(Key(enemy));
 }
 
+size_t EntityManager::KilledCount() const {
+    return killedEntities.size();
+}
+
+city::Relations EntityManager::RelationOfKill(const HitEntity& killer, const HitEntity& victim) {
+    // The entity is already marked dead: a missing manager must not leave the death half done.
+    if (!city::FactionsManager::InstanceExists()) {
+        engine::Log::Warning("EntityManager: no factions manager; the kill counts as neutral");
+        return city::Relations::Neutral;
+    }
+    return city::FactionsManager::Instance().GetRelations(killer.Faction, victim.Faction);
+}
+
 void EntityManager::SingleAlarm(HitEntity* disturber, HitEntity* victim) {
     if (disturber == nullptr || victim == nullptr) return;
     if (auto* npc = dynamic_cast<city::BaseStatusNPC*>(victim)) npc->OnStatusAlarm(disturber);
@@ -105,8 +117,8 @@ void EntityManager::OverallAlarm(HitEntity* disturber, HitEntity* victim, engine
     if (disturber == nullptr) return;
     const uint64_t key = Key(disturber);
     const float now = engine::Time::ScaledTime();
-    if (overallCallers.count(key) == 0) {
-        // The first alarm of a disturber always passes.
+    const bool first = overallCallers.count(key) == 0;
+    if (first) {
         overallCallers[key] = now - CallOverallReloadTime;
         if (core::PoolManager* pools = core::PoolManager::Instance()) {
             pools->AddBeforeReturnEvent(
@@ -114,7 +126,9 @@ void EntityManager::OverallAlarm(HitEntity* disturber, HitEntity* victim, engine
                                            "OverallAlarmCaller"});
         }
     }
-    if (now < overallCallers[key] + CallOverallReloadTime) return;
+    // The first alarm of a disturber always passes: in single precision now - 2 + 2 may round
+    // above now, so the throttle is not asked for it.
+    if (!first && now < overallCallers[key] + CallOverallReloadTime) return;
     engine::Ref<HitEntity> victimRef(victim);
     std::vector<engine::Ref<city::BaseStatusNPC>> found;
     for (city::BaseStatusNPC* npc : FindAllClosestNPCs(position, range, true)) found.emplace_back(npc);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "city/factions/faction.h"
 #include "engine/core/event.h"
 #include "engine/core/ref.h"
 #include "engine/core/world.h"
@@ -43,6 +44,8 @@ public:
     void OnDeath(HitEntity* enemy);
     // Whether the entity's death was reported and it has not registered since.
     bool EntityWasKilled(const HitEntity* entity) const;
+    // How many entities lie in the killed set now.
+    size_t KilledCount() const;
     bool IsRegistered(const HitEntity* entity) const;
     bool IsLivingRagdoll(const city::RagdollStatus* ragdoll) const;
     // The first player body that is a human not driven remotely and still exists, or null.
@@ -68,6 +71,10 @@ public:
     engine::Event<HitEntity*> PlayerKillEvent;
 
 private:
+    // The relation that decides whether a kill pays: neutral, with a warning, without a
+    // factions manager.
+    static city::Relations RelationOfKill(const HitEntity& killer, const HitEntity& victim);
+
     template <class T>
     using Set = std::map<uint64_t, engine::Ref<T>>;
     template <class T>

@@ -99,6 +99,29 @@ TEST(Joystick, AxesComeAndGoWithTheStickAndANameIsNeverShared) {
     EXPECT_FALSE(stick.HorizontalVirtualAxis()->Registered());
 }
 
+TEST(Joystick, AStickSwitchedOnAfterTheGameReadItsAxisTakesTheNameOver) {
+    engine::LogCapture log;
+    engine::World world;
+    engine::GameObject& hud = MakeHud();
+    StickRig rig = MakeStickRig(hud, "MoveStick", {-560, 0}, {800, 1080});
+    Joystick& stick = AddJoystick(rig);
+    stick.SetEnabled(false);
+    EXPECT_EQ(Controls::GetAxis("Horizontal"), 0.0f);  // the read registers the name
+    stick.SetEnabled(true);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+    EXPECT_TRUE(stick.HorizontalVirtualAxis()->Registered());
+    engine::ScriptedInput& script = world.Module<engine::ScriptedInput>();
+    script.Press({300, 500});
+    script.Drag({300, 500}, {400, 500}, 4, 0, 1);
+    world.Step(6);
+    EXPECT_NEAR(Controls::GetAxis("Horizontal"), 1.0f, 1e-5);
+    // A name a widget holds is still refused to a second one.
+    Joystick& bike = AddJoystick(MakeStickRig(hud, "BikeStick", {0, 0}, {300, 300}));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "There is already a virtual axis named Horizontal registered."));
+    EXPECT_FALSE(bike.HorizontalVirtualAxis()->Registered());
+    EXPECT_TRUE(stick.HorizontalVirtualAxis()->Registered());
+}
+
 TEST(Joystick, OneAxisOnlyLeavesTheOtherDirectionAlone) {
     engine::World world;
     StickRig rig = MakeStickRig(MakeHud(), "Throttle", {-560, 0}, {800, 1080});

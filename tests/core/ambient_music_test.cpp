@@ -9,9 +9,11 @@
 #include "core/audio/sound_manager.h"
 #include "core/audio/underwater_effect.h"
 #include "core/persistence/base_profile.h"
+#include "core/pools/pool_manager.h"
 #include "engine/audio/audio_mixer.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
+#include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/input/virtual_input.h"
 #include "engine/physics/rigidbody.h"
@@ -209,11 +211,43 @@ TEST(AmbientSoundPointTest, SwellsInsideFadesAtTheRimAndStopsOutside) {
 TEST(AmbientSoundPointTest, MutedGameSoundEndsAFadeAtOnce) {
     Zone z;
     SoundManager::instance().SetSoundValue(0.5f);
-    EXPECT_FLOAT_EQ(z.zone->ZoneVolume(), 1.0f * 0.5f);  // the value before the change, times the new one
+    EXPECT_FLOAT_EQ(z.zone->ZoneVolume(), 0.5f);
     SoundManager::instance().SetGameSoundMuted(true);
     EXPECT_EQ(z.zone->ZoneVolume(), 0.0f);
     EXPECT_TRUE(z.zone->Fade(true));
     EXPECT_EQ(z.Source()->volume, 0.0f);
+}
+
+TEST(AmbientSoundPointTest, TheZoneFollowsTheSoundSettingWithoutSquaringIt) {
+    Zone z;
+    SoundManager& sound = SoundManager::instance();
+    sound.SetSoundValue(0.5f);
+    // A pause and resume, and the settings screen, set the same value again.
+    sound.SetGameSoundMuted(true);
+    sound.SetGameSoundMuted(false);
+    EXPECT_FLOAT_EQ(z.zone->ZoneVolume(), 0.5f);
+    sound.SetSoundValue(0.5f);
+    EXPECT_FLOAT_EQ(z.zone->ZoneVolume(), 0.5f);
+}
+
+TEST(AmbientSoundPointTest, AFullPoolSkipsOnlyTheSoundsThatFindNoObject) {
+    engine::World world;
+    world.prefabs.Register("Birdsong", []() -> engine::GameObject& { return engine::GameObject::Create("Birdsong"); });
+    engine::GameObject::Create("Pools").AddComponent<PoolManager>();
+    engine::GameObject& playerObject = engine::GameObject::Create("Player");
+    playerObject.GetTransform().SetPosition({5, 0, 0});
+    auto& zone = engine::GameObject::Create("Park").AddComponentWith<AmbientSoundPoint>([&](AmbientSoundPoint& z) {
+        z.AmbiantPointPrefab = engine::Prefab{"Birdsong"};
+        z.player = &playerObject.GetTransform();
+        z.AmbientPoints.resize(31);  // one more than the pool holds
+    });
+    engine::LogCapture log;
+    world.RunFor(1.2);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "Birdsong exceed maximum object count 30"));
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+    for (size_t i = 0; i < 30; ++i) EXPECT_NE(zone.AmbientPoints[i].AudioSource.Get(), nullptr) << i;
+    EXPECT_EQ(zone.AmbientPoints[30].AudioSource.Get(), nullptr);
+    EXPECT_TRUE(zone.IsPlaying());  // the rest of the zone works
 }
 
 TEST(UnderwaterEffectTest, FogAndBackgroundFollowTheSurface) {

@@ -1,12 +1,15 @@
 #include "core/persistence/base_profile.h"
 
+#include <climits>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "engine/core/game_object.h"
+#include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/time/clock.h"
 #include "items_shop/loadout/loadout.h"
@@ -209,6 +212,75 @@ TEST(BaseProfileTest, ArraysSpreadOverNumberedKeys) {
     BaseProfile::ClearArray("A");
     EXPECT_FALSE(BaseProfile::HasKey("A0"));
     EXPECT_FALSE(BaseProfile::ResolveArray<int32_t>("A"));
+}
+
+TEST(BaseProfileTest, AStoredCountIsTrustedOnlyAsFarAsElementsExist) {
+    struct Case {
+        const char* name;
+        int32_t count;
+        int stored;  // elements A0 .. A(stored-1)
+        std::optional<std::vector<int32_t>> read;
+    };
+    const Case cases[] = {
+        {"the largest count over three elements", INT32_MAX, 3, std::vector<int32_t>{10, 11, 12}},
+        {"the largest count over nothing", INT32_MAX, 0, std::nullopt},
+        {"a count past the last element", 5, 2, std::vector<int32_t>{10, 11}},
+        {"an intact array", 3, 3, std::vector<int32_t>{10, 11, 12}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::World world;
+        engine::LogCapture capture;
+        BaseProfile::StoreValue(c.count, "ALength");
+        for (int i = 0; i < c.stored; ++i) BaseProfile::StoreValue(10 + i, "A" + std::to_string(i));
+        EXPECT_EQ(BaseProfile::ResolveArray<int32_t>("A"), c.read);
+        EXPECT_EQ(capture.Count(engine::LogLevel::Warning), c.count == c.stored ? 0 : 1);
+
+        // Appending goes right after the last element there, and the count follows it.
+        BaseProfile::StoreLastElementOfArray(99, "A");
+        EXPECT_EQ(BaseProfile::ResolveValue("ALength", 0), c.stored + 1);
+        EXPECT_EQ(BaseProfile::ResolveArray<int32_t>("A")->back(), 99);
+    }
+}
+
+TEST(BaseProfileTest, ClearingAnArrayRemovesOnlyItsElementsBelowTheCount) {
+    engine::World world;
+    BaseProfile::StoreValue(INT32_MAX, "ALength");
+    for (const char* element : {"A0", "A1", "A12"}) BaseProfile::StoreValue(1, element);
+    // Neighbours that share the prefix but are no element of A.
+    for (const char* other : {"A01", "A-1", "A+1", "AB0", "A1Length", "A99999999999"})
+        BaseProfile::StoreValue(2, other);
+    BaseProfile::StoreValue(1, "B0");
+
+    BaseProfile::ClearArray("A");
+    for (const char* gone : {"A0", "A1", "A12"}) EXPECT_FALSE(BaseProfile::HasKey(gone)) << gone;
+    for (const char* kept : {"A01", "A-1", "A+1", "AB0", "A1Length", "A99999999999", "B0"}) {
+        EXPECT_TRUE(BaseProfile::HasKey(kept)) << kept;
+    }
+    EXPECT_EQ(Stored("ALength"), R"({"$content":0,"$type":"System.Int32"})");
+
+    // A small count keeps the stale elements past it, as it always did.
+    BaseProfile::StoreArray(std::vector<int32_t>{4, 7, 9}, "C");
+    BaseProfile::StoreArray(std::vector<int32_t>{5}, "C");
+    BaseProfile::ClearArray("C");
+    EXPECT_FALSE(BaseProfile::HasKey("C0"));
+    EXPECT_TRUE(BaseProfile::HasKey("C1"));
+    EXPECT_TRUE(BaseProfile::HasKey("C2"));
+}
+
+TEST(BaseProfileTest, AStoredTextNestedTooDeepReadsAsUnreadable) {
+    engine::World world;
+    std::string deep = R"({"$content":)";
+    for (int i = 0; i < 50000; ++i) deep += "[";
+    deep += std::string(50000, ']') + R"(,"$type":"System.Int32"})";
+    Put("Deep", deep);
+    engine::LogCapture capture;
+    EXPECT_EQ(BaseProfile::ResolveValueWitoutDefault<int32_t>("Deep"), std::nullopt);
+    EXPECT_TRUE(capture.Contains(engine::LogLevel::Error, "nested deeper than 64 levels"));
+    EXPECT_TRUE(capture.Contains(engine::LogLevel::Error, "BaseProfile: Error loading value with key = v1_3_Deep"));
+    EXPECT_THROW(BaseProfile::GetValue<int32_t>("Deep"), BaseProfile::NullValueStoredExeption);
+    EXPECT_EQ(BaseProfile::ResolveValue("Deep", 5), 5);
+    EXPECT_EQ(Stored("Deep"), R"({"$content":5,"$type":"System.Int32"})");
 }
 
 TEST(BaseProfileTest, ProgressResetKeepsSystemSettingsAndReceivedGems) {

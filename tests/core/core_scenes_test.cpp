@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "content/content.h"
-#include "content/scenes/core_scenes.h"
 #include "core/persistence/base_profile.h"
 #include "core/quality/performance_detecting.h"
 #include "core/scenes/game_master.h"
@@ -16,13 +15,7 @@ namespace {
 struct Game {
     engine::LogCapture log;
     engine::World world;
-    Game() {
-        Register(world);
-        RegisterMenuScene(world);
-        RegisterGameScene(world);
-        RegisterPerformanceDetectingScene(world);
-        RegisterMiniGameScene(world);
-    }
+    Game() { Register(world); }
     std::string Active() const { return world.scenes.GetActiveScene()->Name(); }
 };
 

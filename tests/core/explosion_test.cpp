@@ -1,5 +1,6 @@
 #include "core/world/explosion.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "city/npc/humanoid_status_npc.h"
 #include "city/npc/ragdoll_mark.h"
 #include "city/npc/ragdoll_status.h"
+#include "core/audio/point_sound_manager.h"
 #include "core/pools/pool_manager.h"
 #include "core/world/delayed_disable_object.h"
 #include "core/world/emit_on_enable.h"
@@ -16,11 +18,13 @@
 #include "core/world/pseudo_dynamic_object.h"
 #include "engine/core/game_object.h"
 #include "engine/core/layers.h"
+#include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphere_collider.h"
 #include "engine/render/particle_system.h"
+#include "player/body/explosion_sfx.h"
 #include "player/body/hit_entity.h"
 #include "vehicles/body/drivable_tank.h"
 #include "vehicles/body/vehicle_status.h"
@@ -215,6 +219,34 @@ TEST(ExplosionTest, APooledBlastStartsFromItsOwnStrengthEachTime) {
     again.Init(nullptr, {});
     EXPECT_EQ(far.LastDamage, 0.0f);
     EXPECT_NEAR(near.LastDamage, 100.0f, 0.01f);
+}
+
+TEST(ExplosionTest, AFullSoundPoolSkipsTheBlastsSoundNotItsTargets) {
+    Street s;
+    s.world.prefabs.Register("PointSound",
+                             []() -> engine::GameObject& { return engine::GameObject::Create("PointSound"); });
+    auto& sounds =
+        engine::GameObject::Create("PointSounds").AddComponentWith<PointSoundManager>([](PointSoundManager& p) {
+            p.pointSound = engine::Prefab{"PointSound"};
+            p.AudioClips.push_back({"boom", {}, AudioClip{"boom", 3}, 1, TypeOfSound::Explosion});
+        });
+    engine::GameObject::Create("ExplosionFx").AddComponent<player::ExplosionSFX>();
+    // A busy fight: every sound of the default template is still playing.
+    for (int i = 0; i < 30; ++i) sounds.PlaySoundAtPoint({0, 0, 0}, TypeOfSound::Explosion);
+    player::HitEntity& victim = s.Victim("Victim", {3, 0, 0});
+    Explosion& blast = s.Take();
+    blast.needEmit = true;
+    engine::LogCapture log;
+    blast.Init(nullptr, 100, 10, {});
+    EXPECT_GT(victim.LastDamage, 0.0f);
+    EXPECT_FALSE(s.pools->IsTaken(&blast.GetGameObject()));
+    // The pool's warning, once, and nothing raised.
+    const auto& lines = log.Entries();
+    EXPECT_EQ(
+        std::count_if(lines.begin(), lines.end(),
+                      [](const engine::LogEntry& e) { return e.message.find("exceed maximum") != std::string::npos; }),
+        1);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
 }
 
 TEST(ParticleEffectsTest, FadeHoldsFullRateThenFadesAndStops) {

@@ -53,6 +53,24 @@ TEST(BackButtonTest, TheBackKeyClicksOnlyTheLatestEnabledButton) {
     EXPECT_EQ(BackButton::Buttons().size(), 1u);
 }
 
+TEST(BackButtonTest, OnePressClosesOnlyTheTopPopupWhateverTheirCreationOrder) {
+    engine::World world;
+    Popup first("First");  // created first, opened last: on top
+    Popup second("Second");
+    for (Popup* p : {&first, &second}) {
+        p->object.GetComponent<engine::Button>()->onClick.AddListener([p] { p->object.SetActive(false); });
+        p->object.SetActive(false);
+    }
+    second.object.SetActive(true);
+    first.object.SetActive(true);
+    PressBack(world);
+    EXPECT_EQ(first.clicks, 1);
+    EXPECT_EQ(second.clicks, 0);
+    EXPECT_TRUE(second.object.ActiveSelf());
+    PressBack(world);
+    EXPECT_EQ(second.clicks, 1);
+}
+
 TEST(UIBannerOffsetTest, KeepsFiftyDensityPixelsForAFullWidthBanner) {
     struct Case {
         int flag;

@@ -77,6 +77,27 @@ TEST(QualityManagerTest, AMidChangeStoresItsClipAndTheCameraUsesTheLevelsOwn) {
     EXPECT_FALSE(s.panel->ActiveSelf());
 }
 
+TEST(QualityManagerTest, WithoutAWaitingPanelTheCameraTakesTheNewLevelAtOnce) {
+    struct Case {
+        QualityLvls lvl;
+        float farClip;
+        bool fog;
+        float fogStart;
+    };
+    const Case cases[] = {{QualityLvls::Low, 88, false, 0}, {QualityLvls::Mid, 96, true, 76.8f}};
+    for (const Case& c : cases) {
+        Settled s;
+        engine::DestroyImmediate(&WaitingPanelController::Instance()->GetGameObject());
+        ASSERT_EQ(s.camera->farClipPlane, 112.0f);  // stored level 9
+        QualityManager::ChangeQuality(c.lvl, true);
+        EXPECT_EQ(s.camera->farClipPlane, c.farClip) << static_cast<int>(c.lvl);
+        EXPECT_EQ(engine::RenderSettings::Current().fog, c.fog) << static_cast<int>(c.lvl);
+        if (c.fog) {
+            EXPECT_FLOAT_EQ(engine::RenderSettings::Current().fogStartDistance, c.fogStart);
+        }
+    }
+}
+
 TEST(QualityManagerTest, LevelsOutsideTheTableBecomeTheLowestWithoutFog) {
     Settled s;
     engine::LogCapture log;

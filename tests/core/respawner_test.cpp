@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "city/npc/base_npc.h"
 #include "city/npc/smart_humanoid_controller.h"
 #include "core/pools/pool_manager.h"
@@ -165,6 +167,20 @@ TEST(ObjectRespawnerTest, ATakenPickupWaitsAndACollectedItemNeverReturns) {
     Corner::Cycle(badgePoint);
     EXPECT_EQ(c.Out("Badge"), 0);
     EXPECT_TRUE(badgePoint.IsTaken());
+}
+
+TEST(ObjectRespawnerTest, AFullPoolLeavesThePointEmptyUntilACopyComesBack) {
+    Corner c;
+    std::vector<engine::GameObject*> taken;
+    for (int i = 0; i < 30; ++i) taken.push_back(&c.pools->GetFromPool(engine::Prefab{"Cash"}));
+    engine::LogCapture log;
+    ObjectRespawner& cash = c.Point("Cash", RespawnedObjectType::Pickup);
+    EXPECT_EQ(c.Out("Cash"), 0);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+    c.pools->ReturnToPool(taken.back());
+    Corner::Cycle(cash);
+    EXPECT_EQ(c.Out("Cash"), 1);
 }
 
 TEST(ControlableObjectRespawnerTest, ANewTemplateReplacesTheObjectAtOnceOnlyWhenAsked) {

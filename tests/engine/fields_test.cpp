@@ -193,5 +193,60 @@ TEST(Fields, ParseJsonReportsErrorsWithoutThrowing) {
     EXPECT_TRUE(capture.Contains("parse error"));
 }
 
+// Text nested `levels` deep: arrays, objects, or both in turn, around one number.
+std::string Nested(int levels, const std::string& open, const std::string& close) {
+    std::string text;
+    for (int i = 0; i < levels; ++i) text += open;
+    text += "1";
+    for (int i = 0; i < levels; ++i) text += close;
+    return text;
+}
+
+TEST(Fields, ParseJsonRefusesTextNestedPastTheLimitBeforeBuildingIt) {
+    struct Case {
+        const char* name;
+        std::string text;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"arrays at the limit", Nested(kMaxJsonDepth, "[", "]"), true},
+        {"objects at the limit", Nested(kMaxJsonDepth, "{\"a\":", "}"), true},
+        {"arrays one past", Nested(kMaxJsonDepth + 1, "[", "]"), false},
+        {"objects one past", Nested(kMaxJsonDepth + 1, "{\"a\":", "}"), false},
+        {"both in turn one past", Nested((kMaxJsonDepth + 1) / 2 + 1, "[{\"k\":", "}]"), false},
+        {"a story 50000 levels deep", Nested(50000, "{\"s\":", "}"), false},
+        {"never closed", std::string(200000, '['), false},
+        {"brackets inside strings", "[\"" + std::string(1000, '[') + "\"]", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LogCapture capture;
+        std::optional<Json> json = ParseJson(c.text, "stories/deep.json");
+        EXPECT_EQ(json.has_value(), c.accepted);
+        if (c.accepted) {
+            EXPECT_EQ(json->dump(), c.text);
+            EXPECT_EQ(capture.Count(LogLevel::Error), 0);
+        } else {
+            EXPECT_EQ(capture.Count(LogLevel::Error), 1) << "one clear error";
+            EXPECT_EQ(capture.Count(LogLevel::Warning), 0);
+            EXPECT_TRUE(capture.Contains(LogLevel::Error, "stories/deep.json: nested deeper than 64 levels"));
+        }
+    }
+}
+
+TEST(Fields, TryParseJsonLeavesMalformedTextToTheCallerButLogsDepth) {
+    LogCapture capture;
+    std::string error;
+    EXPECT_FALSE(TryParseJson("", &error));
+    EXPECT_NE(error.find("parse error"), std::string::npos) << error;
+    EXPECT_FALSE(TryParseJson("{\"a\": ", &error));
+    EXPECT_EQ(capture.Count(LogLevel::Warning) + capture.Count(LogLevel::Error), 0);
+
+    EXPECT_FALSE(TryParseJson(Nested(1000, "[", "]"), &error, "profile text"));
+    EXPECT_EQ(error, "nested deeper than 64 levels");
+    EXPECT_EQ(capture.Count(LogLevel::Error), 1);
+    EXPECT_EQ(TryParseJson(R"({"a": [1, {"b": null}]})", &error), Json::parse(R"({"a": [1, {"b": null}]})"));
+}
+
 }  // namespace
 }  // namespace engine

@@ -4,12 +4,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <bit>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <limits>
 #include <memory>
@@ -21,6 +23,8 @@
 #include <sqlite3.h>
 
 #include "engine/core/log.h"
+#include "engine/time/date_time.h"
+#include "engine/time/wall_clock.h"
 
 namespace engine {
 namespace {
@@ -213,24 +217,129 @@ TEST_F(SettingsStoreTest, UnsavedChangesTrackRealChangesOnly) {
 }
 
 TEST_F(SettingsStoreTest, OpeningFailsLoudlyAndLeavesTheFileAlone) {
+    // The data folder itself is a file: nothing of ours to move aside.
+    const std::string junk = "not a database, just a text file that happens to sit here\n";
+    fs::create_directories(folder_.parent_path());
+    std::ofstream(folder_) << junk;
+
+    LogCapture capture;
+    EXPECT_EQ(SettingsStore::OpenFile(folder_.string()), nullptr);
+    EXPECT_EQ(capture.Count(LogLevel::Error), 1);
+    std::ifstream in(folder_);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), junk);
+}
+
+std::string ReadAll(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// A damaged file is moved aside (as it was found) under the clock's date and time, the rows that
+// can still be read go into a fresh store, the log says so once, and later runs open it quietly.
+TEST_F(SettingsStoreTest, ADamagedFileIsMovedAsideAndItsReadableRowsKept) {
+    constexpr int kKeys = 400;
+    auto valueOf = [](int i) { return "value " + std::to_string(i) + std::string(90, 'x'); };
     struct Case {
         const char* name;
-        bool folderIsAFile;
+        std::function<void(std::string&)> damage;  // on the file's bytes; none for a folder
+        int fewestKept;
+        int mostKept;
     };
-    for (const Case& c : {Case{"folder is a file", true}, Case{"database is not a database", false}}) {
+    const Case cases[] = {
+        {"damaged header", [](std::string& b) { b.replace(0, 16, "not a database!!"); }, 0, 0},
+        {"random bytes",
+         [](std::string& b) {
+             uint32_t x = 12345;
+             for (char& c : b) c = static_cast<char>((x = x * 1664525u + 1013904223u) >> 24);
+         },
+         0, 0},
+        {"text instead of a database", [](std::string& b) { b = "just a text file that happens to sit here\n"; }, 0, 0},
+        {"truncated to half", [](std::string& b) { b.resize(b.size() / 2); }, 1, kKeys - 1},
+        {"cut mid-page", [](std::string& b) { b.resize(4096 * 4 + 1000); }, 1, kKeys - 1},
+        {"cut mid-page near the end", [](std::string& b) { b.resize(b.size() - 2000); }, 0, kKeys},
+        {"a page zeroed", [](std::string& b) { std::fill(b.begin() + 4096 * 3, b.begin() + 4096 * 4, '\0'); }, 1,
+         kKeys - 1},
+        {"a folder in its place", nullptr, 0, 0},
+    };
+    WallClock clock;
+    clock.SetUtcNow(DateTime(2027, 3, 4, 5, 6, 7, 0, DateTimeKind::Utc));
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         fs::remove_all(folder_);
-        const std::string junk = "not a database, just a text file that happens to sit here\n";
-        fs::path junkPath = c.folderIsAFile ? folder_ : fs::path(DatabasePath());
-        fs::create_directories(junkPath.parent_path());
-        std::ofstream(junkPath) << junk;
+        {
+            auto store = Open();
+            for (int i = 0; i < kKeys; ++i) store->SetString("k" + std::to_string(1000 + i), valueOf(i));
+            store->SetInt("level", 7);
+            ASSERT_TRUE(store->Save());
+        }
+        ASSERT_FALSE(fs::exists(DatabasePath() + "-wal")) << "closing folds the log into the file";
+        std::string bytes = ReadAll(DatabasePath());
+        ASSERT_GT(bytes.size(), 4096u * 8);
+        if (c.damage) {
+            c.damage(bytes);
+            std::ofstream(DatabasePath(), std::ios::binary | std::ios::trunc) << bytes;
+        } else {
+            fs::remove(DatabasePath());
+            fs::create_directories(fs::path(DatabasePath()) / "inside");
+        }
 
         LogCapture capture;
-        EXPECT_EQ(SettingsStore::OpenFile(folder_.string()), nullptr);
+        auto store = SettingsStore::OpenFile(folder_.string(), &clock);
+        ASSERT_NE(store, nullptr);
         EXPECT_EQ(capture.Count(LogLevel::Error), 1);
-        std::ifstream in(junkPath);
-        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), junk);
+        EXPECT_TRUE(capture.Contains(LogLevel::Error, "moved it to settings.db.damaged-20270304-050607"));
+        const fs::path aside = DatabasePath() + ".damaged-20270304-050607";
+        if (c.damage) {
+            EXPECT_EQ(ReadAll(aside), bytes) << "moved as it was found";
+        } else {
+            EXPECT_TRUE(fs::is_directory(aside / "inside"));
+        }
+        int kept = 0;
+        for (int i = 0; i < kKeys; ++i) {
+            const std::string key = "k" + std::to_string(1000 + i);
+            if (!store->HasKey(key)) continue;
+            ++kept;
+            EXPECT_EQ(store->GetString(key), valueOf(i)) << key;
+        }
+        EXPECT_GE(kept, c.fewestKept);
+        EXPECT_LE(kept, c.mostKept);
+        EXPECT_FALSE(store->HasUnsavedChanges()) << "the kept rows are in the fresh file";
+        store->SetInt("after", 1);
+        ASSERT_TRUE(store->Save());
+        store.reset();
+
+        capture.Clear();
+        store = Open();
+        EXPECT_EQ(capture.Count(LogLevel::Error) + capture.Count(LogLevel::Warning), 0) << "later runs open quietly";
+        EXPECT_EQ(store->GetInt("after"), 1);
+        int keptAgain = 0;
+        for (int i = 0; i < kKeys; ++i) keptAgain += store->HasKey("k" + std::to_string(1000 + i)) ? 1 : 0;
+        EXPECT_EQ(keptAgain, kept);
+        store.reset();
+        EXPECT_EQ(IntegrityCheck(DatabasePath()), "ok");
     }
+}
+
+TEST_F(SettingsStoreTest, DamagedFilesGetNamesOfTheirOwnFromTheClockOrACounter) {
+    auto damage = [this] {
+        fs::create_directories(folder_);
+        std::ofstream(DatabasePath(), std::ios::binary | std::ios::trunc) << "not a database, just text\n";
+    };
+    WallClock clock;
+    for (int i = 0; i < 2; ++i) {
+        damage();
+        EXPECT_NE(SettingsStore::OpenFile(folder_.string(), &clock), nullptr);
+    }
+    for (int i = 0; i < 2; ++i) {
+        damage();
+        EXPECT_NE(SettingsStore::OpenFile(folder_.string()), nullptr);
+    }
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder_)) names.push_back(entry.path().filename());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"settings.db", "settings.db.damaged-1", "settings.db.damaged-2",
+                                               "settings.db.damaged-20260101-120000",
+                                               "settings.db.damaged-20260101-120000-2"}));
 }
 
 TEST_F(SettingsStoreTest, AFailedSaveKeepsTheValuesForTheNextSave) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -13,8 +14,10 @@
 #include "city/npc/ragdoll_wake_uper.h"
 #include "core/pools/pool_manager.h"
 #include "engine/core/game_object.h"
+#include "engine/core/log.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
+#include "engine/time/time.h"
 #include "player/body/player.h"
 #include "player/body/player_manager.h"
 #include "player/progress/level_manager.h"
@@ -116,10 +119,26 @@ TEST_F(RegistryTest, PlayerKillsPayExperienceUnlessTheVictimIsAFriend) {
     EXPECT_TRUE(registry.EntityWasKilled(&other));
 }
 
-TEST_F(RegistryTest, APlayerKillWithoutFactionsIsASceneFault) {
+TEST_F(RegistryTest, APlayerKillWithoutFactionsCountsAsNeutralAndTheDeathCompletes) {
+    std::vector<HitEntity*> kills;
+    auto joined = registry.PlayerKillEvent.Join([&](HitEntity* e) { kills.push_back(e); });
     auto& gangster = Npc("Gangster", Faction::Gang, kZero);
+    int died = 0;
+    auto diedJoined = gangster.DiedEvent.Join([&] { ++died; });
     engine::DestroyImmediate(&factions->GetGameObject());
-    EXPECT_THROW(gangster.Die(body), city::FactionsManagerMissing);
+    engine::LogCapture log;
+    gangster.ExperienceForAKill = 100;
+    EXPECT_NO_THROW(gangster.Die(body));
+    const auto warned = std::count_if(log.Entries().begin(), log.Entries().end(), [](const engine::LogEntry& e) {
+        return e.level == engine::LogLevel::Warning && e.message.find("no factions manager") != std::string::npos;
+    });
+    EXPECT_EQ(warned, 1);
+    EXPECT_EQ(PlayerInfoManager::Experience(), 200);  // paid as for a neutral victim
+    EXPECT_EQ(kills, (std::vector<HitEntity*>{&gangster}));
+    EXPECT_EQ(died, 1);
+    EXPECT_FALSE(registry.IsRegistered(&gangster));
+    EXPECT_TRUE(registry.EntityWasKilled(&gangster));
+    EXPECT_EQ(registry.KilledCount(), 1u);
 }
 
 TEST_F(RegistryTest, PlayerIsTheFirstLocalHumanStillThere) {
@@ -145,6 +164,21 @@ TEST_F(RegistryTest, OverallAlarmIsThrottledPerDisturber) {
     EXPECT_EQ(alarms["Coward"], 2);
     registry.OverallAlarm(nullptr, nullptr, kZero, 20);
     EXPECT_EQ(alarms["Coward"], 2);
+}
+
+TEST_F(RegistryTest, TheFirstOverallAlarmPassesAtAnyTime) {
+    Npc("Coward", Faction::Civilian, engine::Vector3(5, 0, 0), city::ActionType::Coward);
+    // Below 1 s of game time, now - 2 + 2 rounds above now in single precision.
+    int frame = 0;
+    int expected = 0;
+    for (int at : {6, 57, 300}) {  // frames: 0.1 s, 0.95 s, 5 s
+        RunSeconds(at - frame);
+        frame = at;
+        auto& disturber = Npc("Disturber" + std::to_string(at), Faction::Gang, engine::Vector3(1, 0, 0));
+        registry.OverallAlarm(&disturber, nullptr, kZero, 20);
+        ++expected;
+        EXPECT_EQ(alarms["Coward"], expected) << engine::Time::ScaledTime();
+    }
 }
 
 TEST_F(RegistryTest, AlarmRulesForPoliceCowardsAndTheVictimsFriends) {

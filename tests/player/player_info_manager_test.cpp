@@ -124,6 +124,16 @@ TEST_F(WalletTest, SpendingIsWrittenAtOnce) {
     EXPECT_EQ(StoredInt("ExperiencePlayerInfo"), 700);
 }
 
+TEST_F(WalletTest, SpentUpgradePointsAreWrittenAtOnce) {
+    PlayerInfoManager& wallet = MakeWallet();
+    for (int i = 0; i < 3; ++i) wallet.ChangeInfoValue(PlayerInfoType::UpgradePoints, 1, false);
+    EXPECT_EQ(StoredInt("UpgradePointsPlayerInfo"), 3);
+    wallet.ChangeInfoValue(PlayerInfoType::UpgradePoints, -1, false);
+    EXPECT_EQ(StoredInt("UpgradePointsPlayerInfo"), 2);
+    PlayerInfoManager::SetUpgradePoints(0);
+    EXPECT_EQ(StoredInt("UpgradePointsPlayerInfo"), 0);
+}
+
 TEST_F(WalletTest, StoredValuesAreClampedOnLoad) {
     BaseProfile::StoreValue(int32_t{99}, "LvLPlayerInfo");
     BaseProfile::StoreValue(int32_t{-3}, "GemsPlayerInfo");

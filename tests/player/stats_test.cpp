@@ -75,6 +75,28 @@ TEST(CharacterStatTest, RegeneratesEachPhysicsStepAndFollowsRateChanges) {
     EXPECT_EQ(stat.Current, 1);
 }
 
+// Regenerates a stat in its physics steps, as the player and the vehicles do.
+class Regenerator : public engine::Behaviour {
+public:
+    using Behaviour::Behaviour;
+    CharacterStat stat{"Health", 100};
+
+protected:
+    void FixedUpdate() override { stat.DoFixedUpdate(); }
+};
+
+TEST(CharacterStatTest, RegenerationThatFillsTheStatShowsItFull) {
+    engine::World world;
+    auto& bar = engine::GameObject::Create("Bar").AddComponent<testing::TestBar>();
+    CharacterStat& stat = engine::GameObject::Create("Body").AddComponent<Regenerator>().stat;
+    stat.SetStatDisplay(&bar);
+    stat.Setup(0, 100);
+    stat.RegenPerSecond = 7.3f;
+    world.RunFor(20);
+    EXPECT_EQ(stat.Current, 100);
+    EXPECT_EQ(bar.Current(), 100);
+}
+
 TEST(StatsManagerTest, LevelsPickTableValuesPlusBonuses) {
     engine::World world;
     StatsManager::SaveStat(StatsList::Health, 2);
@@ -191,6 +213,15 @@ TEST_F(LevelTest, OneLargeGainPassesSeveralLevels) {
     EXPECT_EQ(effects, 0);
     panel->Claim();
     EXPECT_EQ(effects, 1);
+}
+
+TEST_F(LevelTest, ALevelUpWritesTheExperienceItLowersWithTheLevel) {
+    levels->AddExperience(1050, false);
+    EXPECT_EQ(BaseProfile::ResolveValueWitoutDefault<int32_t>("ExperiencePlayerInfo"), 1050);
+    levels->AddExperience(100, false);
+    ASSERT_EQ(PlayerInfoManager::Level(), 2);
+    EXPECT_EQ(BaseProfile::ResolveValueWitoutDefault<int32_t>("LvLPlayerInfo"), 2);
+    EXPECT_EQ(BaseProfile::ResolveValueWitoutDefault<int32_t>("ExperiencePlayerInfo"), 50);
 }
 
 TEST_F(LevelTest, LevelUpEffectShowsWhenThePanelCloses) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -313,6 +315,77 @@ TEST(Animator, BonesAreNamedChildrenAndRebindRestarts) {
     rig.world.Step();
     rig.animator->Rebind();
     EXPECT_EQ(rig.State(), "Grounded");
+}
+
+// A controller of one state whose clip has the given length (JSON number text).
+Json OneClip(const std::string& length) {
+    return Json::parse(R"({"name": "Clip", "layers": [{"states": [{"name": "A", "clip": {"name": "a", "length": )" +
+                       length + "}}]}]}");
+}
+
+TEST(Animator, AClipLengthThatIsNoUsableFloatIsRefused) {
+    struct Case {
+        const char* length;
+        float expected;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"0.6", 0.6f, false}, {"1e-38", 1e-38f, false}, {"0", 1, true},
+        {"-1", 1, true},      {"1e300", 1, true},       {"1e-50", 1, true},  // past float, or too small for one
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.length);
+        World world;
+        LogCapture capture;
+        auto controller = world.Module<AnimationSystem>().AddController("clip", OneClip(c.length));
+        ASSERT_NE(controller, nullptr);
+        EXPECT_EQ(controller->layers[0].states[0].clip.length, c.expected);
+        EXPECT_EQ(capture.Contains(LogLevel::Warning, "using 1 s"), c.refused);
+    }
+    World world;
+    ClipPlayer& player = GameObject::Create("Panel").AddComponent<ClipPlayer>();
+    for (float length :
+         {0.0f, -2.0f, std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()}) {
+        player.AddClip("Bad", length);
+        EXPECT_EQ(player.ClipLength("Bad"), 1.0f) << length;
+    }
+}
+
+TEST(Animator, NumbersPastIntOrFloatInTheDataAreClamped) {
+    World world;
+    auto controller = world.Module<AnimationSystem>().AddController("extreme", Json::parse(R"({
+        "name": "Extreme",
+        "parameters": [{"name": "Big", "type": "Int", "default": 1e10},
+                       {"name": "Wide", "type": "Int", "default": 10000000000},
+                       {"name": "Low", "type": "Int", "default": -1e10},
+                       {"name": "Far", "type": "Float", "default": 1e300}],
+        "layers": [{"states": [
+            {"name": "Start", "speed": 1e300, "transitions": [
+                {"to": "Wrong", "conditions": [{"parameter": "Low", "mode": "Equals", "threshold": 1e10}], "duration": 0},
+                {"to": "Right", "conditions": [{"parameter": "Low", "mode": "NotEqual", "threshold": 1e10}], "duration": 0}]},
+            {"name": "Wrong"},
+            {"name": "Right", "speed": 1e30, "clip": {"name": "r", "length": 1e-38, "loop": true,
+                              "events": [{"time": 0, "function": "Land", "int": 1e10}]}}]}]})"));
+    ASSERT_NE(controller, nullptr);
+    EXPECT_EQ(controller->layers[0].states[0].speed, std::numeric_limits<float>::max());
+
+    GameObject& body = GameObject::Create("Body");
+    Feet& feet = body.AddComponent<Feet>();
+    Animator& animator = body.AddComponent<Animator>();
+    animator.SetController(controller);
+    EXPECT_EQ(animator.GetInteger("Big"), INT_MAX);
+    EXPECT_EQ(animator.GetInteger("Wide"), INT_MAX);
+    EXPECT_EQ(animator.GetInteger("Low"), INT_MIN);
+    EXPECT_EQ(animator.GetFloat("Far"), std::numeric_limits<float>::max());
+
+    world.Step(3);
+    // The lowest int is not the threshold 1e10, however a cut to int would wrap it.
+    EXPECT_EQ(animator.GetCurrentAnimatorStateInfo(0).name, "Right");
+    // A speed of 1e30 over a clip of 1e-38 s crosses the event far too often to count: it fires a
+    // bounded number of times, with its int clamped.
+    EXPECT_GT(feet.landings, 0);
+    EXPECT_LE(feet.landings, 3 * 101);
+    EXPECT_EQ(feet.landParameter, INT_MAX);
 }
 
 TEST(ClipPlayer, PlaysAClipByNameUntilItsLength) {

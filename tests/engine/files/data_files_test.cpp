@@ -4,10 +4,14 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "engine/core/log.h"
+#include "engine/platform/analytics_service.h"
 
 namespace engine {
 namespace {
@@ -62,6 +66,57 @@ TEST(DataFiles, NamesThatWouldLeaveTheFolderAreRefused) {
     EXPECT_EQ(text, "secret");
     EXPECT_TRUE(capture.Contains(LogLevel::Warning, "refused"));
     fs::remove(outside);
+}
+
+TEST(DataFiles, NoOperationFollowsALinkOutOfTheFolderWhetherItsTargetExistsOrNot) {
+    World world;
+    auto& files = world.Module<DataFiles>();
+    const fs::path outside = files.Root().parent_path() / ("brannic-outside-" + std::to_string(getpid()));
+    fs::remove_all(outside);
+    fs::create_directories(outside);
+    std::ofstream(outside / "secret.txt") << "secret";
+    // Inside the folder: links to an outside file, to a file not made yet, to an outside folder,
+    // to a folder not made yet, and a folder link that stays inside.
+    fs::create_symlink(outside / "secret.txt", files.Root() / "to-file");
+    fs::create_symlink(outside / "new.txt", files.Root() / "to-nothing");
+    fs::create_symlink(outside, files.Root() / "to-folder");
+    fs::create_symlink(outside / "later", files.Root() / "to-no-folder");
+    ASSERT_TRUE(files.CreateFolder("real"));
+    fs::create_symlink(files.Root() / "real", files.Root() / "inner");
+
+    LogCapture capture;
+    for (const char* name : {"to-file", "to-nothing", "to-folder/new.txt", "to-folder/secret.txt",
+                             "to-no-folder/new.txt", "to-nothing/", "inner"}) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(files.Resolve(name));
+        EXPECT_FALSE(files.AppendText(name, "x"));
+        EXPECT_FALSE(files.WriteText(name, "x"));
+        EXPECT_FALSE(files.WriteBytes(name, {1}));
+        EXPECT_FALSE(files.ReadText(name));
+        EXPECT_FALSE(files.Exists(name));
+        EXPECT_FALSE(files.CreateFolder(name));
+        EXPECT_FALSE(files.Delete(name));
+    }
+    EXPECT_TRUE(capture.Contains(LogLevel::Warning, "refused"));
+    // The analytics log is appended to by name: a link planted under it leads nowhere.
+    auto& analytics = world.Module<AnalyticsService>();
+    fs::remove(files.Root() / analytics.LogFile());
+    fs::create_symlink(outside / "analytics.log", files.Root() / analytics.LogFile());
+    analytics.LogEvent("level_start");
+
+    std::vector<std::string> outsideNames;
+    for (const auto& entry : fs::directory_iterator(outside)) outsideNames.push_back(entry.path().filename());
+    EXPECT_EQ(outsideNames, std::vector<std::string>{"secret.txt"}) << "nothing made outside";
+    std::ifstream in(outside / "secret.txt");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "secret");
+    EXPECT_TRUE(fs::is_symlink(files.Root() / "to-file")) << "a refused delete leaves the link";
+
+    // A folder link that stays inside still works as a folder.
+    EXPECT_TRUE(files.WriteText("inner/kept.txt", "yes"));
+    EXPECT_EQ(files.ReadText("real/kept.txt"), "yes");
+    EXPECT_TRUE(files.AppendText("inner/kept.txt", "!"));
+    EXPECT_EQ(files.ReadText("inner/kept.txt"), "yes!");
+    fs::remove_all(outside);
 }
 
 TEST(DataFiles, AWriteLeavesNoTemporaryFileBehind) {

@@ -77,10 +77,12 @@ TEST(VirtualInput, ReadingAnUnknownNameRegistersItAtRest) {
     EXPECT_FALSE(v.GetButton("Jump"));
     EXPECT_FALSE(v.GetButtonDown("Jump"));
     EXPECT_TRUE(v.ButtonExists("Jump"));
-    // A read registered the name first: a widget enabled later is refused.
+    // A read registered the name first: a widget enabled later takes it over.
     VirtualAxis late("Radio");
-    EXPECT_FALSE(late.Registered());
-    EXPECT_EQ(log.Count(LogLevel::Error), 1);
+    EXPECT_TRUE(late.Registered());
+    late.Update(1);
+    EXPECT_FLOAT_EQ(v.GetAxis("Radio"), 1);
+    EXPECT_EQ(log.Count(LogLevel::Error), 0);
 }
 
 TEST(VirtualInput, ButtonEdgesBelongToTheFrameOfThePress) {

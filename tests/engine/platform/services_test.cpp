@@ -92,6 +92,14 @@ TEST_F(RemoteConfigTest, ScriptedFailuresAndBadFilesKeepTheOldValues) {
              world.Module<DataFiles>().WriteText("config.json", "{oops");
              config.SetSourceFile("config.json");
          }},
+        {"file nested 50000 levels deep",
+         [&] {
+             std::string deep;
+             for (int i = 0; i < 50000; ++i) deep += "{\"x\":";
+             deep += "1" + std::string(50000, '}');
+             world.Module<DataFiles>().WriteText("config.json", deep);
+             config.SetSourceFile("config.json");
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -108,6 +116,28 @@ TEST_F(RemoteConfigTest, ScriptedFailuresAndBadFilesKeepTheOldValues) {
     world.RunFor(1);
     EXPECT_EQ(outcome, true);
     EXPECT_EQ(config.GetValue("x").AsString(), "from file");
+}
+
+TEST(RemoteConfigValue, IntegersReadOnlyFromFiniteNumbersInRange) {
+    struct Case {
+        const char* text;
+        int64_t expected;
+        bool logged;
+    };
+    const Case cases[] = {
+        {"42", 42, false},   {"-7", -7, false},   {"-9223372036854775808", INT64_MIN, false},
+        {"2.5", 2, false},   {"-2.5", -2, false}, {"1e3", 1000, false},
+        {"", -1, false},     {"nan", -1, true},   {"NaN", -1, true},
+        {"inf", -1, true},   {"-inf", -1, true},  {"1e19", -1, true},
+        {"-1e19", -1, true}, {"1e300", -1, true}, {"9223372036854775808", -1, true},
+        {"many", -1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        LogCapture capture;
+        EXPECT_EQ((RemoteConfigValue{c.text, ConfigSource::Remote}.AsInt(-1)), c.expected);
+        EXPECT_EQ(capture.Count(LogLevel::Warning), c.logged ? 1 : 0);
+    }
 }
 
 TEST_F(RemoteConfigTest, FetchesFromALocalAddress) {

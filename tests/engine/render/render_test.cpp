@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -158,6 +159,37 @@ TEST(ScreenCapture, DrawsRenderersFromAboveAndWritesAPngInsideTheDataFolder) {
     EXPECT_EQ(std::string(signature + 1, 3), "PNG");
     EXPECT_FALSE(std::filesystem::exists(dir.parent_path() / "escape.png"));
     std::filesystem::remove_all(dir);
+}
+
+TEST(ScreenCapture, MarksOfTheCallersKindsAreFittedDrawnAndNamedInTheLegend) {
+    World world;
+    TopDownExtras extras;
+    const Color prop{1, 0.5f, 0, 1};
+    extras.marks.push_back({{{40, 0, -40}, {2, 1, 2}}, prop, false});
+    extras.legend.push_back({"props 1", prop});
+    TopDownPicture pic = ScreenCapture::RenderTopDown(200, 200, extras);
+    EXPECT_GE(pic.area.Max().x, 42.0f);  // the view takes the mark in
+    auto at = [&](int x, int y) {
+        size_t i = (static_cast<size_t>(y) * 200 + static_cast<size_t>(x)) * 3;
+        return std::array<uint8_t, 3>{pic.rgb[i], pic.rgb[i + 1], pic.rgb[i + 2]};
+    };
+    const float scale = 200.0f / (2 * pic.area.extents.x);
+    const int x = static_cast<int>((40 - pic.area.Min().x) * scale);
+    const int y = 199 - static_cast<int>((-40 - pic.area.Min().z) * scale);
+    EXPECT_EQ(at(x, y), (std::array<uint8_t, 3>{255, 127, 0}));
+    EXPECT_EQ(at(5, 5), (std::array<uint8_t, 3>{255, 127, 0}));  // the legend's swatch
+    int lit = 0;                                                 // the name beside it, in light pixels
+    for (int yy = 3; yy < 10; ++yy) {
+        for (int xx = 12; xx < 60; ++xx) lit += at(xx, yy)[0] > 200 && at(xx, yy)[2] > 200 ? 1 : 0;
+    }
+    EXPECT_GT(lit, 20);
+}
+
+TEST(ScreenCapture, APictureThatCannotBeWrittenIsAnError) {
+    World world;
+    LogCapture log;
+    EXPECT_FALSE(ScreenCapture::WritePng(ScreenCapture::RenderTopDown(8, 8), "/nonexistent-folder/x/pic.png"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "could not write"));
 }
 
 }  // namespace

@@ -1,9 +1,13 @@
 #include "engine/web/web_client.h"
 
+#include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "engine/core/log.h"
 #include "engine/files/data_files.h"
 #include "tests/engine/web/local_server.h"
 
@@ -157,6 +161,71 @@ TEST_F(WebClientTest, ACancelledRequestNeverCallsBack) {
 TEST(WebClient, RedactsQueriesAndCredentialsFromLoggedAddresses) {
     EXPECT_EQ(WebClient::Redact("https://user:pw@host.test/a?key=secret"), "https://…@host.test/a?…");
     EXPECT_EQ(WebClient::Redact("http://127.0.0.1/a"), "http://127.0.0.1/a");
+    struct Case {
+        const char* url;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"https://user:pw@host.test", "https://…@host.test"},
+        {"user:pw@host.test/a", "…@host.test/a"},  // no scheme: libcurl guesses one
+        {"//user:pw@host.test/a", "//…@host.test/a"},
+        {"https://user:p@ss@host.test/a", "https://…@host.test/a"},
+        {"https://user:p?ss@host.test/a", "https://…@host.test/a"},
+        {"https://user:p#ss@host.test/", "https://…@host.test/"},
+        {"https://host.test/a@b", "https://host.test/a@b"},  // an "@" in the path is no user
+        {"https://host.test/a#part", "https://host.test/a?…"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(WebClient::Redact(c.url), c.shown) << c.url;
+}
+
+TEST_F(WebClientTest, NulsAndHeaderNamesThatAreNoTokensAreRefusedBeforeSending) {
+    using Headers = std::vector<std::pair<std::string, std::string>>;
+    struct Case {
+        const char* name;
+        std::string url;
+        Headers headers;
+    };
+    const std::string ok = server.Url("/ok");
+    const Case cases[] = {
+        {"NUL in the address", ok + std::string("\0/elsewhere", 11), {}},
+        {"NUL in a header value", ok, {{"X-Token", std::string("abc\0def", 7)}}},
+        {"NUL in a header name", ok, {{std::string("X\0Y", 3), "1"}}},
+        {"space in a header name", ok, {{"X Token", "1"}}},
+        {"colon in a header name", ok, {{"X-Token: a", "1"}}},
+        {"empty header name", ok, {{"", "1"}}},
+        {"separator in a header name", ok, {{"X(Token)", "1"}}},
+        {"byte past ASCII in a header name", ok, {{"X-T\xc3\xa9", "1"}}},
+        {"line break in a header name", ok, {{"X-Token\r\nHost", "1"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        reply.reset();
+        WebRequest request;
+        request.url = c.url;
+        request.headers = c.headers;
+        web.Send(request, Keep());
+        ASSERT_TRUE(Wait());
+        EXPECT_FALSE(reply->Done());
+        EXPECT_NE(reply->error.find("refused"), std::string::npos) << reply->error;
+    }
+    // Every token character is allowed in a name, and a refusal logs the address without its user.
+    reply.reset();
+    WebRequest request;
+    request.url = server.Url("/echo");
+    request.method = WebMethod::Post;
+    request.headers = {{"X-Token", "a b:c"}, {"!#$%&'*+-.^_`|~09az", "1"}};
+    web.Send(request, Keep());
+    ASSERT_TRUE(Wait());
+    EXPECT_EQ(reply->Text(), "a b:c|application/x-www-form-urlencoded|");
+
+    LogCapture capture;
+    reply.reset();
+    request.url = "http://player:hunter2@127.0.0.1:1/none";
+    request.headers = {{"Bad Name", "1"}};
+    web.Send(request, Keep());
+    ASSERT_TRUE(Wait());
+    EXPECT_TRUE(capture.Contains(LogLevel::Warning, "http://…@127.0.0.1:1/none"));
+    EXPECT_FALSE(capture.Contains("hunter2"));
 }
 
 }  // namespace

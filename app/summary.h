@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/core/event.h"
+#include "engine/core/log.h"
+#include "engine/json/fields.h"
+
+namespace engine {
+class World;
+class Scene;
+}  // namespace engine
+namespace game::player {
+class HitEntity;
+}
+
+namespace app {
+
+// Watches a run and sums it up: the scenes, the frames, the wallet, kills, ads, analytics, what
+// the input slots saw, what stands in the city, and the warnings and errors logged.
+class SessionRecorder {
+public:
+    explicit SessionRecorder(engine::World& world);
+    ~SessionRecorder();
+    SessionRecorder(const SessionRecorder&) = delete;
+    SessionRecorder& operator=(const SessionRecorder&) = delete;
+
+    // After each frame.
+    void AfterFrame();
+    // Right after an application pause: whether the wallet's stored keys hold its values.
+    void OnApplicationPaused();
+
+    // The summary, read from the live World (stable keys).
+    engine::Json Summary() const;
+    // The same as a few lines for the terminal.
+    static std::string Text(const engine::Json& summary);
+
+private:
+    struct Slots {
+        int moveFrames = 0;
+        float moveMax = 0;
+        int lookFrames = 0;
+        std::map<std::string, int> heldFrames;
+    };
+
+    engine::World& world_;
+    engine::LogCapture log_;
+    std::vector<std::string> scenes_;
+    int64_t frames_ = 0;
+    int playerKills_ = 0;
+    int pauses_ = 0;
+    int pausesSaved_ = 0;
+    Slots slots_;
+    engine::Subscription sceneLoaded_;
+    engine::Subscription playerKill_;
+};
+
+}  // namespace app

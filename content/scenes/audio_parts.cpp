@@ -1,0 +1,181 @@
+#include <string>
+#include <vector>
+
+#include "content/scenes/city_layout.h"
+#include "content/scenes/core_scenes.h"
+#include "content/scenes/scene_assets.h"
+#include "content/scenes/scene_parts.h"
+#include "core/audio/ambient_sound_point.h"
+#include "core/audio/audio_manager.h"
+#include "core/audio/background_music.h"
+#include "core/audio/point_sound_manager.h"
+#include "core/audio/radio_manager.h"
+#include "core/audio/radio_station.h"
+#include "core/audio/underwater_effect.h"
+#include "core/scenes/constants.h"
+#include "engine/audio/audio_mixer.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/render/camera.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+
+namespace content {
+namespace {
+
+using game::core::Constants;
+
+// The city's and the menu's music and ambience: clips for the mixer, radio stations, zones.
+const engine::Json& CityAudio(engine::World& world) {
+    auto table = SceneAssets::Of(world).Named<engine::Json>("Audio/City", [&world] {
+        auto json = world.resources.LoadJson("Audio/City");
+        auto table = std::make_shared<engine::Json>(json && json->is_object() ? *json : engine::Json::object());
+        engine::AudioMixer& mixer = world.Module<engine::AudioMixer>();
+        for (const engine::Json& clip : table->value("clips", engine::Json::array())) {
+            if (clip.is_object() && clip.value("name", engine::Json()).is_string() &&
+                clip.value("length", engine::Json()).is_number())
+                mixer.AddClip(clip["name"].get<std::string>(), clip["length"].get<float>());
+        }
+        return table;
+    });
+    return *table;
+}
+
+const engine::AudioClip* ClipNamed(engine::World& world, const engine::Json& name) {
+    if (!name.is_string()) return nullptr;
+    return world.Module<engine::AudioMixer>().Clip(name.get<std::string>());
+}
+
+// The named effects and music, and the positional sounds by kind.
+void BuildSoundTables(engine::Scene&) {
+    engine::World& world = engine::World::Current();
+    if (auto table = world.resources.LoadJson("Audio/AudioManager")) {
+        auto& audio = engine::GameObject::Create("AudioManager").AddComponent<game::core::AudioManager>();
+        audio.ReadClipLists(*table);
+        engine::GameObject& sfx = engine::GameObject::Create("Sfx");
+        sfx.AddComponent<engine::AudioSource>().playOnAwake = false;
+        engine::GameObject& music = engine::GameObject::Create("MusicSource");
+        music.AddComponent<engine::AudioSource>().playOnAwake = false;
+        audio.soundSource = &sfx;
+        audio.musicSource = &music;
+    }
+    if (auto sounds = world.resources.LoadJson("Audio/PointSounds")) {
+        auto configs = game::core::PointSoundManager::ReadClipConfigs(*sounds);
+        engine::GameObject::Create("PointSoundManager")
+            .AddComponentWith<game::core::PointSoundManager>([&](game::core::PointSoundManager& p) {
+                p.AudioClips = std::move(configs);
+                p.pointSound = {"PointSound"};
+                p.SamplePointSound3D = {"PointSound3D"};
+            });
+    }
+}
+
+// The car radio's stations live as long as the game, so a station goes on where it would be.
+game::core::MusicList& Stations(engine::World& world) {
+    return *SceneAssets::Of(world).Named<game::core::MusicList>("Radio", [&world] {
+        std::vector<game::core::RadioStation> stations;
+        for (const engine::Json& entry : CityAudio(world).value("stations", engine::Json::array())) {
+            if (!entry.is_object()) continue;
+            game::core::RadioStation station;
+            station.Name = entry.value("name", std::string());
+            station.LogoSprite = entry.value("logo", std::string());
+            for (const engine::Json& clip : entry.value("clips", engine::Json::array())) {
+                if (const engine::AudioClip* c = ClipNamed(world, clip)) station.AudioClips.push_back(c);
+            }
+            stations.push_back(std::move(station));
+        }
+        return std::make_shared<game::core::MusicList>(std::move(stations));
+    });
+}
+
+void BuildRadio(engine::Scene&) {
+    engine::World& world = engine::World::Current();
+    game::core::MusicList& stations = Stations(world);
+    engine::GameObject::Create("RadioManager").AddComponentWith<game::core::RadioManager>([&](auto& radio) {
+        radio.m_Stations = &stations;
+        if (engine::GameObject* panel = engine::GameObject::Find("RadioPanel")) {
+            radio.RadioPanel = panel;
+            if (engine::GameObject* logo = engine::GameObject::Find("RadioLogo"))
+                radio.RadioLogoImage = logo->GetComponent<engine::Image>();
+            if (engine::GameObject* name = engine::GameObject::Find("RadioName"))
+                radio.RadioNameText = name->GetComponent<engine::Text>();
+        }
+    });
+}
+
+// Ambient zones at street crossings; their looping sources come from the pools.
+void BuildAmbientZones(engine::Scene&) {
+    engine::World& world = engine::World::Current();
+    engine::GameObject* city = engine::GameObject::Find("City");
+    if (city == nullptr) return;
+    engine::GameObject& sources = engine::GameObject::Create("AmbientSources");
+    for (const engine::Json& entry : CityAudio(world).value("ambientZones", engine::Json::array())) {
+        const engine::Json street = entry.is_object() ? entry.value("street", engine::Json()) : engine::Json();
+        if (!street.is_array() || street.size() != 2 || !street[0].is_number_integer() ||
+            !street[1].is_number_integer()) {
+            engine::Log::Warning("ambient zones: skipped a zone without its street crossing");
+            continue;
+        }
+        engine::GameObject& zone = engine::GameObject::Create(entry.value("name", std::string("AmbientZone")));
+        zone.GetTransform().SetParent(&city->GetTransform(), false);
+        zone.GetTransform().SetLocalPosition(
+            {StreetCentre(street[0].get<int>()), 1, StreetCentre(street[1].get<int>())});
+        zone.AddComponentWith<game::core::AmbientSoundPoint>([&](game::core::AmbientSoundPoint& z) {
+            const bool box = entry.value("kind", std::string()) == "Box";
+            z.CurrZoneType =
+                box ? game::core::AmbientSoundPoint::ZoneType::Box : game::core::AmbientSoundPoint::ZoneType::Sphere;
+            z.SwitchingDistance = entry.value("radius", 10.0f);
+            if (const engine::Json size = entry.value("size", engine::Json()); size.is_array() && size.size() == 3)
+                z.BoxRect = {size[0].get<float>(), size[1].get<float>(), size[2].get<float>()};
+            z.AmbiantPointPrefab = {"AmbientPoint"};
+            z.pointsParent = &sources.GetTransform();
+            for (const engine::Json& sound : entry.value("sounds", engine::Json::array())) {
+                game::core::AmbientPoint point;
+                point.Name = sound.value("name", std::string());
+                point.AmbientSound = ClipNamed(world, sound.value("clip", engine::Json()));
+                point.MinVolume = sound.value("min", 0.0f);
+                point.MaxVolume = sound.value("max", 1.0f);
+                z.AmbientPoints.push_back(std::move(point));
+            }
+        });
+    }
+}
+
+// The fog and background switch under water, on the game camera.
+void BuildUnderwater(engine::Scene&) {
+    engine::GameObject& effect = engine::GameObject::Create("UnderwaterEffect");
+    effect.AddComponentWith<game::core::UnderwaterEffect>([](game::core::UnderwaterEffect& u) {
+        if (engine::GameObject* main = engine::GameObject::Find("Main Camera"))
+            u.gameCamera = main->GetComponent<engine::Camera>();
+    });
+}
+
+// The one music player of the run, made with the menu (a later copy removes itself).
+void BuildBackgroundMusic(engine::Scene&) {
+    engine::World& world = engine::World::Current();
+    const engine::Json& table = CityAudio(world);
+    engine::GameObject& music = engine::GameObject::Create("BackgroundMusic");
+    music.AddComponent<engine::AudioSource>().playOnAwake = false;
+    music.AddComponentWith<game::core::BackgroundMusic>([&](game::core::BackgroundMusic& m) {
+        for (const engine::Json& clip : table.value("menuPlaylist", engine::Json::array())) {
+            if (const engine::AudioClip* c = ClipNamed(world, clip)) m.Clips.push_back(c);
+        }
+        m.TimeQuestClip = ClipNamed(world, table.value("timeQuestClip", engine::Json()));
+    });
+}
+
+}  // namespace
+
+void RegisterAudioParts(SceneParts& parts) {
+    const std::string game = Constants::SceneName(Constants::Scenes::Game);
+    parts.Add(game, PartOrder::Audio, "sound tables", BuildSoundTables);
+    parts.Add(game, PartOrder::Audio, "radio", BuildRadio);
+    parts.Add(game, PartOrder::Audio, "underwater", BuildUnderwater);
+    parts.Add(game, PartOrder::Dressing, "ambient zones", BuildAmbientZones);
+    parts.Add(Constants::SceneName(Constants::Scenes::Menu), PartOrder::Audio, "background music",
+              BuildBackgroundMusic);
+}
+
+}  // namespace content

@@ -1,0 +1,166 @@
+#include <string>
+#include <vector>
+
+#include "city/factions/factions_manager.h"
+#include "city/factions/relation_manager.h"
+#include "content/scenes/city_layout.h"
+#include "content/scenes/core_scenes.h"
+#include "content/scenes/scene_parts.h"
+#include "core/scenes/constants.h"
+#include "core/world/object_respawner.h"
+#include "core/world/pseudo_dynamic_object.h"
+#include "engine/core/game_object.h"
+#include "engine/core/layers.h"
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/rigidbody.h"
+#include "player/world/entity_manager.h"
+
+namespace content {
+namespace {
+
+using game::city::Faction;
+using game::city::Relations;
+using game::core::Constants;
+
+constexpr std::pair<const char*, Faction> kFactionNames[] = {
+    {"NoneFaction", Faction::NoneFaction}, {"Player", Faction::Player},
+    {"Civilian", Faction::Civilian},       {"Gang", Faction::Gang},
+    {"Police", Faction::Police},           {"Military", Faction::Military},
+    {"Rednecks", Faction::Rednecks},       {"Mafia", Faction::Mafia},
+    {"Yakuza", Faction::Yakuza},           {"Transformer", Faction::Transformer},
+    {"BossMafia", Faction::BossMafia},     {"Toilet", Faction::Toilet},
+};
+
+bool FactionNamed(const engine::Json& value, Faction& out) {
+    if (!value.is_string()) return false;
+    for (const auto& [name, faction] : kFactionNames) {
+        if (value.get<std::string>() == name) {
+            out = faction;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool RelationNamed(const engine::Json& value, Relations& out) {
+    const std::string name = value.is_string() ? value.get<std::string>() : std::string();
+    if (name == "Friendly")
+        out = Relations::Friendly;
+    else if (name == "Neutral")
+        out = Relations::Neutral;
+    else if (name == "Hostile")
+        out = Relations::Hostile;
+    else
+        return false;
+    return true;
+}
+
+// The factions manager with the authored relation tables; the entity registry is made with it.
+void BuildFactions(engine::Scene&) {
+    engine::World& world = engine::World::Current();
+    std::vector<game::city::PlayerRelations> player;
+    std::vector<game::city::NpcRelations> pairs;
+    if (auto table = world.resources.LoadJson("Tables/Factions"); table && table->is_object()) {
+        for (const engine::Json& entry : table->value("player", engine::Json::array())) {
+            game::city::PlayerRelations standing;
+            if (!entry.is_object() || !FactionNamed(entry.value("faction", engine::Json()), standing.NpcFaction) ||
+                !entry.value("value", engine::Json()).is_number()) {
+                engine::Log::Warning("factions: skipped a player standing");
+                continue;
+            }
+            standing.RelationValue = entry["value"].get<float>();
+            player.push_back(standing);
+        }
+        for (const engine::Json& entry : table->value("pairs", engine::Json::array())) {
+            game::city::NpcRelations pair;
+            if (!entry.is_object() || !FactionNamed(entry.value("first", engine::Json()), pair.FirstFaction) ||
+                !FactionNamed(entry.value("second", engine::Json()), pair.SecondFaction) ||
+                !RelationNamed(entry.value("relation", engine::Json()), pair.TheirRelations)) {
+                engine::Log::Warning("factions: skipped a faction pair");
+                continue;
+            }
+            pairs.push_back(pair);
+        }
+    }
+    engine::GameObject::Create("FactionsManager").AddComponentWith<game::city::FactionsManager>([&](auto& m) {
+        m.m_RelationManager = std::make_shared<game::city::RelationManager>(std::move(player), std::move(pairs));
+    });
+    game::player::EntityManager::Instance();
+}
+
+void BuildStreets(engine::Scene&) {
+    engine::GameObject::Create("City");
+    BuildCityLayout();
+}
+
+engine::GameObject& Placed(const std::string& name, engine::Transform& parent, engine::Vector3 position) {
+    engine::GameObject& g = engine::GameObject::Create(name);
+    g.GetTransform().SetParent(&parent, false);
+    g.GetTransform().SetLocalPosition(position);
+    return g;
+}
+
+// A prop that stands as a kinematic body until something hits it hard enough.
+void Prop(const std::string& name, engine::Transform& parent, engine::Vector3 position, engine::Vector3 size, int mass,
+          float stayImpulse) {
+    engine::GameObject& g = Placed(name, parent, position);
+    g.SetLayer(std::max(0, engine::LayerMask::NameToLayer("SmallDynamic")));
+    auto& box = g.AddComponent<engine::BoxCollider>();
+    box.SetSize(size);
+    box.SetCenter({0, size.y / 2, 0});
+    g.AddComponent<engine::Rigidbody>();
+    game::core::PdoConfiguration* config = PropConfiguration(engine::World::Current()).get();
+    g.AddComponentWith<game::core::PseudoDynamicObject>([&](game::core::PseudoDynamicObject& p) {
+        p.bodyMass = mass;
+        p.StayImpulse = stayImpulse;
+        p.m_Config = config;
+    });
+}
+
+// Lamp posts along the north-south streets, benches along the east-west ones, and money on
+// every other crossing, all on the pavements of the generated grid.
+void BuildStreetDressing(engine::Scene&) {
+    engine::GameObject* city = engine::GameObject::Find("City");
+    if (city == nullptr) return;
+    engine::Transform& root = city->GetTransform();
+    const float pavement = CityStreetWidth / 2 - 2;
+    const float midBlock = (CityBlockSize + CityStreetWidth) / 2;
+    for (int i = 1; i < CityBlocks; ++i) {
+        for (int j = 0; j < CityBlocks; ++j) {
+            const engine::Vector3 at{StreetCentre(i) + pavement, 0, StreetCentre(j) + midBlock};
+            Prop("LampPost_" + std::to_string(i) + "_" + std::to_string(j), root, at, {0.4f, 5, 0.4f}, 120, 4000);
+        }
+    }
+    for (int j = 1; j < CityBlocks; ++j) {
+        for (int i = 0; i < CityBlocks; ++i) {
+            if ((i + j) % 2 != 0) continue;
+            const engine::Vector3 at{StreetCentre(i) + midBlock, 0, StreetCentre(j) - pavement};
+            Prop("Bench_" + std::to_string(i) + "_" + std::to_string(j), root, at, {2, 1, 0.6f}, 60, 2500);
+        }
+    }
+    for (int i = 1; i < CityBlocks; ++i) {
+        for (int j = 1; j < CityBlocks; ++j) {
+            if ((i + j) % 2 != 0) continue;
+            Placed("PickupPoint_" + std::to_string(i) + "_" + std::to_string(j), root,
+                   {StreetCentre(i), 0.5f, StreetCentre(j)})
+                .AddComponentWith<game::core::ObjectRespawner>([](game::core::ObjectRespawner& r) {
+                    r.ObjectPrefab = {"MoneyPickup"};
+                    r.ObjectType = game::core::RespawnedObjectType::Pickup;
+                    r.RespawnTime = 60;
+                });
+        }
+    }
+}
+
+}  // namespace
+
+void RegisterCityParts(SceneParts& parts) {
+    const std::string game = Constants::SceneName(Constants::Scenes::Game);
+    parts.Add(game, PartOrder::Factions, "factions", BuildFactions);
+    parts.Add(game, PartOrder::City, "streets", BuildStreets);
+    parts.Add(game, PartOrder::Dressing, "street dressing", BuildStreetDressing);
+}
+
+}  // namespace content

@@ -1,0 +1,92 @@
+#include "content/scenes/core_scenes.h"
+#include "content/scenes/scene_parts.h"
+#include "core/quality/waiting_panel_controller.h"
+#include "core/scenes/constants.h"
+#include "engine/core/game_object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_factory.h"
+#include "interface/hud/ui_game.h"
+#include "interface/log/in_game_log_manager.h"
+#include "interface/panels/level_up_panel.h"
+
+namespace content {
+namespace {
+
+// A rectangle that fills its parent.
+engine::GameObject& FullRect(const char* name, engine::GameObject& parent) {
+    engine::RectTransform& rect = engine::UiFactory::CreateRect(name, parent);
+    rect.SetAnchors({0, 0}, {1, 1});
+    rect.SetSizeDelta({0, 0});
+    return rect.GetGameObject();
+}
+
+// A panel shown over the game, off until something opens it.
+engine::GameObject& Panel(const char* name, engine::GameObject& parent) {
+    engine::Image& image = engine::UiFactory::CreateImage(name, parent);
+    engine::RectTransform& rect = engine::RectTransform::Of(image.GetGameObject());
+    rect.SetAnchors({0, 0}, {1, 1});
+    rect.SetSizeDelta({0, 0});
+    image.color = {0, 0, 0, 0.6f};
+    image.GetGameObject().SetActive(false);
+    return image.GetGameObject();
+}
+
+// The city's HUD: "UI" carries the HUD root, its canvas is laid out for 1920 x 1080; the
+// controls area ("Canvas/Game/Controls") receives the on-foot controls from the controls part.
+void BuildHud(engine::Scene&) {
+    engine::GameObject& ui = engine::GameObject::Create("UI");
+    auto& hud = ui.AddComponent<game::interface::UIGame>();
+    engine::Canvas& canvas = engine::UiFactory::CreateCanvas("Canvas");
+    canvas.GetTransform().SetParent(&ui.GetTransform(), false);
+    engine::GameObject& game = FullRect("Game", canvas.GetGameObject());
+    engine::GameObject& controls = FullRect("Controls", game);
+    FullRect("OnGroundControls", FullRect("Character", controls));
+
+    // The message log at the top left.
+    engine::GameObject& log = engine::UiFactory::CreateRect("Log", game, {-660, 380}, {600, 200}).GetGameObject();
+    game.AddComponentWith<game::interface::InGameLogManager>(
+        [&](game::interface::InGameLogManager& m) { m.LogPanel = &log; });
+
+    // The radio's panel: the station's logo and name, shown while the radio plays.
+    engine::Image& radio = engine::UiFactory::CreateImage("RadioPanel", game, {0, 460}, {520, 110});
+    engine::UiFactory::CreateImage("RadioLogo", radio.GetGameObject(), {-200, 0}, {90, 90}).raycastTarget = false;
+    engine::UiFactory::CreateText("RadioName", radio.GetGameObject(), "", {50, 0}, {380, 60});
+    radio.GetGameObject().SetActive(false);
+
+    // Pausing: the pause button opens the pause panel and pauses play; its resume button
+    // closes it and resumes.
+    engine::Button& pause = engine::UiFactory::CreateButton("PauseButton", game, {-860, 490}, {160, 80});
+    engine::GameObject& pausePanel = Panel("PausePanel", game);
+    engine::Button& resume = engine::UiFactory::CreateButton("ResumeButton", pausePanel, {0, 0}, {320, 120});
+    engine::Ref<game::interface::UIGame> hudRef(&hud);
+    engine::Ref<engine::GameObject> panelRef(&pausePanel);
+    pause.onClick.AddListener(hud, [hudRef, panelRef] {
+        if (engine::GameObject* panel = panelRef.Get()) panel->SetActive(true);
+        if (hudRef) hudRef->Pause();
+    });
+    resume.onClick.AddListener(hud, [hudRef, panelRef] {
+        if (engine::GameObject* panel = panelRef.Get()) panel->SetActive(false);
+        if (hudRef) hudRef->Resume();
+    });
+
+    // The level-up panel, opened by the level manager.
+    Panel("LevelUpPanel", game).AddComponent<game::interface::LevelUpPanel>();
+
+    // The short wait while a quality change settles.
+    engine::GameObject& waiting = Panel("PanelWaiting", game);
+    game.AddComponentWith<game::core::WaitingPanelController>(
+        [&](game::core::WaitingPanelController& w) { w.PanelWaiting = &waiting; });
+}
+
+}  // namespace
+
+void RegisterInterfaceParts(SceneParts& parts) {
+    parts.Add(game::core::Constants::SceneName(game::core::Constants::Scenes::Game), PartOrder::Interface, "hud",
+              BuildHud);
+}
+
+}  // namespace content

@@ -1,0 +1,87 @@
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "content/scenes/core_scenes.h"
+#include "content/scenes/scene_assets.h"
+#include "content/scenes/scene_parts.h"
+#include "core/scenes/constants.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "interface/panels/level_up_panel.h"
+#include "player/progress/level_manager.h"
+#include "player/progress/player_info_manager.h"
+#include "player/progress/stats_list.h"
+#include "player/progress/upgrade_list.h"
+
+namespace content {
+namespace {
+
+using game::core::Constants;
+
+// The wallet lives across scenes: whichever scene comes first makes it, later copies remove
+// themselves.
+void BuildWallet(engine::Scene&) {
+    engine::GameObject::Create("PlayerInfoManager").AddComponent<game::player::PlayerInfoManager>();
+}
+
+// The experience curve and the money and gems of each level-up, with the HUD's level-up panel.
+void BuildLevels(engine::Scene&) {
+    engine::GameObject::Create("LevelManager").AddComponentWith<game::player::LevelManager>([](auto& m) {
+        m.expForFirstLevel = 1000;
+        m.percentOfExpForNextLevel = 0.1f;
+        m.fixedGoldPerLevel = 500;
+        m.scaleGoldPerLevel = 100;
+        m.fixedGemPerLevel = 2;
+        m.scaleGemPerLevel = 1;
+        m.infos = {{"5", {{game::player::ERewardType::Gem, 10, 0}}},
+                   {"10", {{game::player::ERewardType::Money, 5000, 0}, {game::player::ERewardType::Gem, 25, 0}}}};
+        if (engine::GameObject* panel = engine::GameObject::Find("LevelUpPanel"))
+            m.levelUpPanel = panel->GetComponent<game::interface::LevelUpPanel>();
+    });
+}
+
+}  // namespace
+
+std::shared_ptr<game::player::UpgradeList> UpgradeTable(engine::World& world) {
+    return SceneAssets::Of(world).Named<game::player::UpgradeList>("Upgrades", [&world] {
+        std::vector<game::player::StatsMas> rows;
+        auto table = world.resources.LoadJson("Tables/Upgrades");
+        const engine::Json empty = engine::Json::array();
+        const engine::Json& list = table && table->is_object() ? table->value("upgrades", empty) : empty;
+        for (const engine::Json& entry : list) {
+            game::player::StatsMas row;
+            const std::string stat = entry.is_object() ? entry.value("stat", std::string()) : std::string();
+            bool known = false;
+            for (const auto& [member, name] : game::player::kStatsListNames) {
+                if (stat == name && member != game::player::StatsList::none) {
+                    row.stat = member;
+                    known = true;
+                }
+            }
+            const engine::Json values = entry.is_object() ? entry.value("values", empty) : empty;
+            if (!known || !values.is_array() || values.empty()) {
+                engine::Log::Warning("upgrade table: skipped an entry for '" + stat + "'");
+                continue;
+            }
+            row.name = entry.value("name", stat);
+            row.values.clear();
+            for (const engine::Json& v : values) row.values.push_back(v.is_number() ? v.get<float>() : 0.0f);
+            rows.push_back(std::move(row));
+        }
+        return std::make_shared<game::player::UpgradeList>(std::move(rows));
+    });
+}
+
+void RegisterPlayerParts(SceneParts& parts) {
+    for (Constants::Scenes scene :
+         {Constants::Scenes::PerformanceDetecting, Constants::Scenes::Menu, Constants::Scenes::Game})
+        parts.Add(Constants::SceneName(scene), PartOrder::Player, "wallet", BuildWallet);
+    const std::string game = Constants::SceneName(Constants::Scenes::Game);
+    parts.Add(game, PartOrder::Player, "levels", BuildLevels);
+    // The stats' upgrade table, ready for the player body that reads it.
+    parts.Add(game, PartOrder::Player, "upgrade table", [](engine::Scene&) { UpgradeTable(engine::World::Current()); });
+}
+
+}  // namespace content

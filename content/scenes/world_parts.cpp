@@ -1,0 +1,118 @@
+#include "content/scenes/core_scenes.h"
+#include "content/scenes/scene_assets.h"
+#include "content/scenes/scene_parts.h"
+#include "core/pools/pool_manager.h"
+#include "core/scenes/constants.h"
+#include "core/world/explosion.h"
+#include "core/world/pdo_configuration.h"
+#include "core/world/pdo_manager.h"
+#include "core/world/sector_manager.h"
+#include "core/world/stash_manager.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/game_object.h"
+#include "engine/core/layers.h"
+#include "engine/core/world.h"
+#include "engine/physics/sphere_collider.h"
+#include "engine/render/particle_system.h"
+#include "items_shop/pickups/pick_up.h"
+#include "player/body/explosion_sfx.h"
+#include "player/body/hit_effects.h"
+
+namespace content {
+namespace {
+
+using game::core::Constants;
+
+engine::GameObject& WithParticles(const char* name) {
+    engine::GameObject& g = engine::GameObject::Create(name);
+    g.AddComponent<engine::ParticleSystem>();
+    return g;
+}
+
+// The templates the pool manager copies: the blast and its effect, the money pickup, the
+// positional sound objects and the ambient zones' looping sources.
+void RegisterTemplates(engine::World& world) {
+    auto add = [&world](const char* name, engine::PrefabBuilder builder) {
+        if (!world.prefabs.Has(name)) world.prefabs.Register(name, std::move(builder));
+    };
+    add("ExplosionFx", []() -> engine::GameObject& { return WithParticles("ExplosionFx"); });
+    add("Explosion", []() -> engine::GameObject& {
+        engine::GameObject& g = engine::GameObject::Create("Explosion");
+        g.AddComponentWith<game::core::Explosion>([](game::core::Explosion& e) {
+            e.AffectedLayerMask = engine::LayerMask::GetMask({"Default", "Character", "SmallDynamic", "BigDynamic"});
+            e.ExplosionBlockerLayerMask = engine::LayerMask::GetMask({"SimpleStaticObject", "ComplexStaticObject"});
+            e.ExplosionFxPrefab = {"ExplosionFx"};
+        });
+        return g;
+    });
+    add("MoneyPickup", []() -> engine::GameObject& {
+        engine::GameObject& g = engine::GameObject::Create("MoneyPickup");
+        g.AddComponent<game::items_shop::PickUp>();
+        auto& trigger = g.AddComponent<engine::SphereCollider>();
+        trigger.SetRadius(0.8f);
+        trigger.SetIsTrigger(true);
+        return g;
+    });
+    for (const char* name : {"PointSound", "PointSound3D", "AmbientPoint"}) {
+        add(name, [name]() -> engine::GameObject& {
+            engine::GameObject& g = engine::GameObject::Create(name);
+            auto& source = g.AddComponent<engine::AudioSource>();
+            source.playOnAwake = false;
+            source.loop = std::string_view(name) == "AmbientPoint";
+            return g;
+        });
+    }
+}
+
+// The pool manager with the blast pool made ahead, the effect players of hits and blasts, and
+// the props' configuration.
+void BuildPools(engine::Scene&) {
+    engine::World& world = engine::World::Current();
+    RegisterTemplates(world);
+    auto& pools = engine::GameObject::Create("PoolManager").AddComponent<game::core::PoolManager>();
+    pools.InitPoolingPrefab({"Explosion"}, 2);
+    engine::GameObject& blasts = WithParticles("ExplosionSFX");
+    blasts.AddComponent<game::player::ExplosionSFX>();
+    engine::GameObject& sparks = engine::GameObject::Create("SparksHitEffect");
+    engine::GameObject& sparkParticles = WithParticles("Sparks");
+    sparkParticles.GetTransform().SetParent(&sparks.GetTransform(), false);
+    sparks.AddComponentWith<game::player::SparksHitEffect>([&](game::player::SparksHitEffect& e) {
+        e.m_Particles.emplace_back(sparkParticles.GetComponent<engine::ParticleSystem>());
+        e.countEmit = 6;
+    });
+    game::core::PdoConfiguration& props = *PropConfiguration(world);
+    engine::GameObject::Create("PDOManager").AddComponentWith<game::core::PDOManager>([&](game::core::PDOManager& m) {
+        m.m_PdoConfigs.push_back(&props);
+    });
+}
+
+// The sector grid centred on the city, and the stash that switches the placed props and
+// respawn points with their sectors.
+void BuildSectors(engine::Scene&) {
+    engine::GameObject::Create("SectorManager").AddComponent<game::core::SectorManager>();
+    engine::GameObject* city = engine::GameObject::Find("City");
+    engine::GameObject& stash = engine::GameObject::Create("StashManager");
+    auto& manager = stash.AddComponent<game::core::StashManager>();
+    manager.RootCity = city;
+    // The list the stash manages is prepared as the scene is built.
+    manager.UpdateObjects();
+    stash.AddComponent<game::core::StashHelper>();
+}
+
+}  // namespace
+
+std::shared_ptr<game::core::PdoConfiguration> PropConfiguration(engine::World& world) {
+    return SceneAssets::Of(world).Named<game::core::PdoConfiguration>("PdoConfiguration", [] {
+        auto config = std::make_shared<game::core::PdoConfiguration>();
+        config->OnEnable();
+        return config;
+    });
+}
+
+void RegisterWorldParts(SceneParts& parts) {
+    const std::string game = Constants::SceneName(Constants::Scenes::Game);
+    parts.Add(game, PartOrder::Pools, "pools", BuildPools);
+    parts.Add(game, PartOrder::Sectors, "sectors and stash", BuildSectors);
+}
+
+}  // namespace content

@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "app/session.h"
+#include "app/story.h"
+#include "core/quality/performance_detecting.h"
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "player/progress/player_info_manager.h"
+
+namespace {
+
+// The program's default session, run as brannic runs it. The test gives the wallet 500 money
+// when the city opens: less than its save step, so only the story's application pause stores it.
+app::SessionResult PlayDefaultStory(const std::string& picture = {}) {
+    // The detection runs once per process; each run here is a program's first run.
+    game::core::PerformanceDetecting::isCheck = true;
+    auto story = app::LoadStory(app::DefaultStoryPath(), 1.0 / 60.0);
+    EXPECT_TRUE(story);
+    app::SessionOptions options;
+    options.seconds = 60;
+    options.picture = picture;
+    options.pictureSize = 256;
+    options.onSceneLoaded = [](engine::World&, const std::string& scene) {
+        if (scene == "Game") game::player::PlayerInfoManager::SetMoney(500);
+    };
+    return app::RunSession(options, story ? *story : app::Story{});
+}
+
+TEST(Scenario, TheDefaultStoryPlaysWhatIsBuiltAndPlaysTheSameEveryTime) {
+    const std::filesystem::path picture = std::filesystem::temp_directory_path() / "brannic_default_story.png";
+    std::filesystem::remove(picture);
+    const app::SessionResult first = PlayDefaultStory(picture.string());
+    const engine::Json& s = first.summary;
+
+    EXPECT_EQ(s["scenes"]["loaded"], (engine::Json{"PerformanceDetecting", "Menu", "Game"}));
+    EXPECT_EQ(s["scenes"]["active"], "Game");
+    EXPECT_LT(s["frames"].get<int>(), 60 * 60);  // the story quit before the time ran out
+
+    // The scripted stick moved the input slots, and the buttons held theirs.
+    EXPECT_GT(s["input"]["moveFrames"].get<int>(), 60);
+    EXPECT_NEAR(s["input"]["moveMax"].get<double>(), 1.0, 1e-3);
+    EXPECT_GT(s["input"]["lookFrames"].get<int>(), 0);
+    for (const char* button : {"Sprint", "Jump", "Crouch", "Aim", "Fire", "ShootRope"})
+        EXPECT_GT(s["input"]["heldFrames"][button].get<int>(), 0) << button;
+
+    // The application pause stored the wallet's keys with their values.
+    EXPECT_EQ(s["wallet"]["money"], 500);
+    EXPECT_EQ(s["wallet"]["pauses"], 1);
+    EXPECT_EQ(s["wallet"]["storedAtPause"], 1);
+    EXPECT_EQ(s["wallet"]["stored"]["MoneyPlayerInfo"], 500);
+    EXPECT_EQ(s["wallet"]["stored"]["LvLPlayerInfo"], 1);
+
+    // Props and pickup points stand in the sectors around the start; those farther away are stashed.
+    EXPECT_EQ(s["city"]["activeSectors"], 9);
+    const int propsActive = s["city"]["props"]["active"];
+    EXPECT_GT(propsActive, 0);
+    EXPECT_LT(propsActive, s["city"]["props"]["placed"].get<int>());
+    EXPECT_GT(s["city"]["pickupPoints"]["active"].get<int>(), 0);
+    EXPECT_GT(s["city"]["pickupsOut"].get<int>(), 0);
+
+    EXPECT_EQ(s["log"]["errors"], 0);
+    EXPECT_EQ(s["log"]["warnings"], 0);
+    EXPECT_TRUE(first.pictureWritten);
+    EXPECT_GT(std::filesystem::file_size(picture), 100u);
+    std::filesystem::remove(picture);
+
+    // Same story, same seed, same content: the same run.
+    const app::SessionResult second = PlayDefaultStory();
+    EXPECT_EQ(second.summary.dump(), s.dump());
+}
+
+}  // namespace
