@@ -11,6 +11,7 @@
 #include "combat/heroes/zorvik_player_character.h"
 #include "combat/skills/player_skill_controller.h"
 #include "combat/weapons/weapon_controller.h"
+#include "content/scenes/core_scenes.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_controller.h"
 #include "engine/audio/audio_source.h"
@@ -30,7 +31,6 @@
 #include "player/interactions/player_interactions_manager.h"
 #include "player/movement/animation_controller.h"
 #include "player/movement/player_surface_sensor.h"
-#include "player/progress/upgrade_list.h"
 
 namespace content {
 
@@ -50,7 +50,7 @@ int Layer(const char* name) {
 
 // What the hero stands on, climbs against and sees below it.
 int32_t StaticLayers() {
-    return engine::LayerMask::GetMask({"Default", "SimpleStaticObject", "ComplexStaticObject", "BigDynamic"});
+    return engine::LayerMask::GetMask({"SimpleStaticObject", "ComplexStaticObject", "BigDynamic"});
 }
 
 engine::GameObject& Child(engine::Transform& parent, const char* name, engine::Vector3 local) {
@@ -80,41 +80,6 @@ void BuildSkeleton(engine::Transform& model) {
         engine::Transform& foot = Child(shin, ("foot" + s).c_str(), {0, -0.45f, 0}).GetTransform();
         Child(foot, ("toe" + s).c_str(), {0, -0.05f, 0.12f});
     }
-}
-
-// The player's upgrade table: each stat's value at levels 0 to 5.
-std::shared_ptr<game::player::UpgradeList> PlayerUpgrades() {
-    using game::player::StatsList;
-    using game::player::StatsMas;
-    auto row = [](StatsList stat, const char* name, std::vector<float> values) {
-        StatsMas mas;
-        mas.name = name;
-        mas.stat = stat;
-        mas.values = std::move(values);
-        return mas;
-    };
-    const std::vector<float> one{1, 1.2f, 1.4f, 1.6f, 1.8f, 2};
-    return std::make_shared<game::player::UpgradeList>(std::vector<StatsMas>{
-        row(StatsList::Health, "Health", {100, 150, 200, 250, 300, 400}),
-        row(StatsList::HealthRegeneration, "HealthRegeneration", {0.5f, 1, 1.5f, 2, 2.5f, 3}),
-        row(StatsList::Stamina, "Stamina", {100, 120, 140, 160, 180, 200}),
-        row(StatsList::StaminaRegeneration, "StaminaRegeneration", one),
-        row(StatsList::DrivingMaxSpeed, "DrivingMaxSpeed", one),
-        row(StatsList::CarAcceleration, "CarAcceleration", one),
-        row(StatsList::MeleeWeaponDamage, "MeleeWeaponDamage", one),
-        row(StatsList::MeleeWeaponAttackSpeed, "MeleeWeaponAttackSpeed", {1, 1.1f, 1.2f, 1.3f, 1.4f, 1.5f}),
-        row(StatsList::ScatterBullets, "ScatterBullets", one),
-        row(StatsList::SpecialWeaponDamage, "SpecialWeaponDamage", one),
-        row(StatsList::SpecialWeaponStaminaCost, "SpecialWeaponStaminaCost", one),
-        row(StatsList::SuperFlySpeedMult, "SuperFlySpeedMult", one),
-        row(StatsList::SuperFlySprintStaminaCost, "SuperFlySprintStaminaCost", {0.4f, 0.35f, 0.3f, 0.25f, 0.2f, 0.15f}),
-        row(StatsList::ExplosionDamageMult, "ExplosionDamageMult", one),
-        row(StatsList::ExplosionForceMult, "ExplosionForceMult", one),
-        row(StatsList::BulletsDefence, "BulletsDefence", {0, 0.05f, 0.1f, 0.15f, 0.2f, 0.25f}),
-        row(StatsList::EnergyDefence, "EnergyDefence", {0, 0.05f, 0.1f, 0.15f, 0.2f, 0.25f}),
-        row(StatsList::ExplosionsDefence, "ExplosionsDefence", {0, 0.05f, 0.1f, 0.15f, 0.2f, 0.25f}),
-        row(StatsList::Armor, "Armor", {100, 150, 200, 250, 300, 400}),
-    });
 }
 
 engine::RagdollTemplate RagdollBones() {
@@ -231,7 +196,7 @@ engine::GameObject& BuildRig() {
     }
     auto& skills = body.AddComponent<game::combat::PlayerSkillController>();
     auto& player = body.AddComponentWith<game::player::Player>([&](game::player::Player& p) {
-        p.stats.upgradeValues = PlayerUpgrades();
+        p.stats.upgradeValues = UpgradeTable(engine::World::Current());
         p.Ragdoll = engine::Prefab{kRagdoll};
         p.RagdollWakeUper = engine::Prefab{kWakeUp};
         p.LayerNumber = Layer("Character");

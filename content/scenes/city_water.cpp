@@ -10,9 +10,17 @@ namespace content {
 
 namespace {
 
-constexpr float kWidth = 60;   // from the quay out to sea
-constexpr float kDepth = 8;    // surface to sea bed
+constexpr float kWidth = 60;      // from the quay out to sea
+constexpr float kDepth = 8;       // surface to sea bed
 constexpr float kHalfCity = 188;  // the city's ground reaches this far from its centre
+
+engine::GameObject& Part(const char* name, engine::GameObject* city, const char* layer, engine::Vector3 at) {
+    engine::GameObject& g = engine::GameObject::Create(name);
+    if (city != nullptr) g.GetTransform().SetParent(&city->GetTransform(), false);
+    g.SetLayer(std::max(0, engine::LayerMask::NameToLayer(layer)));
+    g.GetTransform().SetLocalPosition(at);
+    return g;
+}
 
 }  // namespace
 
@@ -22,24 +30,19 @@ engine::GameObject& BuildCityWater() {
     float length = 2 * kHalfCity;
     if (engine::GameObject* ground = engine::GameObject::Find("City/Ground")) {
         if (auto* box = ground->GetComponent<engine::BoxCollider>()) {
-            halfCity = box->Size().x / 2;
-            length = box->Size().z;
+            halfCity = box->Size().z / 2;
+            length = box->Size().x;
         }
     }
-    engine::GameObject& water = engine::GameObject::Create("Water");
-    if (city != nullptr) water.GetTransform().SetParent(&city->GetTransform(), false);
-    water.SetLayer(std::max(0, engine::LayerMask::NameToLayer("Water")));
-    water.GetTransform().SetLocalPosition({halfCity + kWidth / 2, 0, 0});
+    const float middle = halfCity + kWidth / 2;
+    engine::GameObject& water = Part("Water", city, "Water", {0, 0, middle});
     auto& volume = water.AddComponent<engine::BoxCollider>();
     volume.SetIsTrigger(true);
     volume.SetCenter({0, -kDepth / 2, 0});
-    volume.SetSize({kWidth, kDepth, length});
-
-    engine::GameObject& bed = engine::GameObject::Create("SeaBed");
-    if (city != nullptr) bed.GetTransform().SetParent(&city->GetTransform(), false);
-    bed.SetLayer(std::max(0, engine::LayerMask::NameToLayer("ComplexStaticObject")));
-    bed.GetTransform().SetLocalPosition({halfCity + kWidth / 2, -kDepth - 0.5f, 0});
-    bed.AddComponent<engine::BoxCollider>().SetSize({kWidth, 1, length});
+    volume.SetSize({length, kDepth, kWidth});
+    Part("SeaBed", city, "ComplexStaticObject", {0, -kDepth - 0.5f, middle})
+        .AddComponent<engine::BoxCollider>()
+        .SetSize({length, 1, kWidth});
     return water;
 }
 

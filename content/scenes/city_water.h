@@ -6,7 +6,7 @@ class GameObject;
 
 namespace content {
 
-// Water along the east edge of the generated city: a trigger volume on the "Water" layer with
+// Water along the north edge of the generated city: a trigger volume on the "Water" layer with
 // its origin at the surface, level with the streets, over a sea bed 8 m down. Call after the
 // city's layout; returns the water volume.
 engine::GameObject& BuildCityWater();
