@@ -11,6 +11,7 @@
 #include "camera_controls/input/controls_panel_manager.h"
 #include "camera_controls/input/sub_panels_controller.h"
 #include "city/npc/driver_status.h"
+#include "city/npc/ragdoll_drowning.h"
 #include "city/npc/ragdoll_status.h"
 #include "combat/weapons/weapon_controller.h"
 #include "engine/animation/animator.h"
@@ -194,6 +195,25 @@ TEST(PlayerWater, SwimmingDrainsStaminaAndDrownsAtNone) {
     EXPECT_TRUE(hero.body->IsDrowning);
     EXPECT_NEAR(health - hero.body->Health.Current, hero.body->Health.Max / 10, 0.5f);
     EXPECT_EQ(hero.body->LastDamageType, DamageType::Water);
+}
+
+TEST(PlayerWater, ADrownedHeroFloatsAsARagdollAtTheSurface) {
+    HeroWorld hero({55, -2, 0});
+    hero.Seconds(0.5f);
+    hero.body->stats.stamina.Set(0);
+    hero.body->Health.RegenPerSecond = 0;
+    hero.body->Health.Set(5);
+    hero.Seconds(1);
+    ASSERT_TRUE(hero.body->Dead);
+    engine::GameObject* ragdoll = hero.body->GetCurrentRagdoll();
+    ASSERT_NE(ragdoll, nullptr);
+    auto* drowning = ragdoll->GetComponent<city::RagdollDrowning>();
+    ASSERT_NE(drowning, nullptr);
+    EXPECT_FLOAT_EQ(drowning->waterHight, 0);
+    hero.Seconds(3);
+    // Held near the surface, above where the swimmer was (the limbs hang below).
+    EXPECT_GT(hero.body->GetRagdollHips()->Position().y, -1);
+    EXPECT_LT(hero.body->GetRagdollHips()->Position().y, 0.5f);
 }
 
 TEST(PlayerWater, AFlyingBodyNeverDrownsAndTheMetroKeepsTheSwimOff) {

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "combat/weapons/weapon_controller.h"
 #include "engine/animation/animator.h"
 #include "engine/math/mathf.h"
 #include "engine/physics/capsule_collider.h"
@@ -14,6 +15,7 @@
 #include "engine/settings/settings.h"
 #include "engine/time/time.h"
 #include "player/body/attack_state.h"
+#include "tests/player/doubles.h"
 #include "tests/player/hero_world.h"
 
 namespace game::player::testing {
@@ -313,6 +315,31 @@ TEST(AnimatorParameters, WrittenInOrderFromTheStep) {
     EXPECT_FLOAT_EQ(animator.GetFloat("Jump"), controller.velocity.y);
     EXPECT_FLOAT_EQ(animator.GetFloat("GroundedSpeedMultiplier"), 7);  // resolved, never written
     EXPECT_FALSE(animator.GetTrigger("ClimbHigh"));
+}
+
+TEST(AnimationController, TheLookAtPassAimsWithTheWeaponsOffset) {
+    Driven hero;
+    combat::WeaponController& weapons = *hero.body->WeaponController();
+    TestGun& gun = engine::GameObject::Create("Gun").AddComponent<TestGun>();
+    gun.AimOffset = {0.1f, 0.2f};
+    weapons.WeaponSet.Slots[3].WeaponInstance = &gun;
+    weapons.ChooseSlot(3);
+    engine::Animator& animator = AnimatorOf(hero);
+    const engine::Vector3 target = hero.Position() + engine::Vector3(0, 0, 10);
+    for (bool aim : {false, true}) {
+        hero.attack.Aim = aim;
+        AnimationController::Input in = hero.Record();
+        in.lookPos = target;
+        hero.controller->Move(in);
+        hero.world.Step();  // the animation pass, with its look-at
+        const engine::LookAtState& look = animator.LookAt();
+        const float d = engine::Distance(hero.Position(), target);
+        const engine::Vector3 expected =
+            aim ? target + hero.body->GetTransform().Right() * (0.1f * d) + engine::Vector3(0, 0.2f * d, 0) : target;
+        EXPECT_NEAR(engine::Distance(look.position, expected), 0, 0.05f) << aim;
+        EXPECT_FLOAT_EQ(look.bodyWeight, 0.2f);
+        EXPECT_FLOAT_EQ(look.headWeight, 1);  // 2.5, held to 1 by the animator
+    }
 }
 
 TEST(AnimationController, TheRemoteSwitchTakesAbilitiesAwayOnlyAtOne) {
