@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/core/event.h"
-#include "engine/core/ref.h"
 #include "engine/core/log.h"
+#include "engine/core/ref.h"
 #include "engine/json/fields.h"
 #include "engine/math/types.h"
 

@@ -14,7 +14,8 @@ void CameraMode::Init() {
     if (!Target && cameras != nullptr) Target = cameras->CameraTarget;
     if (engine::GameObject* target = Target.Get()) {
         cameraTarget = target->GetTransform().Position();
-        if (engine::Transform* camera = cameraTransform.Get()) targetDistance = engine::Distance(camera->Position(), cameraTarget);
+        if (engine::Transform* camera = cameraTransform.Get())
+            targetDistance = engine::Distance(camera->Position(), cameraTarget);
     }
 }
 

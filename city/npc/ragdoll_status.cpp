@@ -11,8 +11,8 @@ void RagdollStatus::Init(RagdollWakeUper* wakeUp) {
     player::EntityManager::Instance().RegisterLivingRagdoll(this);
 }
 
-void RagdollStatus::Init(float maxHp, float currentHp, const player::Defence& defence,
-                         engine::GameObject& rootObject, city::Faction faction) {
+void RagdollStatus::Init(float maxHp, float currentHp, const player::Defence& defence, engine::GameObject& rootObject,
+                         city::Faction faction) {
     mainRootObject.Reset(&rootObject);
     player::EntityManager::Instance().RegisterLivingRagdoll(this);
     wakeUper.Reset(GetGameObject().GetComponent<RagdollWakeUper>());

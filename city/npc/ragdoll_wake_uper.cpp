@@ -111,7 +111,8 @@ void RagdollWakeUper::SetRagdollWakeUpStatus(bool wakeUp) {
     if (hips != nullptr) rdHipPosition = hips->Position();
     const bool onBack = hips != nullptr && hips->Forward().y > 0;
     currentReplaceTime = onBack ? WakeUpFromBackAnimationLength : WakeUpFromChestAnimLength;
-    if (animator != nullptr && animator->IsInitialized()) animator->SetBool(onBack ? "GetUpFromBack" : "GetUpFromChest", true);
+    if (animator != nullptr && animator->IsInitialized())
+        animator->SetBool(onBack ? "GetUpFromBack" : "GetUpFromChest", true);
     knockdownTime = engine::Time::ScaledTime();
 }
 
@@ -132,9 +133,8 @@ void RagdollWakeUper::AlignRoot() {
     engine::Vector3 shifted = root->Position() + (rdHipPosition - hips->Position());
     float ground = shifted.y;
     bool found = false;
-    for (const engine::RaycastHit& hit :
-         engine::Physics::RaycastAll(shifted + engine::Vector3(0, 1, 0), {0, -1, 0}, engine::Physics::Infinity,
-                                     RayLayerMask)) {
+    for (const engine::RaycastHit& hit : engine::Physics::RaycastAll(shifted + engine::Vector3(0, 1, 0), {0, -1, 0},
+                                                                     engine::Physics::Infinity, RayLayerMask)) {
         if (hit.transform == nullptr || hit.transform->IsChildOf(*root)) continue;
         if (!found || hit.point.y > ground) ground = hit.point.y;
         found = true;
@@ -211,7 +211,8 @@ void RagdollWakeUper::DeInitRagdoll(bool mainObjectDead, bool callOnDieEvent, bo
             human->ClearCurrentRagdoll();
             if (auto* body = dynamic_cast<player::Player*>(human)) {
                 if (camera_controls::CameraManager* cameras = camera_controls::CameraManager::Instance()) {
-                    if (cameras->GetCurrentCameraMode() != cameras->ActivateModeOnStart.Get()) cameras->ResetCameraMode();
+                    if (cameras->GetCurrentCameraMode() != cameras->ActivateModeOnStart.Get())
+                        cameras->ResetCameraMode();
                     cameras->SetCameraTarget(&body->GetGameObject());
                     if (camera_controls::CameraMode* mode = cameras->GetCurrentCameraMode()) {
                         mode->SetCameraConfigMode("Default");

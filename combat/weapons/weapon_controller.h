@@ -79,7 +79,9 @@ public:
 
     Weapon* CurrentWeapon() const { return currentWeapon.Get(); }
     int GetCurrentSlotIndex() const { return currentSlotIndex; }
-    bool CheckIsThisWeaponControllerWeapon(const Weapon* weapon) const { return weapon != nullptr && weapon == CurrentWeapon(); }
+    bool CheckIsThisWeaponControllerWeapon(const Weapon* weapon) const {
+        return weapon != nullptr && weapon == CurrentWeapon();
+    }
     static int LastUsedSlotIndex();
 
     engine::Ref<player::HitEntity> Owner;

@@ -5,9 +5,26 @@
 namespace game::combat {
 
 // The kind of slot a weapon goes into.
-enum class WeaponSlotTypes : int32_t { None = -1, Melee = 0, Additional = 1, Main = 2, Heavy = 3, Universal = 4, LaserEyes = 5 };
+enum class WeaponSlotTypes : int32_t {
+    None = -1,
+    Melee = 0,
+    Additional = 1,
+    Main = 2,
+    Heavy = 3,
+    Universal = 4,
+    LaserEyes = 5
+};
 
-enum class WeaponTypes : int32_t { None = -1, Melee = 0, Pistol = 1, Rifle = 2, Heavy = 3, Shotgun = 4, SMG = 5, LaserEyes = 6 };
+enum class WeaponTypes : int32_t {
+    None = -1,
+    Melee = 0,
+    Pistol = 1,
+    Rifle = 2,
+    Heavy = 3,
+    Shotgun = 4,
+    SMG = 5,
+    LaserEyes = 6
+};
 
 enum class WeaponArchetype : int32_t { Ranged = 0, Grenade = 1, Melee = 2 };
 

@@ -123,8 +123,8 @@ engine::GameObject& BuildHero() {
     BuildSkeleton(model.GetTransform());
     auto& parts = model.AddComponent<game::combat::ZorvikPlayerCharacter>();
     for (int i = 0; i < 8; ++i) {
-        parts.wpHolders.emplace_back(&Child(model.GetTransform(), ("WeaponHolder" + std::to_string(i)).c_str(),
-                                            {0.45f, 1.0f, 0.1f}));
+        parts.wpHolders.emplace_back(
+            &Child(model.GetTransform(), ("WeaponHolder" + std::to_string(i)).c_str(), {0.45f, 1.0f, 0.1f}));
     }
     return model;
 }
@@ -167,7 +167,8 @@ engine::GameObject& BuildRig() {
     auto& rigidbody = body.AddComponent<engine::Rigidbody>();
     rigidbody.SetMass(80);
     rigidbody.SetAngularDrag(0.05f);
-    rigidbody.SetConstraints(engine::RigidbodyConstraints::FreezeRotationX | engine::RigidbodyConstraints::FreezeRotationZ);
+    rigidbody.SetConstraints(engine::RigidbodyConstraints::FreezeRotationX |
+                             engine::RigidbodyConstraints::FreezeRotationZ);
     auto& capsule = body.AddComponent<engine::CapsuleCollider>();
     capsule.SetRadius(0.35f);
     capsule.SetHeight(1.8f);
@@ -181,11 +182,12 @@ engine::GameObject& BuildRig() {
     sensorObject.SetLayer(Layer("Character"));
     Child(t, "Shadow", {0, 0.02f, 0});
 
-    auto& controller = body.AddComponentWith<game::player::AnimationController>([&](game::player::AnimationController& a) {
-        a.advancedSettings.GroundLayerMask = StaticLayers();
-        // A jump of 6 m/s lifts the hero 1.8 m and lands it below the speed that hurts.
-        a.jumpPower = 6;
-    });
+    auto& controller =
+        body.AddComponentWith<game::player::AnimationController>([&](game::player::AnimationController& a) {
+            a.advancedSettings.GroundLayerMask = StaticLayers();
+            // A jump of 6 m/s lifts the hero 1.8 m and lands it below the speed that hurts.
+            a.jumpPower = 6;
+        });
     auto& weapons = body.AddComponent<game::combat::WeaponController>();
     using Slot = game::combat::WeaponSlotTypes;
     for (Slot type : {Slot::Melee, Slot::Melee, Slot::Additional, Slot::Main, Slot::Universal, Slot::Heavy,
@@ -212,29 +214,31 @@ engine::GameObject& BuildRig() {
     auto& sensorTrigger = sensorObject.AddComponent<engine::SphereCollider>();
     sensorTrigger.SetRadius(0.3f);
     sensorTrigger.SetIsTrigger(true);
-    auto& sensor = sensorObject.AddComponentWith<game::player::PlayerSurfaceSensor>([&](game::player::PlayerSurfaceSensor& s) {
-        s.player.Reset(&player);
-        s.SurfaceLayerMask = StaticLayers() | engine::LayerMask::GetMask({"Water"});
-        // The ray starts 0.2 m above the feet and sees 0.3 m below them.
-        s.TransformPositionOffset = {0, -0.7f, 0};
-        s.CheckingRayLenght = 0.5f;
-    });
+    auto& sensor =
+        sensorObject.AddComponentWith<game::player::PlayerSurfaceSensor>([&](game::player::PlayerSurfaceSensor& s) {
+            s.player.Reset(&player);
+            s.SurfaceLayerMask = StaticLayers() | engine::LayerMask::GetMask({"Water"});
+            // The ray starts 0.2 m above the feet and sees 0.3 m below them.
+            s.TransformPositionOffset = {0, -0.7f, 0};
+            s.CheckingRayLenght = 0.5f;
+        });
 
-    auto& loader = body.AddComponentWith<game::combat::PlayerCharacterLoader>([&](game::combat::PlayerCharacterLoader& l) {
-        l.player.Reset(&player);
-        l.weaponController.Reset(&weapons);
-        l.animationController.Reset(&controller);
-        l.skillController.Reset(&skills);
-        l.modelRoot.Reset(&modelRoot.GetTransform());
-        game::combat::CharacterData hero;
-        hero.Index = 0;
-        hero.character = engine::Prefab{kHero};
-        hero.ragdoll = engine::Prefab{kRagdoll};
-        hero.colliderHeight = 1.8f;
-        hero.swimOffset = -1.6f;
-        l.playerCharacters.zorvikToiletCharacters.push_back(hero);
-        l.playerCharacters.cfCharacter.push_back(hero);
-    });
+    auto& loader =
+        body.AddComponentWith<game::combat::PlayerCharacterLoader>([&](game::combat::PlayerCharacterLoader& l) {
+            l.player.Reset(&player);
+            l.weaponController.Reset(&weapons);
+            l.animationController.Reset(&controller);
+            l.skillController.Reset(&skills);
+            l.modelRoot.Reset(&modelRoot.GetTransform());
+            game::combat::CharacterData hero;
+            hero.Index = 0;
+            hero.character = engine::Prefab{kHero};
+            hero.ragdoll = engine::Prefab{kRagdoll};
+            hero.colliderHeight = 1.8f;
+            hero.swimOffset = -1.6f;
+            l.playerCharacters.zorvikToiletCharacters.push_back(hero);
+            l.playerCharacters.cfCharacter.push_back(hero);
+        });
     (void)loader;
     body.AddComponentWith<game::combat::PlayerSetuperHelper>([&](game::combat::PlayerSetuperHelper& r) {
         r.PlayerScript.Reset(&player);
@@ -252,10 +256,10 @@ engine::GameObject& BuildRig() {
 
 void RegisterPlayerPrefabs(engine::World& world) {
     if (world.prefabs.Has(kRig)) return;
-    world.prefabs.Register(kRig, [] () -> engine::GameObject& { return BuildRig(); });
-    world.prefabs.Register(kHero, [] () -> engine::GameObject& { return BuildHero(); });
-    world.prefabs.Register(kRagdoll, [] () -> engine::GameObject& { return BuildRagdoll(); });
-    world.prefabs.Register(kWakeUp, [] () -> engine::GameObject& { return BuildWakeUp(); });
+    world.prefabs.Register(kRig, []() -> engine::GameObject& { return BuildRig(); });
+    world.prefabs.Register(kHero, []() -> engine::GameObject& { return BuildHero(); });
+    world.prefabs.Register(kRagdoll, []() -> engine::GameObject& { return BuildRagdoll(); });
+    world.prefabs.Register(kWakeUp, []() -> engine::GameObject& { return BuildWakeUp(); });
 }
 
 engine::GameObject& BuildPlayer(engine::Vector3 start, float yaw) {

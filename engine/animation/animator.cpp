@@ -407,8 +407,7 @@ void Animator::Update(float dt) {
             if (li == 0) {
                 rootVelocity =
                     cur.rootVelocity * (curSpeed * (1 - weightNext)) + nxt.rootVelocity * (nextSpeed * weightNext);
-                rootTurn =
-                    cur.rootTurnSpeed * curSpeed * (1 - weightNext) + nxt.rootTurnSpeed * nextSpeed * weightNext;
+                rootTurn = cur.rootTurnSpeed * curSpeed * (1 - weightNext) + nxt.rootTurnSpeed * nextSpeed * weightNext;
             }
             int curState = L.current.state, nextState = L.next.state;
             float curTo = L.current.time, nextTo = L.next.time;

@@ -131,7 +131,8 @@ void Human::VelocityCheck() {
 void Human::OnHit(DamageType damageType, HitEntity* owner, float damage, engine::Vector3 hitPos,
                   engine::Vector3 hitVector, float defenceReduction) {
     HitEntity::OnHit(damageType, owner, damage, hitPos, hitVector, defenceReduction);
-    if (owner != nullptr) EntityManager::Instance().OverallAlarm(owner, this, GetTransform().Position(), AlarmShoutRange);
+    if (owner != nullptr)
+        EntityManager::Instance().OverallAlarm(owner, this, GetTransform().Position(), AlarmShoutRange);
 }
 
 void Human::Drowning(float, float drowningDamageMult) {
@@ -207,7 +208,8 @@ void Human::ReplaceOnRagdoll(bool canWakeUp, engine::GameObject*& initRagdoll, b
     if (!currentRagdoll) {
         engine::GameObject* ragdoll = nullptr;
         if (specificRagdoll.IsSet()) {
-            if (core::PoolManager* pools = core::PoolManager::Instance()) ragdoll = &pools->GetFromPool(specificRagdoll);
+            if (core::PoolManager* pools = core::PoolManager::Instance())
+                ragdoll = &pools->GetFromPool(specificRagdoll);
         } else if (PlayerManager* players = PlayerManager::Instance()) {
             ragdoll = players->PlayerRagdoll();
         }
@@ -224,7 +226,8 @@ void Human::ReplaceOnRagdoll(bool canWakeUp, engine::GameObject*& initRagdoll, b
     if (engine::GameObject* model = rootModel.Get()) CopyTransformRecurse(model->GetTransform(), *ragdoll);
     ragdoll->SetActive(true);
     // A body that was out of the simulation comes back at rest: the launch is given again.
-    for (engine::Rigidbody* part : ragdoll->GetComponentsInChildren<engine::Rigidbody>()) part->SetVelocity(velocityDamage);
+    for (engine::Rigidbody* part : ragdoll->GetComponentsInChildren<engine::Rigidbody>())
+        part->SetVelocity(velocityDamage);
     ragdoll->GetTransform().SetParent(body.Parent(), true);
     initRagdoll = ragdoll;
     GetGameObject().SetActive(false);
@@ -389,8 +392,7 @@ void Human::OnCollisionEnter(const engine::Collision& collision) {
     if (!RagdollWakeUper.IsSet() || IsInWater || collision.contacts.empty()) return;
     const engine::ContactPoint& contact = collision.contacts.front();
     float b = engine::Dot(collision.relativeVelocity, contact.normal);
-    const bool bigDynamic =
-        collision.gameObject != nullptr && collision.gameObject->Layer() == bigDynamicLayerNumber;
+    const bool bigDynamic = collision.gameObject != nullptr && collision.gameObject->Layer() == bigDynamicLayerNumber;
     if (bigDynamic && dynamic_cast<Player*>(this) == nullptr) b *= OnBigDynamicCollisionForceCounter;
     const bool fromBehind = engine::Dot(GetTransform().Forward(), engine::Normalize(collision.relativeVelocity)) > 0.2f;
     const float damage = fromBehind ? OnBackCollisionRelativeForceCouter * b : b;

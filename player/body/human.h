@@ -61,8 +61,8 @@ public:
     // The base set-up (always registered), the model and the controllers looked up, the audio source.
     void Initialization(bool setUpHealth, bool reg) override;
     void InitializationWithoutHPAndAnimator();
-    void OnHit(DamageType damageType, HitEntity* owner, float damage, engine::Vector3 hitPos,
-               engine::Vector3 hitVector, float defenceReduction = 0) override;
+    void OnHit(DamageType damageType, HitEntity* owner, float damage, engine::Vector3 hitPos, engine::Vector3 hitVector,
+               float defenceReduction = 0) override;
     void OnDie() override;
     void Drowning(float waterHight, float drowningDamageMult) override;
     virtual engine::Rigidbody* MainRigidbody();

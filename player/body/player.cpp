@@ -502,7 +502,8 @@ void Player::Flinch() {
     tween = engine::Tweens::RotateQuaternion(t, engine::Euler(5, yaw, 0), 0.02f).SetEase(engine::Ease::Linear);
     tween.OnComplete([this, self, yaw] {
         if (engine::Transform* body = self.Get()) {
-            tween = engine::Tweens::RotateQuaternion(*body, engine::Euler(0, yaw, 0), 0.05f).SetEase(engine::Ease::Linear);
+            tween =
+                engine::Tweens::RotateQuaternion(*body, engine::Euler(0, yaw, 0), 0.05f).SetEase(engine::Ease::Linear);
         }
     });
 }
@@ -606,7 +607,8 @@ void Player::Resurrect(bool reg) {
     if (camera_controls::CameraManager* cameras = camera_controls::CameraManager::Instance()) {
         cameras->SetCameraTarget(&body);
         cameras->ResetCameraMode();
-        if (camera_controls::CameraMode* start = cameras->ActivateModeOnStart.Get()) start->SetCameraConfigMode("Default");
+        if (camera_controls::CameraMode* start = cameras->ActivateModeOnStart.Get())
+            start->SetCameraConfigMode("Default");
         if (camera_controls::CameraMode* current = cameras->GetCurrentCameraMode()) current->Reset();
     }
 
@@ -614,7 +616,8 @@ void Player::Resurrect(bool reg) {
     camera_controls::Controls::SetControlsSubPanel(camera_controls::ControlsType::Character, 0);
     if (SurfaceSensor* sensor = Sensor()) sensor->Reset();
     if (controller != nullptr) controller->ResetCollisionNormal();
-    if (missions::ExtraMissionGamePlay* mission = missions::ExtraMissionGamePlay::Instance()) mission->ResetSecondChance();
+    if (missions::ExtraMissionGamePlay* mission = missions::ExtraMissionGamePlay::Instance())
+        mission->ResetSecondChance();
 }
 
 }  // namespace game::player

@@ -103,8 +103,8 @@ public:
 
     // ---- Damage ----
     // Bullets and instant hits while driving go mostly to the vehicle.
-    void OnHit(DamageType damageType, HitEntity* owner, float damage, engine::Vector3 hitPos,
-               engine::Vector3 hitVector, float defenceReduction = 0) override;
+    void OnHit(DamageType damageType, HitEntity* owner, float damage, engine::Vector3 hitPos, engine::Vector3 hitVector,
+               float defenceReduction = 0) override;
     // The damage left for the body of a hit taken in a vehicle of that kind.
     static float ReduceDamageBeVehicle(float damage, int32_t vehicleType);
 

@@ -220,7 +220,8 @@ void PlayerManager::ResetPlayer() {
         AnimationController = record->AnimationController;
     }
     CurrentStuffHelper = DefaultStuffHelper;
-    if (engine::GameObject* ragdoll = playerRagdollInstance.Get(); ragdoll != nullptr && ragdoll != defaultRagdollInstance.Get()) {
+    if (engine::GameObject* ragdoll = playerRagdollInstance.Get();
+        ragdoll != nullptr && ragdoll != defaultRagdollInstance.Get()) {
         engine::Destroy(ragdoll);
     }
     playerRagdollInstance = defaultRagdollInstance;

@@ -44,7 +44,8 @@ void Player::ProceedStamina() {
     const float cost = IsFlying() ? StaminaPerFlySprint : StaminaPerSprint;
 
     StaminaRefillDelay -= dt;
-    if (StaminaRefillDelay <= 0 && !inputs.sprint && !inputs.jump && forward < 5 && !IsSwimming) stamina.DoFixedUpdate();
+    if (StaminaRefillDelay <= 0 && !inputs.sprint && !inputs.jump && forward < 5 && !IsSwimming)
+        stamina.DoFixedUpdate();
     if (IsSwimming) stamina.SetAmount(-StaminaPerSwim * dt);
 
     camera_controls::SprintButton* button = sprintButton.Get();

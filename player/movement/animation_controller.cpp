@@ -324,9 +324,9 @@ void AnimationController::OnAnimatorMove() {
             body->SetVelocity({delta.x * moveSpeedMultiplier / dt, 0, delta.z * moveSpeedMultiplier / dt});
         }
     }
-    isAiming = (animState == AnimState::MoveAim || animState == AnimState::FlyAim) &&
-               !(input.AttackState != nullptr &&
-                 input.AttackState->RangedAttackState == combat::RangedAttackState::Recharge);
+    isAiming =
+        (animState == AnimState::MoveAim || animState == AnimState::FlyAim) &&
+        !(input.AttackState != nullptr && input.AttackState->RangedAttackState == combat::RangedAttackState::Recharge);
     if (world_ads::AdmixManager* admix = world_ads::AdmixManager::Instance()) admix->CheckGenAdmix();
 }
 
@@ -365,7 +365,8 @@ void AnimationController::Reset() {
     if (hasWall) {
         hasWall = false;
         if (camera_controls::CameraManager* cameras = camera_controls::CameraManager::Instance()) {
-            if (camera_controls::CameraMode* mode = cameras->GetCurrentCameraMode()) mode->SetCameraConfigMode("Default");
+            if (camera_controls::CameraMode* mode = cameras->GetCurrentCameraMode())
+                mode->SetCameraConfigMode("Default");
         }
     }
     forwardAmount = 0;

@@ -80,7 +80,8 @@ void AnimationController::ScaleCapsule() {
 void AnimationController::ApplyExtraTurnRotation() {
     if (animState != AnimState::Move && animState != AnimState::Crouch && animState != AnimState::Fly) return;
     const AdvancedSettings& s = advancedSettings;
-    const float speed = s.stationaryTurnSpeed + (s.movingTurnSpeed - s.stationaryTurnSpeed) * engine::Clamp01(forwardAmount);
+    const float speed =
+        s.stationaryTurnSpeed + (s.movingTurnSpeed - s.stationaryTurnSpeed) * engine::Clamp01(forwardAmount);
     GetTransform().Rotate({0, turnAmount * speed * engine::Time::FixedDeltaTime(), 0});
 }
 
@@ -166,7 +167,8 @@ void AnimationController::SetMaterial(const engine::PhysicMaterial& material) {
 }
 
 void AnimationController::SetFriction() {
-    constexpr uint32_t freeze = engine::RigidbodyConstraints::FreezeRotationX | engine::RigidbodyConstraints::FreezeRotationZ;
+    constexpr uint32_t freeze =
+        engine::RigidbodyConstraints::FreezeRotationX | engine::RigidbodyConstraints::FreezeRotationZ;
     if (!AnimOnGround || IsSuperFlying) {
         SetMaterial(advancedSettings.zeroFrictionMaterial);
         if (rbody->Constraints() != freeze) rbody->SetConstraints(freeze);
@@ -220,7 +222,8 @@ void AnimationController::HandleAirborneVelocities() {
         velocity.x += (input.camMove.x * airSpeed - velocity.x) * k;
         velocity.z += (input.camMove.z * airSpeed - velocity.z) * k;
         if (engine::GameObject* model = CharacterModel.Get()) {
-            if (engine::Transform* parent = model->GetTransform().Parent()) parent->SetLocalRotation(engine::Identity());
+            if (engine::Transform* parent = model->GetTransform().Parent())
+                parent->SetLocalRotation(engine::Identity());
         }
     }
     if (body.UseGravity()) {

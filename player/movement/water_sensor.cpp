@@ -42,7 +42,8 @@ void WaterSensor::OnTriggerEnter(engine::Collider& other) {
     ++waterTriggersCount;
     lastEnteredTrigger.Reset(&other);
     if (DebugLog) {
-        engine::Log::Info("Вошел в триггер: " + std::to_string(waterTriggersCount) + " " + other.GetGameObject().Name());
+        engine::Log::Info("Вошел в триггер: " + std::to_string(waterTriggersCount) + " " +
+                          other.GetGameObject().Name());
     }
 }
 

@@ -14,9 +14,9 @@
 #include "engine/ui/button.h"
 #include "engine/ui/event_trigger.h"
 #include "engine/ui/scripted_input.h"
+#include "missions/extra/transformer_log_helpler.h"
 #include "player/body/player_manager.h"
 #include "player/movement/animation_controller.h"
-#include "missions/extra/transformer_log_helpler.h"
 #include "services/analytics/fir_helper.h"
 #include "tests/camera_controls/hud.h"
 

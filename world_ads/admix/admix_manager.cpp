@@ -38,10 +38,10 @@ void AdmixManager::CheckGenAdmix() {
         auto entry = listAd.find(key);
         if (distance < SpotRange) {
             if (entry != listAd.end() || adCanvasSizes.empty()) continue;
-            const int format =
-                adCanvasSizes[static_cast<size_t>(engine::World::Current().random.Range(0, static_cast<int>(adCanvasSizes.size())))];
-            if (engine::GameObject* surface = AdCanvasHelper::GenAd(spot, format, false, engine::Vector3(0),
-                                                                    &target->GetTransform(), 1, false)) {
+            const int format = adCanvasSizes[static_cast<size_t>(
+                engine::World::Current().random.Range(0, static_cast<int>(adCanvasSizes.size())))];
+            if (engine::GameObject* surface =
+                    AdCanvasHelper::GenAd(spot, format, false, engine::Vector3(0), &target->GetTransform(), 1, false)) {
                 listAd[key] = engine::Ref<engine::GameObject>(surface);
             }
         } else if (entry != listAd.end()) {

@@ -5,8 +5,7 @@
 
 namespace game::world_ads {
 
-engine::GameObject* AdCanvasHelper::GenAd(engine::Vector3, int, bool, engine::Vector3, engine::Transform*, int,
-                                          bool) {
+engine::GameObject* AdCanvasHelper::GenAd(engine::Vector3, int, bool, engine::Vector3, engine::Transform*, int, bool) {
     return nullptr;
 }
 

@@ -47,9 +47,9 @@ TEST(HumanRagdoll, AKillingHitLaunchesTheRagdollByItsCappedDamage) {
 
 struct ContactCase {
     const char* name;
-    float speed;   // of the other side towards the body
-    bool behind;   // it comes from behind (along the body's forward)
-    int layer;     // of the other side
+    float speed;  // of the other side towards the body
+    bool behind;  // it comes from behind (along the body's forward)
+    int layer;    // of the other side
     bool swimming;
     float damage;  // 0: nothing happens
 };
@@ -57,10 +57,8 @@ struct ContactCase {
 TEST(HumanContacts, CollisionsFromBehindCountDoubleAndWeakOnesNothing) {
     const int smallDynamic = 11;
     const ContactCase cases[] = {
-        {"6 from behind", 6, true, 0, false, 12},
-        {"6 from the front", 6, false, 0, false, 0},
-        {"12 from the front", 12, false, 0, false, 12},
-        {"a small prop", 12, false, smallDynamic, false, 0},
+        {"6 from behind", 6, true, 0, false, 12},       {"6 from the front", 6, false, 0, false, 0},
+        {"12 from the front", 12, false, 0, false, 12}, {"a small prop", 12, false, smallDynamic, false, 0},
         {"while swimming", 12, false, 0, true, 0},
     };
     for (const ContactCase& c : cases) {

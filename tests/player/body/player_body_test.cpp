@@ -399,7 +399,7 @@ TEST(PlayerMoveState, TheFlightToggleWaitsForTheReleaseAtMostOncePerThreeTenths)
     hero.Seconds(0.5f);
     hero.Press("Fly");
     hero.Seconds(0.1f);
-    EXPECT_TRUE(hero.body->IsFlying());  // toggled ...
+    EXPECT_TRUE(hero.body->IsFlying());                       // toggled ...
     EXPECT_EQ(hero.body->state, Player::MoveState::Default);  // ... but not before the release
     hero.Release("Fly");
     hero.Seconds(0.05f);
@@ -427,8 +427,9 @@ TEST(PlayerMoveState, TheWalkInputHalvesTheMoveAndALongStickIsCut) {
         float x, y;
         float length;
     };
-    for (const Case c : {Case{false, false, 0, 1, 1}, Case{false, true, 0, 1, 0.5f}, Case{true, false, 0, 1, 0.5f},
-                         Case{true, true, 0, 1, 1}, Case{false, false, 1, 1, 1}, Case{false, false, 0.3f, 0.4f, 0.5f}}) {
+    for (const Case c :
+         {Case{false, false, 0, 1, 1}, Case{false, true, 0, 1, 0.5f}, Case{true, false, 0, 1, 0.5f},
+          Case{true, true, 0, 1, 1}, Case{false, false, 1, 1, 1}, Case{false, false, 0.3f, 0.4f, 0.5f}}) {
         HeroWorld hero;
         hero.body->WalkByDefault = c.walkByDefault;
         if (c.walk) hero.Press("Walk");

@@ -163,8 +163,16 @@ TEST(Locomotion, AJumpIsRefusedInCrouchUnderACeilingRightAfterFlightAndOutsideGr
         {"standing", [](HeroWorld&) {}, true},
         {"crouching", [](HeroWorld& h) { h.Press("Crouch"); }, false},
         // The headroom ray runs 0.7 up from 0.2 below the capsule's top corner.
-        {"ceiling at 2.2", [](HeroWorld&) { HeroWorld::Box("Ceiling", {0, 2.25f, 0}, {4, 0.1f, 4}, 10); }, false},
-        {"ceiling at 2.4", [](HeroWorld&) { HeroWorld::Box("Ceiling", {0, 2.45f, 0}, {4, 0.1f, 4}, 10); }, true},
+        {"ceiling at 2.2",
+         [](HeroWorld&) {
+             HeroWorld::Box("Ceiling", {0, 2.25f, 0}, {4, 0.1f, 4}, 10);
+         },
+         false},
+        {"ceiling at 2.4",
+         [](HeroWorld&) {
+             HeroWorld::Box("Ceiling", {0, 2.45f, 0}, {4, 0.1f, 4}, 10);
+         },
+         true},
         {"just off the ground", [](HeroWorld& h) { h.controller->lastAirTime = engine::Time::ScaledTime() + 0.1f; },
          false},
         {"in another state", [](HeroWorld& h) { AnimatorOf(h).Play("Fail"); }, false},

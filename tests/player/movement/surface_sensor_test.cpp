@@ -88,7 +88,11 @@ TEST(SurfaceSensor, TheRayKeepsTheHighestGroundAndWaterAmongItsFirstTenHits) {
           {-1.7f, true},
           {-1.9f, true},
           {-2.5f, false}},
-         false, false, true, -1000, -0.1f},
+         false,
+         false,
+         true,
+         -1000,
+         -0.1f},
     };
     for (const RayCase& c : cases) {
         engine::World world;
@@ -134,12 +138,12 @@ TEST(CharacterWaterSensor, DrownsItsEntityFromOnePointSixBelowAndSplashesFromPoi
         Swimmer& entity = npc.AddComponent<Swimmer>();
         engine::GameObject& splashObject = engine::GameObject::Create("Splash");
         auto& splash = splashObject.AddComponent<engine::ParticleSystem>();
-        CharacterWaterSensor& sensor = npc.AddComponentWith<CharacterWaterSensor>(
-            [&](CharacterWaterSensor& s) { s.WaterEffect = &splash; });
+        CharacterWaterSensor& sensor =
+            npc.AddComponentWith<CharacterWaterSensor>([&](CharacterWaterSensor& s) { s.WaterEffect = &splash; });
         sensor.Init(&entity);
         sensor.OnTriggerEnter(Slab("Sea", 0, true));
         entity.IsInWater = true;
-        world.Step(20);  // a third of a second
+        world.Step(20);                                          // a third of a second
         EXPECT_EQ(entity.drowned, c.drowns ? 2 : 0) << c.depth;  // at once, then a quarter second later
         EXPECT_FLOAT_EQ(entity.surface, c.drowns ? -1.6f : 0) << c.depth;
         EXPECT_EQ(entity.IsInWater, c.drowns) << c.depth;  // cleared when not deep enough
