@@ -28,6 +28,7 @@
 #include "interface/hud/danger_indicator.h"
 #include "interface/hud/ui_game.h"
 #include "items_shop/ab_test/ab_test_configure.h"
+#include "items_shop/achievements/achievement_manager.h"
 #include "missions/extra/extra_mission_game_play.h"
 #include "player/interactions/player_interactions_manager.h"
 #include "player/movement/animation_controller.h"
@@ -550,8 +551,12 @@ void Player::OnDie() {
 void Player::OnDieAction(bool notDie) {
     if (notDie) return;
     // Dead first, so the base death step raises neither the death nor the quests' kill event.
+    // (The death screen and the death in a vehicle come with death and resurrection.)
     Dead = true;
     Human::OnDie();
+    if (items_shop::AchievementManager* achievements = items_shop::AchievementManager::Instance()) {
+        achievements->AddAchievementProgress(items_shop::EAchievement::Die, 1, true);
+    }
 }
 
 void Player::OnDieSpecific() {

@@ -1,5 +1,6 @@
 // The player body's rules beside its physics step: stamina, falls and superhero landings,
 // swimming and drowning, footsteps and the flight sound.
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "engine/time/time.h"
 #include "items_shop/boosters/refill_stamina_manager.h"
 #include "player/body/player.h"
+#include "player/body/player_manager.h"
 #include "player/interactions/player_interactions_manager.h"
 #include "player/movement/animation_controller.h"
 #include "player/movement/surface_sensor.h"
@@ -163,9 +165,13 @@ void Player::Footsteps() {
     const AnimationController* controller = animController.Get();
     if (IsFlying()) {
         if (source == nullptr || controller == nullptr) return;
-        if (!source->IsPlaying() && !FlySounds.empty()) {
-            const int pick = engine::World::Current().random.Range(0, static_cast<int>(FlySounds.size()));
-            source->SetClip(&FlySounds[static_cast<size_t>(pick)]);
+        // The flight sounds are the default body's.
+        const PlayerManager* players = PlayerManager::Instance();
+        const Player* origin = players != nullptr && players->DefaultPlayer ? players->DefaultPlayer.Get() : this;
+        const std::vector<engine::AudioClip>& sounds = origin->FlySounds;
+        if (!source->IsPlaying() && !sounds.empty()) {
+            const int pick = engine::World::Current().random.Range(0, static_cast<int>(sounds.size()));
+            source->SetClip(&sounds[static_cast<size_t>(pick)]);
             source->Play();
             FlyingSound = true;
         }
