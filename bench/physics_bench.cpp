@@ -1,9 +1,10 @@
-// Costs of the physics layer: rays and sphere overlaps in a static city of 2,000 boxes, and a
-// step of 200 awake bodies resting on and knocking into each other.
+// Costs of the physics layer: rays and sphere overlaps in a static city of 2,000 boxes, a step
+// of 200 awake bodies resting on and knocking into each other, and building many bodies.
 #include <benchmark/benchmark.h>
 
 #include <array>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "engine/core/game_object.h"
@@ -123,6 +124,30 @@ void BM_StepOfStaticCity(benchmark::State& state) {
     for (auto _ : state) physics.Simulate(0.02f);
 }
 BENCHMARK(BM_StepOfStaticCity)->Unit(benchmark::kMicrosecond);
+
+// Building n bodies of one box each, as a city's cars and props are placed, up to the refresh
+// that brings them into Bullet: the time per body should not grow with n.
+void BM_BuildBodies(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto world = std::make_unique<World>();
+        state.ResumeTiming();
+        for (int i = 0; i < n; ++i) {
+            GameObject& g = GameObject::Create("body");
+            g.GetTransform().SetPosition({static_cast<float>(i % 50) * 3, 0.5f, static_cast<float>(i / 50) * 3});
+            g.AddComponent<BoxCollider>().SetSize({1, 1, 2});
+            g.AddComponent<Rigidbody>();
+        }
+        world->Module<PhysicsWorld>().Refresh();
+        state.PauseTiming();
+        world.reset();
+        state.ResumeTiming();
+    }
+    state.counters["per_body"] = benchmark::Counter(
+        static_cast<double>(n), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_BuildBodies)->Arg(500)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

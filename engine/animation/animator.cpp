@@ -371,120 +371,112 @@ StateMachineBehaviour* Animator::AddStateBehaviour(int layer, std::string_view s
 
 // ---- Stepping ----
 
+// A step is worked out whole first (times, requests, transitions, the events its clips cross),
+// recording whom to call; only then are they called, in the order the step met them. So a
+// callback changes nothing under the step that is running, and one check after each call
+// stops the rest once the animator is gone or its machine replaced.
+
 void Animator::Update(float dt) {
     retired_.clear();
     deltaPosition_ = {0, 0, 0};
     deltaRotation_ = Identity();
     if (!controller_) return;
-    auto keep = controller_;  // callbacks may swap it
-    const uint64_t generation = generation_;
+    auto keep = controller_;  // callbacks may swap it; the recorded events point into it
     dt *= speed;
-    Vector3 rootVelocity{0, 0, 0};
-    float rootTurn = 0;
+    pending_.clear();
+    const Motion motion = Work(dt);
+    std::vector<Delivery> deliveries;
+    deliveries.swap(pending_);  // a step run from a callback records into its own list
+
+    const Ref<Animator> self(this);
+    const uint64_t generation = generation_;
+    const CallbackScope scope(this);
+    bool going = true;
+    for (const Delivery& d : deliveries) {
+        going = d.event != nullptr ? DeliverEvent(*d.event, self, generation)
+                                   : ForBehaviours(d.layer, d.playing, d.hook, self, generation);
+        if (!going) break;
+    }
+    if (going) going = RootMotion(motion, dt, self, generation);
+    if (going) IKPass(self, generation);
+    if (!self) return;
+    deliveries.clear();
+    if (pending_.capacity() < deliveries.capacity()) pending_.swap(deliveries);  // keep the room for the next step
+}
+
+bool Animator::Holds(const Ref<Animator>& self, uint64_t generation) {
+    const Animator* a = self.Get();
+    return a != nullptr && a->generation_ == generation;
+}
+
+Animator::Motion Animator::Work(float dt) {
+    Motion motion;
     for (int li = 0; li < LayerCount(); ++li) {
-        Layer& l = layers_[static_cast<size_t>(li)];
-        if (!l.entered) {
-            l.entered = true;
-            Enter(li, l.current);
-            if (generation != generation_) return;
+        Layer& L = layers_[static_cast<size_t>(li)];
+        if (!L.entered) {
+            L.entered = true;
+            Enter(li, L.current);
         }
         ApplyRequest(li);
-        if (generation != generation_) return;
-        Layer& L = layers_[static_cast<size_t>(li)];
         const AnimatorStateDef& cur = StateDef(li, L.current.state);
         float previousNormalized = Normalized(li, L.current);
-        float from = L.current.time;
+        const float from = L.current.time;
         const float curSpeed = StateSpeed(cur);
         L.current.time += dt * curSpeed;
-        float weightNext = 0;
         if (L.inTransition) {
             const AnimatorStateDef& nxt = StateDef(li, L.next.state);
-            float nextFrom = L.next.time;
+            const float nextFrom = L.next.time;
             const float nextSpeed = StateSpeed(nxt);
             L.next.time += dt * nextSpeed;
             L.transitionElapsed += std::fabs(dt);
-            weightNext = L.transitionDuration > 0 ? Clamp01(L.transitionElapsed / L.transitionDuration) : 1.0f;
+            const float weightNext =
+                L.transitionDuration > 0 ? Clamp01(L.transitionElapsed / L.transitionDuration) : 1.0f;
             if (li == 0) {
-                rootVelocity =
+                motion.velocity =
                     cur.rootVelocity * (curSpeed * (1 - weightNext)) + nxt.rootVelocity * (nextSpeed * weightNext);
-                rootTurn = cur.rootTurnSpeed * curSpeed * (1 - weightNext) + nxt.rootTurnSpeed * nextSpeed * weightNext;
+                motion.turn =
+                    cur.rootTurnSpeed * curSpeed * (1 - weightNext) + nxt.rootTurnSpeed * nextSpeed * weightNext;
             }
-            int curState = L.current.state, nextState = L.next.state;
-            float curTo = L.current.time, nextTo = L.next.time;
-            FireEvents(li, curState, from, curTo);
-            if (generation != generation_) return;
-            FireEvents(li, nextState, nextFrom, nextTo);
-            if (generation != generation_) return;
-            Layer& L2 = layers_[static_cast<size_t>(li)];
-            if (L2.inTransition && L2.transitionElapsed >= L2.transitionDuration) {
-                previousNormalized = Normalized(li, Playing{nextState, nextFrom});
+            FireEvents(li, L.current.state, from, L.current.time);
+            FireEvents(li, L.next.state, nextFrom, L.next.time);
+            if (L.transitionElapsed >= L.transitionDuration) {
+                previousNormalized = Normalized(li, Playing{L.next.state, nextFrom});
                 FinishTransition(li);
-                if (generation != generation_) return;
             }
         } else {
             if (li == 0) {
-                rootVelocity = cur.rootVelocity * curSpeed;
-                rootTurn = cur.rootTurnSpeed * curSpeed;
+                motion.velocity = cur.rootVelocity * curSpeed;
+                motion.turn = cur.rootTurnSpeed * curSpeed;
             }
             FireEvents(li, L.current.state, from, L.current.time);
-            if (generation != generation_) return;
         }
-        if (!layers_[static_cast<size_t>(li)].inTransition) {
-            EvaluateTransitions(li, previousNormalized);
-            if (generation != generation_) return;
-        }
-        Layer& L3 = layers_[static_cast<size_t>(li)];
-        Playing current = L3.current, next = L3.next;
-        bool inTransition = L3.inTransition;
-        ForBehaviours(li, current, [&](StateMachineBehaviour& b, const AnimatorStateInfo& info) {
-            b.OnStateUpdate(*this, info, li);
-        });
-        if (generation != generation_) return;
-        if (inTransition) {
-            ForBehaviours(li, next, [&](StateMachineBehaviour& b, const AnimatorStateInfo& info) {
-                b.OnStateUpdate(*this, info, li);
-            });
-            if (generation != generation_) return;
-        }
+        if (!L.inTransition) EvaluateTransitions(li, previousNormalized);
+        pending_.push_back({&StateMachineBehaviour::OnStateUpdate, li, L.current, nullptr});
+        if (L.inTransition) pending_.push_back({&StateMachineBehaviour::OnStateUpdate, li, L.next, nullptr});
     }
-    Transform& t = GetTransform();
-    deltaPosition_ = Rotate(t.Rotation(), rootVelocity * dt);
-    deltaRotation_ = AngleAxis(rootTurn * dt, Vector3(0, 1, 0));
-    RootMotion();
-    if (generation != generation_) return;
-    IKPass();
+    return motion;
 }
 
 void Animator::ApplyRequest(int li) {
     Layer& L = layers_[static_cast<size_t>(li)];
     if (!L.request.active) return;
-    Request r = L.request;
+    const Request r = L.request;
     L.request = {};
     const AnimatorStateDef& dest = StateDef(li, r.state);
-    float offsetSeconds = r.fixed ? r.offset : r.offset * dest.clip.length;
+    const float offsetSeconds = r.fixed ? r.offset : r.offset * dest.clip.length;
     if (!r.crossFade) {
-        const uint64_t generation = generation_;
         if (L.inTransition) {
-            Playing next = L.next;
             L.inTransition = false;
-            Exit(li, next);
-            if (generation != generation_) return;
+            Exit(li, L.next);
         }
-        Playing old = layers_[static_cast<size_t>(li)].current;
-        Exit(li, old);
-        if (generation != generation_) return;
-        Layer& L2 = layers_[static_cast<size_t>(li)];
-        L2.current = {r.state, offsetSeconds};
-        L2.next = {};
-        Enter(li, L2.current);
+        Exit(li, L.current);
+        L.current = {r.state, offsetSeconds};
+        L.next = {};
+        Enter(li, L.current);
         return;
     }
-    if (L.inTransition) {
-        const uint64_t generation = generation_;
-        FinishTransition(li);  // an interrupted blend lands on its target first
-        if (generation != generation_) return;
-    }
-    float seconds = r.fixed ? r.duration : r.duration * StateLength(li, layers_[static_cast<size_t>(li)].current.state);
+    FinishTransition(li);  // an interrupted blend lands on its target first
+    const float seconds = r.fixed ? r.duration : r.duration * StateLength(li, L.current.state);
     StartTransition(li, r.state, seconds, offsetSeconds);
 }
 
@@ -568,22 +560,19 @@ bool Animator::EvaluateTransitions(int li, float previousNormalized) {
 }
 
 void Animator::StartTransition(int li, int destination, float durationSeconds, float offsetSeconds) {
-    const uint64_t generation = generation_;
     Layer& L = layers_[static_cast<size_t>(li)];
     L.next = {destination, offsetSeconds};
     L.inTransition = true;
     L.transitionDuration = std::max(0.0f, durationSeconds);
     L.transitionElapsed = 0;
-    Playing next = L.next;
-    Enter(li, next);
-    if (generation != generation_) return;
-    if (layers_[static_cast<size_t>(li)].transitionDuration <= 0) FinishTransition(li);
+    Enter(li, L.next);
+    if (L.transitionDuration <= 0) FinishTransition(li);
 }
 
 void Animator::FinishTransition(int li) {
     Layer& L = layers_[static_cast<size_t>(li)];
     if (!L.inTransition) return;
-    Playing old = L.current;
+    const Playing old = L.current;
     L.current = L.next;
     L.next = {};
     L.inTransition = false;
@@ -593,62 +582,62 @@ void Animator::FinishTransition(int li) {
 }
 
 void Animator::Enter(int li, const Playing& p) {
-    ForBehaviours(li, p,
-                  [&](StateMachineBehaviour& b, const AnimatorStateInfo& info) { b.OnStateEnter(*this, info, li); });
+    pending_.push_back({&StateMachineBehaviour::OnStateEnter, li, p, nullptr});
 }
 
 void Animator::Exit(int li, const Playing& p) {
-    ForBehaviours(li, p,
-                  [&](StateMachineBehaviour& b, const AnimatorStateInfo& info) { b.OnStateExit(*this, info, li); });
-}
-
-template <class F>
-void Animator::ForBehaviours(int li, const Playing& p, F&& f) {
-    if (p.state < 0) return;
-    auto& list = layers_[static_cast<size_t>(li)].behaviours[static_cast<size_t>(p.state)];
-    if (list.empty()) return;
-    const uint64_t generation = generation_;
-    AnimatorStateInfo info = MakeInfo(li, p);
-    for (size_t i = 0; i < list.size(); ++i) {
-        f(*list[i], info);
-        if (generation != generation_) return;
-    }
+    pending_.push_back({&StateMachineBehaviour::OnStateExit, li, p, nullptr});
 }
 
 void Animator::FireEvents(int li, int state, float fromTime, float toTime) {
     if (li > 0 && layers_[static_cast<size_t>(li)].weight <= 0) return;
-    if (StateDef(li, state).clip.events.empty()) return;
-    auto holder = controller_;  // a handler may swap the controller under us
     const AnimationClip& clip = StateDef(li, state).clip;
-    const uint64_t generation = generation_;
-    for (size_t i = 0; i < clip.events.size() && generation == generation_; ++i) {
-        const AnimationEvent& e = clip.events[i];
+    for (const AnimationEvent& e : clip.events) {
         ForCrossings(e.time, clip.length, clip.loop, fromTime, toTime, [&] {
-            if (generation == generation_) Deliver(e);
+            pending_.push_back({nullptr, li, {}, &e});
         });
     }
 }
 
-void Animator::Deliver(const AnimationEvent& e) {
+bool Animator::ForBehaviours(int li, const Playing& p, StateHook hook, const Ref<Animator>& self, uint64_t generation) {
+    if (p.state < 0) return true;
+    auto& list = layers_[static_cast<size_t>(li)].behaviours[static_cast<size_t>(p.state)];
+    if (list.empty()) return true;
+    const AnimatorStateInfo info = MakeInfo(li, p);
+    for (size_t i = 0; i < list.size(); ++i) {
+        ((*list[i]).*hook)(*this, info, li);
+        if (!Holds(self, generation)) return false;
+    }
+    return true;
+}
+
+bool Animator::DeliverEvent(const AnimationEvent& e, const Ref<Animator>& self, uint64_t generation) {
+    // Every behaviour of the object hears it, even once one of them replaced the machine.
+    std::vector<Ref<Behaviour>> receivers;
+    for (const auto& c : GetGameObject().Components()) {
+        if (auto* b = dynamic_cast<Behaviour*>(c.get()); b != nullptr && !b->IsDestroying()) receivers.emplace_back(b);
+    }
     currentEvent_ = &e;
     bool received = false;
-    for (Behaviour* b : GetGameObject().GetComponents<Behaviour>()) {
-        if (b->HasMethod(e.functionName)) {
-            received = true;
-            b->CallMethod(e.functionName);
-        }
+    for (const Ref<Behaviour>& r : receivers) {
+        Behaviour* b = r.Get();
+        if (b == nullptr || !b->HasMethod(e.functionName)) continue;
+        received = true;
+        b->CallMethod(e.functionName);
+        if (!self) return false;
     }
     currentEvent_ = nullptr;
     if (!received) Log::Warningf("animation event '{}' on {} has no receiver", e.functionName, Name());
+    return Holds(self, generation);
 }
 
-void Animator::RootMotion() {
-    const uint64_t generation = generation_;
+bool Animator::RootMotion(const Motion& motion, float dt, const Ref<Animator>& self, uint64_t generation) {
+    Transform& t = GetTransform();
+    deltaPosition_ = Rotate(t.Rotation(), motion.velocity * dt);
+    deltaRotation_ = AngleAxis(motion.turn * dt, Vector3(0, 1, 0));
     for (int li = 0; li < LayerCount(); ++li) {
-        Playing current = layers_[static_cast<size_t>(li)].current;
-        ForBehaviours(li, current,
-                      [&](StateMachineBehaviour& b, const AnimatorStateInfo& info) { b.OnStateMove(*this, info, li); });
-        if (generation != generation_) return;
+        const Playing current = layers_[static_cast<size_t>(li)].current;
+        if (!ForBehaviours(li, current, &StateMachineBehaviour::OnStateMove, self, generation)) return false;
     }
     CollectHandlers();
     bool handled = false;
@@ -657,25 +646,22 @@ void Animator::RootMotion() {
         handled = handled || (b != nullptr && b->IsActiveAndEnabled() && b->HasMethod("OnAnimatorMove"));
     }
     if (handled) {
-        CallHandlers("OnAnimatorMove");
+        if (!CallHandlers("OnAnimatorMove", self)) return false;
     } else if (applyRootMotion) {
         ApplyBuiltinRootMotion();
     }
+    return Holds(self, generation);
 }
 
-void Animator::IKPass() {
-    const uint64_t generation = generation_;
+void Animator::IKPass(const Ref<Animator>& self, uint64_t generation) {
     for (int li = 0; li < LayerCount(); ++li) {
         if (!controller_->layers[static_cast<size_t>(li)].ikPass) continue;
         ikLayer_ = li;
-        Playing current = layers_[static_cast<size_t>(li)].current;
-        ForBehaviours(li, current,
-                      [&](StateMachineBehaviour& b, const AnimatorStateInfo& info) { b.OnStateIK(*this, info, li); });
-        if (generation != generation_) break;
-        CallHandlers("OnAnimatorIK");
-        if (generation != generation_) break;
+        const Playing current = layers_[static_cast<size_t>(li)].current;
+        if (!ForBehaviours(li, current, &StateMachineBehaviour::OnStateIK, self, generation)) break;
+        if (!CallHandlers("OnAnimatorIK", self) || !Holds(self, generation)) break;
     }
-    ikLayer_ = -1;
+    if (self) ikLayer_ = -1;
 }
 
 // ---- Root motion ----
@@ -709,11 +695,14 @@ void Animator::CollectHandlers() {
     }
 }
 
-void Animator::CallHandlers(std::string_view method) {
+bool Animator::CallHandlers(std::string_view method, const Ref<Animator>& self) {
     for (size_t i = 0; i < handlers_.size(); ++i) {
         Behaviour* b = handlers_[i].Get();
-        if (b != nullptr && b->IsActiveAndEnabled() && b->HasMethod(method)) b->CallMethod(method);
+        if (b == nullptr || !b->IsActiveAndEnabled() || !b->HasMethod(method)) continue;
+        b->CallMethod(method);
+        if (!self) return false;
     }
+    return true;
 }
 
 // ---- Inverse kinematics ----

@@ -262,6 +262,24 @@ private:
     AnimatorStateInfo MakeInfo(int layer, const Playing& p) const;
     float StateLength(int layer, int state) const;
     float Normalized(int layer, const Playing& p) const;
+    // What a step calls, recorded while it is worked out: a state behaviour hook of a state, or
+    // a clip event (hook null).
+    using StateHook = void (StateMachineBehaviour::*)(Animator&, const AnimatorStateInfo&, int);
+    struct Delivery {
+        StateHook hook;
+        int layer;
+        Playing playing;
+        const AnimationEvent* event;
+    };
+    // The root movement of a step, per second.
+    struct Motion {
+        Vector3 velocity{0, 0, 0};
+        float turn = 0;
+    };
+    // Whether the step's callbacks may go on: the animator is there and its machine the same.
+    static bool Holds(const Ref<Animator>& self, uint64_t generation);
+    // Works the step out without calling anyone; what to call goes to pending_.
+    Motion Work(float dt);
     void ApplyRequest(int layerIndex);
     bool ConditionsHold(const AnimatorTransition& t) const;
     void ConsumeTriggers(const AnimatorTransition& t);
@@ -270,14 +288,15 @@ private:
     void FinishTransition(int layerIndex);
     void Enter(int layerIndex, const Playing& p);
     void Exit(int layerIndex, const Playing& p);
-    template <class F>
-    void ForBehaviours(int layerIndex, const Playing& p, F&& f);
     void FireEvents(int layerIndex, int state, float fromTime, float toTime);
-    void Deliver(const AnimationEvent& e);
-    void RootMotion();
-    void IKPass();
+    // The calls, each false once the step must stop.
+    bool ForBehaviours(int layerIndex, const Playing& p, StateHook hook, const Ref<Animator>& self,
+                       uint64_t generation);
+    bool DeliverEvent(const AnimationEvent& e, const Ref<Animator>& self, uint64_t generation);
+    bool RootMotion(const Motion& motion, float dt, const Ref<Animator>& self, uint64_t generation);
+    void IKPass(const Ref<Animator>& self, uint64_t generation);
     // Calls a named handler on every enabled behaviour of the object that has it.
-    void CallHandlers(std::string_view method);
+    bool CallHandlers(std::string_view method, const Ref<Animator>& self);
     void CollectHandlers();
 
     std::shared_ptr<const AnimatorController> controller_;
@@ -295,6 +314,7 @@ private:
     std::vector<Layer> retired_;            // layers replaced inside a callback, kept until the next step
     uint64_t generation_ = 0;               // bumped whenever the layers or clips are replaced
     std::vector<Ref<Behaviour>> handlers_;  // the object's behaviours, gathered once a step
+    std::vector<Delivery> pending_;         // what the step being worked out will call
 };
 
 }  // namespace engine

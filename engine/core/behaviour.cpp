@@ -77,6 +77,7 @@ bool Behaviour::CallMethod(std::string_view name) {
     auto it = methods_.find(name);
     if (it == methods_.end()) return false;
     auto fn = it->second;  // the method may replace itself
+    const CallbackScope scope(this);
     fn();
     return true;
 }

@@ -38,6 +38,7 @@ bool Component::IsActiveAndEnabled() const {
 }
 
 void Component::CallSafely(void (Component::*hook)(), const char* what) {
+    const CallbackScope scope(this);
     try {
         (this->*hook)();
     } catch (const std::exception& ex) {
@@ -68,9 +69,14 @@ void Component::RefreshLifecycle() {
         if (auto* b = dynamic_cast<Behaviour*>(this); b != nullptr && !b->started_) world.QueueStart(b);
         CallSafely(&Component::OnEnable, "OnEnable");
     } else {
-        if (auto* b = dynamic_cast<Behaviour*>(this)) b->StopAllRoutines();
-        CallSafely(&Component::OnDisable, "OnDisable");
+        DeliverDisable();
     }
+}
+
+void Component::DeliverDisable() {
+    enableDelivered_ = false;
+    if (auto* b = dynamic_cast<Behaviour*>(this)) b->StopAllRoutines();
+    CallSafely(&Component::OnDisable, "OnDisable");
 }
 
 }  // namespace engine

@@ -48,6 +48,8 @@ private:
 
     // Brings Awake / OnEnable / OnDisable in line with the current state.
     void RefreshLifecycle();
+    // The one way OnDisable is delivered: a behaviour's routines stop first.
+    void DeliverDisable();
     void CallSafely(void (Component::*hook)(), const char* what);
 
     GameObject* gameObject_;

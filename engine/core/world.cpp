@@ -16,7 +16,8 @@ World* World::current_ = nullptr;
 namespace {
 
 template <typename F>
-void Guarded(const char* what, const Behaviour& b, F&& f) {
+void Guarded(const char* what, Behaviour& b, F&& f) {
+    const CallbackScope scope(&b);
     try {
         f();
     } catch (const std::exception& ex) {
@@ -34,7 +35,8 @@ World::World(WorldOptions options)
       scenes(*this),
       routines(*this),
       invokes(*this),
-      dataDirectory_(options.dataDirectory) {
+      dataDirectory_(options.dataDirectory),
+      developmentBuild_(options.developmentBuild) {
     previous_ = current_;
     previousHandles_ = WorldHandles::current_;
     current_ = this;
@@ -294,19 +296,27 @@ void World::ProcessDestroys() {
     }
 }
 
+void World::StopForDestroy(Component& c) {
+    c.destroying_ = true;
+    if (c.enableDelivered_) c.DeliverDisable();
+}
+
+void World::NotifyDestroy(Component& c) {
+    if (!c.awoken_) return;
+    c.awoken_ = false;  // once, even when its hooks destroy it again
+    c.CallSafely(&Component::OnDestroy, "OnDestroy");
+}
+
 void World::DestroyComponentNow(Component& c) {
     if (dynamic_cast<Transform*>(&c) != nullptr) {
         DestroyObjectNow(c.GetGameObject());
         return;
     }
-    c.destroying_ = true;
-    if (c.enableDelivered_) {
-        c.enableDelivered_ = false;
-        if (auto* b = dynamic_cast<Behaviour*>(&c)) b->StopAllRoutines();
-        c.CallSafely(&Component::OnDisable, "OnDisable");
-    }
-    if (c.awoken_) c.CallSafely(&Component::OnDestroy, "OnDestroy");
-    c.GetGameObject().RemoveComponentNow(c);
+    // Its hooks may destroy it, or its object, at once: follow it by reference.
+    const Ref<Component> self(&c);
+    StopForDestroy(c);
+    if (self) NotifyDestroy(c);
+    if (Component* live = self.Get()) live->GetGameObject().RemoveComponentNow(*live);
 }
 
 void World::DestroyObjectNow(GameObject& g) {
@@ -326,21 +336,10 @@ void World::DestroyObjectNow(GameObject& g) {
     // The hooks may add or remove components: walk by index, newest first; the flags, cleared
     // before each call, keep a component that moves from getting a hook twice.
     for (size_t i = g.components_.size(); i-- > 0;) {
-        if (i >= g.components_.size()) continue;
-        Component& c = *g.components_[i];
-        c.destroying_ = true;
-        if (c.enableDelivered_) {
-            c.enableDelivered_ = false;
-            if (auto* b = dynamic_cast<Behaviour*>(&c)) b->StopAllRoutines();
-            c.CallSafely(&Component::OnDisable, "OnDisable");
-        }
+        if (i < g.components_.size()) StopForDestroy(*g.components_[i]);
     }
     for (size_t i = g.components_.size(); i-- > 0;) {
-        if (i >= g.components_.size()) continue;
-        Component& c = *g.components_[i];
-        if (!c.awoken_) continue;
-        c.awoken_ = false;
-        c.CallSafely(&Component::OnDestroy, "OnDestroy");
+        if (i < g.components_.size()) NotifyDestroy(*g.components_[i]);
     }
     if (t.Parent() != nullptr) t.SetParent(nullptr, false);
     for (auto& slot : objects_) {
@@ -367,9 +366,50 @@ void Destroy(Object* object, float delay) {
     object->GetWorld().QueueDestroy(*object, delay);
 }
 
+bool World::InOwnCallback(const Object& object) const {
+    if (callbacks_.empty()) return false;
+    // A transform stands for its object.
+    const Object* target = &object;
+    if (const auto* t = dynamic_cast<const Transform*>(target)) target = &t->GetGameObject();
+    const bool whole = dynamic_cast<const GameObject*>(target) != nullptr;
+    for (const Ref<Component>& running : callbacks_) {
+        const Component* c = running.Get();
+        if (c == nullptr) continue;
+        if (c == target) return true;
+        if (!whole) continue;
+        for (const Transform* t = &c->GetTransform(); t != nullptr; t = t->Parent()) {
+            if (&t->GetGameObject() == target) return true;
+        }
+    }
+    return false;
+}
+
+CallbackScope::CallbackScope(Component* component) {
+    if (component == nullptr) return;
+    World& world = component->GetWorld();
+    if (!world.developmentBuild_) return;
+    world.callbacks_.emplace_back(component);
+    world_ = &world;
+}
+
+CallbackScope::~CallbackScope() {
+    if (world_ != nullptr) world_->callbacks_.pop_back();
+}
+
 void DestroyImmediate(Object* object) {
     if (object == nullptr) return;
     World& world = object->GetWorld();
+    if (world.InOwnCallback(*object)) {
+        // Its caller is still running on it: freeing it now would pull the floor from under it.
+        if (auto* t = dynamic_cast<Transform*>(object)) object = &t->GetGameObject();
+        const auto* g = dynamic_cast<const GameObject*>(object);
+        const auto* c = dynamic_cast<const Component*>(object);
+        const std::string name = g != nullptr ? g->Name() : c != nullptr ? c->Name() : std::string("an object");
+        Log::Errorf("DestroyImmediate of {} from inside its own callbacks: it goes at the end of the frame instead",
+                    name);
+        Destroy(object);
+        return;
+    }
     if (auto* g = dynamic_cast<GameObject*>(object)) {
         world.DestroyObjectNow(*g);
     } else if (auto* c = dynamic_cast<Component*>(object)) {

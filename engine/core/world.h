@@ -52,7 +52,34 @@ struct WorldOptions {
     std::string dataDirectory;
     // The shipped data files Resources reads.
     std::string contentDirectory;
+    // A development build: debug keys answer, and misuse a shipped build tolerates is refused
+    // with an error (see the contract below).
+    bool developmentBuild = false;
 };
+
+// Changes made from inside callbacks (life-cycle hooks, frame phases, routines, delayed calls,
+// named methods, physics, UI and animator callbacks) follow one contract.
+// At once, also from inside a callback:
+// - activation: SetActive, SetEnabled, AddComponent and SetParent deliver Awake, OnEnable and
+//   OnDisable before they return (inside a build scope, when the outermost scope closes);
+// - stopping routines and cancelling delayed calls, and DestroyImmediate of another object.
+// Deferred:
+// - Destroy marks the object going at once (no more frame callbacks, hidden from finds and
+//   GetComponent) and destroys it at the end of the frame, after end-of-frame routines; a
+//   destroy asked from an OnDestroy then happens at the same end of frame;
+// - Start runs before the behaviour's first Update or FixedUpdate: behaviours made during a
+//   pass join from the next pass, and delayed calls added while delayed calls run wait for the
+//   next frame;
+// - scene loads, unloads and activation happen at the end of the frame;
+// - an animator works out its whole step before it calls anyone, so what its callbacks ask
+//   (parameters, plays, cross-fades) takes effect at its next step; a callback that replaces
+//   its controller or destroys it ends that step's callbacks.
+// Refused:
+// - DestroyImmediate of an object from inside its own callbacks (those of its components or of
+//   an object below it): a development build logs an error and destroys it at the end of the
+//   frame instead, so no hook runs on freed memory; a shipped build destroys it at once, and the
+//   caller must touch nothing of it afterwards;
+// - a routine on an inactive or disabled behaviour (logged, not started).
 
 // Holds all engine state. Constructing one makes it current; destroying it destroys everything
 // in it and leaves nothing behind.
@@ -84,6 +111,10 @@ public:
     bool Quitting() const { return quitting_; }
     // Runs at Quit after the behaviours heard it (the settings store saves here).
     void OnQuit(std::function<void()> hook);
+
+    // Whether this is a development build (see WorldOptions).
+    bool DevelopmentBuild() const { return developmentBuild_; }
+    void SetDevelopmentBuild(bool development) { developmentBuild_ = development; }
 
     // A hook of an engine layer at a phase of every frame; lower order runs first.
     uint64_t AddHook(FramePhase phase, int order, std::function<void()> hook);
@@ -152,6 +183,7 @@ private:
     friend class Component;
     friend class Behaviour;
     friend class SceneSystem;
+    friend class CallbackScope;
     friend void Destroy(Object*, float);
     friend void DestroyImmediate(Object*);
 
@@ -179,6 +211,12 @@ private:
     void ProcessDestroys();
     void DestroyObjectNow(GameObject& object);
     void DestroyComponentNow(Component& component);
+    // The two steps every destroy takes with each component: marked going with OnDisable once,
+    // then OnDestroy once (only after Awake).
+    void StopForDestroy(Component& component);
+    void NotifyDestroy(Component& component);
+    // Whether the object, or an object below it, is running one of its callbacks.
+    bool InOwnCallback(const Object& object) const;
     void Compact();
 
     static World* current_;
@@ -199,6 +237,7 @@ private:
     std::vector<PendingDestroy> destroys_;
     std::vector<Ref<GameObject>> built_;
     std::vector<std::function<void()>> quitHooks_;
+    std::vector<Ref<Component>> callbacks_;  // running callbacks, innermost last (development builds)
     std::vector<Hook> hooks_;
     uint64_t nextHookId_ = 0;
     std::vector<std::pair<const void*, std::unique_ptr<WorldModule>>> modules_;
@@ -210,12 +249,27 @@ private:
     bool quitting_ = false;
     bool destroyingWorld_ = false;
     bool inFrame_ = false;
+    bool developmentBuild_ = false;
+};
+
+// Marks a component as running one of its callbacks while it lives, so that a development build
+// can refuse a DestroyImmediate from inside; a shipped build keeps no record.
+class CallbackScope {
+public:
+    // Null marks nothing.
+    explicit CallbackScope(Component* component);
+    ~CallbackScope();
+    CallbackScope(const CallbackScope&) = delete;
+    CallbackScope& operator=(const CallbackScope&) = delete;
+
+private:
+    World* world_ = nullptr;
 };
 
 // Destroys an object (a game object with its children, or one component) at the end of the
 // frame, or after delay seconds of scaled time.
 void Destroy(Object* object, float delay = 0);
-// Destroys it at once (not from inside its own callbacks).
+// Destroys it at once; from inside its own callbacks, see the contract above.
 void DestroyImmediate(Object* object);
 
 }  // namespace engine

@@ -60,9 +60,10 @@ public:
     bool GetKeyUp(KeyCode key) const;
     bool BackKeyDown() const { return GetKeyDown(KeyCode::Escape); }
     // A debug key: answers only in development builds, never in a shipped one.
-    bool GetDebugKeyDown(KeyCode key) const { return developmentBuild_ && GetKeyDown(key); }
-    bool DevelopmentBuild() const { return developmentBuild_; }
-    void SetDevelopmentBuild(bool development) { developmentBuild_ = development; }
+    bool GetDebugKeyDown(KeyCode key) const { return world_.DevelopmentBuild() && GetKeyDown(key); }
+    // The World's build flag (see WorldOptions::developmentBuild).
+    bool DevelopmentBuild() const { return world_.DevelopmentBuild(); }
+    void SetDevelopmentBuild(bool development) { world_.SetDevelopmentBuild(development); }
 
     // Pointers of this frame for the UI: fingers first in id order, then mouse buttons.
     const std::vector<PointerSample>& Pointers() const { return pointers_; }
@@ -114,7 +115,6 @@ private:
     Vector2 mouseFramePosition_{0, 0};
     std::array<Edge, 3> mouse_{};
     std::array<Edge, static_cast<size_t>(KeyCode::Count)> keys_{};
-    bool developmentBuild_ = false;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "engine/core/component.h"
@@ -67,6 +68,7 @@ private:
 
     // Simulation state kept by PhysicsWorld.
     Rigidbody* body_ = nullptr;
+    uint64_t order_ = 0;  // when it joined the physics world
     int childIndex_ = -1;
     bool dirty_ = true;       // re-place in Bullet before the next step or query
     bool shapeDirty_ = true;  // and build the shape anew

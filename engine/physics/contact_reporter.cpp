@@ -178,6 +178,7 @@ void ContactReporter::ReportSide(Collider& self, Collider& other, Group group, P
     for (size_t i = 0; i < targets.size(); ++i) {
         Behaviour* target = targets[i].Get();
         if (target == nullptr || target->IsDestroying() || Gone(selfRef.Get()) || Gone(otherRef.Get())) continue;
+        const CallbackScope scope(target);
         try {
             if (pair.trigger) {
                 if (phase == Phase::Enter)

@@ -248,6 +248,7 @@ void PhysicsWorld::AddCollider(Collider& collider) {
     if (collider.physics_ == this) return;
     collider.physics_ = this;
     collider.dirty_ = true;
+    collider.order_ = ++nextColliderOrder_;
     colliders_.push_back(&collider);
     dirty_ = true;
 }
@@ -259,7 +260,7 @@ void PhysicsWorld::RemoveCollider(Collider& collider) {
         if (collider.childIndex_ >= 0) LeaveBullet(*collider.body_);
         MarkDirty(*collider.body_);
     }
-    collider.body_ = nullptr;
+    SetBody(collider, nullptr);
     collider.childIndex_ = -1;
     collider.physics_ = nullptr;
     colliders_.erase(std::remove(colliders_.begin(), colliders_.end(), &collider), colliders_.end());
@@ -309,13 +310,12 @@ void PhysicsWorld::RemoveBody(Rigidbody& body) {
     if (body.physics_ != this) return;
     DetachJointsOf(body);
     RemoveFromBullet(body);
-    for (Collider* c : colliders_) {
-        if (c->body_ == &body) {
-            RemoveFromBullet(*c);
-            c->body_ = nullptr;
-            MarkDirty(*c);
-        }
+    for (Collider* c : body.colliders_) {
+        RemoveFromBullet(*c);
+        c->body_ = nullptr;
+        MarkDirty(*c);
     }
+    body.colliders_.clear();
     body.children_.clear();
     body.physics_ = nullptr;
     // A body that comes back (pooled objects do) starts at rest.
@@ -387,7 +387,7 @@ void PhysicsWorld::Resolve(Collider& c) {
     Rigidbody* body = c.GetGameObject().GetComponentInParent<Rigidbody>();
     if (body != nullptr && body->physics_ != this) body = nullptr;
     if (c.body_ != nullptr) c.body_->dirty_ = true;
-    c.body_ = body;
+    SetBody(c, body);
     c.childIndex_ = -1;
     const Vector3 scale = c.GetTransform().LossyScale();
     // Shapes (mesh trees above all) are only built again when their values or scale changed.
@@ -458,24 +458,37 @@ void PhysicsWorld::DetachJointsOf(Rigidbody& body) {
     }
 }
 
+void PhysicsWorld::SetBody(Collider& c, Rigidbody* body) {
+    if (c.body_ == body) return;
+    if (c.body_ != nullptr) std::erase(c.body_->colliders_, &c);
+    c.body_ = body;
+    if (body == nullptr) return;
+    // In registration order, as the world lists them: the compound's children keep that order.
+    auto& list = body->colliders_;
+    list.insert(std::upper_bound(list.begin(), list.end(), &c,
+                                 [](const Collider* a, const Collider* b) { return a->order_ < b->order_; }),
+                &c);
+}
+
 void PhysicsWorld::RebuildBody(Rigidbody& b) {
     DetachJointsOf(b);
     RemoveFromBullet(b);
     b.dirty_ = false;
+    const std::vector<btTransform> relative = GatherChildren(b);
+    ComputeMassProperties(b, relative);
+    std::unique_ptr<btCompoundShape> compound;
+    btCollisionShape& shape = BuildBodyShape(b, relative, compound);
+    AddToBullet(b, shape, std::move(compound));
+}
+
+std::vector<btTransform> PhysicsWorld::GatherChildren(Rigidbody& b) {
     b.children_.clear();
     b.childScales_.clear();
-    const Transform& bt = b.GetTransform();
-    const Vector3 bodyPosition = bt.Position();
-    const Quaternion bodyRotation = bt.Rotation();
-    const Quaternion toBody = glm::inverse(bodyRotation);
-
-    // Child poses relative to the body's object, then the automatic centre and inertia.
+    const Quaternion toBody = glm::inverse(b.GetTransform().Rotation());
+    const Vector3 bodyPosition = b.GetTransform().Position();
     std::vector<btTransform> relative;
-    std::vector<float> volumes;
-    float totalVolume = 0;
-    Vector3 weighted(0);
-    for (Collider* c : colliders_) {
-        if (c->body_ != &b || c->isTrigger_ || c->controller_ || !c->shape_) continue;
+    for (Collider* c : b.colliders_) {
+        if (c->isTrigger_ || c->controller_ || !c->shape_) continue;
         c->childIndex_ = static_cast<int>(b.children_.size());
         b.children_.push_back(c);
         const Vector3 p = toBody * (c->ShapeWorldPosition() - bodyPosition);
@@ -483,10 +496,22 @@ void PhysicsWorld::RebuildBody(Rigidbody& b) {
         relative.push_back(bullet::ToBt(p, r));
         c->seenPosition_ = p;  // members remember their pose within the body
         c->seenRotation_ = r;
-        const float v = VolumeOf(*c->shape_);
+    }
+    return relative;
+}
+
+void PhysicsWorld::ComputeMassProperties(Rigidbody& b, const std::vector<btTransform>& relative) {
+    // The centre is the children's volume-weighted middle; each child's share of the mass is its
+    // share of the volume.
+    std::vector<float> volumes;
+    volumes.reserve(b.children_.size());
+    float totalVolume = 0;
+    Vector3 weighted(0);
+    for (size_t i = 0; i < b.children_.size(); ++i) {
+        const float v = VolumeOf(*b.children_[i]->shape_);
         volumes.push_back(v);
         totalVolume += v;
-        weighted += p * v;
+        weighted += bullet::FromBt(relative[i].getOrigin()) * v;
     }
     b.autoCenter_ = totalVolume > 0 ? weighted / totalVolume : Vector3(0);
     Vector3 inertia(0);
@@ -503,39 +528,41 @@ void PhysicsWorld::RebuildBody(Rigidbody& b) {
         }
     }
     b.autoInertia_ = b.children_.empty() ? Vector3(b.mass_ * 0.1f) : glm::max(inertia, Vector3(1e-6f));
+}
 
+btCollisionShape& PhysicsWorld::BuildBodyShape(const Rigidbody& b, const std::vector<btTransform>& relative,
+                                               std::unique_ptr<btCompoundShape>& compound) {
     Vector3 principalPosition;
     Quaternion principalRotation;
     b.Principal(principalPosition, principalRotation);
-    const btTransform principal = bullet::ToBt(principalPosition, principalRotation);
-    const btTransform toPrincipal = principal.inverse();
+    const btTransform toPrincipal = bullet::ToBt(principalPosition, principalRotation).inverse();
     // A single convex collider at the centre of mass is the body's shape itself, so that Bullet's
     // continuous collision (which wants a convex shape) applies; anything else is a compound.
-    std::unique_ptr<btCompoundShape> compound;
-    btCollisionShape* shape = nullptr;
     const btTransform single = b.children_.size() == 1 ? toPrincipal * relative[0] : btTransform::getIdentity();
     if (b.children_.size() == 1 && b.children_[0]->shape_->isConvex() && single.getOrigin().length() < 1e-5f &&
         single.getRotation().getAngle() < 1e-4f) {
-        shape = b.children_[0]->shape_.get();
-    } else {
-        compound = std::make_unique<btCompoundShape>(false, static_cast<int>(b.children_.size()));
-        for (size_t i = 0; i < b.children_.size(); ++i) {
-            compound->addChildShape(toPrincipal * relative[i], b.children_[i]->shape_.get());
-        }
-        if (b.children_.empty()) compound->addChildShape(btTransform::getIdentity(), placeholder_.get());
-        shape = compound.get();
+        return *b.children_[0]->shape_;
     }
+    compound = std::make_unique<btCompoundShape>(false, static_cast<int>(b.children_.size()));
+    for (size_t i = 0; i < b.children_.size(); ++i) {
+        compound->addChildShape(toPrincipal * relative[i], b.children_[i]->shape_.get());
+    }
+    if (b.children_.empty()) compound->addChildShape(btTransform::getIdentity(), placeholder_.get());
+    return *compound;
+}
+
+void PhysicsWorld::AddToBullet(Rigidbody& b, btCollisionShape& shape, std::unique_ptr<btCompoundShape> compound) {
     if (!b.body_) {
-        btRigidBody::btRigidBodyConstructionInfo info(b.mass_, nullptr, shape);
+        btRigidBody::btRigidBodyConstructionInfo info(b.mass_, nullptr, &shape);
         b.body_ = std::make_unique<btRigidBody>(info);
         b.body_->setUserPointer(&b);
         b.body_->setUserIndex(BodyKind);
         // Low enough that slow bodies keep moving, above the solver's resting jitter.
         b.body_->setSleepingThresholds(0.3f, 0.3f);
     } else {
-        b.body_->setCollisionShape(shape);
+        b.body_->setCollisionShape(&shape);
     }
-    b.compound_ = std::move(compound);
+    b.compound_ = std::move(compound);  // the old one goes only once the body no longer holds it
     btRigidBody& rb = *b.body_;
     int flags = rb.getCollisionFlags() | btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
     const float mass = std::max(b.mass_, 1e-6f);
@@ -559,13 +586,20 @@ void PhysicsWorld::RebuildBody(Rigidbody& b) {
         // Continuous collision: a body that moves more than half its smallest size in a step is
         // swept, so small fast bodies do not pass through walls.
         btVector3 lo, hi;
-        shape->getAabb(btTransform::getIdentity(), lo, hi);
+        shape.getAabb(btTransform::getIdentity(), lo, hi);
         const btVector3 size = hi - lo;
         const float smallest = std::max(std::min(size.x(), std::min(size.y(), size.z())), 0.01f);
         rb.setCcdMotionThreshold(smallest * 0.5f);
         rb.setCcdSweptSphereRadius(smallest * 0.4f);
     }
-    const btTransform pose = bullet::ToBt(bodyPosition, bodyRotation) * principal;
+    const Transform& bt = b.GetTransform();
+    const Vector3 bodyPosition = bt.Position();
+    const Quaternion bodyRotation = bt.Rotation();
+    Vector3 principalPosition;
+    Quaternion principalRotation;
+    b.Principal(principalPosition, principalRotation);
+    const btTransform pose =
+        bullet::ToBt(bodyPosition, bodyRotation) * bullet::ToBt(principalPosition, principalRotation);
     rb.setWorldTransform(pose);
     rb.setInterpolationWorldTransform(pose);
     b.seenPosition_ = bodyPosition;

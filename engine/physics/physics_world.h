@@ -12,12 +12,14 @@
 #include "engine/physics/contact_reporter.h"
 
 class btBroadphaseInterface;
+class btCompoundShape;
 class btCollisionDispatcher;
 class btCollisionObject;
 class btCollisionShape;
 class btDefaultCollisionConfiguration;
 class btDiscreteDynamicsWorld;
 class btSequentialImpulseConstraintSolver;
+class btTransform;
 struct btOverlapFilterCallback;
 
 namespace engine {
@@ -94,7 +96,18 @@ private:
     void StepBullet(float dt);
     void AfterStep(float dt);
     void Resolve(Collider& collider);
+    // A body is rebuilt from its own colliders in three steps: the mass properties, the shape
+    // Bullet sees (a lone collider's own, or a compound), and the Bullet body with its flags.
     void RebuildBody(Rigidbody& body);
+    // Lists the body's solid colliders as compound children; their poses within the body.
+    std::vector<btTransform> GatherChildren(Rigidbody& body);
+    void ComputeMassProperties(Rigidbody& body, const std::vector<btTransform>& relative);
+    // A compound made for the body is handed back in compound.
+    btCollisionShape& BuildBodyShape(const Rigidbody& body, const std::vector<btTransform>& relative,
+                                     std::unique_ptr<btCompoundShape>& compound);
+    void AddToBullet(Rigidbody& body, btCollisionShape& shape, std::unique_ptr<btCompoundShape> compound);
+    // Moves a collider to a body's list (or off any).
+    void SetBody(Collider& collider, Rigidbody* body);
     void RebuildColliderObject(Collider& collider);
     void RebuildJoint(Joint& joint);
     void RemoveFromBullet(Collider& collider);
@@ -128,6 +141,7 @@ private:
     bool dirty_ = false;
     bool refreshing_ = false;
     bool bodiesUnsorted_ = false;
+    uint64_t nextColliderOrder_ = 0;
     uint64_t fixedHook_ = 0;
     uint64_t afterHook_ = 0;
 };

@@ -131,7 +131,8 @@ private:
     // Simulation state kept by PhysicsWorld.
     std::unique_ptr<btRigidBody> body_;
     std::unique_ptr<btCompoundShape> compound_;
-    std::vector<Collider*> children_;  // compound child i is children_[i]
+    std::vector<Collider*> colliders_;  // every collider moving with it, in registration order
+    std::vector<Collider*> children_;   // compound child i is children_[i]
     std::vector<Vector3> childScales_;
     bool dirty_ = true;
     bool inWorld_ = false;

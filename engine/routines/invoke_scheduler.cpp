@@ -50,6 +50,7 @@ void InvokeScheduler::Run() {
             // A zero rate repeats every frame rather than spinning.
             calls_[i].due = std::max(calls_[i].due + calls_[i].rate, calls_[i].rate > 0 ? 0.0 : now + 1e-6);
         }
+        const CallbackScope scope(calls_[i].owner);
         try {
             fn();
         } catch (const std::exception& ex) {

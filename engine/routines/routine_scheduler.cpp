@@ -61,6 +61,7 @@ size_t RoutineScheduler::Count() const {
 void RoutineScheduler::Resume(uint64_t id) {
     Record* r = Find(id);
     if (r == nullptr || !r->handle || r->stopped || r->running) return;
+    const CallbackScope scope(r->owner);
     ++depth_;
     r->running = true;
     r->handle.resume();

@@ -20,7 +20,7 @@ public:
     static std::vector<std::string> KeysWithPrefix(std::string_view prefix);
     static void DeleteKey(const std::string& key);
     static void DeleteAll();
-    // Writes every change in one transaction.
+    // Writes every change in one transaction (inside a SaveScope, when the outermost one closes).
     static bool Save();
 };
 

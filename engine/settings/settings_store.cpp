@@ -372,6 +372,10 @@ void SettingsStore::DeleteAll() {
 }
 
 bool SettingsStore::Save() {
+    if (saveScopes_ > 0) {
+        saveAsked_ = true;
+        return true;
+    }
     if (!HasUnsavedChanges()) {
         return true;
     }

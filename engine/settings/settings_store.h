@@ -54,12 +54,14 @@ public:
     void DeleteAll();
 
     // Writes the changes since the last save in one transaction; false (logged, values kept) on
-    // failure.
+    // failure. Inside a SaveScope it only asks for the save the outermost scope makes, and
+    // returns true.
     bool Save();
     // Whether anything changed since the last successful save.
     bool HasUnsavedChanges() const;
 
 private:
+    friend class SaveScope;
     using Value = std::variant<int32_t, float, std::string>;
     struct Statements;
 
@@ -79,6 +81,8 @@ private:
     std::map<std::string, Value> values_;
     std::set<std::string> changedKeys_;  // set or deleted since the last save
     bool clearAll_ = false;              // DeleteAll since the last save
+    int saveScopes_ = 0;                 // open SaveScopes
+    bool saveAsked_ = false;             // Save() was called inside them
     std::string path_;
     sqlite3* db_ = nullptr;
     std::unique_ptr<Statements> statements_;

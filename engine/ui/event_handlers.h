@@ -1,5 +1,11 @@
 #pragma once
 
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/game_object.h"
+#include "engine/core/ref.h"
+#include "engine/core/world.h"
 #include "engine/ui/pointer_event_data.h"
 
 namespace engine {
@@ -81,6 +87,7 @@ public:
             auto* handler = dynamic_cast<Handler*>(c);
             if (handler == nullptr || c->IsDestroying() || !c->IsActiveAndEnabled()) continue;
             handled = true;
+            const CallbackScope scope(c);
             (handler->*method)(data);
         }
         return handled;

@@ -8,6 +8,7 @@
 #include "engine/core/game_object.h"
 #include "engine/scenes/scene.h"
 #include "engine/scenes/scene_system.h"
+#include "engine/settings/save_scope.h"
 #include "interface/hud/ui_game.h"
 
 namespace game::player {
@@ -204,6 +205,7 @@ void PlayerInfoManager::SaveInfoValue(PlayerInfoType type) {
 
 void PlayerInfoManager::SaveAllInfoValues() {
     if (instance_ != this) return;
+    const engine::SaveScope save;  // one transaction for all the counters
     for (const auto& [type, item] : InfoItems) core::BaseProfile::StoreValue(int32_t{item.Value()}, KeyOf(type));
 }
 

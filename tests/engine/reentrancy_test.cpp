@@ -581,5 +581,96 @@ TEST(Reentrancy, PrefabsBuiltInsideASceneBuilderOrAnAwakeWakeWhenTheOutermostSco
     EXPECT_EQ(GameObject::Find("minion(Clone)")->GetScene()->Name(), "arena");
 }
 
+Routine CallsNextFrame(std::function<void()> fn) {
+    co_await NextFrame{};
+    fn();
+}
+
+// A development build refuses DestroyImmediate of an object from inside its own callbacks (or
+// those of an object below it) with an error: it goes at the end of the frame instead, hearing
+// OnDestroy once.
+TEST(Reentrancy, DevelopmentBuildsDeferADestroyImmediateFromInsideTheObjectsOwnCallbacks) {
+    enum class From { Update, UpdateOfItself, Routine, DelayedCall, NamedMethod, OnDisable, ChildUpdate };
+    for (From from : {From::Update, From::UpdateOfItself, From::Routine, From::DelayedCall, From::NamedMethod,
+                      From::OnDisable, From::ChildUpdate}) {
+        SCOPED_TRACE(static_cast<int>(from));
+        Journal j;
+        LogCapture log;
+        WorldOptions options;
+        options.developmentBuild = true;
+        World world(options);
+        GameObject& victim = GameObject::Create("victim");
+        Scripted& own = victim.AddComponent<Scripted>(&j);
+        GameObject& child = GameObject::Create("child");
+        child.GetTransform().SetParent(&victim.GetTransform());
+        Scripted& childScript = child.AddComponent<Scripted>(&j);
+        world.Step();
+        const Ref<GameObject> victimRef = &victim;
+        const Ref<Scripted> ownRef = &own;
+        bool done = false, stayedForTheCall = false;
+        auto destroy = [&] {
+            if (std::exchange(done, true)) return;
+            DestroyImmediate(from == From::UpdateOfItself ? static_cast<Object*>(&own) : &victim);
+            stayedForTheCall = victimRef && ownRef && ownRef->IsDestroying();
+        };
+        auto onUpdate = [&](Scripted&) { destroy(); };
+        switch (from) {
+            case From::Update:
+            case From::UpdateOfItself:
+                own.onUpdate = onUpdate;
+                break;
+            case From::Routine:
+                own.StartRoutine(CallsNextFrame(destroy));
+                break;
+            case From::DelayedCall:
+                own.Invoke("destroy", 0, destroy);
+                break;
+            case From::NamedMethod:
+                own.SetMethod("Destroy", destroy);
+                own.CallMethod("Destroy");
+                break;
+            case From::OnDisable:
+                own.onDisable = onUpdate;
+                own.SetEnabled(false);
+                break;
+            case From::ChildUpdate:
+                childScript.onUpdate = onUpdate;
+                break;
+        }
+        world.Step();
+        EXPECT_TRUE(done);
+        EXPECT_TRUE(stayedForTheCall);
+        EXPECT_FALSE(ownRef);
+        EXPECT_EQ(static_cast<bool>(victimRef), from == From::UpdateOfItself);
+        EXPECT_EQ(Count(j, "victim:OnDestroy"), 1);
+        EXPECT_EQ(log.Count(LogLevel::Error), 1);
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "own callbacks"));
+    }
+}
+
+TEST(Reentrancy, DevelopmentBuildsStillDestroyOtherObjectsAtOnce) {
+    Journal j;
+    LogCapture log;
+    WorldOptions options;
+    options.developmentBuild = true;
+    World world(options);
+    GameObject& other = GameObject::Create("other");
+    GameObject& inner = GameObject::Create("inner");
+    inner.GetTransform().SetParent(&other.GetTransform());
+    GameObject& killer = GameObject::Create("killer");
+    Ref<GameObject> innerRef = &inner, otherRef = &other;
+    bool innerGoneAtOnce = false, otherGoneAtOnce = false;
+    killer.AddComponent<Scripted>(&j).onStart = [&](Scripted&) {
+        DestroyImmediate(&inner);  // below another object: not running anything of its own
+        innerGoneAtOnce = !innerRef;
+        DestroyImmediate(&other);
+        otherGoneAtOnce = !otherRef;
+    };
+    world.Step();
+    EXPECT_TRUE(innerGoneAtOnce);
+    EXPECT_TRUE(otherGoneAtOnce);
+    EXPECT_EQ(log.Count(LogLevel::Error), 0);
+}
+
 }  // namespace
 }  // namespace engine

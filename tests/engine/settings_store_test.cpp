@@ -15,6 +15,7 @@
 #include <iterator>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -23,6 +24,7 @@
 #include <sqlite3.h>
 
 #include "engine/core/log.h"
+#include "engine/settings/save_scope.h"
 #include "engine/time/date_time.h"
 #include "engine/time/wall_clock.h"
 
@@ -47,6 +49,8 @@ protected:
         return store;
     }
     std::string DatabasePath() const { return (folder_ / "settings.db").string(); }
+    // Kills a writer at varying points of its saves and checks what it left.
+    void KillWriterMidSaveAndCheck(bool scoped);
 
     fs::path folder_;
 };
@@ -364,26 +368,87 @@ TEST_F(SettingsStoreTest, AFailedSaveKeepsTheValuesForTheNextSave) {
     EXPECT_EQ(store->GetString("b"), "kept");
 }
 
+TEST_F(SettingsStoreTest, SavesInsideSaveScopesWaitForTheOutermostToClose) {
+    auto store = Open();
+    {
+        SaveScope outer(*store);
+        store->SetInt("a", 1);
+        EXPECT_TRUE(store->Save());
+        {
+            SaveScope inner(*store);
+            store->SetInt("b", 2);
+            store->Save();
+        }
+        EXPECT_TRUE(store->HasUnsavedChanges());
+        EXPECT_FALSE(Open()->HasKey("a"));  // nothing reached the file yet
+    }
+    EXPECT_FALSE(store->HasUnsavedChanges());
+    auto reader = Open();
+    EXPECT_EQ(reader->GetInt("a"), 1);
+    EXPECT_EQ(reader->GetInt("b"), 2);
+    // A scope in which nothing asked for a save writes nothing either.
+    {
+        SaveScope quiet(*store);
+        store->SetInt("c", 3);
+    }
+    EXPECT_TRUE(store->HasUnsavedChanges());
+}
+
+TEST_F(SettingsStoreTest, ASaveScopeWritesItsSavesInOneTransaction) {
+    auto store = Open();
+    {
+        WriteLock lock(DatabasePath());
+        LogCapture capture;
+        {
+            SaveScope scope(*store);
+            for (int i = 0; i < 10; ++i) {
+                store->SetInt("k" + std::to_string(i), i);
+                EXPECT_TRUE(store->Save());
+            }
+        }
+        EXPECT_EQ(capture.Count(LogLevel::Error), 1);  // one transaction tried, not ten
+        EXPECT_TRUE(store->HasUnsavedChanges());
+    }
+    EXPECT_TRUE(store->Save());
+    auto reader = Open();
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(reader->GetInt("k" + std::to_string(i), -1), i) << i;
+}
+
 // The writer in the crash test: saves generation after generation of one batch until killed,
-// reporting each generation through the pipe once its Save has returned.
+// reporting each generation through the pipe once its Save has returned. A scoped writer saves
+// each value by itself inside a save scope, which makes the batch one transaction again.
 constexpr int kBatchSize = 200;
 
-[[noreturn]] void WriteGenerations(const std::string& folder, int reportFd) {
+[[noreturn]] void WriteGenerations(const std::string& folder, int reportFd, bool scoped) {
     auto store = SettingsStore::OpenFile(folder);
     if (!store) _exit(2);
     int32_t generation = store->GetInt("k0");
     for (;;) {
         ++generation;
-        for (int i = 0; i < kBatchSize; ++i) {
-            store->SetInt("k" + std::to_string(i), generation);
+        {
+            std::optional<SaveScope> scope;
+            if (scoped) scope.emplace(*store);
+            for (int i = 0; i < kBatchSize; ++i) {
+                store->SetInt("k" + std::to_string(i), generation);
+                if (scoped) store->Save();
+            }
+            store->SetString("label", "generation " + std::to_string(generation));
+            if (!store->Save()) _exit(3);
         }
-        store->SetString("label", "generation " + std::to_string(generation));
-        if (!store->Save()) _exit(3);
+        if (store->HasUnsavedChanges()) _exit(3);
         if (write(reportFd, &generation, sizeof generation) != sizeof generation) _exit(4);
     }
 }
 
 TEST_F(SettingsStoreTest, AKilledSaveLeavesEveryKeyOldOrNew) {
+    KillWriterMidSaveAndCheck(false);
+}
+
+TEST_F(SettingsStoreTest, AKilledScopedSaveLeavesEveryKeyOldOrNew) {
+    KillWriterMidSaveAndCheck(true);
+}
+
+void SettingsStoreTest::KillWriterMidSaveAndCheck(bool scoped) {
     int32_t lastSeen = 0;
     for (int round = 0; round < 10; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
@@ -393,7 +458,7 @@ TEST_F(SettingsStoreTest, AKilledSaveLeavesEveryKeyOldOrNew) {
         ASSERT_GE(child, 0);
         if (child == 0) {
             close(fds[0]);
-            WriteGenerations(folder_.string(), fds[1]);
+            WriteGenerations(folder_.string(), fds[1], scoped);
         }
         close(fds[1]);
 

@@ -1,14 +1,19 @@
 #include "player/progress/player_info_manager.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "core/persistence/base_profile.h"
 #include "engine/core/game_object.h"
+#include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/scenes/scene_system.h"
+#include "engine/settings/settings.h"
 #include "interface/hud/ui_game.h"
 
 namespace game::player {
@@ -206,6 +211,41 @@ TEST_F(WalletTest, FullSavesAtPausePanelPauseAndQuit) {
     world.Quit();
     world.Step();
     EXPECT_EQ(StoredInt("ExperiencePlayerInfo"), 30);
+}
+
+// The full save writes every counter in one transaction of the phone's store: with the file
+// held by another writer it fails once (not once per counter), and the next save writes them all.
+TEST(WalletSaveTest, FullSaveIsOneTransaction) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("brannic_wallet_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    {
+        engine::WorldOptions options;
+        options.dataDirectory = folder.string();
+        engine::World world(options);
+        PlayerInfoManager& wallet = engine::GameObject::Create("Wallet").AddComponent<PlayerInfoManager>();
+        wallet.SetInfoValue(PlayerInfoType::Experience, 40);
+        wallet.SetInfoValue(PlayerInfoType::UpgradePoints, 3);
+        sqlite3* other = nullptr;
+        ASSERT_EQ(sqlite3_open((folder / "settings.db").string().c_str(), &other), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+        {
+            engine::LogCapture log;
+            wallet.SaveAllInfoValues();
+            EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
+        }
+        sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(other);
+        EXPECT_TRUE(engine::Settings::Save());
+    }
+    {
+        engine::WorldOptions options;
+        options.dataDirectory = folder.string();
+        engine::World reopened(options);
+        EXPECT_EQ(StoredInt("ExperiencePlayerInfo"), 40);
+        EXPECT_EQ(StoredInt("UpgradePointsPlayerInfo"), 3);
+    }
+    std::filesystem::remove_all(folder);
 }
 
 TEST_F(WalletTest, SecondWalletDestroysItselfAndChangesNothing) {

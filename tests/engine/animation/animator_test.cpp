@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <functional>
 #include <limits>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/animation/animation_system.h"
@@ -12,6 +15,7 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/ref.h"
 #include "engine/core/world.h"
 #include "engine/math/mathf.h"
 
@@ -386,6 +390,75 @@ TEST(Animator, NumbersPastIntOrFloatInTheDataAreClamped) {
     EXPECT_GT(feet.landings, 0);
     EXPECT_LE(feet.landings, 3 * 101);
     EXPECT_EQ(feet.landParameter, INT_MAX);
+}
+
+// Runs what the test hands it when its state starts.
+class OnEnterDo : public StateMachineBehaviour {
+public:
+    explicit OnEnterDo(std::function<void()> fn) : fn_(std::move(fn)) {}
+    void OnStateEnter(Animator&, const AnimatorStateInfo&, int) override {
+        auto fn = fn_;  // it may destroy this behaviour with its animator
+        fn();
+    }
+
+private:
+    std::function<void()> fn_;
+};
+
+TEST(Animator, ACallbackThatReplacesTheMachineEndsTheStepsCallbacks) {
+    Rig rig;
+    rig.animator->AddStateBehaviour(
+        0, "Walk", std::make_unique<OnEnterDo>([&] { rig.animator->SetController(rig.animator->Controller()); }));
+    rig.animator->Play("Walk");
+    rig.world.Step();
+    // The data's behaviour heard Walk start before the swap, and nothing of the old machine after.
+    EXPECT_EQ(rig.journal, (Journal{"enter Walk"}));
+    EXPECT_EQ(rig.State(), "Grounded");
+    rig.animator->Play("Walk");
+    rig.world.Step();
+    EXPECT_EQ(rig.journal, (Journal{"enter Walk", "enter Walk", "update Walk"}));
+}
+
+// A callback of the animated object that destroys it at once: a shipped build lets it go at
+// once and the animator calls nothing more; a development build refuses with an error and lets
+// it go at the end of the frame.
+TEST(Animator, CallbacksThatDestroyTheAnimatedObjectEndTheStepCleanly) {
+    enum class From { StateEnter, ClipEvent, MoveHandler };
+    for (From from : {From::StateEnter, From::ClipEvent, From::MoveHandler}) {
+        for (bool development : {false, true}) {
+            SCOPED_TRACE(std::to_string(static_cast<int>(from)) + (development ? " development" : " shipped"));
+            Rig rig;
+            rig.world.SetDevelopmentBuild(development);
+            Ref<GameObject> body = rig.body;
+            bool done = false;
+            bool goneAtOnce = false;
+            auto destroy = [&] {
+                if (std::exchange(done, true)) return;
+                DestroyImmediate(body.Get());
+                goneAtOnce = !body;
+            };
+            Behaviour& handler = rig.body->AddComponent<Feet>();
+            switch (from) {
+                case From::StateEnter:
+                    rig.animator->AddStateBehaviour(0, "Walk", std::make_unique<OnEnterDo>(destroy));
+                    break;
+                case From::ClipEvent:
+                    handler.SetMethod("Footstep", destroy);
+                    break;
+                case From::MoveHandler:
+                    handler.SetMethod("OnAnimatorMove", destroy);
+                    break;
+            }
+            LogCapture log;
+            rig.animator->SetBool("Walk", true);
+            rig.animator->Play("Walk");
+            rig.world.RunFor(0.35);  // the footstep falls at 0.25 s
+            EXPECT_TRUE(done);
+            EXPECT_EQ(goneAtOnce, !development);
+            EXPECT_FALSE(body);
+            EXPECT_EQ(log.Count(LogLevel::Error), development ? 1 : 0);
+        }
+    }
 }
 
 TEST(ClipPlayer, PlaysAClipByNameUntilItsLength) {
