@@ -7,6 +7,10 @@
 
 namespace game::camera_controls {
 
+void CameraMode::SetCameraTarget(engine::GameObject* target) {
+    Target.Reset(target);
+}
+
 void CameraMode::Init() {
     CameraManager* cameras = CameraManager::Instance();
     if (cameras != nullptr && cameras->MainCamera) cameraTransform.Reset(&cameras->MainCamera->GetTransform());

@@ -26,7 +26,7 @@ public:
     virtual void Init();
     virtual void OnActivate() {}
     virtual void OnDeactivate() {}
-    virtual void SetCameraTarget(engine::GameObject* target) { Target.Reset(target); }
+    virtual void SetCameraTarget(engine::GameObject* target);
     // Selects a mode of the camera preset by name (a name the preset lacks changes nothing).
     virtual void SetCameraConfigMode(const std::string& modeName) {}
     virtual void Reset() {}
