@@ -17,6 +17,9 @@
 #include "engine/platform/analytics_service.h"
 #include "engine/scenes/scene_system.h"
 #include "items_shop/pickups/pick_up.h"
+#include "player/body/player.h"
+#include "player/body/player_manager.h"
+#include "player/movement/animation_controller.h"
 #include "player/progress/player_info_manager.h"
 #include "player/world/entity_manager.h"
 #include "services/analytics/fir_helper.h"
@@ -74,8 +77,30 @@ SessionRecorder::SessionRecorder(engine::World& world) : world_(world) {
 
 SessionRecorder::~SessionRecorder() = default;
 
+void SessionRecorder::FollowHero() {
+    game::player::PlayerManager* players = game::player::PlayerManager::Instance();
+    game::player::Player* body = players != nullptr ? players->Player.Get() : nullptr;
+    if (body == nullptr) return;
+    game::player::AnimationController* controller = body->animController.Get();
+    const engine::Vector3 at = body->GetTransform().Position();
+    if (heroBody_.Get() != body) {
+        heroBody_.Reset(body);
+        hero_.last = at;
+        if (controller != nullptr) heroJump_ = controller->JumpEvent.Join([this] { ++hero_.jumps; });
+    }
+    if (!body->GetGameObject().ActiveInHierarchy()) return;
+    const float dx = at.x - hero_.last.x;
+    const float dz = at.z - hero_.last.z;
+    if (controller != nullptr && controller->AnimOnGround && !body->IsSwimming) {
+        hero_.distanceOnFoot += std::sqrt(dx * dx + dz * dz);
+    }
+    if (body->IsSwimming) ++hero_.swimFrames;
+    hero_.last = at;
+}
+
 void SessionRecorder::AfterFrame() {
     ++frames_;
+    FollowHero();
     using game::camera_controls::InputManager;
     using game::camera_controls::InputType;
     InputManager* input = InputManager::InstanceOrNull();
@@ -149,6 +174,16 @@ engine::Json SessionRecorder::Summary() const {
                   {"lookFrames", slots_.lookFrames},
                   {"heldFrames", held}};
 
+    engine::Json hero = engine::Json::object();
+    hero["distanceOnFoot"] = std::round(hero_.distanceOnFoot * 100) / 100;
+    hero["jumps"] = hero_.jumps;
+    hero["secondsSwimming"] = std::round(static_cast<double>(hero_.swimFrames) * world_.time.frameStep * 100) / 100;
+    const game::player::Player* body = heroBody_.Get();
+    const engine::Vector3 at = body != nullptr ? body->GetTransform().Position() : hero_.last;
+    const auto tenths = [](float v) { return std::round(static_cast<double>(v) * 10) / 10; };
+    hero["position"] = {tenths(at.x), tenths(at.y), tenths(at.z)};
+    s["hero"] = hero;
+
     engine::Json city = engine::Json::object();
     if (game::core::SectorManager::InstanceExists()) {
         game::core::SectorManager& sectors = game::core::SectorManager::Instance();
@@ -193,6 +228,9 @@ std::string SessionRecorder::Text(const engine::Json& s) {
     const auto& in = s["input"];
     out << "  input slots: move in " << in["moveFrames"] << " frames (up to " << in["moveMax"] << "), look in "
         << in["lookFrames"] << ", held " << in["heldFrames"].dump() << "\n";
+    const auto& h = s["hero"];
+    out << "  hero: " << h["distanceOnFoot"] << " m on foot, " << h["jumps"] << " jumps, " << h["secondsSwimming"]
+        << " s swimming; at " << h["position"].dump() << "\n";
     const auto& c = s["city"];
     out << "  city: viewer in sector " << c["viewerSector"] << " of " << c["activeSectors"] << " active; props "
         << c["props"]["active"] << "/" << c["props"]["placed"] << ", pickup points " << c["pickupPoints"]["active"]

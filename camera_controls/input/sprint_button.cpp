@@ -2,11 +2,21 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "player/body/player_manager.h"
+#include "player/movement/animation_controller.h"
 
 namespace game::camera_controls {
 namespace {
 constexpr const char* kSprint = "Sprint";
+
+void SetMoveSpeedMultiplier(float value) {
+    if (player::PlayerManager* players = player::PlayerManager::Instance()) {
+        if (player::AnimationController* controller = players->AnimationController.Get()) {
+            controller->SetMoveSpeedMultiplierValue(value);
+        }
+    }
 }
+}  // namespace
 
 void SprintButton::Awake() {
     if (!eventTrigger) eventTrigger = GetGameObject().GetComponent<engine::EventTrigger>();
@@ -27,13 +37,13 @@ void SprintButton::Awake() {
 void SprintButton::ShowFx() {
     if (vfx) vfx->SetActive(true);
     if (uiFX) uiFX->SetActive(true);
-    if (setMoveSpeedMultiplier) setMoveSpeedMultiplier(3);
+    SetMoveSpeedMultiplier(3);
 }
 
 void SprintButton::HideFx() {
     if (vfx) vfx->SetActive(false);
     if (uiFX) uiFX->SetActive(false);
-    if (setMoveSpeedMultiplier) setMoveSpeedMultiplier(1);
+    SetMoveSpeedMultiplier(1);
 }
 
 void SprintButton::OnDisable() {

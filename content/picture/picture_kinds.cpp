@@ -9,6 +9,7 @@
 #include "core/world/pseudo_dynamic_object.h"
 #include "core/world/sector_manager.h"
 #include "engine/core/game_object.h"
+#include "engine/core/layers.h"
 #include "engine/physics/collider.h"
 #include "items_shop/pickups/pick_up.h"
 #include "vehicles/body/drivable_vehicle.h"
@@ -71,6 +72,12 @@ void RegisterPictureKinds(PictureKinds& kinds) {
                {0.22f, 0.23f, 0.25f, 1},
                false,
                K::ObjectsWhere([](const engine::GameObject& g) { return g.Name() == "Ground"; }, 1)});
+    kinds.Add(
+        {"water",
+         {0.15f, 0.3f, 0.6f, 1},
+         false,
+         K::ObjectsWhere(
+             [](const engine::GameObject& g) { return g.Layer() == engine::LayerMask::NameToLayer("Water"); }, 1)});
     kinds.Add({"active sectors", {0.2f, 0.45f, 0.3f, 1}, true, [](std::vector<engine::Bounds>& out) {
                    if (!game::core::SectorManager::InstanceExists()) return;
                    game::core::SectorManager& sectors = game::core::SectorManager::Instance();

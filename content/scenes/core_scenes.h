@@ -33,7 +33,8 @@ void RegisterMiniGameParts(SceneParts& parts);
 void RegisterWorldParts(SceneParts& parts);
 // Core audio: sound tables, radio, ambient zones, the underwater effect, the menu's music.
 void RegisterAudioParts(SceneParts& parts);
-// Player: the wallet (in every scene, kept across them), levels, the upgrade table.
+// Player: the wallet (in every scene, kept across them), levels, the upgrade table, the water
+// along the north edge and the hero at its start point.
 void RegisterPlayerParts(SceneParts& parts);
 // City: factions and the entity registry, the streets, the props and respawn points along them.
 void RegisterCityParts(SceneParts& parts);

@@ -2,6 +2,12 @@
 #include <string>
 #include <vector>
 
+#include "camera_controls/camera/camera_manager.h"
+#include "camera_controls/input/blood_splash.h"
+#include "camera_controls/input/sprint_button.h"
+#include "content/prefabs/player_rig.h"
+#include "content/scenes/city_layout.h"
+#include "content/scenes/city_water.h"
 #include "content/scenes/core_scenes.h"
 #include "content/scenes/scene_assets.h"
 #include "content/scenes/scene_parts.h"
@@ -10,7 +16,9 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/json/fields.h"
+#include "interface/hud/ui_game.h"
 #include "interface/panels/level_up_panel.h"
+#include "player/body/player.h"
 #include "player/progress/level_manager.h"
 #include "player/progress/player_info_manager.h"
 #include "player/progress/stats_list.h"
@@ -41,6 +49,26 @@ void BuildLevels(engine::Scene&) {
         if (engine::GameObject* panel = engine::GameObject::Find("LevelUpPanel"))
             m.levelUpPanel = panel->GetComponent<game::interface::LevelUpPanel>();
     });
+}
+
+// The hero starts on the north-south street through the city's middle, half a block south of
+// its fifth crossing, facing north: up the street to the quay and the sea beyond it.
+constexpr engine::Vector3 kHeroStart{StreetCentre(3), 0, StreetCentre(4) + (CityBlockSize + CityStreetWidth) / 2};
+
+// The player rig at the start point as the player manager's default body, the camera's
+// target, driven by the HUD's sprint button and hurt under its blood overlay.
+void BuildHero(engine::Scene&) {
+    engine::GameObject& body = BuildPlayer(kHeroStart, 0);
+    game::player::Player* player = body.GetComponent<game::player::Player>();
+    if (auto* sprint = engine::FindObjectOfType<game::camera_controls::SprintButton>(true)) {
+        player->sprintButton.Reset(sprint);
+    }
+    if (auto* hud = engine::FindObjectOfType<game::interface::UIGame>(true)) {
+        hud->bloodSplash.Reset(engine::FindObjectOfType<game::camera_controls::BloodSplash>(true));
+    }
+    if (auto* cameras = engine::FindObjectOfType<game::camera_controls::CameraManager>(true)) {
+        cameras->CameraTarget.Reset(&body);
+    }
 }
 
 }  // namespace
@@ -83,6 +111,8 @@ void RegisterPlayerParts(SceneParts& parts) {
     parts.Add(game, PartOrder::Player, "levels", BuildLevels);
     // The stats' upgrade table, ready for the player body that reads it.
     parts.Add(game, PartOrder::Player, "upgrade table", [](engine::Scene&) { UpgradeTable(engine::World::Current()); });
+    parts.Add(game, PartOrder::Dressing, "water", [](engine::Scene&) { BuildCityWater(); });
+    parts.Add(game, PartOrder::Dressing, "hero", BuildHero);
 }
 
 }  // namespace content

@@ -60,6 +60,7 @@ void ContactReporter::Collect(const PhysicsWorld& physics, btCollisionDispatcher
                 pair->b = swap ? ca : cb;
                 pair->trigger = trigger;
                 pair->firstPoint = static_cast<uint32_t>(points_.size());
+                pair->order = static_cast<uint32_t>(current_.size());
             }
             // Bullet's normal points from body 1 towards body 0.
             const Vector3 towardsA = bullet::FromBt(pt.m_normalWorldOnB) * (swap ? -1.0f : 1.0f);
@@ -69,8 +70,9 @@ void ContactReporter::Collect(const PhysicsWorld& physics, btCollisionDispatcher
             pair->impulse += towardsA * pt.m_appliedImpulse;
         }
     }
-    // Stable: manifolds of one pair keep Bullet's order.
-    std::stable_sort(current_.begin(), current_.end(), [](const Pair& x, const Pair& y) { return x.key < y.key; });
+    // Manifolds of one pair keep Bullet's order.
+    std::sort(current_.begin(), current_.end(),
+              [](const Pair& x, const Pair& y) { return x.key < y.key || (x.key == y.key && x.order < y.order); });
 }
 
 size_t ContactReporter::GroupEnd(const std::vector<Pair>& pairs, size_t start) {
@@ -80,7 +82,6 @@ size_t ContactReporter::GroupEnd(const std::vector<Pair>& pairs, size_t start) {
 }
 
 void ContactReporter::Deliver() {
-    behaviours_.clear();
     size_t prev = 0, cur = 0;
     const auto group = [](const std::vector<Pair>& v, size_t from, size_t to) {
         return Group{v.data() + from, v.data() + to};
@@ -109,22 +110,19 @@ void ContactReporter::Deliver() {
     // The previous step's points are never read: exits carry none.
     std::swap(previous_, current_);
     current_.clear();
-    behaviours_.clear();
 }
 
 void ContactReporter::Clear() {
     previous_.clear();
     current_.clear();
     points_.clear();
-    behaviours_.clear();
+    targets_.clear();
 }
 
-const std::vector<Ref<Behaviour>>& ContactReporter::BehavioursOf(const GameObject& object) {
-    auto [it, added] = behaviours_.try_emplace(&object);
-    if (added) {
-        for (Behaviour* b : object.GetComponents<Behaviour>()) it->second.emplace_back(b);
+void ContactReporter::AppendBehaviours(const GameObject& object, std::vector<Ref<Behaviour>>& targets) {
+    for (const auto& c : object.Components()) {
+        if (auto* b = dynamic_cast<Behaviour*>(c.get()); b != nullptr && !c->IsDestroying()) targets.emplace_back(b);
     }
-    return it->second;
 }
 
 void ContactReporter::Report(Group group, Phase phase) {
@@ -142,14 +140,22 @@ void ContactReporter::Report(Group group, Phase phase) {
 void ContactReporter::ReportSide(Collider& self, Collider& other, Group group, Phase phase, bool flip) {
     const Pair& pair = *group.first;
     GameObject& owner = self.GetGameObject();
-    std::vector<Ref<Behaviour>> targets = BehavioursOf(owner);
+    std::vector<Ref<Behaviour>>& targets = targets_;
+    targets.clear();
+    AppendBehaviours(owner, targets);
     if (Rigidbody* body = self.AttachedRigidbody(); body != nullptr && &body->GetGameObject() != &owner) {
-        const auto& more = BehavioursOf(body->GetGameObject());
-        targets.insert(targets.end(), more.begin(), more.end());
+        AppendBehaviours(body->GetGameObject(), targets);
     }
     if (targets.empty()) return;
 
-    Collision collision;
+    Collision& collision = collision_;
+    collision.collider = nullptr;
+    collision.rigidbody = nullptr;
+    collision.gameObject = nullptr;
+    collision.transform = nullptr;
+    collision.contacts.clear();
+    collision.impulse = {0, 0, 0};
+    collision.relativeVelocity = {0, 0, 0};
     if (!pair.trigger) {
         collision.collider = &other;
         collision.rigidbody = other.AttachedRigidbody();
@@ -169,8 +175,8 @@ void ContactReporter::ReportSide(Collider& self, Collider& other, Group group, P
         }
     }
     const Ref<Collider> selfRef(self), otherRef(other);
-    for (const Ref<Behaviour>& ref : targets) {
-        Behaviour* target = ref.Get();
+    for (size_t i = 0; i < targets.size(); ++i) {
+        Behaviour* target = targets[i].Get();
         if (target == nullptr || target->IsDestroying() || Gone(selfRef.Get()) || Gone(otherRef.Get())) continue;
         const CallbackScope scope(target);
         try {

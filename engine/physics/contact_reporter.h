@@ -3,7 +3,6 @@
 #include <array>
 #include <compare>
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/ref.h"
@@ -41,6 +40,7 @@ private:
         uint32_t firstPoint = 0;  // into points_, normals pointing from b towards a
         uint32_t pointCount = 0;
         Vector3 impulse{0, 0, 0};  // applied to a
+        uint32_t order = 0;        // of the manifold, so sorting keeps Bullet's order within a pair
     };
     using Group = std::pair<const Pair*, const Pair*>;
 
@@ -48,13 +48,16 @@ private:
     void Report(Group group, Phase phase);
     void ReportSide(Collider& self, Collider& other, Group group, Phase phase, bool flip);
     static size_t GroupEnd(const std::vector<Pair>& pairs, size_t start);
-    // The behaviours of an object, looked up once a step (lookups only: order comes from pairs).
-    const std::vector<Ref<Behaviour>>& BehavioursOf(const GameObject& object);
+    // Appends the behaviours of an object (lookups only: order comes from pairs).
+    static void AppendBehaviours(const GameObject& object, std::vector<Ref<Behaviour>>& targets);
 
     std::vector<Pair> previous_;
     std::vector<Pair> current_;
     std::vector<ContactPoint> points_;
-    std::unordered_map<const GameObject*, std::vector<Ref<Behaviour>>> behaviours_;
+    // Reused by every side's report, so that reporting the same contacts each step allocates
+    // nothing (reports do not nest).
+    std::vector<Ref<Behaviour>> targets_;
+    Collision collision_;
 };
 
 }  // namespace engine

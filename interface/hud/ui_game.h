@@ -3,6 +3,11 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/event.h"
 #include "engine/core/instance.h"
+#include "engine/core/ref.h"
+
+namespace game::camera_controls {
+class BloodSplash;
+}
 
 namespace game::interface {
 
@@ -21,6 +26,11 @@ public:
     void Pause();
     // Resumes play.
     void Resume();
+    // The player's health is below a fifth of its maximum (each physics step): the blood
+    // overlay's injured swing starts or ends with it.
+    void OnInjured(bool value);
+
+    engine::Ref<camera_controls::BloodSplash> bloodSplash;
 
 protected:
     void Awake() override;

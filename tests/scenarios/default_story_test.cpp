@@ -43,6 +43,14 @@ TEST(Scenario, TheDefaultStoryPlaysWhatIsBuiltAndPlaysTheSameEveryTime) {
     for (const char* button : {"Sprint", "Jump", "Crouch", "Aim", "Fire", "ShootRope"})
         EXPECT_GT(s["input"]["heldFrames"][button].get<int>(), 0) << button;
 
+    // The hero walked up the street from its start, sprinted, jumped and swam in the sea at the
+    // city's north edge, where it stopped.
+    EXPECT_GT(s["hero"]["distanceOnFoot"].get<double>(), 80);
+    EXPECT_EQ(s["hero"]["jumps"], 2);
+    EXPECT_GT(s["hero"]["secondsSwimming"].get<double>(), 3);
+    EXPECT_GT(s["hero"]["position"][2].get<double>(), 188);
+    EXPECT_NEAR(s["hero"]["position"][1].get<double>(), -1.6, 0.1);
+
     // The application pause stored the wallet's keys with their values.
     EXPECT_EQ(s["wallet"]["money"], 500);
     EXPECT_EQ(s["wallet"]["pauses"], 1);
