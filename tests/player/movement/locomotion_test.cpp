@@ -189,6 +189,23 @@ TEST(Locomotion, AJumpIsRefusedInCrouchUnderACeilingRightAfterFlightAndOutsideGr
     }
 }
 
+TEST(Locomotion, LowHeadroomCrouchesOnlyUnderACeilingBelowStandingHeight) {
+    struct Case {
+        const char* name;
+        float ceiling;  // underside above the feet; 0 for open sky
+        bool crouches;
+    };
+    for (const Case c :
+         {Case{"open sky", 0, false}, Case{"ceiling at 1.5", 1.5f, true}, Case{"ceiling at 2.5", 2.5f, false}}) {
+        HeroWorld hero;
+        if (c.ceiling > 0) HeroWorld::Box("Ceiling", {0, c.ceiling + 0.05f, 0}, {4, 0.1f, 4}, 10);
+        hero.Seconds(0.2f);
+        // Called by name, the way a clip's event calls it; the body's own colliders are no ceiling.
+        EXPECT_TRUE(hero.controller->CallMethod("PreventStandingInLowHeadroom")) << c.name;
+        EXPECT_EQ(hero.controller->CurAnimState() == AnimState::Crouch, c.crouches) << c.name;
+    }
+}
+
 TEST(Locomotion, GroundAheadKeepsTheBodyFromBeingPulledDown) {
     for (bool stepAhead : {false, true}) {
         // Hovering 0.1 m above the ground, with the first step 0.4 m ahead or open ground.
