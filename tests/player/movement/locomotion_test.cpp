@@ -152,6 +152,27 @@ TEST(Locomotion, AJumpRisesWithoutLandingInItsFirstHalfAndLandsOnce) {
     EXPECT_EQ(hero.controller->CurAnimState(), AnimState::Move);
 }
 
+TEST(Locomotion, ALandingInSuperFlightRaisesNoLandingCallback) {
+    for (bool flying : {false, true}) {
+        HeroWorld hero;
+        int landings = 0;
+        hero.controller->OnFallImpactCallback = [&](engine::Vector3) { ++landings; };
+        hero.Seconds(0.2f);
+        hero.controller->IsSuperFlying = flying;
+        // Lifted off the ground and set down again.
+        hero.controller->rbody->SetPosition({0, 2, 0});
+        hero.Seconds(0.1f);
+        EXPECT_FALSE(hero.controller->AnimOnGround) << flying;
+        hero.controller->rbody->SetPosition({0, 0, 0});
+        hero.controller->rbody->SetVelocity({0, 0, 0});
+        hero.Seconds(0.1f);
+        EXPECT_TRUE(hero.controller->AnimOnGround) << flying;
+        hero.controller->IsSuperFlying = false;
+        hero.Seconds(0.1f);
+        EXPECT_EQ(landings, flying ? 0 : 1) << flying;
+    }
+}
+
 struct JumpCase {
     const char* name;
     void (*setUp)(HeroWorld&);
