@@ -36,6 +36,7 @@ AnimationController::AnimationController(engine::GameObject& owner) : Behaviour(
     SetMethod("OnAnimatorIK", [this] { OnAnimatorIK(); });
     SetMethod("JumpStart", [this] { JumpStart(); });
     SetMethod("DownStart", [this] { DownStart(); });
+    SetMethod("PreventStandingInLowHeadroom", [this] { PreventStandingInLowHeadroom(); });
 }
 
 void AnimationController::Awake() {

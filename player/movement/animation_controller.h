@@ -143,6 +143,8 @@ public:
     int32_t GetStrafeHash() const { return hashStrafe; }
     float AirSpeed() const { return airSpeed; }
     void SetAirSpeed(float value) { airSpeed = value; }
+    // The ground speed and playback speed multipliers, as a pair.
+    engine::Vector2 SpeedMults() const { return {moveSpeedMultiplier, animSpeedMultiplier}; }
     void SetSpeedMults(float move, float anim) {
         moveSpeedMultiplier = move;
         animSpeedMultiplier = anim;

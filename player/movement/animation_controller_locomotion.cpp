@@ -7,6 +7,7 @@
 #include "engine/core/game_object.h"
 #include "engine/math/mathf.h"
 #include "engine/physics/capsule_collider.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/time/time.h"
@@ -248,10 +249,16 @@ void AnimationController::PreventStandingInLowHeadroom() {
     const engine::Rigidbody* body = rbody.Get();
     if (c == nullptr || body == nullptr) return;
     const float h = c->Radius() * 0.5f;
-    const engine::Vector3 up = GetTransform().Up();
-    engine::RaycastHit hit;
-    if (engine::Physics::SphereCast(body->Position() + up * h, h, up, hit, originalHeight - h)) {
-        animState = AnimState::Crouch;
+    const engine::Vector3 up{0, 1, 0};
+    // The sphere starts inside the body's own capsule and passes its sensors: only what is
+    // not the body counts as a ceiling.
+    const engine::Transform& self = GetTransform();
+    for (const engine::RaycastHit& hit :
+         engine::Physics::SphereCastAll(body->Position() + up * h, h, up, originalHeight - h)) {
+        if (hit.collider != nullptr && !hit.collider->GetTransform().IsChildOf(self)) {
+            animState = AnimState::Crouch;
+            return;
+        }
     }
 }
 

@@ -152,6 +152,27 @@ TEST(Locomotion, AJumpRisesWithoutLandingInItsFirstHalfAndLandsOnce) {
     EXPECT_EQ(hero.controller->CurAnimState(), AnimState::Move);
 }
 
+TEST(Locomotion, ALandingInSuperFlightRaisesNoLandingCallback) {
+    for (bool flying : {false, true}) {
+        HeroWorld hero;
+        int landings = 0;
+        hero.controller->OnFallImpactCallback = [&](engine::Vector3) { ++landings; };
+        hero.Seconds(0.2f);
+        hero.controller->IsSuperFlying = flying;
+        // Lifted off the ground and set down again.
+        hero.controller->rbody->SetPosition({0, 2, 0});
+        hero.Seconds(0.1f);
+        EXPECT_FALSE(hero.controller->AnimOnGround) << flying;
+        hero.controller->rbody->SetPosition({0, 0, 0});
+        hero.controller->rbody->SetVelocity({0, 0, 0});
+        hero.Seconds(0.1f);
+        EXPECT_TRUE(hero.controller->AnimOnGround) << flying;
+        hero.controller->IsSuperFlying = false;
+        hero.Seconds(0.1f);
+        EXPECT_EQ(landings, flying ? 0 : 1) << flying;
+    }
+}
+
 struct JumpCase {
     const char* name;
     void (*setUp)(HeroWorld&);
@@ -186,6 +207,23 @@ TEST(Locomotion, AJumpIsRefusedInCrouchUnderACeilingRightAfterFlightAndOutsideGr
         hero.Seconds(0.1f);
         EXPECT_EQ(hero.controller->CurAnimState() == AnimState::Jump, c.jumps) << c.name;
         EXPECT_EQ(hero.Position().y > 0.2f, c.jumps) << c.name;
+    }
+}
+
+TEST(Locomotion, LowHeadroomCrouchesOnlyUnderACeilingBelowStandingHeight) {
+    struct Case {
+        const char* name;
+        float ceiling;  // underside above the feet; 0 for open sky
+        bool crouches;
+    };
+    for (const Case c :
+         {Case{"open sky", 0, false}, Case{"ceiling at 1.5", 1.5f, true}, Case{"ceiling at 2.5", 2.5f, false}}) {
+        HeroWorld hero;
+        if (c.ceiling > 0) HeroWorld::Box("Ceiling", {0, c.ceiling + 0.05f, 0}, {4, 0.1f, 4}, 10);
+        hero.Seconds(0.2f);
+        // Called by name, the way a clip's event calls it; the body's own colliders are no ceiling.
+        EXPECT_TRUE(hero.controller->CallMethod("PreventStandingInLowHeadroom")) << c.name;
+        EXPECT_EQ(hero.controller->CurAnimState() == AnimState::Crouch, c.crouches) << c.name;
     }
 }
 
