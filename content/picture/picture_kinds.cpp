@@ -4,13 +4,16 @@
 #include <string_view>
 
 #include "city/npc/base_status_npc.h"
+#include "content/scenes/core_scenes.h"
 #include "core/audio/ambient_sound_point.h"
+#include "core/utilities/tags.h"
 #include "core/world/object_respawner.h"
 #include "core/world/pseudo_dynamic_object.h"
 #include "core/world/sector_manager.h"
 #include "engine/core/game_object.h"
 #include "engine/core/layers.h"
 #include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 #include "items_shop/pickups/pick_up.h"
 #include "vehicles/body/drivable_vehicle.h"
 
@@ -71,7 +74,7 @@ void RegisterPictureKinds(PictureKinds& kinds) {
     kinds.Add({"ground",
                {0.22f, 0.23f, 0.25f, 1},
                false,
-               K::ObjectsWhere([](const engine::GameObject& g) { return g.Name() == "Ground"; }, 1)});
+               K::ObjectsWhere([](const engine::GameObject& g) { return g.Name() == kCityGround; }, 1)});
     kinds.Add(
         {"water",
          {0.15f, 0.3f, 0.6f, 1},
@@ -112,10 +115,10 @@ void RegisterPictureKinds(PictureKinds& kinds) {
     kinds.Add({"hero",
                {0.2f, 1.0f, 0.3f, 1},
                false,
-               K::ObjectsWhere([](const engine::GameObject& g) { return g.CompareTag("Player"); }, 4)});
+               K::ObjectsWhere([](const engine::GameObject& g) { return g.CompareTag(game::core::Tags::Player); }, 4)});
     // The engine marks cameras itself, as red dots.
     kinds.Add({"camera", {1, 0.1f, 0.1f, 1}, false, [](std::vector<engine::Bounds>& out) {
-                   if (engine::GameObject* main = engine::GameObject::FindWithTag("MainCamera"))
+                   if (engine::GameObject* main = engine::GameObject::FindWithTag(engine::Camera::MainCameraTag))
                        out.push_back({main->GetTransform().Position(), {0, 0, 0}});
                }});
 }

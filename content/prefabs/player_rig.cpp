@@ -12,6 +12,7 @@
 #include "combat/skills/player_skill_controller.h"
 #include "combat/weapons/weapon_controller.h"
 #include "content/scenes/core_scenes.h"
+#include "core/utilities/tags.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_controller.h"
 #include "engine/audio/audio_source.h"
@@ -160,7 +161,7 @@ engine::GameObject& BuildWakeUp() {
 
 engine::GameObject& BuildRig() {
     engine::GameObject& body = engine::GameObject::Create(kRig);
-    body.SetTag("Player");
+    body.SetTag(game::core::Tags::Player);
     body.SetLayer(Layer("Character"));
     engine::Transform& t = body.GetTransform();
 

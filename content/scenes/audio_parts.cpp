@@ -66,8 +66,8 @@ void BuildSoundTables(engine::Scene&) {
         engine::GameObject::Create("PointSoundManager")
             .AddComponentWith<game::core::PointSoundManager>([&](game::core::PointSoundManager& p) {
                 p.AudioClips = std::move(configs);
-                p.pointSound = {"PointSound"};
-                p.SamplePointSound3D = {"PointSound3D"};
+                p.pointSound = {kPointSoundTemplate};
+                p.SamplePointSound3D = {kPointSound3DTemplate};
             });
     }
 }
@@ -108,7 +108,7 @@ void BuildRadio(engine::Scene&) {
 // Ambient zones at street crossings; their looping sources come from the pools.
 void BuildAmbientZones(engine::Scene&) {
     engine::World& world = engine::World::Current();
-    engine::GameObject* city = engine::GameObject::Find("City");
+    engine::GameObject* city = engine::GameObject::Find(kCity);
     if (city == nullptr) return;
     engine::GameObject& sources = engine::GameObject::Create("AmbientSources");
     for (const engine::Json& entry : CityAudio(world).value("ambientZones", engine::Json::array())) {
@@ -129,7 +129,7 @@ void BuildAmbientZones(engine::Scene&) {
             z.SwitchingDistance = entry.value("radius", 10.0f);
             if (const engine::Json size = entry.value("size", engine::Json()); size.is_array() && size.size() == 3)
                 z.BoxRect = {size[0].get<float>(), size[1].get<float>(), size[2].get<float>()};
-            z.AmbiantPointPrefab = {"AmbientPoint"};
+            z.AmbiantPointPrefab = {kAmbientPointTemplate};
             z.pointsParent = &sources.GetTransform();
             for (const engine::Json& sound : entry.value("sounds", engine::Json::array())) {
                 game::core::AmbientPoint point;
@@ -147,7 +147,7 @@ void BuildAmbientZones(engine::Scene&) {
 void BuildUnderwater(engine::Scene&) {
     engine::GameObject& effect = engine::GameObject::Create("UnderwaterEffect");
     effect.AddComponentWith<game::core::UnderwaterEffect>([](game::core::UnderwaterEffect& u) {
-        if (engine::GameObject* main = engine::GameObject::Find("Main Camera"))
+        if (engine::GameObject* main = engine::GameObject::Find(kMainCamera))
             u.gameCamera = main->GetComponent<engine::Camera>();
     });
 }

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "content/scenes/core_scenes.h"
 #include "engine/core/game_object.h"
 #include "engine/core/layers.h"
+#include "engine/core/transform.h"
 #include "engine/physics/box_collider.h"
 
 namespace content {
@@ -25,11 +27,11 @@ engine::GameObject& Part(const char* name, engine::GameObject* city, const char*
 }  // namespace
 
 engine::GameObject& BuildCityWater() {
-    engine::GameObject* city = engine::GameObject::Find("City");
+    engine::GameObject* city = engine::GameObject::Find(kCity);
     float halfCity = kHalfCity;
     float length = 2 * kHalfCity;
-    if (engine::GameObject* ground = engine::GameObject::Find("City/Ground")) {
-        if (auto* box = ground->GetComponent<engine::BoxCollider>()) {
+    if (engine::Transform* ground = city != nullptr ? city->GetTransform().Find(kCityGround) : nullptr) {
+        if (auto* box = ground->GetGameObject().GetComponent<engine::BoxCollider>()) {
             halfCity = box->Size().z / 2;
             length = box->Size().x;
         }

@@ -29,8 +29,8 @@ namespace cc = game::camera_controls;
 // The main camera draws the near city; the far-city camera under it. The camera manager and
 // the input manager ("CameraInput") sit on the camera root "GameCamera".
 void BuildCamera(engine::Scene&) {
-    engine::GameObject& main = engine::GameObject::Create("Main Camera");
-    main.SetTag("MainCamera");
+    engine::GameObject& main = engine::GameObject::Create(kMainCamera);
+    main.SetTag(engine::Camera::MainCameraTag);
     main.GetTransform().SetPosition({0, 2, -5});
     engine::Camera& mainCamera = main.AddComponent<engine::Camera>();
     main.AddComponent<engine::AudioListener>();
@@ -75,7 +75,7 @@ engine::GameObject& HoldButton(engine::GameObject& parent, const char* name, eng
 // The on-foot controls on the ground: the movement stick on the left, the look pad over the
 // right half, the fire control (aim pad) and the sprint, jump and rope buttons at the right.
 void BuildOnFootControls(engine::Scene&) {
-    engine::GameObject* ground = engine::GameObject::Find("OnGroundControls");
+    engine::GameObject* ground = engine::GameObject::Find(kOnGroundControls);
     if (ground == nullptr) {
         engine::Log::Error("controls: the HUD has no OnGroundControls");
         return;
@@ -121,7 +121,7 @@ void BuildOnFootControls(engine::Scene&) {
 
 // The red overlay over the whole HUD, clear until the player is hurt.
 void BuildBloodSplash(engine::Scene&) {
-    engine::GameObject* game = engine::GameObject::Find("Game");
+    engine::GameObject* game = engine::GameObject::Find(kHudGame);
     if (game == nullptr) return;
     engine::Image& overlay = engine::UiFactory::CreateImage("BloodSplash", *game);
     engine::RectTransform& rect = engine::RectTransform::Of(overlay.GetGameObject());

@@ -19,6 +19,25 @@ namespace content {
 // switcher loads through it.
 inline constexpr const char* kLoadingCanvas = "LoadingCanvas";
 
+// Objects one part builds and others find by name.
+// The city's root: the streets' parts place everything of the city under it.
+inline constexpr const char* kCity = "City";
+// The city's ground, under kCity: its size is the city's.
+inline constexpr const char* kCityGround = "Ground";
+// The camera the player sees through.
+inline constexpr const char* kMainCamera = "Main Camera";
+// The HUD's in-game panel and its on-foot controls, where the controls' parts put theirs.
+inline constexpr const char* kHudGame = "Game";
+inline constexpr const char* kOnGroundControls = "OnGroundControls";
+
+// Templates of the pools, registered with the pools' part and named by the parts that use them.
+inline constexpr const char* kExplosionTemplate = "Explosion";
+inline constexpr const char* kExplosionFxTemplate = "ExplosionFx";
+inline constexpr const char* kMoneyPickupTemplate = "MoneyPickup";
+inline constexpr const char* kPointSoundTemplate = "PointSound";
+inline constexpr const char* kPointSound3DTemplate = "PointSound3D";
+inline constexpr const char* kAmbientPointTemplate = "AmbientPoint";
+
 class SceneParts;
 
 // Each subsystem adds the parts it places in the scenes, from its own file.

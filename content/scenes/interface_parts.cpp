@@ -42,9 +42,9 @@ void BuildHud(engine::Scene&) {
     auto& hud = ui.AddComponent<game::interface::UIGame>();
     engine::Canvas& canvas = engine::UiFactory::CreateCanvas("Canvas");
     canvas.GetTransform().SetParent(&ui.GetTransform(), false);
-    engine::GameObject& game = FullRect("Game", canvas.GetGameObject());
+    engine::GameObject& game = FullRect(kHudGame, canvas.GetGameObject());
     engine::GameObject& controls = FullRect("Controls", game);
-    FullRect("OnGroundControls", FullRect("Character", controls));
+    FullRect(kOnGroundControls, FullRect("Character", controls));
 
     // The message log at the top left.
     engine::GameObject& log = engine::UiFactory::CreateRect("Log", game, {-660, 380}, {600, 200}).GetGameObject();

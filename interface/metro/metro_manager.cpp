@@ -5,9 +5,7 @@
 namespace game::interface {
 
 MetroManager& MetroManager::Instance() {
-    MetroManager* metro = engine::Instance<MetroManager>::Get();
-    if (metro == nullptr) throw engine::InstanceMissing("Metro Manager not find");
-    return *metro;
+    return engine::Instance<MetroManager>::Require("Metro Manager not find");
 }
 
 bool MetroManager::InstanceExists() {

@@ -204,6 +204,8 @@ private:
     // The layer number of "SmallDynamic", looked up at the first frame.
     int smallDynamicLayerNumber = -1;
     engine::Subscription jumpSubscription;
+    // The one landing handler the body has joined (UpdateOnFallImpact replaces it).
+    engine::Subscription fallImpactSubscription;
 };
 
 }  // namespace game::player

@@ -92,9 +92,10 @@ void Player::UpdateOnFallImpact() {
     AnimationController* controller = animController.Get();
     if (controller == nullptr) return;
     if (controller->useSuperheroLandings) {
-        controller->OnFallImpactCallback = [this](engine::Vector3 v) { OnFallImpactSuperhero(v); };
+        fallImpactSubscription =
+            controller->OnFallImpactCallback.Join([this](engine::Vector3 v) { OnFallImpactSuperhero(v); });
     } else {
-        controller->OnFallImpactCallback = [this](engine::Vector3 v) { OnFallImpact(v); };
+        fallImpactSubscription = controller->OnFallImpactCallback.Join([this](engine::Vector3 v) { OnFallImpact(v); });
     }
 }
 

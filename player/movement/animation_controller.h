@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 
 #include "engine/core/behaviour.h"
 #include "engine/core/event.h"
@@ -269,8 +268,9 @@ public:
     // ---- Events ----
     // A jump took off.
     engine::Event<> JumpEvent;
-    // The landing, with the body-local velocity sampled before it.
-    std::function<void(engine::Vector3)> OnFallImpactCallback;
+    // The landing, with the body-local velocity sampled before it; the body joins its normal or
+    // its superhero landing.
+    engine::Event<engine::Vector3> OnFallImpactCallback;
     engine::Event<> StartSuperFlyEvent;
     engine::Event<> StopSuperFlyEvent;
 

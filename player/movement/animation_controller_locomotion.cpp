@@ -143,8 +143,8 @@ void AnimationController::AnimOnGroundCheck() {
     }
     if (gravity != body.UseGravity()) body.SetUseGravity(gravity);
     if (!AnimOnGround) lastAirTime = engine::Time::ScaledTime();
-    if (AnimOnGround && !wasOnGround && !IsSuperFlying && OnFallImpactCallback) {
-        OnFallImpactCallback(prevFallVelocity);
+    if (AnimOnGround && !wasOnGround && !IsSuperFlying && !OnFallImpactCallback.Empty()) {
+        OnFallImpactCallback.Invoke(prevFallVelocity);
         velocity.x = 0;
         velocity.z = 0;
     }

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "core/scenes/game_manager.h"
 #include "engine/core/game_object.h"
 #include "engine/core/layers.h"
 #include "engine/core/log.h"
@@ -18,7 +17,7 @@ void WaterSensor::Awake() {
 }
 
 void WaterSensor::OnEnable() {
-    if (DebugLog && core::GameManager::ShowDebugs()) engine::Log::Info("Сенсор воды проснулся.");
+    if (DebugLog && engine::Log::ShowDebugs()) engine::Log::Info("Сенсор воды проснулся.");
 }
 
 void WaterSensor::Init() {
@@ -51,7 +50,7 @@ void WaterSensor::OnTriggerExit(engine::Collider& other) {
     if (other.GetGameObject().Layer() != waterLayerNumber) return;
     if (lastEnteredTrigger.Get() == &other) lastEnteredTrigger.Reset();
     waterTriggersCount = std::max(waterTriggersCount - 1, 0);
-    if (DebugLog && core::GameManager::ShowDebugs()) {
+    if (DebugLog && engine::Log::ShowDebugs()) {
         engine::Log::Info("Вышел из триггера: " + std::to_string(waterTriggersCount));
     }
 }

@@ -65,6 +65,20 @@ TEST(PlayerFalls, LandingsHurtByTheSquareOfTheSpeedAboveTen) {
     }
 }
 
+TEST(PlayerFalls, TheBodyHearsItsControllersLandingsThroughOneHandlerItReplaces) {
+    HeroWorld hero;
+    engine::Event<engine::Vector3>& landings = hero.controller->OnFallImpactCallback;
+    EXPECT_EQ(landings.Count(), 1);
+    hero.controller->useSuperheroLandings = true;
+    hero.body->UpdateOnFallImpact();
+    hero.controller->useSuperheroLandings = false;
+    hero.body->UpdateOnFallImpact();
+    EXPECT_EQ(landings.Count(), 1);
+    const float health = hero.body->Health.Current;
+    landings.Invoke({0, -14, 0});  // the normal landing handler is the one joined
+    EXPECT_NEAR(health - hero.body->Health.Current, 16.0f * 80 / 75, 1e-3);
+}
+
 TEST(PlayerFalls, AKnockDownLiesAsARagdollAndStandsUpWhereItFell) {
     engine::Ref<RecordingCameraMode> mode;
     engine::Ref<camera_controls::CameraManager> cameras;

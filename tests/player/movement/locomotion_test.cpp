@@ -126,10 +126,10 @@ TEST(Locomotion, AJumpRisesWithoutLandingInItsFirstHalfAndLandsOnce) {
     HeroWorld hero;
     int landings = 0;
     engine::Vector3 reported{0};
-    hero.controller->OnFallImpactCallback = [&](engine::Vector3 v) {
+    const engine::Subscription landing = hero.controller->OnFallImpactCallback.Join([&](engine::Vector3 v) {
         ++landings;
         reported = v;
-    };
+    });
     auto& recorder = engine::GameObject::Create("Recorder").AddComponent<StepRecorder>();
     recorder.body = hero.body;
     hero.Seconds(0.5f);
