@@ -13,6 +13,7 @@
 #include "city/npc/driver_status.h"
 #include "city/npc/ragdoll_drowning.h"
 #include "city/npc/ragdoll_status.h"
+#include "city/npc/ragdoll_wake_uper.h"
 #include "combat/weapons/weapon_controller.h"
 #include "engine/animation/animator.h"
 #include "engine/math/mathf.h"
@@ -109,6 +110,21 @@ TEST(PlayerFalls, AKnockDownLiesAsARagdollAndStandsUpWhereItFell) {
     hero.Stick(0, 1);
     hero.Seconds(1);
     EXPECT_GT(hero.Position().z, lying.z + 2);  // and runs on
+}
+
+TEST(PlayerFalls, AFallThatKillsLeavesTheHeroLyingDead) {
+    HeroWorld hero;
+    hero.Seconds(1);
+    hero.body->Health.RegenPerSecond = 0;
+    hero.body->Health.Set(10);
+    hero.body->OnFallImpact({0, -14, 0});  // 17.07 of damage
+    ASSERT_TRUE(hero.body->Dead);
+    engine::GameObject* ragdoll = hero.body->GetCurrentRagdoll();
+    ASSERT_NE(ragdoll, nullptr);
+    EXPECT_EQ(ragdoll->GetComponentInChildren<city::RagdollWakeUper>(true), nullptr);  // nothing to stand it up
+    hero.Seconds(5);
+    EXPECT_FALSE(hero.body->GetGameObject().ActiveSelf());
+    EXPECT_EQ(hero.body->GetCurrentRagdoll(), ragdoll);
 }
 
 // ---- Bullets in vehicles ----
