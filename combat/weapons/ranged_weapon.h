@@ -15,6 +15,8 @@ public:
     virtual int AmmoInCartridgeCount() const { return ammoInCartridgeCount; }
     virtual void SetAmmoInCartridgeCount(int value) { ammoInCartridgeCount = value; }
     bool IsCartridgeEmpty() const { return AmmoInCartridgeCount() <= 0; }
+    // All the ammunition the gun has: the cartridge and the reserve.
+    virtual int AmmoCount() const { return AmmoOutOfCartridgeCount + ammoInCartridgeCount; }
     // Cooldown, reload, ammunition: whether the gun can shoot now (an empty cartridge starts
     // its reload).
     virtual RangedAttackState GetRangedAttackState();

@@ -25,6 +25,7 @@
 #include "engine/physics/ragdoll_builder.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphere_collider.h"
+#include "player/body/character_source.h"
 #include "player/body/player.h"
 #include "player/body/player_die_manager.h"
 #include "player/body/player_initializer.h"
@@ -163,6 +164,7 @@ engine::GameObject& BuildRig() {
     engine::GameObject& body = engine::GameObject::Create(kRig);
     body.SetTag(game::core::Tags::Player);
     body.SetLayer(Layer("Character"));
+    body.AddComponent<game::player::CharacterSource>();
     engine::Transform& t = body.GetTransform();
 
     auto& rigidbody = body.AddComponent<engine::Rigidbody>();

@@ -430,7 +430,7 @@ bool Human::CheckWeaponAmmoExist() const {
     const combat::WeaponController* weapons = weaponController.Get();
     const auto* ranged =
         dynamic_cast<const combat::RangedWeapon*>(weapons != nullptr ? weapons->CurrentWeapon() : nullptr);
-    return ranged == nullptr || ranged->AmmoInCartridgeCount() > 0;
+    return ranged == nullptr || ranged->AmmoCount() > 0;
 }
 
 void Human::Aim(bool status) {

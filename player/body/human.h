@@ -107,6 +107,7 @@ public:
     // ---- Weapons ----
     combat::WeaponArchetype GetWeaponType() const;
     combat::RangedWeaponType GetRangedWeaponType() const;
+    // True for a weapon without ammunition, else whether the gun has any left, cartridge or reserve.
     bool CheckWeaponAmmoExist() const;
     // The weapon controller aims when true, holds when false.
     void Aim(bool status);

@@ -107,7 +107,8 @@ void Player::OnFallImpact(engine::Vector3 velocity) {
         const float excess = speed - FallVelocityTreshhold;
         OnHit(DamageType::Collision, nullptr, excess * excess * mass / 75, GetTransform().Position(),
               GetTransform().Up(), 0);
-        if (!RDCollInvul()) ReplaceOnRagdoll(true);
+        // A fall that killed has already laid the body down for good; it must not get up again.
+        if (!Dead && !RDCollInvul()) ReplaceOnRagdoll(true);
     }
     if (engine::Time::TimeSinceLevelLoad() > 5) PlayFallEffect(speed);
 }

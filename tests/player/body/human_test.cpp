@@ -161,5 +161,32 @@ TEST(HumanAttack, TheRecordFollowsTheWeaponInHand) {
     EXPECT_EQ(hero.body->UpdateAttackState(true).RangedAttackState, combat::RangedAttackState::Shoot);
 }
 
+TEST(HumanAttack, AGunHasAmmunitionWhileItsCartridgeOrItsReserveHoldsSome) {
+    struct Case {
+        const char* name;
+        bool gun;
+        int cartridge, reserve;
+        bool exists;
+    };
+    const Case cases[] = {
+        {"bare hands", false, 0, 0, true},
+        {"a loaded gun", true, 5, 0, true},
+        {"an empty cartridge with a reserve", true, 0, 10, true},
+        {"nothing left", true, 0, 0, false},
+    };
+    for (const Case& c : cases) {
+        HeroWorld hero;
+        if (c.gun) {
+            combat::WeaponController& weapons = *hero.body->WeaponController();
+            TestGun& gun = engine::GameObject::Create("Pistol").AddComponent<TestGun>();
+            weapons.WeaponSet.Slots[2].WeaponInstance = &gun;
+            weapons.ChooseSlot(2);
+            gun.ammoInCartridgeCount = c.cartridge;
+            gun.AmmoOutOfCartridgeCount = c.reserve;
+        }
+        EXPECT_EQ(hero.body->CheckWeaponAmmoExist(), c.exists) << c.name;
+    }
+}
+
 }  // namespace
 }  // namespace game::player::testing

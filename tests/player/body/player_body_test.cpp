@@ -13,12 +13,17 @@
 #include "city/npc/driver_status.h"
 #include "city/npc/ragdoll_drowning.h"
 #include "city/npc/ragdoll_status.h"
+#include "city/npc/ragdoll_wake_uper.h"
 #include "combat/weapons/weapon_controller.h"
+#include "core/pools/i_initable.h"
+#include "core/world/explosion.h"
 #include "engine/animation/animator.h"
 #include "engine/math/mathf.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/physics/sphere_collider.h"
 #include "engine/render/camera.h"
 #include "engine/time/time.h"
+#include "interface/hud/danger_indicator.h"
 #include "interface/hud/ui_game.h"
 #include "interface/metro/metro_manager.h"
 #include "items_shop/boosters/refill_stamina_manager.h"
@@ -125,6 +130,74 @@ TEST(PlayerFalls, AKnockDownLiesAsARagdollAndStandsUpWhereItFell) {
     EXPECT_GT(hero.Position().z, lying.z + 2);  // and runs on
 }
 
+TEST(PlayerFalls, AFallThatKillsLeavesTheHeroLyingDead) {
+    HeroWorld hero;
+    hero.Seconds(1);
+    hero.body->Health.RegenPerSecond = 0;
+    hero.body->Health.Set(10);
+    hero.body->OnFallImpact({0, -14, 0});  // 17.07 of damage
+    ASSERT_TRUE(hero.body->Dead);
+    engine::GameObject* ragdoll = hero.body->GetCurrentRagdoll();
+    ASSERT_NE(ragdoll, nullptr);
+    EXPECT_EQ(ragdoll->GetComponentInChildren<city::RagdollWakeUper>(true), nullptr);  // nothing to stand it up
+    hero.Seconds(5);
+    EXPECT_FALSE(hero.body->GetGameObject().ActiveSelf());
+    EXPECT_EQ(hero.body->GetCurrentRagdoll(), ragdoll);
+}
+
+// Notes where each landing blast is taken from the pool.
+class BlastSpot : public engine::Behaviour, public core::IInitable {
+public:
+    using Behaviour::Behaviour;
+    void Init() override { log->push_back(GetTransform().Position()); }
+    void DeInit() override {}
+    std::vector<engine::Vector3>* log = nullptr;
+};
+
+TEST(PlayerFalls, ASuperheroLandingHurtsNothingButWhatStandsAroundIt) {
+    HeroWorld hero({3, 0, 4});
+    std::vector<engine::Vector3> blasts;
+    hero.world.prefabs.Register("LandingBlast", [&blasts]() -> engine::GameObject& {
+        engine::GameObject& g = engine::GameObject::Create("LandingBlast");
+        g.AddComponentWith<core::Explosion>([](core::Explosion& e) { e.needEmit = false; });
+        g.AddComponent<BlastSpot>().log = &blasts;
+        return g;
+    });
+    hero.controller->useSuperheroLandings = true;
+    hero.body->UpdateOnFallImpact();
+    hero.body->LandingExplosionPrefab = engine::Prefab{"LandingBlast"};
+    hero.body->UseSuperLandingExplosion = true;
+    engine::GameObject& crate = engine::GameObject::Create("Crate");
+    crate.GetTransform().SetPosition({5, 0.5f, 4});
+    crate.AddComponent<engine::SphereCollider>().SetRadius(0.5f);
+    HitEntity& bystander = crate.AddComponent<HitEntity>();
+    bystander.Health.Setup(1000, 1000);
+    hero.Seconds(0.5f);
+    const float health = hero.body->Health.Current;
+
+    hero.controller->OnFallImpactCallback({0, -30, 0});  // in the first 2 s of the scene: nothing
+    EXPECT_EQ(bystander.Health.Current, 1000);
+
+    hero.Seconds(2);
+    hero.controller->OnFallImpactCallback({0, -4, 0});  // below the trigger speed of 5
+    EXPECT_EQ(bystander.Health.Current, 1000);
+    hero.controller->OnFallImpactCallback({20, -30, 0});  // only the vertical speed counts
+    EXPECT_FLOAT_EQ(hero.body->Health.Current, health);
+    EXPECT_EQ(hero.body->GetCurrentRagdoll(), nullptr);
+    EXPECT_LT(bystander.Health.Current, 1000);
+    EXPECT_EQ(bystander.LastDamageType, DamageType::Explosion);
+    EXPECT_EQ(bystander.LastHitOwner.Get(), hero.body);
+    ASSERT_EQ(blasts.size(), 1u);
+    EXPECT_NEAR(blasts[0].x, 3, 1e-3);  // under the body, just above the ground
+    EXPECT_NEAR(blasts[0].y, hero.sensor->CurrGroundSurfaceHeight() + 0.03f, 1e-3);
+    EXPECT_NEAR(blasts[0].z, 4, 1e-3);
+
+    hero.body->UseSuperLandingExplosion = false;  // the ability switched off: a landing, no blast
+    hero.controller->OnFallImpactCallback({0, -30, 0});
+    EXPECT_EQ(blasts.size(), 1u);
+    EXPECT_FLOAT_EQ(hero.body->Health.Current, health);
+}
+
 // ---- Bullets in vehicles ----
 
 class TestVehicle : public vehicles::DrivableVehicle {
@@ -187,6 +260,85 @@ TEST(PlayerHits, EnemiesAimAtTheDriverHitBoxWhileDriving) {
     interactions.inVehicle = true;
     interactions.LastDrivableVehicle = &vehicle;
     EXPECT_EQ(hero.manager->PlayerAsTarget(), &driver);
+}
+
+TEST(PlayerHits, FlyingAboveTheCeilingCostsInstantDamageArmourFirst) {
+    HeroWorld hero({0, 150, 0});
+    auto& danger = engine::GameObject::Create("Danger").AddComponent<interface::DangerIndicator>();
+    hero.body->Health.RegenPerSecond = 0;
+    hero.body->Armor().Setup(50, 50);
+    const float health = hero.body->Health.Current;
+    hero.Seconds(0.5f);  // on foot up there: no cost
+    EXPECT_FLOAT_EQ(hero.body->Armor().Current, 50);
+    EXPECT_FALSE(danger.IsActive());
+
+    hero.body->defMoveState = Player::MoveState::Fly;
+    hero.Seconds(1);  // 50 physics steps, still far above MaxHigh
+    ASSERT_GT(hero.Position().y, hero.controller->MaxHigh);
+    EXPECT_NEAR(50 - hero.body->Armor().Current, hero.controller->OverHighDamagePerTic, 0.01f);
+    EXPECT_FLOAT_EQ(hero.body->Health.Current, health);
+    EXPECT_EQ(hero.body->LastDamageType, DamageType::Instant);
+    EXPECT_TRUE(danger.IsActive());
+
+    hero.body->ResetMoveState();
+    hero.Seconds(0.1f);
+    EXPECT_FALSE(danger.IsActive());
+}
+
+// ---- Items ----
+
+TEST(PlayerItems, HealthGoesToTheBodyAndToWhatStandsInForIt) {
+    HeroWorld hero;
+    hero.Seconds(0.5f);
+    Player& body = *hero.body;
+    body.Health.RegenPerSecond = 0;
+    const float max = body.Health.Max;
+
+    body.UseFirstAidKit();  // full: nothing
+    EXPECT_FLOAT_EQ(body.Health.Current, max);
+    body.Health.Set(max - 30);
+    body.AddHealth(50);  // capped at the maximum
+    EXPECT_FLOAT_EQ(body.Health.Current, max);
+    body.Health.Set(10);
+    body.UseFirstAidKit();
+    EXPECT_FLOAT_EQ(body.Health.Current, std::min(max, 10 + body.stats.GetPlayerStat(StatsList::Health)));
+    body.Armor().Set(0);
+    body.WearArmor();
+    EXPECT_FLOAT_EQ(body.Armor().Current, std::min(body.Armor().Max, body.stats.GetPlayerStat(StatsList::Armor)));
+    body.stats.stamina.Set(0);
+    body.UseEnergyDrink();
+    EXPECT_FLOAT_EQ(body.stats.stamina.Current,
+                    std::min(body.stats.stamina.Max, body.stats.GetPlayerStat(StatsList::Stamina)));
+
+    // Knocked down: the ragdoll's status, whose health the body takes back when it stands up.
+    body.Health.Set(40);
+    body.OnFallImpact({0, -11, 0});
+    ASSERT_NE(body.GetCurrentRagdoll(), nullptr);
+    auto* lying = body.GetCurrentRagdoll()->GetComponentInChildren<city::RagdollStatus>(true);
+    ASSERT_NE(lying, nullptr);
+    const float before = lying->Health.Current;
+    body.AddHealth(20);
+    EXPECT_FLOAT_EQ(lying->Health.Current, before + 20);
+    hero.Seconds(4);
+    ASSERT_EQ(body.GetCurrentRagdoll(), nullptr);
+
+    // Driving: the driver hit box too; the repair kit fills the vehicle.
+    engine::GameObject& car = engine::GameObject::Create("Car");
+    auto& vehicle = car.AddComponent<TestVehicle>();
+    auto& driver = engine::GameObject::Create("Driver").AddComponent<city::DriverStatus>();
+    driver.Health.Setup(30, 100);
+    vehicle.CurrentDriver = &driver;
+    engine::GameObject& part = engine::GameObject::Create("Status");
+    part.GetTransform().SetParent(&car.GetTransform());
+    auto& status = part.AddComponent<vehicles::VehicleStatus>();
+    status.Health.Setup(100, 1000);
+    auto& interactions = *PlayerInteractionsManager::Instance();
+    interactions.inVehicle = true;
+    interactions.LastDrivableVehicle = &vehicle;
+    body.AddHealth(20);
+    EXPECT_FLOAT_EQ(driver.Health.Current, 50);
+    body.UseRepairKit();
+    EXPECT_FLOAT_EQ(status.Health.Current, 1000);
 }
 
 // ---- Water ----

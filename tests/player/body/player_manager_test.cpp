@@ -3,6 +3,7 @@
 #include "combat/heroes/player_character_loader.h"
 #include "combat/weapons/weapon_controller.h"
 #include "engine/animation/animator.h"
+#include "player/body/character_source.h"
 #include "player/world/entity_manager.h"
 #include "tests/player/hero_world.h"
 
@@ -18,6 +19,7 @@ TEST(PlayerManager, SetsTheLoadedHeroUpAtCreation) {
     EXPECT_EQ(manager.WeaponController.Get(), hero.body->WeaponController());
     EXPECT_TRUE(manager.IsOriginalPlayer());
     EXPECT_TRUE(manager.PlayerIsDefault());
+    EXPECT_NE(hero.body->GetGameObject().GetComponent<CharacterSource>(), nullptr);  // triggers know the hero
     // The hero model went into the rig's model root and the body knows it.
     engine::GameObject* model = hero.body->rootModel.Get();
     ASSERT_NE(model, nullptr);
