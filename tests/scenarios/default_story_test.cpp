@@ -51,7 +51,8 @@ TEST(Scenario, TheDefaultStoryPlaysWhatIsBuiltAndPlaysTheSameEveryTime) {
     EXPECT_GT(s["hero"]["position"][2].get<double>(), 188);
     EXPECT_NEAR(s["hero"]["position"][1].get<double>(), -1.6, 0.1);
 
-    // The application pause stored the wallet's keys with their values.
+    // The application pause stored the wallet's keys with their values (the story pauses the
+    // application before it opens the pause panel, which saves the wallet too).
     EXPECT_EQ(s["wallet"]["money"], 500);
     EXPECT_EQ(s["wallet"]["pauses"], 1);
     EXPECT_EQ(s["wallet"]["storedAtPause"], 1);
