@@ -67,6 +67,11 @@ TEST(Scenario, TheDefaultStoryPlaysWhatIsBuiltAndPlaysTheSameEveryTime) {
     EXPECT_GT(s["city"]["pickupPoints"]["active"].get<int>(), 0);
     EXPECT_GT(s["city"]["pickupsOut"].get<int>(), 0);
 
+    // The device measurement's two events and the rope button's were logged; no analytics
+    // service was there to take them.
+    EXPECT_GE(s["analytics"]["logged"].get<int>(), 3);
+    EXPECT_EQ(s["analytics"]["sent"], 0);
+
     EXPECT_EQ(s["log"]["errors"], 0);
     EXPECT_EQ(s["log"]["warnings"], 0);
     EXPECT_TRUE(first.pictureWritten);
