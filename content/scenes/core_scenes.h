@@ -1,10 +1,12 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
 namespace engine {
+class GameObject;
 class World;
-}
+}  // namespace engine
 
 namespace game::core {
 class PdoConfiguration;
@@ -20,6 +22,10 @@ namespace content {
 inline constexpr const char* kLoadingCanvas = "LoadingCanvas";
 
 class SceneParts;
+
+// An object of the city's HUD by its path under the HUD's game area ("RadioPanel",
+// "RadioPanel/RadioLogo"), found also while hidden; null before the HUD is built.
+engine::GameObject* HudObject(std::string_view path);
 
 // Each subsystem adds the parts it places in the scenes, from its own file.
 // Core: the scenes' own managers and loaders ("Game", "Menu", "PerformanceDetecting",

@@ -87,6 +87,14 @@ void BuildHud(engine::Scene&) {
 
 }  // namespace
 
+engine::GameObject* HudObject(std::string_view path) {
+    engine::GameObject* ui = engine::GameObject::Find("UI");
+    if (ui == nullptr) return nullptr;
+    engine::Transform* game = ui->GetTransform().Find("Canvas/Game");
+    engine::Transform* found = game != nullptr ? game->Find(path) : nullptr;
+    return found != nullptr ? &found->GetGameObject() : nullptr;
+}
+
 void RegisterInterfaceParts(SceneParts& parts) {
     parts.Add(game::core::Constants::SceneName(game::core::Constants::Scenes::Game), PartOrder::Interface, "hud",
               BuildHud);

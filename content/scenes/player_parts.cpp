@@ -46,8 +46,8 @@ void BuildLevels(engine::Scene&) {
         m.scaleGemPerLevel = 1;
         m.infos = {{"5", {{game::player::ERewardType::Gem, 10, 0}}},
                    {"10", {{game::player::ERewardType::Money, 5000, 0}, {game::player::ERewardType::Gem, 25, 0}}}};
-        if (engine::GameObject* panel = engine::GameObject::Find("LevelUpPanel"))
-            m.levelUpPanel = panel->GetComponent<game::interface::LevelUpPanel>();
+        // The panel is hidden until a level-up opens it.
+        m.levelUpPanel = engine::FindObjectOfType<game::interface::LevelUpPanel>(true);
     });
 }
 
