@@ -76,8 +76,12 @@ void BuildHud(engine::Scene&) {
         hudRef->Resume();
     });
 
-    // The level-up panel, opened by the level manager.
-    Panel("LevelUpPanel", game).AddComponent<game::interface::LevelUpPanel>();
+    // The level-up panel, opened by the level manager; its claim button closes it.
+    engine::GameObject& levelUp = Panel("LevelUpPanel", game);
+    engine::Ref<game::interface::LevelUpPanel> levelUpRef(&levelUp.AddComponent<game::interface::LevelUpPanel>());
+    engine::UiFactory::CreateButton("ClaimButton", levelUp, {0, -300}, {360, 120}).onClick.AddListener([levelUpRef] {
+        if (game::interface::LevelUpPanel* panel = levelUpRef.Get()) panel->Claim();
+    });
 
     // The short wait while a quality change settles.
     engine::GameObject& waiting = Panel("PanelWaiting", game);

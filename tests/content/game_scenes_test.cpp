@@ -33,7 +33,9 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/scenes/scene_system.h"
+#include "engine/time/time.h"
 #include "engine/ui/canvas_scaler.h"
+#include "engine/ui/scripted_input.h"
 #include "interface/hud/ui_game.h"
 #include "interface/log/in_game_log_manager.h"
 #include "interface/panels/level_up_panel.h"
@@ -198,6 +200,27 @@ TEST_F(GameScenes, BackInTheCityTheKeptManagersAreTheFirstOnesAndNoCopyStays) {
     ASSERT_TRUE(music);
     EXPECT_EQ(game::core::BackgroundMusic::Instance(), music.Get());
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+}
+
+TEST_F(GameScenes, ALevelUpPanelClosesFromItsButtonAndTheEffectPlaysOnTheHero) {
+    ASSERT_TRUE(EnterCity());
+    game::player::LevelManager::Instance()->AddExperience(1100, false);
+    auto* levelUp = engine::FindObjectOfType<game::interface::LevelUpPanel>(true);
+    ASSERT_NE(levelUp, nullptr);
+    engine::GameObject* panel = &levelUp->GetGameObject();
+    EXPECT_TRUE(panel->ActiveSelf());
+    EXPECT_EQ(engine::Time::TimeScale(), 0);
+
+    ASSERT_TRUE(engine::ScriptedInput::Current().TapWidget("ClaimButton"));
+    world.Step(3);
+    EXPECT_FALSE(panel->ActiveSelf());
+    EXPECT_EQ(engine::Time::TimeScale(), 1);
+    engine::GameObject* effect = engine::GameObject::Find("LevelUpEffect");
+    ASSERT_NE(effect, nullptr);
+    EXPECT_TRUE(effect->ActiveInHierarchy());
+    EXPECT_EQ(effect->GetTransform().Parent(), &game::player::PlayerManager::Instance()->Player->GetTransform());
+    world.Step(60 * 3);
+    EXPECT_FALSE(effect->ActiveSelf());
 }
 
 }  // namespace
