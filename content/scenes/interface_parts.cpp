@@ -1,6 +1,7 @@
 #include "content/scenes/core_scenes.h"
 #include "content/scenes/scene_parts.h"
 #include "core/quality/waiting_panel_controller.h"
+#include "core/scenes/black_screen_show.h"
 #include "core/scenes/constants.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/button.h"
@@ -89,6 +90,22 @@ void BuildHud(engine::Scene&) {
         [&](game::core::WaitingPanelController& w) { w.PanelWaiting = &waiting; });
 }
 
+// The black cover over a teleport, above everything else of the HUD; it lets touches through
+// while it fades.
+void BuildTeleportCover(engine::Scene&) {
+    engine::GameObject* game = engine::GameObject::Find("Game");
+    if (game == nullptr) return;
+    engine::Image& black = engine::UiFactory::CreateImage("BlackScreen", *game);
+    engine::RectTransform& rect = engine::RectTransform::Of(black.GetGameObject());
+    rect.SetAnchors({0, 0}, {1, 1});
+    rect.SetSizeDelta({0, 0});
+    black.color = {0, 0, 0, 1};
+    black.raycastTarget = false;
+    black.GetGameObject().SetActive(false);
+    game->AddComponentWith<game::core::BlackScreenShow>(
+        [&](game::core::BlackScreenShow& b) { b.BlackScreen = &black; });
+}
+
 }  // namespace
 
 engine::GameObject* HudObject(std::string_view path) {
@@ -100,8 +117,9 @@ engine::GameObject* HudObject(std::string_view path) {
 }
 
 void RegisterInterfaceParts(SceneParts& parts) {
-    parts.Add(game::core::Constants::SceneName(game::core::Constants::Scenes::Game), PartOrder::Interface, "hud",
-              BuildHud);
+    const std::string game = game::core::Constants::SceneName(game::core::Constants::Scenes::Game);
+    parts.Add(game, PartOrder::Interface, "hud", BuildHud);
+    parts.Add(game, PartOrder::Overlays, "teleport cover", BuildTeleportCover);
 }
 
 }  // namespace content

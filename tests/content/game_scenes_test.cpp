@@ -22,10 +22,12 @@
 #include "core/quality/quality_manager.h"
 #include "core/quality/waiting_panel_controller.h"
 #include "core/scenes/async_scene_loader.h"
+#include "core/scenes/black_screen_show.h"
 #include "core/scenes/constants.h"
 #include "core/scenes/game_manager.h"
 #include "core/scenes/game_master.h"
 #include "core/scenes/switch_scene_manager.h"
+#include "core/utilities/main_thread_executer.h"
 #include "core/world/pdo_manager.h"
 #include "core/world/sector_manager.h"
 #include "core/world/stash_manager.h"
@@ -39,6 +41,7 @@
 #include "interface/hud/ui_game.h"
 #include "interface/log/in_game_log_manager.h"
 #include "interface/panels/level_up_panel.h"
+#include "items_shop/interactive/interactive_panel_container.h"
 #include "player/body/player.h"
 #include "player/body/player_manager.h"
 #include "player/progress/level_manager.h"
@@ -105,6 +108,7 @@ constexpr Placed kPersistent[] = {
     {"PlayerInfoManager", Count<game::player::PlayerInfoManager>},
     {"BackgroundMusic", Count<game::core::BackgroundMusic>},
     {"AsyncSceneLoader", Count<game::core::AsyncSceneLoader>},
+    {"MainThreadExecuter", Count<game::core::MainThreadExecuter>},
 };
 
 // The city's own, once each.
@@ -123,6 +127,7 @@ constexpr Placed kCity[] = {
     {"PointSoundManager", Count<game::core::PointSoundManager>},
     {"RadioManager", Count<game::core::RadioManager>},
     {"UnderwaterEffect", Count<game::core::UnderwaterEffect>},
+    {"BlackScreenShow", Count<game::core::BlackScreenShow>},
     {"UIGame", Count<game::interface::UIGame>},
     {"InGameLogManager", Count<game::interface::InGameLogManager>},
     {"LevelUpPanel", Count<game::interface::LevelUpPanel>},
@@ -221,6 +226,20 @@ TEST_F(GameScenes, ALevelUpPanelClosesFromItsButtonAndTheEffectPlaysOnTheHero) {
     EXPECT_EQ(effect->GetTransform().Parent(), &game::player::PlayerManager::Instance()->Player->GetTransform());
     world.Step(60 * 3);
     EXPECT_FALSE(effect->ActiveSelf());
+}
+
+TEST_F(GameScenes, ATeleportIsCoveredByTheBlackScreenUntilItFades) {
+    ASSERT_TRUE(EnterCity());
+    auto* keeper = engine::FindObjectOfType<game::core::BlackScreenShow>();
+    ASSERT_NE(keeper, nullptr);
+    ASSERT_TRUE(keeper->BlackScreen);
+    engine::GameObject* cover = &keeper->BlackScreen->GetGameObject();
+    EXPECT_FALSE(cover->ActiveSelf());
+    game::items_shop::InteractivePanelContainer::TeleportState() = true;
+    world.Step(2);
+    EXPECT_TRUE(cover->ActiveInHierarchy());
+    world.Step(60 * 5);
+    EXPECT_FALSE(cover->ActiveSelf());
 }
 
 }  // namespace
