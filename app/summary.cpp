@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <sstream>
+#include <string_view>
 
 #include "camera_controls/input/input_manager.h"
 #include "city/factions/factions_manager.h"
@@ -52,6 +53,17 @@ bool WalletStored() {
     return std::all_of(std::begin(kWallet), std::end(kWallet), [&](PlayerInfoType type) {
         return stored[PlayerInfoManager::KeyOf(type)].get<int>() == wallet->GetInfoValue(type);
     });
+}
+
+// The events the game logged through its analytics gateway, which writes one line for each,
+// whether the service took it, it waits for the service, or there was no gateway to keep it.
+int LoggedAnalyticsEvents(const engine::LogCapture& log) {
+    int logged = 0;
+    for (const engine::LogEntry& entry : log.Entries()) {
+        const std::string_view line = entry.message;
+        if (line.starts_with("roraz: fir log1 event=") || line.starts_with("roraz: fir memlog=")) ++logged;
+    }
+    return logged;
 }
 
 template <class T>
@@ -165,7 +177,7 @@ engine::Json SessionRecorder::Summary() const {
     const size_t waiting = game::services::FIRhelper::Instance() != nullptr
                                ? game::services::FIRhelper::Instance()->listWaitLog.size()
                                : 0;
-    s["analytics"] = {{"sent", sent}, {"waiting", waiting}};
+    s["analytics"] = {{"logged", LoggedAnalyticsEvents(log_)}, {"sent", sent}, {"waiting", waiting}};
 
     engine::Json held = engine::Json::object();
     for (const auto& [name, frames] : slots_.heldFrames) held[name] = frames;
@@ -223,8 +235,8 @@ std::string SessionRecorder::Text(const engine::Json& s) {
     out << "  kills " << s["kills"]["total"] << " (" << s["kills"]["byPlayer"] << " by the player); police standing "
         << s["crimes"]["policeStanding"] << "\n";
     out << "  ads: asked " << s["ads"]["asked"] << ", shown " << s["ads"]["shown"] << ", rewarded "
-        << s["ads"]["rewarded"] << "; analytics events: " << s["analytics"]["sent"] << " sent, "
-        << s["analytics"]["waiting"] << " waiting\n";
+        << s["ads"]["rewarded"] << "; analytics events: " << s["analytics"]["logged"] << " logged, "
+        << s["analytics"]["sent"] << " sent, " << s["analytics"]["waiting"] << " waiting\n";
     const auto& in = s["input"];
     out << "  input slots: move in " << in["moveFrames"] << " frames (up to " << in["moveMax"] << "), look in "
         << in["lookFrames"] << ", held " << in["heldFrames"].dump() << "\n";

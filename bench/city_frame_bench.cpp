@@ -1,5 +1,5 @@
-// A steady frame of the assembled city (the "Game" scene as the program builds it, no player
-// body yet), and the heap allocations such a frame makes: the target is none.
+// A steady frame of the assembled city (the "Game" scene as the program builds it, the hero
+// standing at its start point), and the heap allocations such a frame makes: the target is none.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -13,17 +13,47 @@
 
 namespace {
 
-// Counts every allocation of this program while switched on.
+// Counts the allocations of this program while switched on. malloc, calloc, realloc and
+// memalign are counted themselves, so the libraries' own allocations (physics, navigation, the
+// store) are seen as well as the game's new, which goes through malloc.
 std::atomic<bool> counting{false};
 std::atomic<int64_t> allocations{0};
 
-void* Allocate(std::size_t size) {
+void Count() {
     if (counting.load(std::memory_order_relaxed)) allocations.fetch_add(1, std::memory_order_relaxed);
+}
+
+void* Allocate(std::size_t size) {
     if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
     throw std::bad_alloc();
 }
 
 }  // namespace
+
+extern "C" {
+// The C library's own entry points, under the names it exports for programs that replace it.
+void* __libc_malloc(std::size_t size);
+void* __libc_calloc(std::size_t count, std::size_t size);
+void* __libc_realloc(void* p, std::size_t size);
+void* __libc_memalign(std::size_t alignment, std::size_t size);
+
+void* malloc(std::size_t size) {
+    Count();
+    return __libc_malloc(size);
+}
+void* calloc(std::size_t count, std::size_t size) {
+    Count();
+    return __libc_calloc(count, size);
+}
+void* realloc(void* p, std::size_t size) {
+    Count();
+    return __libc_realloc(p, size);
+}
+void* memalign(std::size_t alignment, std::size_t size) {
+    Count();
+    return __libc_memalign(alignment, size);
+}
+}
 
 void* operator new(std::size_t size) {
     return Allocate(size);

@@ -95,11 +95,12 @@ void BuildRadio(engine::Scene&) {
     game::core::MusicList& stations = Stations(world);
     engine::GameObject::Create("RadioManager").AddComponentWith<game::core::RadioManager>([&](auto& radio) {
         radio.m_Stations = &stations;
-        if (engine::GameObject* panel = engine::GameObject::Find("RadioPanel")) {
+        // The panel is hidden until the radio plays.
+        if (engine::GameObject* panel = HudObject("RadioPanel")) {
             radio.RadioPanel = panel;
-            if (engine::GameObject* logo = engine::GameObject::Find("RadioLogo"))
+            if (engine::GameObject* logo = HudObject("RadioPanel/RadioLogo"))
                 radio.RadioLogoImage = logo->GetComponent<engine::Image>();
-            if (engine::GameObject* name = engine::GameObject::Find("RadioName"))
+            if (engine::GameObject* name = HudObject("RadioPanel/RadioName"))
                 radio.RadioNameText = name->GetComponent<engine::Text>();
         }
     });

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
 namespace engine {
+class GameObject;
 class World;
-}
+}  // namespace engine
 
 namespace game::core {
 class PdoConfiguration;
@@ -40,9 +42,13 @@ inline constexpr const char* kAmbientPointTemplate = "AmbientPoint";
 
 class SceneParts;
 
+// An object of the city's HUD by its path under the HUD's game area ("RadioPanel",
+// "RadioPanel/RadioLogo"), found also while hidden; null before the HUD is built.
+engine::GameObject* HudObject(std::string_view path);
+
 // Each subsystem adds the parts it places in the scenes, from its own file.
 // Core: the scenes' own managers and loaders ("Game", "Menu", "PerformanceDetecting",
-// "VuvuzoRazuder"), quality.
+// "VuvuzoRazuder"), the main-thread queue kept across them, quality.
 void RegisterCoreParts(SceneParts& parts);
 void RegisterGameSceneParts(SceneParts& parts);
 void RegisterMenuParts(SceneParts& parts);
@@ -52,12 +58,12 @@ void RegisterMiniGameParts(SceneParts& parts);
 void RegisterWorldParts(SceneParts& parts);
 // Core audio: sound tables, radio, ambient zones, the underwater effect, the menu's music.
 void RegisterAudioParts(SceneParts& parts);
-// Player: the wallet (in every scene, kept across them), levels, the upgrade table, the water
-// along the north edge and the hero at its start point.
+// Player: the wallet (in every scene, kept across them), levels with their panel and effect, the
+// upgrade table, the water along the north edge and the hero at its start point.
 void RegisterPlayerParts(SceneParts& parts);
 // City: factions and the entity registry, the streets, the props and respawn points along them.
 void RegisterCityParts(SceneParts& parts);
-// Interface: the HUD canvas and its panels.
+// Interface: the HUD canvas and its panels, the teleport cover over them.
 void RegisterInterfaceParts(SceneParts& parts);
 // Controls: cameras, the camera and input managers, the on-foot controls, the blood overlay.
 void RegisterControlsParts(SceneParts& parts);

@@ -1,6 +1,7 @@
 #include "content/scenes/core_scenes.h"
 #include "content/scenes/scene_parts.h"
 #include "core/quality/waiting_panel_controller.h"
+#include "core/scenes/black_screen_show.h"
 #include "core/scenes/constants.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/button.h"
@@ -76,8 +77,12 @@ void BuildHud(engine::Scene&) {
         hudRef->Resume();
     });
 
-    // The level-up panel, opened by the level manager.
-    Panel("LevelUpPanel", game).AddComponent<game::interface::LevelUpPanel>();
+    // The level-up panel, opened by the level manager; its claim button closes it.
+    engine::GameObject& levelUp = Panel("LevelUpPanel", game);
+    engine::Ref<game::interface::LevelUpPanel> levelUpRef(&levelUp.AddComponent<game::interface::LevelUpPanel>());
+    engine::UiFactory::CreateButton("ClaimButton", levelUp, {0, -300}, {360, 120}).onClick.AddListener([levelUpRef] {
+        if (game::interface::LevelUpPanel* panel = levelUpRef.Get()) panel->Claim();
+    });
 
     // The short wait while a quality change settles.
     engine::GameObject& waiting = Panel("PanelWaiting", game);
@@ -85,11 +90,36 @@ void BuildHud(engine::Scene&) {
         [&](game::core::WaitingPanelController& w) { w.PanelWaiting = &waiting; });
 }
 
+// The black cover over a teleport, above everything else of the HUD; it lets touches through
+// while it fades.
+void BuildTeleportCover(engine::Scene&) {
+    engine::GameObject* game = engine::GameObject::Find("Game");
+    if (game == nullptr) return;
+    engine::Image& black = engine::UiFactory::CreateImage("BlackScreen", *game);
+    engine::RectTransform& rect = engine::RectTransform::Of(black.GetGameObject());
+    rect.SetAnchors({0, 0}, {1, 1});
+    rect.SetSizeDelta({0, 0});
+    black.color = {0, 0, 0, 1};
+    black.raycastTarget = false;
+    black.GetGameObject().SetActive(false);
+    game->AddComponentWith<game::core::BlackScreenShow>(
+        [&](game::core::BlackScreenShow& b) { b.BlackScreen = &black; });
+}
+
 }  // namespace
 
+engine::GameObject* HudObject(std::string_view path) {
+    engine::GameObject* ui = engine::GameObject::Find("UI");
+    if (ui == nullptr) return nullptr;
+    engine::Transform* game = ui->GetTransform().Find("Canvas/Game");
+    engine::Transform* found = game != nullptr ? game->Find(path) : nullptr;
+    return found != nullptr ? &found->GetGameObject() : nullptr;
+}
+
 void RegisterInterfaceParts(SceneParts& parts) {
-    parts.Add(game::core::Constants::SceneName(game::core::Constants::Scenes::Game), PartOrder::Interface, "hud",
-              BuildHud);
+    const std::string game = game::core::Constants::SceneName(game::core::Constants::Scenes::Game);
+    parts.Add(game, PartOrder::Interface, "hud", BuildHud);
+    parts.Add(game, PartOrder::Overlays, "teleport cover", BuildTeleportCover);
 }
 
 }  // namespace content

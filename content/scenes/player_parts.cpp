@@ -12,14 +12,18 @@
 #include "content/scenes/scene_assets.h"
 #include "content/scenes/scene_parts.h"
 #include "core/scenes/constants.h"
+#include "core/world/delayed_disable_object.h"
+#include "core/world/emit_on_enable.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/json/fields.h"
+#include "engine/render/particle_system.h"
 #include "interface/hud/ui_game.h"
 #include "interface/panels/level_up_panel.h"
 #include "player/body/player.h"
 #include "player/progress/level_manager.h"
+#include "player/progress/on_level_up_effect_enabler.h"
 #include "player/progress/player_info_manager.h"
 #include "player/progress/stats_list.h"
 #include "player/progress/upgrade_list.h"
@@ -35,6 +39,16 @@ void BuildWallet(engine::Scene&) {
     engine::GameObject::Create("PlayerInfoManager").AddComponent<game::player::PlayerInfoManager>();
 }
 
+// The burst shown on the hero when a level-up panel closes; it switches itself off again.
+game::player::OnLevelUpEffectEnabler& LevelUpEffect(engine::GameObject& levels) {
+    engine::GameObject& effect = engine::GameObject::Create("LevelUpEffect");
+    effect.AddComponent<engine::ParticleSystem>();
+    effect.AddComponent<game::core::EmitOnEnable>();
+    effect.AddComponent<game::core::DelayedDisableObject>().Delay = 2;
+    return levels.AddComponentWith<game::player::OnLevelUpEffectEnabler>(
+        [&](game::player::OnLevelUpEffectEnabler& e) { e.Effect = &effect; });
+}
+
 // The experience curve and the money and gems of each level-up, with the HUD's level-up panel.
 void BuildLevels(engine::Scene&) {
     engine::GameObject::Create("LevelManager").AddComponentWith<game::player::LevelManager>([](auto& m) {
@@ -46,8 +60,9 @@ void BuildLevels(engine::Scene&) {
         m.scaleGemPerLevel = 1;
         m.infos = {{"5", {{game::player::ERewardType::Gem, 10, 0}}},
                    {"10", {{game::player::ERewardType::Money, 5000, 0}, {game::player::ERewardType::Gem, 25, 0}}}};
-        if (engine::GameObject* panel = engine::GameObject::Find("LevelUpPanel"))
-            m.levelUpPanel = panel->GetComponent<game::interface::LevelUpPanel>();
+        // The panel is hidden until a level-up opens it.
+        m.levelUpPanel = engine::FindObjectOfType<game::interface::LevelUpPanel>(true);
+        m.onLevelUpEffectEnabler = &LevelUpEffect(m.GetGameObject());
     });
 }
 
@@ -56,7 +71,8 @@ void BuildLevels(engine::Scene&) {
 constexpr engine::Vector3 kHeroStart{StreetCentre(3), 0, StreetCentre(4) + (CityBlockSize + CityStreetWidth) / 2};
 
 // The player rig at the start point as the player manager's default body, the camera's
-// target, driven by the HUD's sprint button and hurt under its blood overlay.
+// target, driven by the HUD's sprint button, hurt under its blood overlay and lit by the
+// level-up effect.
 void BuildHero(engine::Scene&) {
     engine::GameObject& body = BuildPlayer(kHeroStart, 0);
     game::player::Player* player = body.GetComponent<game::player::Player>();
@@ -68,6 +84,13 @@ void BuildHero(engine::Scene&) {
     }
     if (auto* cameras = engine::FindObjectOfType<game::camera_controls::CameraManager>(true)) {
         cameras->CameraTarget.Reset(&body);
+    }
+    if (auto* levels = engine::FindObjectOfType<game::player::LevelManager>(true)) {
+        if (game::player::OnLevelUpEffectEnabler* enabler = levels->onLevelUpEffectEnabler.Get();
+            enabler != nullptr && enabler->Effect) {
+            enabler->Effect->GetTransform().SetParent(&body.GetTransform(), false);
+            enabler->Effect->GetTransform().SetLocalPosition({0, 1, 0});
+        }
     }
 }
 

@@ -51,7 +51,8 @@ TEST(Scenario, TheDefaultStoryPlaysWhatIsBuiltAndPlaysTheSameEveryTime) {
     EXPECT_GT(s["hero"]["position"][2].get<double>(), 188);
     EXPECT_NEAR(s["hero"]["position"][1].get<double>(), -1.6, 0.1);
 
-    // The application pause stored the wallet's keys with their values.
+    // The application pause stored the wallet's keys with their values (the story pauses the
+    // application before it opens the pause panel, which saves the wallet too).
     EXPECT_EQ(s["wallet"]["money"], 500);
     EXPECT_EQ(s["wallet"]["pauses"], 1);
     EXPECT_EQ(s["wallet"]["storedAtPause"], 1);
@@ -65,6 +66,11 @@ TEST(Scenario, TheDefaultStoryPlaysWhatIsBuiltAndPlaysTheSameEveryTime) {
     EXPECT_LT(propsActive, s["city"]["props"]["placed"].get<int>());
     EXPECT_GT(s["city"]["pickupPoints"]["active"].get<int>(), 0);
     EXPECT_GT(s["city"]["pickupsOut"].get<int>(), 0);
+
+    // The device measurement's two events and the rope button's were logged; no analytics
+    // service was there to take them.
+    EXPECT_GE(s["analytics"]["logged"].get<int>(), 3);
+    EXPECT_EQ(s["analytics"]["sent"], 0);
 
     EXPECT_EQ(s["log"]["errors"], 0);
     EXPECT_EQ(s["log"]["warnings"], 0);
