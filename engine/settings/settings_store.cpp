@@ -219,9 +219,12 @@ std::unique_ptr<SettingsStore> SettingsStore::Open(const std::string& path, std:
         damage = "a link is in its place";
         return nullptr;
     }
+    // A log file that is a link or a folder fails every open the same way: moved aside with the rest.
     for (const char* companion : kCompanions) {
-        if (IsLink(path + companion)) {
-            damage = std::string("its ") + companion + " file is a link";
+        std::error_code ec;
+        fs::file_status status = fs::symlink_status(path + companion, ec);
+        if (fs::exists(status) && !fs::is_regular_file(status)) {
+            damage = std::string("its ") + companion + (fs::is_symlink(status) ? " file is a link" : " is no file");
             return nullptr;
         }
     }

@@ -417,6 +417,33 @@ TEST_F(SettingsStoreTest, ALinkInTheStoresPlaceIsMovedAsideAndNeverFollowed) {
     fs::remove_all(outside);
 }
 
+// A folder where SQLite keeps a log file fails every open alike: it is moved aside with the store,
+// whose rows are kept.
+TEST_F(SettingsStoreTest, AFolderInALogFilesPlaceIsMovedAside) {
+    for (const char* companion : {"-wal", "-shm", "-journal"}) {
+        SCOPED_TRACE(companion);
+        fs::remove_all(folder_);
+        {
+            auto own = Open();
+            own->SetInt("level", 7);
+            ASSERT_TRUE(own->Save());
+        }
+        fs::create_directories(DatabasePath() + companion);
+        LogCapture capture;
+        auto store = Open();
+        ASSERT_NE(store, nullptr);
+        EXPECT_EQ(capture.Count(LogLevel::Error), 1);
+        EXPECT_EQ(store->GetInt("level"), 7);
+        store->SetInt("after", 1);
+        ASSERT_TRUE(store->Save());
+        store.reset();
+        EXPECT_TRUE(fs::is_directory(DatabasePath() + ".damaged-1" + companion));
+        capture.Clear();
+        EXPECT_EQ(Open()->GetInt("after"), 1);
+        EXPECT_EQ(capture.Count(LogLevel::Error) + capture.Count(LogLevel::Warning), 0);
+    }
+}
+
 // The folder itself may be reached through a link (a phone's storage often is): the store opens
 // there as usual and writes into the real folder.
 TEST_F(SettingsStoreTest, AFolderReachedThroughALinkStillHoldsTheStore) {
