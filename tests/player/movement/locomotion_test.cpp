@@ -156,7 +156,8 @@ TEST(Locomotion, ALandingInSuperFlightRaisesNoLandingCallback) {
     for (bool flying : {false, true}) {
         HeroWorld hero;
         int landings = 0;
-        hero.controller->OnFallImpactCallback = [&](engine::Vector3) { ++landings; };
+        const engine::Subscription landing =
+            hero.controller->OnFallImpactCallback.Join([&](engine::Vector3) { ++landings; });
         hero.Seconds(0.2f);
         hero.controller->IsSuperFlying = flying;
         // Lifted off the ground and set down again.
