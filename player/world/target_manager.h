@@ -4,6 +4,7 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
+#include "engine/math/types.h"
 
 namespace engine {
 class Transform;
@@ -32,6 +33,9 @@ public:
     bool MoveCrosshair = true;
     bool ColorCrosshair = true;
     engine::Ref<engine::Transform> AutoAimTarget;
+    // The smoothed crosshair position (a screen point), where the rope aims.
+    engine::Vector3 RopeAimPosition() const { return ropeAimPosition; }
+    engine::Vector3 ropeAimPosition{0, 0, 0};
 
 protected:
     void Awake() override;
