@@ -10,6 +10,7 @@
 #include "core/world/sector_manager.h"
 #include "engine/core/game_object.h"
 #include "engine/core/layers.h"
+#include "engine/math/mathf.h"
 #include "engine/physics/collider.h"
 #include "items_shop/pickups/pick_up.h"
 #include "vehicles/body/drivable_vehicle.h"
@@ -113,10 +114,19 @@ void RegisterPictureKinds(PictureKinds& kinds) {
                {0.2f, 1.0f, 0.3f, 1},
                false,
                K::ObjectsWhere([](const engine::GameObject& g) { return g.CompareTag("Player"); }, 4)});
+    // Where the main camera looks: a dotted line along its view on the ground, 30 m long.
+    kinds.Add({"camera view", {1, 0.55f, 0.55f, 1}, false, [](std::vector<engine::Bounds>& out) {
+                   engine::GameObject* main = engine::GameObject::FindWithTag("MainCamera");
+                   if (main == nullptr) return;
+                   const engine::Transform& t = main->GetTransform();
+                   const engine::Vector3 view = engine::Normalize(engine::Vector3(t.Forward().x, 0, t.Forward().z));
+                   for (int i = 1; i <= 10; ++i)
+                       out.push_back({t.Position() + view * (3.0f * static_cast<float>(i)), {0.5f, 0, 0.5f}});
+               }});
     // The engine marks cameras itself, as red dots.
     kinds.Add({"camera", {1, 0.1f, 0.1f, 1}, false, [](std::vector<engine::Bounds>& out) {
                    if (engine::GameObject* main = engine::GameObject::FindWithTag("MainCamera"))
-                       out.push_back({main->GetTransform().Position(), {0, 0, 0}});
+                       out.push_back({main->GetTransform().Position(), {0.6f, 0, 0.6f}});
                }});
 }
 
