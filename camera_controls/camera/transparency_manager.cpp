@@ -71,7 +71,10 @@ void TransparencyManager::Update() {
         const float back =
             engine::SmoothDamp(alpha, state.originalAlpha, fadeVelocity, TransparencyFadeOut, engine::Infinity, dt);
         SetAlpha(object, back);
-        if (std::fabs(back - state.originalAlpha) < engine::Epsilon) {
+        // Back when within the smallest float of it, or when the smoothing can come no closer (it
+        // may stall a rounding step short, which would keep the object faded by that step forever).
+        const bool stalled = dt > 0 && back == alpha;
+        if (std::fabs(back - state.originalAlpha) < engine::Epsilon || stalled) {
             SetAlpha(object, state.originalAlpha);
             objects.erase(objects.begin() + static_cast<std::ptrdiff_t>(i));
             break;  // the rest come next frame

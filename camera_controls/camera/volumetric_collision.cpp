@@ -26,7 +26,8 @@ float VolumetricCollision::Process(engine::Vector3 point, engine::Vector3 dir, f
     if (preset == nullptr) return distance;
     const float tol = preset->GetFloat("RaycastTolerance");
     const engine::Vector2 cone = preset->GetVector2("ConeRadius");
-    const int segments = static_cast<int>(preset->GetFloat("ConeSegments"));
+    // Rounded: a blend between equal counts may land a rounding step below the whole number.
+    const int segments = engine::RoundToInt(preset->GetFloat("ConeSegments"));
     // There are ten rays; rays past the segments the preset asks for are not cast at all, where
     // they would otherwise go out with no direction.
     const int n = std::clamp(segments, 0, maxRays);
