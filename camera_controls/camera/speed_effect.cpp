@@ -26,9 +26,13 @@ void SpeedEffect::Update() {
     player::PlayerManager* players = player::PlayerManager::Instance();
     player::Player* body = players != nullptr ? players->Player.Get() : nullptr;
     const engine::Rigidbody* rigidbody = body != nullptr ? body->GetComponent<engine::Rigidbody>() : nullptr;
-    sqrPlayerVelocity = rigidbody != nullptr ? engine::SqrMagnitude(rigidbody->Velocity()) : 0;
-    if (body == nullptr || !body->GetGameObject().ActiveInHierarchy() ||
-        sqrPlayerVelocity <= sqrVelocityForEnableEffect) {
+    Apply(rigidbody != nullptr ? engine::SqrMagnitude(rigidbody->Velocity()) : 0,
+          body != nullptr && body->GetGameObject().ActiveInHierarchy());
+}
+
+void SpeedEffect::Apply(float sqrSpeed, bool playerActive) {
+    sqrPlayerVelocity = sqrSpeed;
+    if (!playerActive || sqrPlayerVelocity <= sqrVelocityForEnableEffect) {
         Show(false);
         return;
     }

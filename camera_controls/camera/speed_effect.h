@@ -18,6 +18,10 @@ class SpeedEffect : public engine::Behaviour {
 public:
     using Behaviour::Behaviour;
 
+    // The lines for the player's squared speed: shown while the player is active and faster than
+    // the enabling speed, nearer the camera the faster it goes.
+    void Apply(float sqrSpeed, bool playerActive);
+
     engine::Ref<engine::Camera> speedLinesCamera;
     engine::Ref<engine::GameObject> linesRoot;
     std::vector<engine::Ref<engine::GameObject>> lines;
