@@ -189,7 +189,8 @@ void VehicleCameraMode::AutoResetStep(float dt) {
     autoRotSpeed = engine::Clamp(autoRotSpeed, std::min(minSpeed, angle), maxSpeed);
     const engine::Quaternion step =
         angle == 0 ? q : engine::Slerp(engine::Identity(), q, std::min(1.0f, autoRotSpeed * dt / angle));
-    if (TurnAngle(step) < engine::Epsilon) autoRotSpeed = minSpeed;
+    // The step's own angle, not rounded to none: small steps of a slow turn still count.
+    if (2 * std::acos(std::min(std::fabs(step.w), 1.0f)) * engine::Rad2Deg < engine::Epsilon) autoRotSpeed = minSpeed;
     const engine::Vector3 turned = engine::Rotate(step, current);
     rotX = ca::Yaw(turned);
     rotY = ca::Pitch(turned);
