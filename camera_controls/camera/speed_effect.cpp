@@ -1,6 +1,7 @@
 #include "camera_controls/camera/speed_effect.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/instance.h"
 #include "engine/math/mathf.h"
 #include "engine/math/rng.h"
 #include "engine/physics/rigidbody.h"
@@ -23,7 +24,7 @@ void SpeedEffect::Show(bool shown) {
 }
 
 void SpeedEffect::Update() {
-    player::PlayerManager* players = player::PlayerManager::Instance();
+    player::PlayerManager* players = engine::Instance<player::PlayerManager>::Get();
     player::Player* body = players != nullptr ? players->Player.Get() : nullptr;
     const engine::Rigidbody* rigidbody = body != nullptr ? body->GetComponent<engine::Rigidbody>() : nullptr;
     Apply(rigidbody != nullptr ? engine::SqrMagnitude(rigidbody->Velocity()) : 0,

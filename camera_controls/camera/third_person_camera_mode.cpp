@@ -6,6 +6,7 @@
 #include "camera_controls/camera/third_person_config.h"
 #include "combat/heroes/player_setuper_helper.h"
 #include "engine/core/game_object.h"
+#include "engine/core/instance.h"
 #include "engine/math/mathf.h"
 #include "player/body/player_manager.h"
 #include "player/movement/animation_controller.h"
@@ -25,7 +26,8 @@ engine::Vector3 ThirdPersonCameraMode::OffsetInput() const {
 void ThirdPersonCameraMode::UpdateAutoResetSwitch() {
     const engine::Vector2 move = MoveInput();
     bool climbing = false;
-    if (const player::PlayerManager* players = player::PlayerManager::Instance()) {
+    // The manager's own claim, without a search of the scene each frame when there is none.
+    if (const player::PlayerManager* players = engine::Instance<player::PlayerManager>::Get()) {
         if (const combat::PlayerSetuperHelper* record = players->playerSetupHelper.Get()) {
             if (const player::AnimationController* controller = record->AnimationController.Get())
                 climbing = controller->IsWallClimbing();
