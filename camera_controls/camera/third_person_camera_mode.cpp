@@ -56,13 +56,7 @@ void ThirdPersonCameraMode::SetRotation(float rx, float ry) {
     rotX = rx;
     rotY = ry;
     activateTimeout = 0;
-    if (!cameraTransform || !Target || !config) return;
-    // The direction step at once.
-    engine::Vector3 dir = camera_angles::Direction(rotX, rotY);
-    engine::Transform& camera = *cameraTransform;
-    camera.SetForward(dir);
-    camera.SetPosition(cameraTarget - camera.Forward() * targetDistance + DisOnPlane);
-    lastTargetPos = targetPos;
+    if (cameraTransform && Target && config) UpdateDir();
 }
 
 void ThirdPersonCameraMode::SetTargetOffset() {

@@ -66,13 +66,15 @@ protected:
     engine::Vector3 MoveStick() const;
     engine::Vector2 MoveInput() const;
 
+    // The direction step: the snap behind the target, the auto reset, the camera placed.
+    void UpdateDir();
+
 private:
     void CollisionStep();
     void RotateCamera(engine::Vector2 v);
     void UpdateFollow();
     void UpdateDistance();
     void UpdateYRotation();
-    void UpdateDir();
     void UpdateAutoAim();
     void AutoResetDir(engine::Vector3& dir);
 };

@@ -156,6 +156,12 @@ TEST(CameraEffect, DegenerateSpringsAndKicksLeaveTheCameraWhole) {
         ASSERT_TRUE(std::isfinite(a.x) && std::isfinite(a.y) && std::isfinite(a.z)) << i;
     }
     EXPECT_FLOAT_EQ(stomp.spring.distance, 0);
+    kick.Length = 0;  // no length at all
+    kick.Play();
+    for (int i = 0; i < 3; ++i) {
+        e.rig.world.Step();
+        ASSERT_TRUE(std::isfinite(e.Camera().EulerAngles().x)) << i;
+    }
 }
 
 TEST(CameraEffect, TheRecoilKickTiltsTheCameraUpAndSettles) {

@@ -169,6 +169,16 @@ TEST(ThirdPersonCamera, TheAutoAimPullLastsItsDurationPerPress) {
     EXPECT_GT(YawDeg(f.Camera().Forward()), performed + 1);  // pulls once more
 }
 
+TEST(ThirdPersonCamera, SetRotationTurnsTheCameraAtOnceEvenRightAfterActivation) {
+    Follow f;
+    f.rig.world.Step();
+    f.mode->SetRotation(engine::Pi / 2, 0.2f);
+    EXPECT_NEAR(YawDeg(f.Camera().Forward()), 90, 1e-3f);
+    EXPECT_NEAR(ca::Pitch(f.Camera().Forward()), 0.2f, 1e-4f);
+    f.rig.world.Step();  // no snap back behind the target
+    EXPECT_NEAR(YawDeg(f.Camera().Forward()), 90, 1e-3f);
+}
+
 TEST(ThirdPersonCamera, TheCargoPlaneOffsetIsSavedOnceAndRestored) {
     Follow f;
     f.mode->targetOffset = {1, 2, 3};
