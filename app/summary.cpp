@@ -231,8 +231,8 @@ engine::Json SessionRecorder::Summary() const {
     if (auto* cameras = game::camera_controls::CameraManager::Instance(); cameras != nullptr && cameras->MainCamera) {
         const engine::Transform& t = cameras->MainCamera->GetTransform();
         camera["position"] = {tenths(t.Position().x), tenths(t.Position().y), tenths(t.Position().z)};
-        camera["forward"] = {std::round(t.Forward().x * 100) / 100, std::round(t.Forward().y * 100) / 100,
-                             std::round(t.Forward().z * 100) / 100};
+        const auto hundredths = [](float v) { return std::round(static_cast<double>(v) * 100) / 100; };
+        camera["forward"] = {hundredths(t.Forward().x), hundredths(t.Forward().y), hundredths(t.Forward().z)};
     }
     s["camera"] = camera;
 
