@@ -18,6 +18,7 @@
 #include "camera_controls/camera/third_person_camera_mode.h"
 #include "camera_controls/camera/third_person_config.h"
 #include "camera_controls/camera/transparency_manager.h"
+#include "camera_controls/camera/volumetric_collision.h"
 #include "camera_controls/input/input_manager.h"
 #include "camera_controls/input/third_person_input.h"
 #include "engine/core/behaviour.h"
@@ -157,7 +158,8 @@ void BM_ThirdPersonCameraFrame(benchmark::State& state) {
     engine::VirtualInput::Current().SetAxis("Horizontal_R", 0.0005f);
     engine::VirtualInput::Current().SetAxis("Vertical", 1);
     Run(state, world);
-    state.counters["rays"] = CameraCollision::Instance() != nullptr ? 10 : 0;
+    auto* cone = dynamic_cast<VolumetricCollision*>(CameraCollision::Instance()->GetCollisionAlgorithm("Volumetric"));
+    state.counters["rays"] = cone != nullptr ? cone->RayCount() : 0;
     state.counters["distance"] = mode.targetDistance;
 }
 BENCHMARK(BM_ThirdPersonCameraFrame)->Iterations(5000)->Repetitions(3);
