@@ -5,6 +5,8 @@
 #include <sstream>
 #include <string_view>
 
+#include "camera_controls/camera/camera_manager.h"
+#include "camera_controls/camera/config.h"
 #include "camera_controls/input/input_manager.h"
 #include "city/factions/factions_manager.h"
 #include "core/persistence/base_profile.h"
@@ -14,6 +16,7 @@
 #include "core/world/sector_manager.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/math/mathf.h"
 #include "engine/platform/ad_networks.h"
 #include "engine/platform/analytics_service.h"
 #include "engine/scenes/scene_system.h"
@@ -110,9 +113,41 @@ void SessionRecorder::FollowHero() {
     hero_.last = at;
 }
 
+void SessionRecorder::FollowCamera() {
+    game::camera_controls::CameraManager* cameras = game::camera_controls::CameraManager::Instance();
+    const game::camera_controls::CameraMode* mode = cameras != nullptr ? cameras->GetCurrentCameraMode() : nullptr;
+    if (mode == nullptr) return;
+    const std::string kind = game::camera_controls::Modes2::Name(mode->Type());
+    const game::camera_controls::Config* preset = mode->config.Get();
+    const std::string presetMode = preset != nullptr ? preset->GetCurrentMode() : std::string();
+    if (camera_.mode.empty()) {
+        camera_.mode = kind;
+        camera_.preset = presetMode;
+        if (!presetMode.empty()) ++camera_.presetsEntered[presetMode];
+    }
+    if (kind != camera_.mode) {
+        ++camera_.modeChanges;
+        camera_.mode = kind;
+    }
+    if (presetMode != camera_.preset) {
+        ++camera_.presetChanges;
+        camera_.preset = presetMode;
+        if (!presetMode.empty()) ++camera_.presetsEntered[presetMode];
+    }
+    const game::player::Player* body = heroBody_.Get();
+    if (body != nullptr && cameras->MainCamera) {
+        const engine::Vector3 view = cameras->MainCamera->GetTransform().Forward();
+        const engine::Vector3 heading = body->GetTransform().Forward();
+        const float turn = std::fabs(engine::DeltaAngle(std::atan2(heading.x, heading.z) * engine::Rad2Deg,
+                                                        std::atan2(view.x, view.z) * engine::Rad2Deg));
+        camera_.maxTurn = std::max(camera_.maxTurn, turn);
+    }
+}
+
 void SessionRecorder::AfterFrame() {
     ++frames_;
     FollowHero();
+    FollowCamera();
     using game::camera_controls::InputManager;
     using game::camera_controls::InputType;
     InputManager* input = InputManager::InstanceOrNull();
@@ -196,6 +231,23 @@ engine::Json SessionRecorder::Summary() const {
     hero["position"] = {tenths(at.x), tenths(at.y), tenths(at.z)};
     s["hero"] = hero;
 
+    engine::Json camera = engine::Json::object();
+    camera["mode"] = camera_.mode;
+    camera["preset"] = camera_.preset;
+    camera["modeChanges"] = camera_.modeChanges;
+    camera["presetChanges"] = camera_.presetChanges;
+    engine::Json entered = engine::Json::object();
+    for (const auto& [name, times] : camera_.presetsEntered) entered[name] = times;
+    camera["presetsEntered"] = entered;
+    camera["maxTurnFromHero"] = std::round(static_cast<double>(camera_.maxTurn));
+    if (auto* cameras = game::camera_controls::CameraManager::Instance(); cameras != nullptr && cameras->MainCamera) {
+        const engine::Transform& t = cameras->MainCamera->GetTransform();
+        camera["position"] = {tenths(t.Position().x), tenths(t.Position().y), tenths(t.Position().z)};
+        const auto hundredths = [](float v) { return std::round(static_cast<double>(v) * 100) / 100; };
+        camera["forward"] = {hundredths(t.Forward().x), hundredths(t.Forward().y), hundredths(t.Forward().z)};
+    }
+    s["camera"] = camera;
+
     engine::Json city = engine::Json::object();
     if (game::core::SectorManager::InstanceExists()) {
         game::core::SectorManager& sectors = game::core::SectorManager::Instance();
@@ -243,6 +295,10 @@ std::string SessionRecorder::Text(const engine::Json& s) {
     const auto& h = s["hero"];
     out << "  hero: " << h["distanceOnFoot"] << " m on foot, " << h["jumps"] << " jumps, " << h["secondsSwimming"]
         << " s swimming; at " << h["position"].dump() << "\n";
+    const auto& cam = s["camera"];
+    out << "  camera: " << cam["mode"].get<std::string>() << " mode, " << cam["preset"].get<std::string>()
+        << " preset; " << cam["modeChanges"] << " mode changes, " << cam["presetChanges"] << " preset changes "
+        << cam["presetsEntered"].dump() << "; turned up to " << cam["maxTurnFromHero"] << " degrees from the hero\n";
     const auto& c = s["city"];
     out << "  city: viewer in sector " << c["viewerSector"] << " of " << c["activeSectors"] << " active; props "
         << c["props"]["active"] << "/" << c["props"]["placed"] << ", pickup points " << c["pickupPoints"]["active"]

@@ -23,8 +23,8 @@ class Player;
 namespace app {
 
 // Watches a run and sums it up: the scenes, the frames, the wallet, kills, ads, analytics, what
-// the input slots saw, what the hero did, what stands in the city, and the warnings and errors
-// logged.
+// the input slots saw, what the hero and the camera did, what stands in the city, and the
+// warnings and errors logged.
 class SessionRecorder {
 public:
     explicit SessionRecorder(engine::World& world);
@@ -52,6 +52,18 @@ private:
     };
     void FollowHero();
 
+    // What the camera did: its mode and preset mode, how often each changed, and how far it
+    // turned away from the hero's heading.
+    struct CameraRecord {
+        std::string mode;
+        std::string preset;
+        int modeChanges = 0;
+        int presetChanges = 0;
+        std::map<std::string, int> presetsEntered;
+        float maxTurn = 0;
+    };
+    void FollowCamera();
+
     struct Slots {
         int moveFrames = 0;
         float moveMax = 0;
@@ -68,6 +80,7 @@ private:
     int pausesSaved_ = 0;
     Slots slots_;
     Hero hero_;
+    CameraRecord camera_;
     engine::Ref<game::player::Player> heroBody_;
     engine::Subscription sceneLoaded_;
     engine::Subscription playerKill_;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "camera_controls/camera/ignore_collision.h"
 #include "city/npc/ragdoll_status.h"
 #include "city/npc/ragdoll_wake_uper.h"
 #include "combat/heroes/player_character_loader.h"
@@ -22,6 +23,7 @@
 #include "engine/math/mathf.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/physics/capsule_collider.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/ragdoll_builder.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphere_collider.h"
@@ -135,6 +137,11 @@ engine::GameObject& BuildRagdoll() {
     engine::GameObject& root = engine::GameObject::Create(kRagdoll);
     BuildSkeleton(root.GetTransform());
     engine::RagdollBuilder::Build(root, RagdollBones());
+    // The camera following a knocked-down hero looks through its limbs.
+    for (engine::Collider* bone : root.GetComponentsInChildren<engine::Collider>(true)) {
+        if (bone->GetGameObject().GetComponent<game::camera_controls::IgnoreCollision>() == nullptr)
+            bone->GetGameObject().AddComponent<game::camera_controls::IgnoreCollision>();
+    }
     // The get-up blend finds the bones through the ragdoll's animator.
     auto& animator = root.AddComponent<engine::Animator>();
     engine::Transform& t = root.GetTransform();

@@ -51,6 +51,18 @@ TEST(Scenario, TheDefaultStoryPlaysWhatIsBuiltAndPlaysTheSameEveryTime) {
     EXPECT_GT(s["hero"]["position"][2].get<double>(), 188);
     EXPECT_NEAR(s["hero"]["position"][1].get<double>(), -1.6, 0.1);
 
+    // The camera followed the hero from behind, turned with the look pad and back, and took
+    // the preset of each move state; the stick moved the hero along the camera's view.
+    const engine::Json& camera = s["camera"];
+    EXPECT_EQ(camera["mode"], "ThirdPerson");
+    EXPECT_EQ(camera["modeChanges"], 0);
+    EXPECT_GE(camera["maxTurnFromHero"].get<double>(), 45);
+    EXPECT_GT(camera["presetChanges"].get<int>(), 3);
+    EXPECT_GT(camera["presetsEntered"]["Sprint"].get<int>(), 0);
+    EXPECT_GT(camera["presetsEntered"]["Crouch"].get<int>(), 0);
+    EXPECT_LT(camera["position"][2].get<double>(), s["hero"]["position"][2].get<double>());
+    EXPECT_GT(camera["forward"][2].get<double>(), 0.9);
+
     // The application pause stored the wallet's keys with their values (the story pauses the
     // application before it opens the pause panel, which saves the wallet too).
     EXPECT_EQ(s["wallet"]["money"], 500);
