@@ -46,8 +46,8 @@ void AmmoManager::CreateContainer(items_shop::GameItemAmmo* item) {
     // A container made now holds what is stored for the item, so a save before the next
     // purchase does not overwrite the stored reserve with a single stack.
     items_shop::ShopManager* shop = items_shop::ShopManager::Instance();
-    container.ammoCount = shop != nullptr && shop->BoughtAlredy(item) ? shop->GetBIValue(item->ID, false)
-                                                                      : item->ShopVariables.PerStackAmount;
+    const int32_t stored = shop != nullptr ? shop->GetBIValue(item->ID, false) : 0;
+    container.ammoCount = shop != nullptr && shop->BoughtAlredy(item) ? stored : item->ShopVariables.PerStackAmount;
     ammoContainers.emplace_back(&container);
 }
 

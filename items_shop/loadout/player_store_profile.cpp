@@ -33,7 +33,9 @@ void PlayerStoreProfile::SaveLoadout(const Loadout& loadout) {
 }
 
 void PlayerStoreProfile::LoadLoadout() {
-    std::optional<Loadout> stored = core::BaseProfile::ResolveValueWitoutDefault<Loadout>(loadoutSavingKey);
+    std::optional<Loadout> stored;
+    if (core::BaseProfile::HasKey(loadoutSavingKey))
+        stored = core::BaseProfile::ResolveValueWitoutDefault<Loadout>(loadoutSavingKey);
     if (stored) {
         CurrentLoadout() = std::move(*stored);
         return;
