@@ -8,7 +8,7 @@
 
 namespace content {
 
-void TargetDummy::Awake() {
+void TargetDummy::Start() {
     if (game::player::HitEntity* entity = status.Get()) died = entity->DiedEvent.Join([this] { LieDown(); });
 }
 

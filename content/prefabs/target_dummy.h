@@ -21,7 +21,8 @@ public:
     engine::Ref<game::player::HitEntity> status;
 
 protected:
-    void Awake() override;
+    // Joins at the first frame: setting the status up clears its death listeners.
+    void Start() override;
 
 private:
     void LieDown();

@@ -14,6 +14,9 @@
 #include "engine/core/layers.h"
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
+#include "engine/core/world.h"
+#include "engine/pooling/spawn_pool.h"
+#include "engine/pooling/spawn_pools.h"
 #include "engine/render/particle_system.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -91,6 +94,22 @@ void BuildCombatManagers(engine::Scene&) {
         t.tracerTemplate = engine::Prefab{kTracerPrefab};
     });
     engine::GameObject::Create("HelperItemManager").AddComponent<shop::HelperItemManager>();
+    // The blood of hits on bodies, from the named pool the hit effects spawn from.
+    engine::World& world = engine::World::Current();
+    if (!world.prefabs.Has("Blood")) {
+        world.prefabs.Register("Blood", []() -> engine::GameObject& {
+            engine::GameObject& blood = engine::GameObject::Create("Blood");
+            auto& drops = blood.AddComponent<engine::ParticleSystem>();
+            drops.main.loop = false;
+            drops.main.duration = 0.1f;
+            drops.main.startLifetime = 0.4f;
+            drops.emission.rateOverTime = 0;
+            drops.emission.bursts.push_back({0, 6});
+            return blood;
+        });
+    }
+    engine::SpawnPool& hits = engine::SpawnPools::Create("ToiletNodePool");
+    if (!hits.HasPrefab("Blood")) hits.AddPrefab("Blood", 4);
 
     engine::GameObject& catalogue = engine::GameObject::Create("Catalogue");
     engine::Transform& c = catalogue.GetTransform();
