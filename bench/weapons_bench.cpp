@@ -69,7 +69,8 @@ void RegisterTracer(engine::World& world) {
         engine::GameObject& streak = engine::GameObject::Create("Streak");
         streak.GetTransform().SetParent(&g.GetTransform(), false);
         Burst(streak, 0.05f);
-        streak.AddComponentWith<combat::TracerFXCallback>([&](combat::TracerFXCallback& c) { c.holder.Reset(&tracer); });
+        streak.AddComponentWith<combat::TracerFXCallback>(
+            [&](combat::TracerFXCallback& c) { c.holder.Reset(&tracer); });
         return g;
     });
 }
@@ -112,7 +113,8 @@ void BM_ThirtyGunsFireInAFrame(benchmark::State& state) {
     for (int i = 0; i < kGuns; ++i) {
         const float x = static_cast<float>(i) * 2.0f - kGuns;
         engine::GameObject& body = Box("Shooter" + std::to_string(i), {x, 1, 0}, {0.6f, 2, 0.6f}, 8);
-        auto& shooter = body.AddComponentWith<player::HitEntity>([](player::HitEntity& e) { e.Faction = city::Faction::Police; });
+        auto& shooter =
+            body.AddComponentWith<player::HitEntity>([](player::HitEntity& e) { e.Faction = city::Faction::Police; });
         engine::GameObject& target = Box("Target" + std::to_string(i), {x, 1, 12}, {0.8f, 2, 0.8f}, 8);
         target.AddComponentWith<player::HitEntity>([](player::HitEntity& e) {
             e.Faction = city::Faction::Gang;
@@ -136,7 +138,8 @@ void BM_ThirtyGunsFireInAFrame(benchmark::State& state) {
         guns.push_back(&gun);
     }
     world.Step();
-    for (player::HitEntity* target : engine::FindObjectsOfType<player::HitEntity>()) target->Initialization(true, false);
+    for (player::HitEntity* target : engine::FindObjectsOfType<player::HitEntity>())
+        target->Initialization(true, false);
     for (int i = 0; i < kGuns; ++i) {
         combat::RangedWeapon& gun = *guns[static_cast<size_t>(i)];
         gun.Init();
@@ -151,7 +154,8 @@ void BM_ThirtyGunsFireInAFrame(benchmark::State& state) {
         };
     }
     auto frame = [&] {
-        for (int i = 0; i < kGuns; ++i) guns[static_cast<size_t>(i)]->Attack(shooters[static_cast<size_t>(i)], {0, 0, 1});
+        for (int i = 0; i < kGuns; ++i)
+            guns[static_cast<size_t>(i)]->Attack(shooters[static_cast<size_t>(i)], {0, 0, 1});
         world.Step();
     };
     // Warm the pools: tracers fly and come back, lists reach their sizes.

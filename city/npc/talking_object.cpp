@@ -19,10 +19,12 @@ void TalkingObject::TalkPhraseOfType(PhraseType type) {
         if (phrase.type != type) continue;
         if (phrase.clips.empty()) return;
         engine::Random& random = engine::World::Current().random;
-        const core::AudioClip& clip = phrase.clips[static_cast<size_t>(random.Range(0, static_cast<int>(phrase.clips.size())))];
+        const core::AudioClip& clip =
+            phrase.clips[static_cast<size_t>(random.Range(0, static_cast<int>(phrase.clips.size())))];
         const bool play = random.Value() <= phrase.chance;
         if (play) {
-            if (core::AudioPlayback* playback = core::AudioPlayback::Current()) playback->PlayOneShot(GetGameObject(), clip, 1);
+            if (core::AudioPlayback* playback = core::AudioPlayback::Current())
+                playback->PlayOneShot(GetGameObject(), clip, 1);
         }
         nextTalkTime = now + clip.length * (play ? 2.0f : 1.0f);
         return;

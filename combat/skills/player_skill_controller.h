@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/core/behaviour.h"
-#include "engine/core/transform.h"
 #include "engine/core/ref.h"
+#include "engine/core/transform.h"
 
 namespace game::combat {
 

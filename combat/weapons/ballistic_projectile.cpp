@@ -73,8 +73,10 @@ void BallisticProjectile::OnCollisionEnter(const engine::Collision& collision) {
         if (owner != nullptr && struck->Faction == city::Faction::Player && owner->Faction == city::Faction::Player) {
             return;  // the player's own shot flies on through the player's side
         }
-        const engine::Vector3 point = collision.contacts.empty() ? GetTransform().Position() : collision.contacts[0].point;
-        const engine::Vector3 normal = collision.contacts.empty() ? engine::Vector3(0, 0, 0) : collision.contacts[0].normal;
+        const engine::Vector3 point =
+            collision.contacts.empty() ? GetTransform().Position() : collision.contacts[0].point;
+        const engine::Vector3 normal =
+            collision.contacts.empty() ? engine::Vector3(0, 0, 0) : collision.contacts[0].normal;
         struck->OnHit(HitDamageType, owner, ProjectileDamage, point, normal, DefenceIgnorance);
     }
     onHit();

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "player/body/player.h"
 #include "engine/time/time.h"
+#include "player/body/player.h"
 
 namespace game::combat {
 

@@ -113,8 +113,10 @@ void HomingProjectile::OnCollisionEnter(const engine::Collision& collision) {
     player::HitEntity* struck =
         collision.collider != nullptr ? collision.collider->GetGameObject().GetComponent<player::HitEntity>() : nullptr;
     if (struck != nullptr) {
-        const engine::Vector3 point = collision.contacts.empty() ? GetTransform().Position() : collision.contacts[0].point;
-        const engine::Vector3 normal = collision.contacts.empty() ? engine::Vector3(0, 0, 0) : collision.contacts[0].normal;
+        const engine::Vector3 point =
+            collision.contacts.empty() ? GetTransform().Position() : collision.contacts[0].point;
+        const engine::Vector3 normal =
+            collision.contacts.empty() ? engine::Vector3(0, 0, 0) : collision.contacts[0].normal;
         struck->OnHit(player::DamageType::Explosion, currentOwner.Get(), ProjectileDamage, point, normal, 0);
     }
     onHit();

@@ -59,7 +59,8 @@ void QuickChangeWeapon::SetEnableCurrentWeaponText(bool enabled) {
 }
 
 std::string QuickChangeWeapon::GetCurrentWeaponSprite() const {
-    const engine::Image* icon = currentWeapon.hasAmmo ? currentWeapon.imgIconWithAmmo.Get() : currentWeapon.imgIconOnly.Get();
+    const engine::Image* icon =
+        currentWeapon.hasAmmo ? currentWeapon.imgIconWithAmmo.Get() : currentWeapon.imgIconOnly.Get();
     return icon != nullptr ? icon->Sprite() : std::string();
 }
 

@@ -68,7 +68,8 @@ void RangeWeaponProjectile::Attack(player::HitEntity* owner) {
     if (targets == nullptr) return;
     const engine::Vector3 scatter = GetScatterVector();
     engine::Vector3 shotDirection{0, 0, 0};
-    const player::CastResult& result = targets->ShootFromCamera(owner, scatter, shotDirection, AttackDistance, this, true);
+    const player::CastResult& result =
+        targets->ShootFromCamera(owner, scatter, shotDirection, AttackDistance, this, true);
     engine::Vector3 target = result.HitPosition;
     if (!result.TargetObject) {
         const engine::Camera* camera = targets->Camera.Get();
@@ -82,7 +83,8 @@ void RangeWeaponProjectile::Attack(player::HitEntity* owner) {
             }
             core::PoolManager* pools = core::PoolManager::Instance();
             if (pools != nullptr && shape->ExplosionPrefab.IsSet()) {
-                engine::GameObject& blast = pools->GetFromPool(shape->ExplosionPrefab, target, engine::Quaternion(1, 0, 0, 0));
+                engine::GameObject& blast =
+                    pools->GetFromPool(shape->ExplosionPrefab, target, engine::Quaternion(1, 0, 0, 0));
                 if (auto* explosion = blast.GetComponent<core::Explosion>()) {
                     explosion->Init(WeaponOwner(), shape->ExplosionDamage, shape->ExplosionRange, shape->ExplosionForce,
                                     std::vector<engine::GameObject*>{});

@@ -125,14 +125,13 @@ bool RangedWeapon::AimsAtFriend(bool humanBody) const {
     // The shooter's own colliders lie in the camera's aim behind it: they are not a friend in
     // the way.
     std::array<engine::RaycastHit, 4> hits;
-    const int count =
-        engine::Physics::RaycastNonAlloc(origin, direction, hits, AttackDistance, 1 << layer, engine::QueryTriggerInteraction::Ignore);
+    const int count = engine::Physics::RaycastNonAlloc(origin, direction, hits, AttackDistance, 1 << layer,
+                                                       engine::QueryTriggerInteraction::Ignore);
     for (int i = 0; i < count; ++i) {
         const engine::Collider* collider = hits[static_cast<size_t>(i)].collider;
         if (collider == nullptr) continue;
-        const player::HitEntity* entity =
-            humanBody ? collider->GetGameObject().GetComponent<player::Human>()
-                      : collider->GetGameObject().GetComponent<player::HitEntity>();
+        const player::HitEntity* entity = humanBody ? collider->GetGameObject().GetComponent<player::Human>()
+                                                    : collider->GetGameObject().GetComponent<player::HitEntity>();
         if (entity == owner) continue;
         return entity != nullptr && IsFriendly(entity->Faction, owner->Faction);
     }
@@ -172,7 +171,8 @@ void RangedWeapon::CheckRecharge() {
     FetchContainer();
     if (!IsFiniteAmmo && IsTemporary && IsPlayersCurrentWeapon() && !items_shop::ABTestConfigure::IsFreeWeapons()) {
         // A temporary helper weapon lasts one cartridge.
-        if (items_shop::HelperItemManager* helpers = items_shop::HelperItemManager::Instance()) helpers->UnEquipWeapon();
+        if (items_shop::HelperItemManager* helpers = items_shop::HelperItemManager::Instance())
+            helpers->UnEquipWeapon();
         return;
     }
     const int reserve = ReserveCount();
@@ -275,13 +275,15 @@ engine::Vector3 RangedWeapon::GetScatterVector() {
     const float theta = random.Range(0.0f, 360.0f) * engine::Deg2Rad;
     float r = u * u * maxScatterRadius;
     if (const player::Player* body = player.Get()) r *= body->stats.GetPlayerStat(player::StatsList::ScatterBullets);
-    const engine::Transform& axes = Muzzle ? *Muzzle : (WeaponOwner() != nullptr ? WeaponOwner()->GetTransform() : GetTransform());
+    const engine::Transform& axes =
+        Muzzle ? *Muzzle : (WeaponOwner() != nullptr ? WeaponOwner()->GetTransform() : GetTransform());
     return axes.Up() * (r * std::sin(theta)) + axes.Right() * (r * std::cos(theta));
 }
 
 void RangedWeapon::MakeShootTrace(engine::Vector3 direction, float length) {
     if (!Tracer.IsSet()) return;
-    if (WeaponManager* effects = WeaponManager::Instance()) effects->StartTraceSfx(Muzzle.Get(), Tracer, direction, length);
+    if (WeaponManager* effects = WeaponManager::Instance())
+        effects->StartTraceSfx(Muzzle.Get(), Tracer, direction, length);
 }
 
 void RangedWeapon::OnShootAlarm(player::HitEntity* owner, player::HitEntity* victim) {
@@ -348,8 +350,8 @@ void RangedWeapon::Attack(player::HitEntity* owner, player::HitEntity* victim) {
     if (victim == nullptr) return;
     engine::Vector3 direction;
     if (Muzzle) {
-        direction = NormalizedOrZero(victim->GetTransform().Position() + victim->NPCShootVectorOffset() -
-                                     Muzzle->Position());
+        direction =
+            NormalizedOrZero(victim->GetTransform().Position() + victim->NPCShootVectorOffset() - Muzzle->Position());
     } else {
         const engine::Vector3 from = owner != nullptr ? owner->GetTransform().Position() : GetTransform().Position();
         direction = victim->GetTransform().Position() - from;

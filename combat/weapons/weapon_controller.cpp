@@ -70,14 +70,22 @@ int WeaponSet::GetEmptySlotOfTypeInt(WeaponSlotTypes type) const {
 WeaponSlotTypes WeaponController::GetTargetSlot(const Weapon* weapon) {
     if (weapon == nullptr) return WeaponSlotTypes::None;
     switch (weapon->Type) {
-        case WeaponTypes::None: return WeaponSlotTypes::None;
-        case WeaponTypes::Melee: return WeaponSlotTypes::Melee;
-        case WeaponTypes::Pistol: return WeaponSlotTypes::Additional;
-        case WeaponTypes::Rifle: return WeaponSlotTypes::Main;
-        case WeaponTypes::Heavy: return WeaponSlotTypes::Heavy;
-        case WeaponTypes::Shotgun: return WeaponSlotTypes::Main;
-        case WeaponTypes::SMG: return WeaponSlotTypes::Additional;
-        case WeaponTypes::LaserEyes: return WeaponSlotTypes::LaserEyes;
+        case WeaponTypes::None:
+            return WeaponSlotTypes::None;
+        case WeaponTypes::Melee:
+            return WeaponSlotTypes::Melee;
+        case WeaponTypes::Pistol:
+            return WeaponSlotTypes::Additional;
+        case WeaponTypes::Rifle:
+            return WeaponSlotTypes::Main;
+        case WeaponTypes::Heavy:
+            return WeaponSlotTypes::Heavy;
+        case WeaponTypes::Shotgun:
+            return WeaponSlotTypes::Main;
+        case WeaponTypes::SMG:
+            return WeaponSlotTypes::Additional;
+        case WeaponTypes::LaserEyes:
+            return WeaponSlotTypes::LaserEyes;
     }
     return WeaponSlotTypes::Universal;
 }

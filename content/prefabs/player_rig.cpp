@@ -36,8 +36,8 @@
 #include "player/movement/animation_controller.h"
 #include "player/movement/apply_root_motion.h"
 #include "player/movement/character_sensor.h"
-#include "player/movement/shooting_assistant.h"
 #include "player/movement/player_surface_sensor.h"
+#include "player/movement/shooting_assistant.h"
 
 namespace content {
 

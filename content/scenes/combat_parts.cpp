@@ -152,7 +152,8 @@ void BuildCombatHud(engine::Scene&) {
     engine::Button& right = engine::UiFactory::CreateButton("ChangeRight", widget.GetGameObject(), {170, 0}, {80, 120});
     auto entry = [&](const char* name, float x) {
         combat::QuickChangeWeapon::WeaponInfo info;
-        engine::GameObject& slot = engine::UiFactory::CreateRect(name, widget.GetGameObject(), {x, 0}, {100, 100}).GetGameObject();
+        engine::GameObject& slot =
+            engine::UiFactory::CreateRect(name, widget.GetGameObject(), {x, 0}, {100, 100}).GetGameObject();
         engine::Image& withAmmo = engine::UiFactory::CreateImage("IconWithAmmo", slot, {0, 15}, {80, 60});
         engine::Text& ammo = engine::UiFactory::CreateText("AmmoText", slot, "", {0, -35}, {100, 30});
         engine::Image& only = engine::UiFactory::CreateImage("IconOnly", slot, {0, 0}, {80, 80});
@@ -182,8 +183,8 @@ void BuildCombatHud(engine::Scene&) {
     auto& targets = aiming.AddComponentWith<game::player::TargetManager>([&](game::player::TargetManager& t) {
         t.halfExtent = 30;
         t.AimingLayerMask = engine::LayerMask::GetMask({"Character"});
-        t.ShootingLayerMask = engine::LayerMask::GetMask({"Default", "Character", "SimpleStaticObject",
-                                                          "ComplexStaticObject", "SmallDynamic", "BigDynamic"});
+        t.ShootingLayerMask = engine::LayerMask::GetMask(
+            {"Default", "Character", "SimpleStaticObject", "ComplexStaticObject", "SmallDynamic", "BigDynamic"});
         t.CrosshairImage.Reset(&crosshair);
         t.CrosshairStart.Reset(&rest);
         t.AutoAimToggle.Reset(&toggle);
@@ -208,7 +209,8 @@ void BuildCombatDressing(engine::Scene&) {
     if (weapons != nullptr && glock != nullptr) {
         weapons->item.Reset(glock->GetComponent<shop::GameItemWeapon>());
         weapons->quickChangeWeapon.Reset(engine::FindObjectOfType<combat::QuickChangeWeapon>(true));
-        if (engine::GameObject* fire = engine::GameObject::Find("Fire")) weapons->imgAim.Reset(fire->GetComponent<engine::Image>());
+        if (engine::GameObject* fire = engine::GameObject::Find("Fire"))
+            weapons->imgAim.Reset(fire->GetComponent<engine::Image>());
         weapons->laserIcon = "icon_aim_laser";
         weapons->aimIcon = "icon_aim";
         weapons->unarmedIcon = "icon_aim_unarmed";
@@ -217,7 +219,8 @@ void BuildCombatDressing(engine::Scene&) {
     }
     int index = 1;
     for (engine::Vector3 at : {kFirstDummy, kSecondDummy}) {
-        engine::GameObject* dummy = engine::Instantiate(engine::Prefab{kTargetDummyPrefab}, at, engine::Quaternion(1, 0, 0, 0));
+        engine::GameObject* dummy =
+            engine::Instantiate(engine::Prefab{kTargetDummyPrefab}, at, engine::Quaternion(1, 0, 0, 0));
         if (dummy == nullptr) continue;
         dummy->SetName("TargetDummy" + std::to_string(index++));
         if (auto* status = dummy->GetComponent<game::player::HitEntity>()) status->Initialization(true, true);

@@ -87,13 +87,15 @@ void StuffManager::EquipItem(GameItem* item, bool equipOnly) {
                 break;
             case ItemsTypes::PatronContainer:
                 if (auto* ammo = dynamic_cast<GameItemAmmo*>(item)) {
-                    if (combat::AmmoManager* manager = combat::AmmoManager::Instance()) manager->UpdateAmmo(ammo->AmmoType);
+                    if (combat::AmmoManager* manager = combat::AmmoManager::Instance())
+                        manager->UpdateAmmo(ammo->AmmoType);
                 } else {
                     engine::Log::Warning("Trying to proceed unknown item as ammo.");
                 }
                 break;
             default:
-                engine::Log::Warning("StuffManager: " + item->GetGameObject().Name() + " is of a kind not equipped yet");
+                engine::Log::Warning("StuffManager: " + item->GetGameObject().Name() +
+                                     " is of a kind not equipped yet");
                 break;
         }
     }

@@ -101,7 +101,8 @@ void AnimationController::Smash() {
     core::PoolManager* pools = core::PoolManager::Instance();
     if (pools == nullptr) return;
     const engine::Transform& t = GetTransform();
-    const engine::Vector3 at = t.Position() + t.Right() * SmashOffset.x + t.Up() * SmashOffset.y + t.Forward() * SmashOffset.z;
+    const engine::Vector3 at =
+        t.Position() + t.Right() * SmashOffset.x + t.Up() * SmashOffset.y + t.Forward() * SmashOffset.z;
     engine::GameObject& blast = pools->GetFromPool(SmashPrefab, at, engine::Quaternion(1, 0, 0, 0));
     if (auto* explosion = blast.GetComponent<core::Explosion>()) {
         explosion->Init(GetGameObject().GetComponent<Human>(), std::vector<engine::GameObject*>{&GetGameObject()});
@@ -139,8 +140,8 @@ float AnimationController::ExitDelay() const {
     return clip > 0 ? clip * ExitTimeMultipler : engine::Time::DeltaTime();
 }
 
-void AnimationController::GetInOutVehicle(vehicles::VehicleType vehicleType, bool getIn, bool force,
-                                          bool fromLeftSide, bool jump, bool jumpInAir) {
+void AnimationController::GetInOutVehicle(vehicles::VehicleType vehicleType, bool getIn, bool force, bool fromLeftSide,
+                                          bool jump, bool jumpInAir) {
     engine::Animator* animator = MainAnimator.Get();
     if (animator == nullptr) return;
     animator->SetInteger(hashVehicleType, static_cast<int>(vehicleType));

@@ -35,7 +35,8 @@ void CharacterSensor::OnTriggerStay(engine::Collider& other) {
     if (interactions != nullptr) {
         if (engine::GameObject* button = interactions->GetInMetroButton.Get()) button->SetActive(true);
     }
-    if (interface::MetroManager::InstanceExists()) interface::MetroManager::Instance().CurrentMetro.Reset(&metro->GetGameObject());
+    if (interface::MetroManager::InstanceExists())
+        interface::MetroManager::Instance().CurrentMetro.Reset(&metro->GetGameObject());
 }
 
 }  // namespace game::player

@@ -45,7 +45,8 @@ void NPCSensor::OnTriggerExit(engine::Collider& other) {
     auto* entity = other.GetGameObject().GetComponentInParent<HitEntity>();
     if (entity == nullptr) return;
     controller->RemoveTarget(entity, true);
-    if (DebugLog && core::GameManager::ShowDebugs()) engine::Log::Info(entity->GetGameObject().Name() + " lost from sight");
+    if (DebugLog && core::GameManager::ShowDebugs())
+        engine::Log::Info(entity->GetGameObject().Name() + " lost from sight");
 }
 
 }  // namespace game::player

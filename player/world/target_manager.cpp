@@ -156,7 +156,8 @@ void TargetManager::SlowUpdate() {
         if (!engine::GeometryUtility::TestPlanesAABB(planes, collider->GetBounds())) continue;
         const engine::Vector3 aim = entity->GetTransform().Position() + entity->NPCShootVectorOffset();
         if (!engine::Physics::Raycast(origin, aim - origin, halfExtent, ShootingLayerMask)) continue;
-        if (!IsToilet(*entity) && entity->GetGameObject().GetComponentInParent<city::BaseNPC>(true) == nullptr) continue;
+        if (!IsToilet(*entity) && entity->GetGameObject().GetComponentInParent<city::BaseNPC>(true) == nullptr)
+            continue;
         const float distance = engine::Distance(origin, entity->GetTransform().Position());
         if (distance < best) {
             AutoAimTarget.Reset(&entity->GetTransform());
@@ -226,9 +227,9 @@ CastResult& TargetManager::ShootFromCamera(HitEntity* owner, engine::Vector3 sca
 
     const engine::Ray view = camera->ScreenPointToRay(CurrCrosshairPosition());
     engine::RaycastHit aimHit;
-    const engine::Vector3 aimPoint = engine::Physics::Raycast(view.origin, view.direction, aimHit, far, ShootingLayerMask)
-                                         ? aimHit.point
-                                         : view.GetPoint(far);
+    const engine::Vector3 aimPoint =
+        engine::Physics::Raycast(view.origin, view.direction, aimHit, far, ShootingLayerMask) ? aimHit.point
+                                                                                              : view.GetPoint(far);
 
     const engine::Transform& muzzle = weapon->Muzzle ? *weapon->Muzzle : weapon->GetTransform();
     engine::Vector3 origin;
@@ -268,7 +269,8 @@ CastResult& TargetManager::CastWithRay(HitEntity* owner, engine::Ray ray, float 
     HitEntity* entity = object.GetComponent<HitEntity>();
     if (entity != nullptr && entity == owner) return castResult;
     castResult.HitEntity.Reset(entity);
-    const bool friendly = entity != nullptr && owner != nullptr && combat::Weapon::IsFriendly(owner->Faction, entity->Faction);
+    const bool friendly =
+        entity != nullptr && owner != nullptr && combat::Weapon::IsFriendly(owner->Faction, entity->Faction);
     if (entity != nullptr && !entity->IsDead() && !friendly) {
         castResult.TargetType = TargetType::Enemy;
         if (dynamic_cast<vehicles::VehicleStatus*>(entity) != nullptr && chatacterLayerNumber >= 0) {

@@ -30,12 +30,12 @@ struct CombatWorld {
         engine::GameObject& eye = engine::GameObject::Create("Camera");
         eye.GetTransform().SetPosition({0, 1, -10});
         camera = &eye.AddComponent<engine::Camera>();
-        targets = &engine::GameObject::Create("TargetManager").AddComponentWith<player::TargetManager>(
-            [&](player::TargetManager& t) {
-                t.Camera.Reset(camera);
-                t.ShootingLayerMask = -1;
-                t.AimingLayerMask = 1 << 8;
-            });
+        targets = &engine::GameObject::Create("TargetManager")
+                       .AddComponentWith<player::TargetManager>([&](player::TargetManager& t) {
+                           t.Camera.Reset(camera);
+                           t.ShootingLayerMask = -1;
+                           t.AimingLayerMask = 1 << 8;
+                       });
         shooter = &Entity("Shooter", {0, 0, 0}, city::Faction::Player);
         world.Step();
     }

@@ -38,7 +38,7 @@ TEST(Projectiles, ABallisticShotExplodesOnItsFirstContactAndStrikesWhatItTouched
     RegisterProjectile<BallisticProjectile>(range.world, "Shell");
     player::HitEntity& wall = range.Entity("Target", {0, 0, 6}, city::Faction::Gang);
     auto* shell = core::PoolManager::Instance()->GetFromPool<BallisticProjectile>(engine::Prefab{"Shell"}, {0, 1, 1},
-                                                                                   engine::Quaternion(1, 0, 0, 0));
+                                                                                  engine::Quaternion(1, 0, 0, 0));
     ASSERT_NE(shell, nullptr);
     shell->Init(range.shooter, -1, 30, player::DamageType::Explosion, 0);
     shell->GetGameObject().GetComponent<engine::Rigidbody>()->SetVelocity({0, 0, 20});
@@ -53,7 +53,7 @@ TEST(Projectiles, AShotOfThePlayersSideFliesOnThroughThePlayersSide) {
     RegisterProjectile<BallisticProjectile>(range.world, "Shell");
     player::HitEntity& friendBody = range.Entity("Friend", {0, 0, 3}, city::Faction::Player);
     auto* shell = core::PoolManager::Instance()->GetFromPool<BallisticProjectile>(engine::Prefab{"Shell"}, {0, 1, 1},
-                                                                                   engine::Quaternion(1, 0, 0, 0));
+                                                                                  engine::Quaternion(1, 0, 0, 0));
     shell->Init(range.shooter, -1, 30, player::DamageType::Explosion, 0);
     shell->GetGameObject().GetComponent<engine::Rigidbody>()->SetVelocity({0, 0, 20});
     range.Seconds(0.3f);
@@ -77,7 +77,7 @@ TEST(Projectiles, AHomingShotWhoseLegHasNoLengthArrivesWithoutDividingByZero) {
     CombatWorld range;
     RegisterProjectile<HomingProjectile>(range.world, "Homing");
     auto* homing = core::PoolManager::Instance()->GetFromPool<HomingProjectile>(engine::Prefab{"Homing"}, {0, 1, 1},
-                                                                                 engine::Quaternion(1, 0, 0, 0));
+                                                                                engine::Quaternion(1, 0, 0, 0));
     homing->FirstPoint = {0, 0, 0};
     homing->Init(engine::Vector3(0, 1, 1), range.shooter, -1, 30, player::DamageType::Explosion, 0);
     range.Seconds(0.1f);

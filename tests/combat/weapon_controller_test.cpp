@@ -15,8 +15,8 @@ namespace {
 using player::testing::HeroWorld;
 
 items_shop::GameItemWeapon& GlockItem(int id) {
-    return engine::GameObject::Create("GlockItem").AddComponentWith<items_shop::GameItemWeapon>(
-        [&](items_shop::GameItemWeapon& i) {
+    return engine::GameObject::Create("GlockItem")
+        .AddComponentWith<items_shop::GameItemWeapon>([&](items_shop::GameItemWeapon& i) {
             i.ID = id;
             i.Weapon = engine::Prefab{content::kGlockPrefab};
         });
