@@ -9,6 +9,9 @@
 #include "camera_controls/camera/config.h"
 #include "camera_controls/input/input_manager.h"
 #include "city/factions/factions_manager.h"
+#include "combat/weapons/ranged_weapon.h"
+#include "combat/weapons/weapon.h"
+#include "combat/weapons/weapon_controller.h"
 #include "core/persistence/base_profile.h"
 #include "core/quality/quality_manager.h"
 #include "core/world/object_respawner.h"
@@ -144,10 +147,43 @@ void SessionRecorder::FollowCamera() {
     }
 }
 
+void SessionRecorder::FollowWeapons() {
+    game::player::Player* body = heroBody_.Get();
+    game::combat::WeaponController* weapons = body != nullptr ? body->WeaponController() : nullptr;
+    if (weapons != nullptr) {
+        for (const game::combat::WeaponSlot& slot : weapons->WeaponSet.Slots) {
+            auto* gun = dynamic_cast<game::combat::RangedWeapon*>(slot.WeaponInstance.Get());
+            if (gun == nullptr) continue;
+            const uint64_t key = (static_cast<uint64_t>(gun->HandleIndex()) << 32) | gun->HandleGeneration();
+            if (!combat_.guns.count(key)) {
+                combat_.guns[key] = gun->AfterAttackEvent.Join([this](game::combat::Weapon&) { ++combat_.shots; });
+            }
+            bool& was = combat_.recharging[key];
+            if (gun->IsRecharging && !was) ++combat_.reloads;
+            was = gun->IsRecharging;
+        }
+    }
+    if (!combat_.dummies.empty()) return;
+    for (const char* name : {"TargetDummy1", "TargetDummy2"}) {
+        engine::GameObject* dummy = engine::GameObject::Find(name);
+        auto* status = dummy != nullptr ? dummy->GetComponent<game::player::HitEntity>() : nullptr;
+        if (status == nullptr) continue;
+        combat_.dummies.emplace_back(status);
+        engine::Ref<game::player::HitEntity> self(status);
+        combat_.dummyHits.push_back(status->OnHitEvent.Join([this, self](game::player::HitEntity* owner) {
+            const game::player::HitEntity* target = self.Get();
+            if (target == nullptr || owner == nullptr || owner != heroBody_.Get()) return;
+            if (target->LastDamageType == game::player::DamageType::MeleeHit) ++combat_.meleeHits;
+            if (target->LastDamageType == game::player::DamageType::Bullet) ++combat_.bulletHits;
+        }));
+    }
+}
+
 void SessionRecorder::AfterFrame() {
     ++frames_;
     FollowHero();
     FollowCamera();
+    FollowWeapons();
     using game::camera_controls::InputManager;
     using game::camera_controls::InputType;
     InputManager* input = InputManager::InstanceOrNull();
@@ -247,6 +283,12 @@ engine::Json SessionRecorder::Summary() const {
         camera["forward"] = {hundredths(t.Forward().x), hundredths(t.Forward().y), hundredths(t.Forward().z)};
     }
     s["camera"] = camera;
+    int down = 0;
+    for (const auto& dummy : combat_.dummies) down += dummy && dummy->IsDead() ? 1 : 0;
+    s["combat"] = {{"shots", combat_.shots},
+                   {"reloads", combat_.reloads},
+                   {"hits", {{"bullet", combat_.bulletHits}, {"melee", combat_.meleeHits}}},
+                   {"dummies", {{"placed", combat_.dummies.size()}, {"down", down}}}};
 
     engine::Json city = engine::Json::object();
     if (game::core::SectorManager::InstanceExists()) {
@@ -299,6 +341,10 @@ std::string SessionRecorder::Text(const engine::Json& s) {
     out << "  camera: " << cam["mode"].get<std::string>() << " mode, " << cam["preset"].get<std::string>()
         << " preset; " << cam["modeChanges"] << " mode changes, " << cam["presetChanges"] << " preset changes "
         << cam["presetsEntered"].dump() << "; turned up to " << cam["maxTurnFromHero"] << " degrees from the hero\n";
+    const auto& f = s["combat"];
+    out << "  combat: " << f["shots"] << " shots, " << f["hits"]["bullet"] << " bullet and " << f["hits"]["melee"]
+        << " melee hits, " << f["reloads"] << " reloads; dummies down " << f["dummies"]["down"] << "/"
+        << f["dummies"]["placed"] << "\n";
     const auto& c = s["city"];
     out << "  city: viewer in sector " << c["viewerSector"] << " of " << c["activeSectors"] << " active; props "
         << c["props"]["active"] << "/" << c["props"]["placed"] << ", pickup points " << c["pickupPoints"]["active"]

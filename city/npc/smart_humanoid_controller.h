@@ -11,21 +11,17 @@ class HitEntity;
 
 namespace game::city {
 
-// The fighting NPC controller. (So far: the maniac mark, which makes it attack on its own, the
-// targets it is given and its return to quiet logic; the fight comes with the city's NPCs.)
+// The fighting NPC controller. (So far the maniac mark, which makes it attack on its own, its
+// sighted targets and its return to quiet logic; the fight itself comes with the city's NPCs.)
 class SmartHumanoidController : public engine::Behaviour {
 public:
     using Behaviour::Behaviour;
 
-    // Once to the primary or secondary list; nothing before initialisation, for none or itself.
-    void AddTarget(player::HitEntity* newTarget, bool toSecondary) {
-        if (!IsInited || newTarget == nullptr || newTarget == self.Get()) return;
-        auto& list = toSecondary ? secondaryTargets : primaryTargets;
-        for (const auto& known : list) {
-            if (known.Get() == newTarget) return;
-        }
-        list.emplace_back(newTarget);
-    }
+    // Once to the primary or secondary list; nothing before initialisation, for none, a friend,
+    // itself or one of its own children.
+    void AddTarget(player::HitEntity* newTarget, bool toSecondary);
+    // From both lists; a player lost from sight stays.
+    void RemoveTarget(player::HitEntity* oldTarget, bool fromSighnLine);
     // Once: the NPC goes back to its plain behaviour half a second after the fight.
     void InitBackToDummyLogic() {
         if (backToDummyLogic) return;
@@ -35,6 +31,10 @@ public:
 
     bool IsManiac = false;
     bool IsInited = false;
+    bool VehiclesAsTargets = false;
+    // The action state 3 keeps its primary targets.
+    int actionState = 0;
+    // The entity of the NPC the controller drives.
     engine::Ref<player::HitEntity> self;
     std::vector<engine::Ref<player::HitEntity>> primaryTargets;
     std::vector<engine::Ref<player::HitEntity>> secondaryTargets;

@@ -41,6 +41,13 @@ AnimationController::AnimationController(engine::GameObject& owner) : Behaviour(
     SetMethod("ClimbStart", [this] { ClimbStart(); });
     SetMethod("ClimbEnd", [this] { ClimbEnd(); });
     SetMethod("ShootRope", [this] { ShootRope(); });
+    SetMethod("Smash", [this] { Smash(); });
+    SetMethod("AttackStart", [this] { AttackStart(); });
+    SetMethod("AttackStartStepThree", [this] { AttackStartStepThree(); });
+    SetMethod("StartFastMotion1", [this] { StartFastMotion1(); });
+    SetMethod("VFXSwordHitGround", [this] { VFXSwordHitGround(); });
+    SetMethod("EnableCollision", [this] { EnableCollision(); });
+    SetMethod("DisableCollision", [this] { DisableCollision(); });
     SetMethod("StartTweak", [this] { StartTweak(); });
     SetMethod("ExitAnimStart", [this] { ExitAnimStart(); });
     SetMethod("ExitAnimEnd", [this] { ExitAnimEnd(); });
@@ -323,6 +330,7 @@ void AnimationController::WriteAnimatorParameters() {
         animator->speed = AnimOnGround && !IsSuperFlying ? animSpeedMultiplier : 1.0f;
     }
     useIKLook = true;
+    WriteAttackParameters(*animator);
 }
 
 // ---- Root motion and look-at ----

@@ -10,6 +10,7 @@
 #include "engine/physics/physic_material.h"
 #include "engine/physics/physics_types.h"
 #include "player/movement/obstacle_helper.h"
+#include "engine/scenes/prefabs.h"
 #include "vehicles/body/vehicle_type.h"
 
 namespace engine {
@@ -232,8 +233,18 @@ public:
     void JumpStart();
     void DownStart();
 
-    // ---- Vehicle hooks ----
+    // ---- Attack, skill and vehicle hooks ----
     static constexpr float ExitTimeMultipler = 0.7f;
+    // A robot or a player-tagged collider stands within 4 m ahead.
+    bool HasRobotInFront() const;
+    // Clip events of the attack and skill animations.
+    void Smash();
+    void AttackStart();
+    void AttackStartStepThree();
+    void StartFastMotion1() {}
+    void VFXSwordHitGround();
+    void EnableCollision() { SetSkillCollision(true); }
+    void DisableCollision() { SetSkillCollision(false); }
     void StartTweak() { tweakStart = true; }
     // Vehicle seating, from the player body.
     void GetInOutVehicle(vehicles::VehicleType vehicleType, bool getIn, bool force, bool fromLeftSide, bool jump,
@@ -383,6 +394,13 @@ public:
     std::vector<engine::Ref<engine::GameObject>> ShootRopeButtons;
     engine::Ref<engine::GameObject> SprintButton;
     float activateTimer = 0;
+    // Attack hooks.
+    bool meleePerformed = false;
+    float fistsAttackSpeedMultipler = 1;
+    // Template of the ground-smash blast; when set, melee attacks become smashes unless a robot
+    // stands in front.
+    engine::Prefab SmashPrefab;
+    engine::Vector3 SmashOffset{0, 0, 1};
 
     // ---- References (resolved at set-up) ----
     engine::Ref<engine::Rigidbody> rbody;
@@ -421,6 +439,11 @@ protected:
 
 private:
     void ResolveParameterIds();
+    // The melee, smash and ranged parameters from the attack record (the last of the writes).
+    void WriteAttackParameters(engine::Animator& animator);
+    void SetSkillCollision(bool enabled);
+    // The base layer's clip length times ExitTimeMultipler, or the frame time without a clip.
+    float ExitDelay() const;
     void SelectState();
     void WriteAnimatorParameters();
     // The animator's root-motion and look-at passes.
@@ -471,8 +494,6 @@ private:
     void ResetRopeStage();
     void RopeSound();
 
-    // The base layer's clip length times ExitTimeMultipler, or the frame time without a clip.
-    float ExitDelay() const;
 
     // Animator parameter ids.
     int32_t hashForward = 0, hashTurn = 0, hashCrouch = 0, hashOnGround = 0, hashJump = 0, hashOnJump = 0,
