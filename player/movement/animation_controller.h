@@ -9,8 +9,8 @@
 #include "engine/math/types.h"
 #include "engine/physics/physic_material.h"
 #include "engine/physics/physics_types.h"
-#include "player/movement/obstacle_helper.h"
 #include "engine/scenes/prefabs.h"
+#include "player/movement/obstacle_helper.h"
 #include "vehicles/body/vehicle_type.h"
 
 namespace engine {
@@ -493,7 +493,6 @@ private:
     bool RopeTargetGone() const;
     void ResetRopeStage();
     void RopeSound();
-
 
     // Animator parameter ids.
     int32_t hashForward = 0, hashTurn = 0, hashCrouch = 0, hashOnGround = 0, hashJump = 0, hashOnJump = 0,
