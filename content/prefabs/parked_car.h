@@ -9,10 +9,10 @@ class World;
 
 namespace content {
 
-// Where the city's parked car stands (at the kerb just south of the hero's start, facing
-// north) and the low wall on the pavement west of the start.
-inline constexpr engine::Vector3 kParkedCarPosition{5, 0, 78};
-inline constexpr engine::Vector3 kLowWallPosition{-6, 0, 90};
+// Where the city's parked car stands (just south-east of the hero's start, facing north) and
+// the low wall north of its driver's door, clear of the street's middle.
+inline constexpr engine::Vector3 kParkedCarPosition{3.5f, 0, 82.5f};
+inline constexpr engine::Vector3 kLowWallPosition{2.1f, 0, 89};
 inline constexpr float kLowWallHeight = 1.0f;
 // The player's driver hit box template.
 inline constexpr const char* kPlayerDriverBoxTemplate = "PlayerDriverBox";

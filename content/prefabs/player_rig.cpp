@@ -227,7 +227,6 @@ engine::GameObject& BuildRig() {
             a.jumpPower = 6;
             a.ObstaclesLayerMask = StaticLayers();
             a.WallsLayerMask = StaticLayers();
-            a.DoNotShootThroughThisLayerMask = StaticLayers();
             a.DragLayerMask = engine::LayerMask::GetMask({"SmallDynamic", "BigDynamic"});
             a.climbingSensors.Reset(&sensors);
             a.rope.Reset(&rope);

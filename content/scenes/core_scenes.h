@@ -31,6 +31,7 @@ inline constexpr const char* kMainCamera = "Main Camera";
 // The HUD's in-game panel and its on-foot controls, where the controls' parts put theirs.
 inline constexpr const char* kHudGame = "Game";
 inline constexpr const char* kOnGroundControls = "OnGroundControls";
+inline constexpr const char* kOnFlyControls = "OnFlyControls";
 
 // Templates of the pools, registered with the pools' part and named by the parts that use them.
 inline constexpr const char* kExplosionTemplate = "Explosion";

@@ -26,6 +26,7 @@
 #include "interface/panels/menu_panel_manager.h"
 #include "player/body/player.h"
 #include "player/interactions/player_interactions_manager.h"
+#include "player/movement/animation_controller.h"
 
 namespace content {
 namespace {
@@ -63,7 +64,8 @@ void BuildVehicleControls(engine::Scene&) {
         engine::Log::Error("controls: the HUD has no Controls/Character/OnGroundControls");
         return;
     }
-    engine::GameObject& flying = FullArea("OnFlyControls", *character);
+    engine::GameObject* flyingFound = HudObject(std::string("Controls/Character/") + kOnFlyControls);
+    engine::GameObject& flying = flyingFound != nullptr ? *flyingFound : FullArea(kOnFlyControls, *character);
     flying.SetActive(false);
     ground->AddComponentWith<cc::SubCharacterPanel>([&](cc::SubCharacterPanel& p) {
         p.ControlsType = cc::ControlsType::OnFoot;
@@ -119,17 +121,26 @@ void WireInteractions(engine::Scene&) {
     sprites.Boat = "GetInBoat";
 }
 
-// The parked car at the kerb just south of the hero's start, and a low wall on the pavement
-// beside the start to vault.
+// The parked car by the hero's start, and a low wall north of it to vault.
 void BuildParkedCar(engine::Scene&) {
     PlaceParkedCar(kParkedCarPosition, 0);
     engine::GameObject& wall = engine::GameObject::Create("LowWall");
     wall.SetLayer(std::max(0, engine::LayerMask::NameToLayer("SimpleStaticObject")));
     wall.GetTransform().SetPosition(kLowWallPosition);
     wall.AddComponentWith<engine::BoxCollider>([](engine::BoxCollider& b) {
-        b.SetSize({3, kLowWallHeight, 0.4f});
+        b.SetSize({2.4f, kLowWallHeight, 0.4f});
         b.SetCenter({0, kLowWallHeight / 2, 0});
     });
+}
+
+// The city's hero has its abilities stored: flight, vaulting, wall climbing and the rope.
+void GrantHeroAbilities(engine::Scene&) {
+    auto* controller = engine::FindObjectOfType<game::player::AnimationController>(true);
+    if (controller == nullptr) return;
+    controller->UseSuperFly = true;
+    controller->EnableClimbOverObstacles = true;
+    controller->EnableClimbWalls = true;
+    controller->useRope = true;
 }
 
 }  // namespace
@@ -139,6 +150,7 @@ void RegisterVehicleParts(SceneParts& parts) {
     parts.Add(game, PartOrder::Interface, "vehicle controls", BuildVehicleControls);
     parts.Add(game, PartOrder::City, "parked car", BuildParkedCar);
     parts.Add(game, PartOrder::Dressing, "vehicle interactions", WireInteractions);
+    parts.Add(game, PartOrder::Dressing, "hero abilities", GrantHeroAbilities);
 }
 
 }  // namespace content
