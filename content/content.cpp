@@ -1,6 +1,7 @@
 #include "content/content.h"
 
 #include "content/picture/picture_kinds.h"
+#include "content/prefabs/city_car.h"
 #include "content/prefabs/player_rig.h"
 #include "content/scenes/core_scenes.h"
 #include "content/scenes/scene_parts.h"
@@ -31,6 +32,7 @@ void Register(engine::World& world) {
     for (const char* name : layers) world.layers.SetName(index++, name);
 
     RegisterPlayerPrefabs(world);
+    RegisterCityCarPrefabs(world);
     // Each subsystem's parts of the scenes; within a scene, parts build by their order, then in
     // the order added here.
     SceneParts& parts = SceneParts::Of(world);

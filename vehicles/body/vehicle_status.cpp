@@ -8,6 +8,7 @@
 #include "core/pools/pool_manager.h"
 #include "core/world/explosion.h"
 #include "engine/core/game_object.h"
+#include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
@@ -125,6 +126,9 @@ engine::Routine VehicleStatus::ClearSmoke(engine::Ref<engine::GameObject> smoke,
 
 void VehicleStatus::OnHit(player::DamageType damageType, player::HitEntity* owner, float damage, engine::Vector3 hitPos,
                           engine::Vector3 hitVector, float defenceReduction) {
+    // The player's seat passes its hits to the car: the kill of the driver while the car dies
+    // would come back here and start the death again.
+    if (dying) return;
     player::PlayerInteractionsManager* interactions = player::PlayerInteractionsManager::Instance();
     const bool playerInside = interactions != nullptr && interactions->inVehicle && rootDrivableVehicle &&
                               interactions->LastDrivableVehicle.Get() == rootDrivableVehicle.Get();
@@ -216,6 +220,11 @@ void VehicleStatus::OnDie() {
 
 void VehicleStatus::OnDieAction(bool notDie) {
     (void)notDie;
+    dying = true;
+    struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{dying};
     DrivableVehicle* vehicle = rootDrivableVehicle.Get();
     if (city::DriverStatus* driver = vehicle != nullptr ? vehicle->CurrentDriver.Get() : nullptr) {
         driver->LastHitOwner = LastHitOwner;

@@ -105,6 +105,8 @@ private:
     engine::Ref<engine::GameObject> previousSmoke;
     std::vector<engine::Ref<engine::ParticleSystem>> currentSmokeParticleSystems;
     bool burned = false;
+    // While the death runs, hits (the seated player's among them) are ignored.
+    bool dying = false;
     std::vector<engine::Ref<camera_controls::IgnoreCollision>> ignoreCollisionsInstance;
 };
 
