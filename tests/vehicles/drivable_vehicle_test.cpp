@@ -15,6 +15,7 @@
 #include "player/movement/water_sensor.h"
 #include "tests/vehicles/car_world.h"
 #include "vehicles/body/vehicle_specific.h"
+#include "vehicles/models/drivable_car_for_transformer.h"
 
 namespace game::vehicles {
 namespace {
@@ -234,6 +235,26 @@ TEST(DrivableVehicle, TheOperationsKeepTheirSlotOrder) {
                      &B::EnableEngine, &B::DisableEngine, &B::EnabledToExit, &B::DropFrom, &B::Drowning,
                      &B::SetCameraFollowTarget, &CarController::ProceedEnginePitchSound, &CarController::ShiftGears,
                      &CarController::BrakeEffect);
+}
+
+}  // namespace
+}  // namespace game::vehicles
+
+namespace game::vehicles {
+namespace {
+
+TEST(DrivableCarForTransformer, ThePlayersTransformerCarIsAlwaysEnterableAndSeatsThePlayerItself) {
+    testing::CarWorld w;
+    engine::GameObject& root = engine::GameObject::Create("TransformerCar");
+    root.AddComponent<engine::Rigidbody>();
+    root.AddComponent<frontend::CarTransformer>();
+    auto& car = root.AddComponent<DrivableCarForTransformer>();
+    car.MainRigidbody()->SetVelocity({0, 0, 25});
+    EXPECT_TRUE(car.isTransformer);
+    EXPECT_TRUE(car.IsAbleToEnter());
+    EXPECT_TRUE(car.IsControlsPlayerAnimations());
+    EXPECT_FALSE(car.HasEnterAnimation());
+    EXPECT_FALSE(car.HasExitAnimation());
 }
 
 }  // namespace

@@ -30,6 +30,8 @@ void VehicleStatus::OnEnable() {
             rootDrivableVehicle.Reset(GetGameObject().GetComponentInParent<DrivableVehicle>(true));
         if (DrivableVehicle* vehicle = rootDrivableVehicle.Get()) rootObject.Reset(&vehicle->GetGameObject());
     }
+    // Counted among the live entities from the moment it is out, before its vehicle's Init.
+    player::EntityManager::Instance().Register(this);
     core::PoolManager* pools = core::PoolManager::Instance();
     if (pools == nullptr || !rootObject) return;
     engine::Ref<VehicleStatus> self(this);
