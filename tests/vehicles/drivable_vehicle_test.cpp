@@ -15,6 +15,7 @@
 #include "player/movement/water_sensor.h"
 #include "tests/vehicles/car_world.h"
 #include "vehicles/body/vehicle_specific.h"
+#include "vehicles/drivers/dummy_driver.h"
 #include "vehicles/models/drivable_car_for_transformer.h"
 
 namespace game::vehicles {
@@ -255,6 +256,39 @@ TEST(DrivableCarForTransformer, ThePlayersTransformerCarIsAlwaysEnterableAndSeat
     EXPECT_TRUE(car.IsControlsPlayerAnimations());
     EXPECT_FALSE(car.HasEnterAnimation());
     EXPECT_FALSE(car.HasExitAnimation());
+}
+
+}  // namespace
+}  // namespace game::vehicles
+
+namespace game::vehicles {
+namespace {
+
+// A seated city driver is the car's driver until he goes back to the pools; the player's own
+// last car keeps its driver then.
+TEST(DrivableVehicle, ADummyDriversReturnClearsTheDriverUnlessItIsThePlayersLastCar) {
+    for (const bool playersCar : {false, true}) {
+        testing::CarWorld w;
+        w.world.prefabs.Register("TestDummyDriver", []() -> engine::GameObject& {
+            engine::GameObject& root = engine::GameObject::Create("TestDummyDriver");
+            engine::GameObject& box = engine::GameObject::Create("Box");
+            box.GetTransform().SetParent(&root.GetTransform(), false);
+            auto& status = box.AddComponent<city::DriverStatus>();
+            root.AddComponentWith<DummyDriver>([&](DummyDriver& d) { d.DriverStatus.Reset(&status); });
+            return root;
+        });
+        DrivableCar* car = w.Car({5, 0, 5});
+        core::PoolManager* pools = core::PoolManager::Instance();
+        auto* dummy = pools->GetFromPool<DummyDriver>(engine::Prefab{"TestDummyDriver"});
+        car->SetDummyDriver(dummy);
+        car->GetVehicleStatus()->Faction = city::Faction::Civilian;
+        ASSERT_EQ(car->CurrentDriver.Get(), dummy->DriverStatus.Get());
+        if (playersCar) w.interactions->LastDrivableVehicle.Reset(car);
+        pools->ReturnToPool(dummy);
+        EXPECT_EQ(car->DummyDriver.Get(), nullptr) << playersCar;
+        EXPECT_EQ(car->CurrentDriver.Get() != nullptr, playersCar) << playersCar;
+        EXPECT_EQ(car->GetVehicleStatus()->Faction, playersCar ? city::Faction::Civilian : city::Faction::NoneFaction);
+    }
 }
 
 }  // namespace
