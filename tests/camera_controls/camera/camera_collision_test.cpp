@@ -8,6 +8,7 @@
 #include "camera_controls/camera/ignore_collision.h"
 #include "camera_controls/camera/transparency_manager.h"
 #include "camera_controls/camera/transparent_collision.h"
+#include "engine/core/log.h"
 #include "engine/math/mathf.h"
 #include "engine/physics/box_collider.h"
 #include "engine/render/material.h"
@@ -71,6 +72,21 @@ TEST(CameraCollision, TheCameraStaysTheToleranceClearOfTheNearestObstacle) {
         if (c.behind >= 0) WallBehind(c.behind, c.tag);
         EXPECT_NEAR(t.Run("Simple"), c.simple, 1e-4f) << c.name;
         EXPECT_NEAR(t.Run("Spherical"), c.spherical, 1e-3f) << c.name;
+    }
+}
+
+TEST(CameraCollision, APresetNamingNoAlgorithmStillKeepsTheCameraOutOfWalls) {
+    for (const char* selection : {R"(["Selection", 7, "Simple", "Spherical", "Volumetric"])", R"(["Selection", 0])",
+                                  R"(["Selection", 0, "Cone"])"}) {
+        engine::LogCapture log;
+        Collision t((std::string(R"({"Default": {"CollisionAlgorithm": )") + selection + "}}").c_str());
+        WallBehind(1);
+        float clear = 0, allowed = 0;
+        for (int i = 0; i < 10; ++i)
+            t.rig.collision->ProcessCollision(clear, allowed, kPoint, kPoint + engine::Vector3(0, 0.6f, 0), kNorth, 2);
+        EXPECT_NEAR(allowed, 0.5f, 1e-4f) << selection;  // the simple algorithm's answer
+        EXPECT_FLOAT_EQ(clear, 1) << selection;
+        EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1) << selection;  // told once, not every step
     }
 }
 
