@@ -92,10 +92,12 @@ TEST(CameraCollision, APresetNamingNoAlgorithmStillKeepsTheCameraOutOfWalls) {
 
 TEST(CameraCollision, TheVolumetricConeCastsItsSegmentsAndNoRayWithoutDirection) {
     struct Case {
-        int segments;
+        float segments;
         int rays;
     };
-    for (const Case c : {Case{3, 3}, Case{10, 10}, Case{12, 10}}) {
+    // A blend between counts leaves them between whole numbers: every whole i below casts.
+    for (const Case c :
+         {Case{3, 3}, Case{10, 10}, Case{12, 10}, Case{9.999999f, 10}, Case{3.4f, 4}, Case{10.000001f, 10}}) {
         const std::string text =
             R"({"Default": {"ConeSegments": ["Range", )" + std::to_string(c.segments) + ", 3, 10]}}";
         Collision t(text.c_str());
