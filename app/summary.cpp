@@ -7,8 +7,16 @@
 
 #include "camera_controls/camera/camera_manager.h"
 #include "camera_controls/camera/config.h"
+#include "camera_controls/camera/effect_manager.h"
+#include "camera_controls/camera/fall.h"
+#include "camera_controls/camera/fire_kick.h"
+#include "camera_controls/camera/skill_shake.h"
+#include "camera_controls/camera/sprint_shake.h"
 #include "camera_controls/input/input_manager.h"
 #include "city/factions/factions_manager.h"
+#include "combat/weapons/ranged_weapon.h"
+#include "combat/weapons/weapon.h"
+#include "combat/weapons/weapon_controller.h"
 #include "core/persistence/base_profile.h"
 #include "core/quality/quality_manager.h"
 #include "core/world/object_respawner.h"
@@ -67,6 +75,16 @@ int LoggedAnalyticsEvents(const engine::LogCapture& log) {
         if (line.starts_with("roraz: fir log1 event=") || line.starts_with("roraz: fir memlog=")) ++logged;
     }
     return logged;
+}
+
+// The summary's name of a camera effect's kind; empty for the kinds it does not follow.
+const char* EffectKind(const game::camera_controls::CameraEffect& effect) {
+    namespace cc = game::camera_controls;
+    if (dynamic_cast<const cc::FireKick*>(&effect) != nullptr) return "FireKick";
+    if (dynamic_cast<const cc::SprintShake*>(&effect) != nullptr) return "SprintShake";
+    if (dynamic_cast<const cc::SkillShake*>(&effect) != nullptr) return "SkillShake";
+    if (dynamic_cast<const cc::Fall*>(&effect) != nullptr) return "Fall";
+    return "";
 }
 
 template <class T>
@@ -134,6 +152,18 @@ void SessionRecorder::FollowCamera() {
         camera_.preset = presetMode;
         if (!presetMode.empty()) ++camera_.presetsEntered[presetMode];
     }
+    if (const game::camera_controls::EffectManager* effects = game::camera_controls::EffectManager::Instance()) {
+        for (const auto& ref : effects->effects) {
+            const game::camera_controls::CameraEffect* effect = ref.Get();
+            const std::string kind = effect != nullptr ? EffectKind(*effect) : "";
+            if (kind.empty()) continue;
+            const auto last = camera_.effectTimeout.try_emplace(kind, -1.0f).first;
+            const float now = effect->Playing() ? effect->timeout : -1.0f;
+            const bool restarted = now >= 0 && last->second >= 0 && now < last->second && !effect->Loop;
+            if ((now >= 0 && last->second < 0) || restarted) ++camera_.effectsPlayed[kind];
+            last->second = now;
+        }
+    }
     const game::player::Player* body = heroBody_.Get();
     if (body != nullptr && cameras->MainCamera) {
         const engine::Vector3 view = cameras->MainCamera->GetTransform().Forward();
@@ -144,10 +174,43 @@ void SessionRecorder::FollowCamera() {
     }
 }
 
+void SessionRecorder::FollowWeapons() {
+    game::player::Player* body = heroBody_.Get();
+    game::combat::WeaponController* weapons = body != nullptr ? body->WeaponController() : nullptr;
+    if (weapons != nullptr) {
+        for (const game::combat::WeaponSlot& slot : weapons->WeaponSet.Slots) {
+            auto* gun = dynamic_cast<game::combat::RangedWeapon*>(slot.WeaponInstance.Get());
+            if (gun == nullptr) continue;
+            const uint64_t key = (static_cast<uint64_t>(gun->HandleIndex()) << 32) | gun->HandleGeneration();
+            if (!combat_.guns.count(key)) {
+                combat_.guns[key] = gun->AfterAttackEvent.Join([this](game::combat::Weapon&) { ++combat_.shots; });
+            }
+            bool& was = combat_.recharging[key];
+            if (gun->IsRecharging && !was) ++combat_.reloads;
+            was = gun->IsRecharging;
+        }
+    }
+    if (!combat_.dummies.empty()) return;
+    for (const char* name : {"TargetDummy1", "TargetDummy2"}) {
+        engine::GameObject* dummy = engine::GameObject::Find(name);
+        auto* status = dummy != nullptr ? dummy->GetComponent<game::player::HitEntity>() : nullptr;
+        if (status == nullptr) continue;
+        combat_.dummies.emplace_back(status);
+        engine::Ref<game::player::HitEntity> self(status);
+        combat_.dummyHits.push_back(status->OnHitEvent.Join([this, self](game::player::HitEntity* owner) {
+            const game::player::HitEntity* target = self.Get();
+            if (target == nullptr || owner == nullptr || owner != heroBody_.Get()) return;
+            if (target->LastDamageType == game::player::DamageType::MeleeHit) ++combat_.meleeHits;
+            if (target->LastDamageType == game::player::DamageType::Bullet) ++combat_.bulletHits;
+        }));
+    }
+}
+
 void SessionRecorder::AfterFrame() {
     ++frames_;
     FollowHero();
     FollowCamera();
+    FollowWeapons();
     using game::camera_controls::InputManager;
     using game::camera_controls::InputType;
     InputManager* input = InputManager::InstanceOrNull();
@@ -240,6 +303,9 @@ engine::Json SessionRecorder::Summary() const {
     for (const auto& [name, times] : camera_.presetsEntered) entered[name] = times;
     camera["presetsEntered"] = entered;
     camera["maxTurnFromHero"] = std::round(static_cast<double>(camera_.maxTurn));
+    engine::Json played = engine::Json::object();
+    for (const auto& [kind, times] : camera_.effectsPlayed) played[kind] = times;
+    camera["effectsPlayed"] = played;
     if (auto* cameras = game::camera_controls::CameraManager::Instance(); cameras != nullptr && cameras->MainCamera) {
         const engine::Transform& t = cameras->MainCamera->GetTransform();
         camera["position"] = {tenths(t.Position().x), tenths(t.Position().y), tenths(t.Position().z)};
@@ -247,6 +313,12 @@ engine::Json SessionRecorder::Summary() const {
         camera["forward"] = {hundredths(t.Forward().x), hundredths(t.Forward().y), hundredths(t.Forward().z)};
     }
     s["camera"] = camera;
+    int down = 0;
+    for (const auto& dummy : combat_.dummies) down += dummy && dummy->IsDead() ? 1 : 0;
+    s["combat"] = {{"shots", combat_.shots},
+                   {"reloads", combat_.reloads},
+                   {"hits", {{"bullet", combat_.bulletHits}, {"melee", combat_.meleeHits}}},
+                   {"dummies", {{"placed", combat_.dummies.size()}, {"down", down}}}};
 
     engine::Json city = engine::Json::object();
     if (game::core::SectorManager::InstanceExists()) {
@@ -298,7 +370,12 @@ std::string SessionRecorder::Text(const engine::Json& s) {
     const auto& cam = s["camera"];
     out << "  camera: " << cam["mode"].get<std::string>() << " mode, " << cam["preset"].get<std::string>()
         << " preset; " << cam["modeChanges"] << " mode changes, " << cam["presetChanges"] << " preset changes "
-        << cam["presetsEntered"].dump() << "; turned up to " << cam["maxTurnFromHero"] << " degrees from the hero\n";
+        << cam["presetsEntered"].dump() << "; turned up to " << cam["maxTurnFromHero"]
+        << " degrees from the hero; effects played " << cam["effectsPlayed"].dump() << "\n";
+    const auto& f = s["combat"];
+    out << "  combat: " << f["shots"] << " shots, " << f["hits"]["bullet"] << " bullet and " << f["hits"]["melee"]
+        << " melee hits, " << f["reloads"] << " reloads; dummies down " << f["dummies"]["down"] << "/"
+        << f["dummies"]["placed"] << "\n";
     const auto& c = s["city"];
     out << "  city: viewer in sector " << c["viewerSector"] << " of " << c["activeSectors"] << " active; props "
         << c["props"]["active"] << "/" << c["props"]["placed"] << ", pickup points " << c["pickupPoints"]["active"]

@@ -61,8 +61,24 @@ private:
         int presetChanges = 0;
         std::map<std::string, int> presetsEntered;
         float maxTurn = 0;
+        // Camera effects started (a restart while playing counts too, a loop's turn does not), by kind.
+        std::map<std::string, int> effectsPlayed;
+        std::map<std::string, float> effectTimeout;  // -1 while the kind is not playing
     };
     void FollowCamera();
+    // What the hero's weapons did: shot rays of its guns, reloads, and hits and kills on the
+    // practice dummies.
+    struct Combat {
+        int shots = 0;
+        int reloads = 0;
+        int bulletHits = 0;
+        int meleeHits = 0;
+        std::map<uint64_t, engine::Subscription> guns;
+        std::map<uint64_t, bool> recharging;
+        std::vector<engine::Ref<game::player::HitEntity>> dummies;
+        std::vector<engine::Subscription> dummyHits;
+    };
+    void FollowWeapons();
 
     struct Slots {
         int moveFrames = 0;
@@ -81,6 +97,7 @@ private:
     Slots slots_;
     Hero hero_;
     CameraRecord camera_;
+    Combat combat_;
     engine::Ref<game::player::Player> heroBody_;
     engine::Subscription sceneLoaded_;
     engine::Subscription playerKill_;

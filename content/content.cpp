@@ -41,6 +41,7 @@ void Register(engine::World& world) {
     RegisterControlsParts(parts);
     RegisterAudioParts(parts);
     RegisterWorldParts(parts);
+    RegisterCombatParts(parts);
     // What the top-down picture shows.
     RegisterPictureKinds(PictureKinds::Of(world));
 }

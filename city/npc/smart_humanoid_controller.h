@@ -1,15 +1,37 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/behaviour.h"
+#include "engine/core/ref.h"
+
+namespace game::player {
+class HitEntity;
+}
 
 namespace game::city {
 
-// The fighting NPC controller. (So far: the maniac mark, which makes it attack on its own.)
+// The fighting NPC controller. (So far the maniac mark, which makes it attack on its own, and
+// its sighted targets; the fight itself comes with the city's NPCs.)
 class SmartHumanoidController : public engine::Behaviour {
 public:
     using Behaviour::Behaviour;
 
+    // Once to the primary or secondary list; nothing before initialisation, for none, a friend,
+    // itself or one of its own children.
+    void AddTarget(player::HitEntity* newTarget, bool toSecondary);
+    // From both lists; a player lost from sight stays.
+    void RemoveTarget(player::HitEntity* oldTarget, bool fromSighnLine);
+
     bool IsManiac = false;
+    bool IsInited = false;
+    bool VehiclesAsTargets = false;
+    // The action state 3 keeps its primary targets.
+    int actionState = 0;
+    // The entity of the NPC the controller drives.
+    engine::Ref<player::HitEntity> self;
+    std::vector<engine::Ref<player::HitEntity>> primaryTargets;
+    std::vector<engine::Ref<player::HitEntity>> secondaryTargets;
 };
 
 }  // namespace game::city

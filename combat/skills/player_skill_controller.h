@@ -2,6 +2,7 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
+#include "engine/core/transform.h"
 
 namespace game::combat {
 
@@ -22,7 +23,12 @@ public:
     bool IsOnSkill() const { return isOnSkill; }
     void SetIsOnSkill(bool value) { isOnSkill = value; }
 
+    // The weapon point of the skills' animation events (its box collider is the skill's blade);
+    // none until a hero's skill provides it.
+    engine::Transform* WeaponPos() const { return weaponPoint.Get(); }
+
     engine::Ref<engine::GameObject> Skill_Root;
+    engine::Ref<engine::Transform> weaponPoint;
     bool enableSkills = false;
 
 private:

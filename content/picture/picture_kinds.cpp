@@ -109,6 +109,10 @@ void RegisterPictureKinds(PictureKinds& kinds) {
                    });
                }});
     kinds.Add({"props", {0.95f, 0.6f, 0.15f, 1}, false, K::ObjectsWhere(Has<game::core::PseudoDynamicObject>, 2)});
+    kinds.Add({"target dummies",
+               {0.9f, 0.2f, 0.2f, 1},
+               false,
+               K::ObjectsWhere([](const engine::GameObject& g) { return NameStarts(g, "TargetDummy"); }, 1.5f)});
     kinds.Add({"pickup points", {0.9f, 0.85f, 0.3f, 1}, true, K::ObjectsWhere(Has<game::core::ObjectRespawner>, 5)});
     kinds.Add({"pickups", {1.0f, 0.95f, 0.2f, 1}, false, K::ObjectsWhere(Has<game::items_shop::PickUp>, 3)});
     kinds.Add({"vehicles", {0.3f, 0.5f, 1.0f, 1}, false, K::ObjectsWhere(Has<game::vehicles::DrivableVehicle>, 4)});

@@ -21,6 +21,8 @@ public:
 
     // Raised by Pause before play stops.
     engine::Event<> OnPausePanelOpen;
+    // Raised when the player leaves the game scene for the menu.
+    engine::Event<> OnExitInMenu;
 
     // Announces the pause panel, then pauses play (time and game sounds).
     void Pause();
@@ -30,10 +32,18 @@ public:
     // overlay's injured swing starts or ends with it.
     void OnInjured(bool value);
 
+    // Opens the buy-ammunition panel for the gun in hand, at most once per 5 s.
+    void ShowBuyAmmoPanel();
+
     engine::Ref<camera_controls::BloodSplash> bloodSplash;
+    // The buy-ammunition panel (its offers come with the panel itself).
+    engine::Ref<engine::GameObject> buyAmmoPanel;
 
 protected:
     void Awake() override;
+
+private:
+    float lastBuyAmmoPanelTime = -1000;
 };
 
 }  // namespace game::interface

@@ -37,6 +37,24 @@ AnimationController::AnimationController(engine::GameObject& owner) : Behaviour(
     SetMethod("JumpStart", [this] { JumpStart(); });
     SetMethod("DownStart", [this] { DownStart(); });
     SetMethod("PreventStandingInLowHeadroom", [this] { PreventStandingInLowHeadroom(); });
+    SetMethod("Smash", [this] { Smash(); });
+    SetMethod("AttackStart", [this] { AttackStart(); });
+    SetMethod("AttackStartStepThree", [this] { AttackStartStepThree(); });
+    SetMethod("StartFastMotion1", [this] { StartFastMotion1(); });
+    SetMethod("StartShakeCamSkill1", [this] { StartShakeCamSkill1(); });
+    SetMethod("StartShakeCamSkill2", [this] { StartShakeCamSkill2(); });
+    SetMethod("StartShakeCamSkill3", [this] { StartShakeCamSkill3(); });
+    SetMethod("StartShakeCamSkill4", [this] { StartShakeCamSkill4(); });
+    SetMethod("StartShakeCamSkill5", [this] { StartShakeCamSkill5(); });
+    SetMethod("StartShakeCamLight", [this] { StartShakeCamLight(); });
+    SetMethod("EndShakeCamSkill3", [this] { EndShakeCamSkill3(); });
+    SetMethod("StartSlowMotion", [this] { StartSlowMotion(); });
+    SetMethod("VFXSwordHitGround", [this] { VFXSwordHitGround(); });
+    SetMethod("EnableCollision", [this] { EnableCollision(); });
+    SetMethod("DisableCollision", [this] { DisableCollision(); });
+    SetMethod("StartTweak", [this] { StartTweak(); });
+    SetMethod("ExitAnimStart", [this] { ExitAnimStart(); });
+    SetMethod("ExitAnimEnd", [this] { ExitAnimEnd(); });
 }
 
 void AnimationController::Awake() {
@@ -300,6 +318,7 @@ void AnimationController::WriteAnimatorParameters() {
         animator->speed = AnimOnGround && !IsSuperFlying ? animSpeedMultiplier : 1.0f;
     }
     useIKLook = true;
+    WriteAttackParameters(*animator);
 }
 
 // ---- Root motion and look-at ----

@@ -60,6 +60,12 @@ TEST(Scenario, TheDefaultStoryPlaysWhatIsBuiltAndPlaysTheSameEveryTime) {
     EXPECT_GT(camera["presetChanges"].get<int>(), 3);
     EXPECT_GT(camera["presetsEntered"]["Sprint"].get<int>(), 0);
     EXPECT_GT(camera["presetsEntered"]["Crouch"].get<int>(), 0);
+    // Holding the fire control blends the camera to the aim preset, over the shoulder with the
+    // pistol and close with the fists; every shot kicks it and every punch gives a light shake.
+    EXPECT_GT(camera["presetsEntered"]["Aim"].get<int>(), 0);
+    EXPECT_GT(camera["presetsEntered"]["MeleeAim"].get<int>(), 0);
+    EXPECT_EQ(camera["effectsPlayed"]["FireKick"], 4);
+    EXPECT_GE(camera["effectsPlayed"]["SkillShake"].get<int>(), 3);
     EXPECT_LT(camera["position"][2].get<double>(), s["hero"]["position"][2].get<double>());
     EXPECT_GT(camera["forward"][2].get<double>(), 0.9);
 
@@ -84,8 +90,19 @@ TEST(Scenario, TheDefaultStoryPlaysWhatIsBuiltAndPlaysTheSameEveryTime) {
     EXPECT_GE(s["analytics"]["logged"].get<int>(), 3);
     EXPECT_EQ(s["analytics"]["sent"], 0);
 
+    // Before the swim the hero switched auto-aim on, took the pistol, shot the first dummy down
+    // (four shots, four hits), reloaded, took its fists and punched the second one down.
+    EXPECT_EQ(s["combat"]["shots"], 4);
+    EXPECT_EQ(s["combat"]["hits"]["bullet"], 4);
+    EXPECT_EQ(s["combat"]["reloads"], 1);
+    EXPECT_EQ(s["combat"]["hits"]["melee"], 3);
+    EXPECT_EQ(s["combat"]["dummies"]["placed"], 2);
+    EXPECT_EQ(s["combat"]["dummies"]["down"], 2);
+    EXPECT_EQ(s["kills"]["byPlayer"], 2);
+
     EXPECT_EQ(s["log"]["errors"], 0);
-    EXPECT_EQ(s["log"]["warnings"], 0);
+    // The one warning: a first start has no saved loadout yet.
+    EXPECT_EQ(s["log"]["warnings"], 1);
     EXPECT_TRUE(first.pictureWritten);
     EXPECT_GT(std::filesystem::file_size(picture), 100u);
     std::filesystem::remove(picture);

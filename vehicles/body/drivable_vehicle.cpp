@@ -1,5 +1,7 @@
 #include "vehicles/body/drivable_vehicle.h"
 
+#include "engine/navigation/nav_mesh_obstacle.h"
+#include "engine/physics/box_collider.h"
 #include "vehicles/body/vehicle_status.h"
 
 namespace game::vehicles {
@@ -10,6 +12,29 @@ VehicleStatus* DrivableVehicle::GetVehicleStatus() {
         vehicleStatus.Reset(GetGameObject().GetComponentInChildren<VehicleStatus>(true));
     }
     return vehicleStatus.Get();
+}
+
+bool DrivableVehicle::AddObstacle() {
+    if (obstacle) return false;
+    const auto* box = GetGameObject().GetComponent<engine::BoxCollider>();
+    engine::NavMeshObstacle& added = GetGameObject().AddComponent<engine::NavMeshObstacle>();
+    if (box != nullptr) {
+        added.size = box->Size();
+        added.center = box->Center();
+    }
+    added.carving = true;
+    obstacle.Reset(&added);
+    return true;
+}
+
+void DrivableVehicle::RemoveObstacle() {
+    if (engine::NavMeshObstacle* added = obstacle.Get()) engine::Destroy(added);
+    obstacle.Reset();
+}
+
+bool DrivableVehicle::DriverIsVulnerable() {
+    const VehicleStatus* status = GetVehicleStatus();
+    return status == nullptr || !status->IsArmored;
 }
 
 }  // namespace game::vehicles
