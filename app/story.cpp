@@ -4,12 +4,14 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/json/fields.h"
 #include "engine/scenes/scene_system.h"
 #include "engine/settings/settings_store.h"
 #include "engine/ui/scripted_input.h"
+#include "engine/ui/toggle.h"
 
 namespace app {
 
@@ -85,6 +87,15 @@ std::optional<StoryStep> ReadStep(const engine::Json& json, double frameStep, st
     if (!ReadFrames(json, "for", "frames", frameStep, step.frames, error)) return std::nullopt;
     if (!ReadFrames(json, "hold", "holdFrames", frameStep, step.holdFrames, error)) return std::nullopt;
     step.frames = std::max(step.frames, 1);
+    if (json.contains("leave")) {
+        const engine::Json leave = json["leave"];
+        const std::string what = leave.is_string() ? leave.get<std::string>() : std::string();
+        if (step.kind != StoryStep::Kind::Tap || (what != "on" && what != "off")) {
+            error = "\"leave\" is \"on\" or \"off\", on a tap of a toggle";
+            return std::nullopt;
+        }
+        step.leave = what == "on";
+    }
     if (step.kind == StoryStep::Kind::Drag) {
         const engine::Json by = json.value("by", engine::Json());
         if (!by.is_array() || by.size() != 2 || !by[0].is_number() || !by[1].is_number() ||
@@ -202,6 +213,18 @@ void StoryPlayer::Play(const StoryStep& step) {
             script.HoldButton(step.target, step.frames);
             break;
         case StoryStep::Kind::Tap:
+            if (step.leave) {
+                engine::GameObject* object = engine::GameObject::Find(step.target);
+                engine::Toggle* toggle = object == nullptr ? nullptr : object->GetComponent<engine::Toggle>();
+                if (toggle == nullptr) {
+                    engine::Log::Error("story: '" + step.target + "' is no toggle to leave on or off");
+                    return;
+                }
+                if (toggle->IsOn() == *step.leave) {
+                    engine::Log::Info("story: '" + step.target + "' is already " + (*step.leave ? "on" : "off"));
+                    return;
+                }
+            }
             if (!script.TapWidget(step.target, finger)) return missing();
             break;
         case StoryStep::Kind::Pause:

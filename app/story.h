@@ -37,6 +37,9 @@ struct StoryStep {
     engine::Vector2 by{0, 0};
     int frames = 1;      // how long a touch, drag or press lasts
     int holdFrames = 0;  // how long a drag stays at its end before the finger lifts
+    // A tap on a toggle that must leave it on (or off): skipped when the toggle already is, so a
+    // setting stored by an earlier run does not turn the story's tap into the opposite change.
+    std::optional<bool> leave;
 };
 
 // A story: scripts for the phone-service stand-ins and the player's input.
