@@ -38,10 +38,16 @@ TEST(Ammunition, AContainerMadeAtRunTimeHoldsTheStoredCountElseOneStack) {
         fresh.ammo->CreateContainer(fresh.item);
         EXPECT_EQ(fresh.ammo->GetContainer(AmmoTypes::mm9)->AmmoCount(), 30);
     }
-    AmmoWorld stored;
-    stored.shop->SetBIValue(77, 95);
-    stored.ammo->CreateContainer(stored.item);
-    EXPECT_EQ(stored.ammo->GetContainer(AmmoTypes::mm9)->AmmoCount(), 95);
+    // Stored counts live in the money table, also for an item priced in gems; a stored 0 stays 0.
+    for (const bool gems : {false, true}) {
+        for (const int32_t count : {95, 0}) {
+            AmmoWorld stored;
+            stored.item->ShopVariables.gemPrice = gems;
+            stored.shop->SetBIValue(77, count);
+            stored.ammo->CreateContainer(stored.item);
+            EXPECT_EQ(stored.ammo->GetContainer(AmmoTypes::mm9)->AmmoCount(), count) << gems << " " << count;
+        }
+    }
 }
 
 TEST(Ammunition, APickupIsKeptAtOnceSoAPurchaseAfterItDropsNothing) {

@@ -70,6 +70,16 @@ TEST(RangedWeaponAmmo, AnEmptyCartridgeReloadsOverTheDelayAndAZeroDelayCountsAsO
     gun.RechargeDelay = 0;
     gun.rechargeStartTime = engine::Time::ScaledTime() - 0.5f;
     EXPECT_NEAR(gun.GetRechargeStatus(), 0.5f, 1e-4f);  // never a division by zero
+    // The reload itself takes that second too, so the share and the gun agree.
+    gun.ammoInCartridgeCount = 0;
+    range.Seconds(0.5f);
+    EXPECT_EQ(gun.GetRangedAttackState(), RangedAttackState::Recharge);
+    range.Seconds(0.5f);
+    EXPECT_TRUE(gun.IsRecharging);
+    EXPECT_NEAR(gun.GetRechargeStatus(), 0.5f, 0.05f);
+    range.Seconds(0.6f);
+    EXPECT_FALSE(gun.IsRecharging);
+    EXPECT_EQ(gun.ammoInCartridgeCount, 4);
 }
 
 TEST(RangedWeaponShot, AShotgunSpendsOneUnitAndEachPelletHits) {
