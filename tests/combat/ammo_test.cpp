@@ -3,8 +3,11 @@
 #include "combat/weapons/ammo_manager.h"
 #include "combat/weapons/energy_ammo_container.h"
 #include "combat/weapons/joint_ammo_container.h"
+#include "combat/weapons/joint_consume_item_container.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "items_shop/items/game_item.h"
 #include "items_shop/shop/shop_manager.h"
 
@@ -75,6 +78,28 @@ TEST(Ammunition, TwoGunsOfOneTypeShareOneReserve) {
     EXPECT_EQ(w.ammo->GetContainer(AmmoTypes::mm9), shared);
     w.ammo->AddContainer(w.item);
     EXPECT_EQ(shared->AmmoCount(), 60);
+}
+
+TEST(Ammunition, AConsumableCounterShowsItsCountOrTheWatchAdIcon) {
+    struct Case {
+        int32_t count;
+        const char* text;
+        bool icon;
+    };
+    for (const Case c : {Case{0, "", true}, Case{3, "3", false}, Case{-1, "", false}}) {
+        AmmoWorld w;
+        engine::GameObject& g = engine::GameObject::Create("Counter");
+        auto& text = g.AddComponent<engine::Text>();
+        engine::GameObject& ad = engine::GameObject::Create("WatchAd");
+        auto& icon = ad.AddComponent<engine::Image>();
+        auto& counter = g.AddComponentWith<JointConsumeItemContainer>([&](JointConsumeItemContainer& k) {
+            k.txtValue.Reset(&text);
+            k.watchAdIcons.Reset(&icon);
+        });
+        counter.SetTotalItems(c.count);
+        EXPECT_EQ(text.GetText(), c.text) << c.count;
+        EXPECT_EQ(ad.ActiveSelf(), c.icon) << c.count;
+    }
 }
 
 }  // namespace

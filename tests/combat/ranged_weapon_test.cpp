@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "combat/weapons/minigun_ranged_weapon.h"
 #include "combat/weapons/ranged_weapon.h"
 #include "engine/core/log.h"
 #include "tests/combat/combat_world.h"
@@ -121,6 +122,32 @@ TEST(RangedWeaponShot, AFriendInTheAimIsRefusedAndAHostileOneIsNot) {
         gun.Init();
         EXPECT_EQ(gun.GetRangedAttackState(), c.state) << static_cast<int>(c.faction);
     }
+}
+
+TEST(RangedWeaponShot, AMinigunSpinsUpBeforeItsFirstShotAndThenWaitsItsDelay) {
+    CombatWorld range;
+    engine::GameObject& g = engine::GameObject::Create("Minigun");
+    g.GetTransform().SetParent(&range.shooter->GetTransform(), false);
+    auto& gun = g.AddComponentWith<MinigunRangedWeapon>([](MinigunRangedWeapon& w) {
+        w.AmmoCartridgeCapacity = 50;
+        w.AmmoOutOfCartridgeCount = 100;
+        w.AttackDelay = 0.25f;
+        w.AttackDistance = 50;
+        w.RotateToShooting = 1;
+        w.CrankingCounter = 2;
+    });
+    range.Seconds(0.5f);
+    gun.Init();
+    const float start = engine::Time::ScaledTime();
+    float firstShot = -1;
+    for (int frame = 0; frame < 120 && firstShot < 0; ++frame) {
+        if (gun.GetRangedAttackState() == RangedAttackState::Shoot) firstShot = engine::Time::ScaledTime() - start;
+        range.world.Step();
+    }
+    // About RotateToShooting / CrankingCounter = 0.5 s of held fire, then AttackDelay more.
+    EXPECT_NEAR(firstShot, 0.75f, 0.05f);
+    gun.DeInit();
+    EXPECT_EQ(gun.currentRotateSpeed, 0);
 }
 
 }  // namespace
