@@ -150,5 +150,20 @@ TEST(RangedWeaponShot, AMinigunSpinsUpBeforeItsFirstShotAndThenWaitsItsDelay) {
     EXPECT_EQ(gun.currentRotateSpeed, 0);
 }
 
+TEST(RangedWeaponShot, AShotFromTheCameraNeedsAnOwnerOnlyWhenHeld) {
+    for (const bool held : {false, true}) {
+        CombatWorld range;
+        player::HitEntity& target = range.Entity("Target", {0, 0, 8}, city::Faction::Gang);
+        RangedWeapon& gun = Gun(*range.shooter, 5);
+        range.world.Step();
+        engine::Vector3 direction{0, 0, 0};
+        engine::LogCapture log;
+        const player::CastResult& result =
+            range.targets->ShootFromCamera(nullptr, {0, 0, 0}, direction, 50, &gun, held);
+        EXPECT_EQ(result.HitEntity.Get(), held ? nullptr : &target) << held;
+        EXPECT_EQ(log.Count(engine::LogLevel::Error), held ? 1 : 0) << held;
+    }
+}
+
 }  // namespace
 }  // namespace game::combat::testing
