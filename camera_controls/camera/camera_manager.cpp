@@ -6,6 +6,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/instance.h"
 #include "engine/core/log.h"
+#include "engine/time/time.h"
 
 namespace game::camera_controls {
 
@@ -73,6 +74,24 @@ void CameraManager::SetCameraTarget(engine::GameObject* target) {
 
 void CameraManager::SetDefaultConfiguration(Modes2::Type type, const std::string& configuration) {
     GetCameraModeByType(type).DefaultConfiguration = configuration;
+}
+
+void CameraManager::SetCamSkill(float duration) {
+    // A second pause finds no current mode and keeps the third-person one; a camera without
+    // any modes has nothing to keep.
+    engine::Ref<CameraMode> kept = currMode;
+    if (!kept && !cameraModes.empty()) kept.Reset(&GetCameraModeByType(Modes2::Type::ThirdPerson));
+    currMode.Reset();
+    StartRoutine(CamSkill(kept, duration));
+}
+
+engine::Routine CameraManager::CamSkill(engine::Ref<CameraMode> kept, float duration) {
+    float remaining = duration;
+    while (remaining > 0) {
+        co_await engine::NextFrame{};
+        remaining -= engine::Time::DeltaTime();
+    }
+    currMode = kept;
 }
 
 void CameraManager::Update() {

@@ -46,6 +46,9 @@ public:
     // The object the modes follow, passed on to the current mode.
     void SetCameraTarget(engine::GameObject* target);
     void SetDefaultConfiguration(Modes2::Type type, const std::string& configuration);
+    // The skill pause: for duration seconds no mode places the camera, then the mode that was
+    // current (the third-person one when none was) is current again.
+    void SetCamSkill(float duration);
 
     // The mode made current at start and by ResetCameraMode (scene data).
     engine::Ref<CameraMode> ActivateModeOnStart;
@@ -60,6 +63,8 @@ protected:
     void Update() override;
 
 private:
+    engine::Routine CamSkill(engine::Ref<CameraMode> kept, float duration);
+
     // Ordered by kind, so walks over the registry are the same every run.
     std::map<Modes2::Type, engine::Ref<CameraMode>> cameraModes;
     engine::Ref<CameraMode> currMode;

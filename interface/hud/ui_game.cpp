@@ -2,6 +2,7 @@
 
 #include "camera_controls/input/blood_splash.h"
 #include "core/utilities/gameplay_utils.h"
+#include "engine/settings/settings.h"
 
 namespace game::interface {
 
@@ -14,6 +15,10 @@ void UIGame::Awake() {
 void UIGame::Pause() {
     OnPausePanelOpen.Invoke();
     core::GameplayUtils::PauseGame();
+}
+
+void UIGame::ResetTimeShowAds() {
+    timeShowAds = static_cast<float>(engine::Settings::GetInt("cf_time_show_ads", 180));
 }
 
 void UIGame::Resume() {

@@ -29,8 +29,12 @@ public:
     // The player's health is below a fifth of its maximum (each physics step): the blood
     // overlay's injured swing starts or ends with it.
     void OnInjured(bool value);
+    // Restarts the free-gift offer's countdown at the stored "cf_time_show_ads" (180 s).
+    void ResetTimeShowAds();
 
     engine::Ref<camera_controls::BloodSplash> bloodSplash;
+    // Seconds left until the free-gift offer.
+    float timeShowAds = 0;
 
 protected:
     void Awake() override;

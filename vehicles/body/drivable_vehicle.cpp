@@ -1,5 +1,6 @@
 #include "vehicles/body/drivable_vehicle.h"
 
+#include "engine/physics/wheel_collider.h"
 #include "vehicles/body/vehicle_status.h"
 
 namespace game::vehicles {
@@ -10,6 +11,11 @@ VehicleStatus* DrivableVehicle::GetVehicleStatus() {
         vehicleStatus.Reset(GetGameObject().GetComponentInChildren<VehicleStatus>(true));
     }
     return vehicleStatus.Get();
+}
+
+void DrivableVehicle::StopVehicle() {
+    for (engine::WheelCollider* wheel : GetGameObject().GetComponentsInChildren<engine::WheelCollider>(true))
+        wheel->SetBrakeTorque(10);
 }
 
 }  // namespace game::vehicles

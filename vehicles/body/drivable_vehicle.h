@@ -12,6 +12,7 @@ class DriverStatus;
 
 namespace game::vehicles {
 
+class DummyDriver;
 class VehicleStatus;
 
 // The drivable vehicle on a vehicle's root object. (So far: its kind, its body, its damageable
@@ -32,6 +33,11 @@ public:
 
     // The hit box of whoever drives it, or none.
     engine::Ref<city::DriverStatus> CurrentDriver;
+
+    // Brake torque 10 on every wheel collider of the vehicle.
+    void StopVehicle();
+    // The seated passenger model, or none.
+    engine::Ref<vehicles::DummyDriver> DummyDriver;
 
 private:
     engine::Ref<engine::Rigidbody> mainRigidbody;
