@@ -11,6 +11,7 @@
 #include "combat/heroes/zorvik_player_character.h"
 #include "combat/skills/player_skill_controller.h"
 #include "combat/weapons/weapon_controller.h"
+#include "content/prefabs/hero_prefabs.h"
 #include "content/scenes/core_scenes.h"
 #include "core/utilities/tags.h"
 #include "engine/animation/animator.h"
@@ -233,16 +234,10 @@ engine::GameObject& BuildRig() {
             l.animationController.Reset(&controller);
             l.skillController.Reset(&skills);
             l.modelRoot.Reset(&modelRoot.GetTransform());
-            game::combat::CharacterData hero;
-            hero.Index = 0;
-            hero.character = engine::Prefab{kHero};
-            hero.ragdoll = engine::Prefab{kRagdoll};
-            hero.colliderHeight = 1.8f;
-            hero.swimOffset = -1.6f;
-            l.playerCharacters.zorvikToiletCharacters.push_back(hero);
-            l.playerCharacters.cfCharacter.push_back(hero);
         });
     (void)loader;
+    // The heroes' list, the skill root, the kick's reach and the clothing anchors.
+    AddHeroRigParts(body);
     body.AddComponentWith<game::combat::PlayerSetuperHelper>([&](game::combat::PlayerSetuperHelper& r) {
         r.PlayerScript.Reset(&player);
         r.WeaponController.Reset(&weapons);
@@ -263,6 +258,7 @@ void RegisterPlayerPrefabs(engine::World& world) {
     world.prefabs.Register(kHero, []() -> engine::GameObject& { return BuildHero(); });
     world.prefabs.Register(kRagdoll, []() -> engine::GameObject& { return BuildRagdoll(); });
     world.prefabs.Register(kWakeUp, []() -> engine::GameObject& { return BuildWakeUp(); });
+    RegisterHeroPrefabs(world);
 }
 
 engine::GameObject& BuildPlayer(engine::Vector3 start, float yaw) {
@@ -270,6 +266,7 @@ engine::GameObject& BuildPlayer(engine::Vector3 start, float yaw) {
     RegisterPlayerPrefabs(world);
     world.BeginBuild();
     engine::GameObject* body = world.prefabs.Instantiate(kRig, start, engine::Euler(0, yaw, 0));
+    if (body != nullptr) WireHeroHud(*body);
     engine::GameObject& managers = engine::GameObject::Create("PlayerManager");
     auto& interactions = managers.AddComponent<game::player::PlayerInteractionsManager>();
     managers.AddComponent<game::player::PlayerDieManager>();
