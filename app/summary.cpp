@@ -5,8 +5,13 @@
 #include <sstream>
 #include <string_view>
 
+#include "camera_controls/camera/camera_manager.h"
+#include "camera_controls/camera/config.h"
 #include "camera_controls/input/input_manager.h"
 #include "city/factions/factions_manager.h"
+#include "combat/weapons/ranged_weapon.h"
+#include "combat/weapons/weapon.h"
+#include "combat/weapons/weapon_controller.h"
 #include "core/persistence/base_profile.h"
 #include "core/quality/quality_manager.h"
 #include "core/world/object_respawner.h"
@@ -14,6 +19,7 @@
 #include "core/world/sector_manager.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/math/mathf.h"
 #include "engine/platform/ad_networks.h"
 #include "engine/platform/analytics_service.h"
 #include "engine/scenes/scene_system.h"
@@ -110,9 +116,74 @@ void SessionRecorder::FollowHero() {
     hero_.last = at;
 }
 
+void SessionRecorder::FollowCamera() {
+    game::camera_controls::CameraManager* cameras = game::camera_controls::CameraManager::Instance();
+    const game::camera_controls::CameraMode* mode = cameras != nullptr ? cameras->GetCurrentCameraMode() : nullptr;
+    if (mode == nullptr) return;
+    const std::string kind = game::camera_controls::Modes2::Name(mode->Type());
+    const game::camera_controls::Config* preset = mode->config.Get();
+    const std::string presetMode = preset != nullptr ? preset->GetCurrentMode() : std::string();
+    if (camera_.mode.empty()) {
+        camera_.mode = kind;
+        camera_.preset = presetMode;
+        if (!presetMode.empty()) ++camera_.presetsEntered[presetMode];
+    }
+    if (kind != camera_.mode) {
+        ++camera_.modeChanges;
+        camera_.mode = kind;
+    }
+    if (presetMode != camera_.preset) {
+        ++camera_.presetChanges;
+        camera_.preset = presetMode;
+        if (!presetMode.empty()) ++camera_.presetsEntered[presetMode];
+    }
+    const game::player::Player* body = heroBody_.Get();
+    if (body != nullptr && cameras->MainCamera) {
+        const engine::Vector3 view = cameras->MainCamera->GetTransform().Forward();
+        const engine::Vector3 heading = body->GetTransform().Forward();
+        const float turn = std::fabs(engine::DeltaAngle(std::atan2(heading.x, heading.z) * engine::Rad2Deg,
+                                                        std::atan2(view.x, view.z) * engine::Rad2Deg));
+        camera_.maxTurn = std::max(camera_.maxTurn, turn);
+    }
+}
+
+void SessionRecorder::FollowWeapons() {
+    game::player::Player* body = heroBody_.Get();
+    game::combat::WeaponController* weapons = body != nullptr ? body->WeaponController() : nullptr;
+    if (weapons != nullptr) {
+        for (const game::combat::WeaponSlot& slot : weapons->WeaponSet.Slots) {
+            auto* gun = dynamic_cast<game::combat::RangedWeapon*>(slot.WeaponInstance.Get());
+            if (gun == nullptr) continue;
+            const uint64_t key = (static_cast<uint64_t>(gun->HandleIndex()) << 32) | gun->HandleGeneration();
+            if (!combat_.guns.count(key)) {
+                combat_.guns[key] = gun->AfterAttackEvent.Join([this](game::combat::Weapon&) { ++combat_.shots; });
+            }
+            bool& was = combat_.recharging[key];
+            if (gun->IsRecharging && !was) ++combat_.reloads;
+            was = gun->IsRecharging;
+        }
+    }
+    if (!combat_.dummies.empty()) return;
+    for (const char* name : {"TargetDummy1", "TargetDummy2"}) {
+        engine::GameObject* dummy = engine::GameObject::Find(name);
+        auto* status = dummy != nullptr ? dummy->GetComponent<game::player::HitEntity>() : nullptr;
+        if (status == nullptr) continue;
+        combat_.dummies.emplace_back(status);
+        engine::Ref<game::player::HitEntity> self(status);
+        combat_.dummyHits.push_back(status->OnHitEvent.Join([this, self](game::player::HitEntity* owner) {
+            const game::player::HitEntity* target = self.Get();
+            if (target == nullptr || owner == nullptr || owner != heroBody_.Get()) return;
+            if (target->LastDamageType == game::player::DamageType::MeleeHit) ++combat_.meleeHits;
+            if (target->LastDamageType == game::player::DamageType::Bullet) ++combat_.bulletHits;
+        }));
+    }
+}
+
 void SessionRecorder::AfterFrame() {
     ++frames_;
     FollowHero();
+    FollowCamera();
+    FollowWeapons();
     using game::camera_controls::InputManager;
     using game::camera_controls::InputType;
     InputManager* input = InputManager::InstanceOrNull();
@@ -196,6 +267,29 @@ engine::Json SessionRecorder::Summary() const {
     hero["position"] = {tenths(at.x), tenths(at.y), tenths(at.z)};
     s["hero"] = hero;
 
+    engine::Json camera = engine::Json::object();
+    camera["mode"] = camera_.mode;
+    camera["preset"] = camera_.preset;
+    camera["modeChanges"] = camera_.modeChanges;
+    camera["presetChanges"] = camera_.presetChanges;
+    engine::Json entered = engine::Json::object();
+    for (const auto& [name, times] : camera_.presetsEntered) entered[name] = times;
+    camera["presetsEntered"] = entered;
+    camera["maxTurnFromHero"] = std::round(static_cast<double>(camera_.maxTurn));
+    if (auto* cameras = game::camera_controls::CameraManager::Instance(); cameras != nullptr && cameras->MainCamera) {
+        const engine::Transform& t = cameras->MainCamera->GetTransform();
+        camera["position"] = {tenths(t.Position().x), tenths(t.Position().y), tenths(t.Position().z)};
+        const auto hundredths = [](float v) { return std::round(static_cast<double>(v) * 100) / 100; };
+        camera["forward"] = {hundredths(t.Forward().x), hundredths(t.Forward().y), hundredths(t.Forward().z)};
+    }
+    s["camera"] = camera;
+    int down = 0;
+    for (const auto& dummy : combat_.dummies) down += dummy && dummy->IsDead() ? 1 : 0;
+    s["combat"] = {{"shots", combat_.shots},
+                   {"reloads", combat_.reloads},
+                   {"hits", {{"bullet", combat_.bulletHits}, {"melee", combat_.meleeHits}}},
+                   {"dummies", {{"placed", combat_.dummies.size()}, {"down", down}}}};
+
     engine::Json city = engine::Json::object();
     if (game::core::SectorManager::InstanceExists()) {
         game::core::SectorManager& sectors = game::core::SectorManager::Instance();
@@ -243,6 +337,14 @@ std::string SessionRecorder::Text(const engine::Json& s) {
     const auto& h = s["hero"];
     out << "  hero: " << h["distanceOnFoot"] << " m on foot, " << h["jumps"] << " jumps, " << h["secondsSwimming"]
         << " s swimming; at " << h["position"].dump() << "\n";
+    const auto& cam = s["camera"];
+    out << "  camera: " << cam["mode"].get<std::string>() << " mode, " << cam["preset"].get<std::string>()
+        << " preset; " << cam["modeChanges"] << " mode changes, " << cam["presetChanges"] << " preset changes "
+        << cam["presetsEntered"].dump() << "; turned up to " << cam["maxTurnFromHero"] << " degrees from the hero\n";
+    const auto& f = s["combat"];
+    out << "  combat: " << f["shots"] << " shots, " << f["hits"]["bullet"] << " bullet and " << f["hits"]["melee"]
+        << " melee hits, " << f["reloads"] << " reloads; dummies down " << f["dummies"]["down"] << "/"
+        << f["dummies"]["placed"] << "\n";
     const auto& c = s["city"];
     out << "  city: viewer in sector " << c["viewerSector"] << " of " << c["activeSectors"] << " active; props "
         << c["props"]["active"] << "/" << c["props"]["placed"] << ", pickup points " << c["pickupPoints"]["active"]

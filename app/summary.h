@@ -23,8 +23,8 @@ class Player;
 namespace app {
 
 // Watches a run and sums it up: the scenes, the frames, the wallet, kills, ads, analytics, what
-// the input slots saw, what the hero did, what stands in the city, and the warnings and errors
-// logged.
+// the input slots saw, what the hero and the camera did, what stands in the city, and the
+// warnings and errors logged.
 class SessionRecorder {
 public:
     explicit SessionRecorder(engine::World& world);
@@ -52,6 +52,31 @@ private:
     };
     void FollowHero();
 
+    // What the camera did: its mode and preset mode, how often each changed, and how far it
+    // turned away from the hero's heading.
+    struct CameraRecord {
+        std::string mode;
+        std::string preset;
+        int modeChanges = 0;
+        int presetChanges = 0;
+        std::map<std::string, int> presetsEntered;
+        float maxTurn = 0;
+    };
+    void FollowCamera();
+    // What the hero's weapons did: shot rays of its guns, reloads, and hits and kills on the
+    // practice dummies.
+    struct Combat {
+        int shots = 0;
+        int reloads = 0;
+        int bulletHits = 0;
+        int meleeHits = 0;
+        std::map<uint64_t, engine::Subscription> guns;
+        std::map<uint64_t, bool> recharging;
+        std::vector<engine::Ref<game::player::HitEntity>> dummies;
+        std::vector<engine::Subscription> dummyHits;
+    };
+    void FollowWeapons();
+
     struct Slots {
         int moveFrames = 0;
         float moveMax = 0;
@@ -68,6 +93,8 @@ private:
     int pausesSaved_ = 0;
     Slots slots_;
     Hero hero_;
+    CameraRecord camera_;
+    Combat combat_;
     engine::Ref<game::player::Player> heroBody_;
     engine::Subscription sceneLoaded_;
     engine::Subscription playerKill_;

@@ -4,7 +4,11 @@
 
 #include "camera_controls/camera/camera_manager.h"
 #include "camera_controls/camera/effect_manager.h"
+#include "camera_controls/camera/interpolation.h"
+#include "camera_controls/camera/smooth_random.h"
+#include "engine/core/game_object.h"
 #include "engine/math/mathf.h"
+#include "engine/render/camera.h"
 #include "engine/time/time.h"
 
 namespace game::camera_controls {
@@ -62,6 +66,27 @@ void CameraEffect::PostUpdate() {
         }
     }
     OnUpdate();
+}
+
+float CameraEffect::Strength(float amplitude) const {
+    switch (fadeState) {
+        case FadeState::FadeIn:
+            return LerpS3(0, amplitude, 1 - fadeInNormalized);
+        case FadeState::FadeOut:
+            return LerpS2(amplitude, 0, fadeOutNormalized);
+        case FadeState::Full:
+            break;
+    }
+    return amplitude;
+}
+
+void CameraEffect::ShakeRotation(engine::Vector3& diff, float speed, float size) {
+    engine::Camera* cam = camera.Get();
+    if (cam == nullptr) return;
+    const engine::Vector3 r = SmoothRandom::GetVector3(speed) * size;
+    engine::Transform& t = cam->GetTransform();
+    t.SetEulerAngles(t.EulerAngles() - diff + r);
+    diff = r;
 }
 
 void CameraEffect::Delete() {

@@ -2,6 +2,7 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
+#include "engine/math/types.h"
 
 namespace engine {
 class Camera;
@@ -46,6 +47,12 @@ public:
 protected:
     // An effect placed in the scene registers itself (one made by the manager already has).
     void Start() override;
+
+    // The envelope on an amplitude: rising over the fade-in, falling over the fade-out.
+    float Strength(float amplitude) const;
+    // The noise shake: the camera turns by a smoothly wandering offset of the size, replacing
+    // the offset it added last frame (diff).
+    void ShakeRotation(engine::Vector3& diff, float speed, float size);
 
     bool playing = false;
 };

@@ -2,6 +2,14 @@
 
 #include <algorithm>
 
+#include "camera_controls/camera/earthquake.h"
+#include "camera_controls/camera/explosion_cfx.h"
+#include "camera_controls/camera/fire_kick.h"
+#include "camera_controls/camera/no.h"
+#include "camera_controls/camera/skill_shake.h"
+#include "camera_controls/camera/sprint_shake.h"
+#include "camera_controls/camera/stomp.h"
+#include "camera_controls/camera/yes.h"
 #include "engine/core/instance.h"
 
 namespace game::camera_controls {
@@ -12,6 +20,28 @@ EffectManager* EffectManager::Instance() {
 
 void EffectManager::Awake() {
     engine::Instance<EffectManager>::Claim(*this);
+}
+
+CameraEffect* EffectManager::Create(CameraEffects::Type type) {
+    switch (type) {
+        case CameraEffects::Type::Explosion:
+            return &Create<ExplosionCFX>();
+        case CameraEffects::Type::Stomp:
+            return &Create<Stomp>();
+        case CameraEffects::Type::Earthquake:
+            return &Create<Earthquake>();
+        case CameraEffects::Type::Yes:
+            return &Create<Yes>();
+        case CameraEffects::Type::No:
+            return &Create<No>();
+        case CameraEffects::Type::FireKick:
+            return &Create<FireKick>();
+        case CameraEffects::Type::SprintShake:
+            return &Create<SprintShake>();
+        case CameraEffects::Type::Skill:
+            return &Create<SkillShake>();
+    }
+    return nullptr;
 }
 
 void EffectManager::Register(CameraEffect* effect) {

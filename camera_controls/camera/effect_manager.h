@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "camera_controls/camera/camera_effect.h"
+#include "camera_controls/camera/camera_effects.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
@@ -25,6 +26,8 @@ public:
         effect.Init();
         return effect;
     }
+    // The effect of the kind, made as the class form does; null for a value outside the kinds.
+    CameraEffect* Create(CameraEffects::Type type);
     // Appends the effect (no duplicate check).
     void Register(CameraEffect* effect);
     void Delete(CameraEffect* effect);

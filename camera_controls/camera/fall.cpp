@@ -9,21 +9,6 @@
 
 namespace game::camera_controls {
 
-namespace {
-float Ease(float t) {
-    return t + t * t - t * t * t;
-}
-// Rises from a to b.
-float LerpS2(float a, float b, float t) {
-    const float e = Ease(t);
-    return (1 - e) * a + e * b;
-}
-float LerpS3(float a, float b, float t) {
-    const float e = Ease(t);
-    return e * a + (1 - e) * b;
-}
-}  // namespace
-
 void Fall::OnPlay() {
     frameCounter = ForceFrames;
     spring.Setup(Mass, Distance, Strength, Damping);
@@ -35,9 +20,7 @@ void Fall::OnUpdate() {
         --frameCounter;
     }
     const float distance = spring.Calculate(engine::Time::DeltaTime());
-    float f = 1;
-    if (fadeState == FadeState::FadeIn) f = LerpS3(0, distance, 1 - fadeInNormalized);
-    if (fadeState == FadeState::FadeOut) f = LerpS2(distance, 0, fadeOutNormalized);
+    const float f = fadeState == FadeState::Full ? 1 : CameraEffect::Strength(distance);
     DistanceMax = 2 * engine::Clamp01(ImpactVelocity / 10);
     if (engine::Camera* cam = camera.Get()) {
         engine::Transform& t = cam->GetTransform();

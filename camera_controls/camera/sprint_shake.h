@@ -5,13 +5,16 @@
 
 namespace game::camera_controls {
 
-// The shake laid on the camera while the hero sprints, played looping. (The noise that turns
-// the camera comes with the camera effects.)
+// The shake laid on the camera while the hero sprints, played looping.
 class SprintShake : public CameraEffect {
 public:
     using CameraEffect::CameraEffect;
 
     void OnPlay() override { diff = engine::Vector3(0); }
+    void OnUpdate() override {
+        size = Strength(Size);
+        ShakeRotation(diff, Speed, size);
+    }
 
     float Size = 1;
     float Speed = 10;

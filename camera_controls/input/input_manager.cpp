@@ -1,5 +1,6 @@
 #include "camera_controls/input/input_manager.h"
 
+#include "camera_controls/camera/camera_instance.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 
@@ -9,9 +10,7 @@ InputManager::InputManager(engine::GameObject& owner) : Behaviour(owner) {}
 
 InputManager& InputManager::Instance() {
     if (InputManager* found = engine::Instance<InputManager>::Find()) return *found;
-    // The camera root is the camera manager's; without one the object stands at the scene root.
-    engine::GameObject& object = engine::GameObject::Create("CameraInput");
-    return object.AddComponent<InputManager>();
+    return CameraInstance::CreateInstance<InputManager>("CameraInput");
 }
 
 void InputManager::Awake() {

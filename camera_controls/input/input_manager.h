@@ -15,7 +15,8 @@ class InputManager : public engine::Behaviour {
 public:
     explicit InputManager(engine::GameObject& owner);
 
-    // The single instance: the live one, else the first in the scene, else a new "CameraInput".
+    // The single instance: the live one, else the first in the scene, else a new "CameraInput"
+    // under the camera root.
     static InputManager& Instance();
     // The single instance when there is one, without creating it.
     static InputManager* InstanceOrNull() { return engine::Instance<InputManager>::Get(); }

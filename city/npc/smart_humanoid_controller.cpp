@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "city/factions/factions_manager.h"
+#include "combat/weapons/weapon.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "player/body/hit_entity.h"
@@ -18,18 +18,13 @@ bool Holds(const std::vector<engine::Ref<player::HitEntity>>& list, const player
 void Drop(std::vector<engine::Ref<player::HitEntity>>& list, const player::HitEntity* entity) {
     std::erase_if(list, [entity](const auto& r) { return r.Get() == entity; });
 }
-
-bool Friendly(const player::HitEntity* own, const player::HitEntity& other) {
-    if (own == nullptr || !FactionsManager::InstanceExists()) return false;
-    return FactionsManager::Instance().GetRelations(own->Faction, other.Faction) == Relations::Friendly;
-}
 }  // namespace
 
 void SmartHumanoidController::AddTarget(player::HitEntity* newTarget, bool toSecondary) {
     if (!IsInited || newTarget == nullptr) return;
     const player::HitEntity* own = self.Get();
     if (newTarget == own || newTarget->GetTransform().IsChildOf(GetTransform())) return;
-    if (Friendly(own, *newTarget)) return;
+    if (own != nullptr && combat::Weapon::IsFriendly(own->Faction, newTarget->Faction)) return;
     auto& list = toSecondary ? secondaryTargets : primaryTargets;
     if (!Holds(list, newTarget)) list.emplace_back(newTarget);
 }

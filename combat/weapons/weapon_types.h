@@ -78,4 +78,26 @@ enum class MeleeAttackState : int32_t {
 // The animation family of a melee weapon (the animator's "MeleeWeaponType").
 enum class MeleeWeaponType : int32_t { Hand = 0, Knife = 1, DoubleHand = 2, BattleAxe = 3 };
 
+// The ammunition a gun uses; the names double as the names of containers made at run time.
+enum class AmmoTypes : int32_t {
+    None = -1,
+    mm9 = 0,
+    Magnum357 = 1,
+    NATO556mm = 2,
+    mm762 = 3,
+    cal12 = 4,
+    Rocket = 5,
+    HomingRocket = 6,
+    Grenade = 7,
+    Battery = 8,
+    HVBattery = 9,
+    LaserEyes = 10,
+};
+
+// The enumeration name of an ammunition type ("mm9"), "None" for an unknown value.
+const char* AmmoTypeName(AmmoTypes type);
+
+// The muzzle flash of a shot.
+enum class ShotSFXType : int32_t { None = -1, Gun = 0, Laser = 1, AlternativeLaser = 2 };
+
 }  // namespace game::combat

@@ -12,6 +12,7 @@
 #include "core/world/sector_manager.h"
 #include "engine/core/game_object.h"
 #include "engine/core/layers.h"
+#include "engine/math/mathf.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "items_shop/pickups/pick_up.h"
@@ -108,6 +109,10 @@ void RegisterPictureKinds(PictureKinds& kinds) {
                    });
                }});
     kinds.Add({"props", {0.95f, 0.6f, 0.15f, 1}, false, K::ObjectsWhere(Has<game::core::PseudoDynamicObject>, 2)});
+    kinds.Add({"target dummies",
+               {0.9f, 0.2f, 0.2f, 1},
+               false,
+               K::ObjectsWhere([](const engine::GameObject& g) { return NameStarts(g, "TargetDummy"); }, 1.5f)});
     kinds.Add({"pickup points", {0.9f, 0.85f, 0.3f, 1}, true, K::ObjectsWhere(Has<game::core::ObjectRespawner>, 5)});
     kinds.Add({"pickups", {1.0f, 0.95f, 0.2f, 1}, false, K::ObjectsWhere(Has<game::items_shop::PickUp>, 3)});
     kinds.Add({"vehicles", {0.3f, 0.5f, 1.0f, 1}, false, K::ObjectsWhere(Has<game::vehicles::DrivableVehicle>, 4)});
@@ -116,10 +121,19 @@ void RegisterPictureKinds(PictureKinds& kinds) {
                {0.2f, 1.0f, 0.3f, 1},
                false,
                K::ObjectsWhere([](const engine::GameObject& g) { return g.CompareTag(game::core::Tags::Player); }, 4)});
+    // Where the main camera looks: a dotted line along its view on the ground, 30 m long.
+    kinds.Add({"camera view", {1, 0.55f, 0.55f, 1}, false, [](std::vector<engine::Bounds>& out) {
+                   engine::GameObject* main = engine::GameObject::FindWithTag(engine::Camera::MainCameraTag);
+                   if (main == nullptr) return;
+                   const engine::Transform& t = main->GetTransform();
+                   const engine::Vector3 view = engine::Normalize(engine::Vector3(t.Forward().x, 0, t.Forward().z));
+                   for (int i = 1; i <= 10; ++i)
+                       out.push_back({t.Position() + view * (3.0f * static_cast<float>(i)), {0.5f, 0, 0.5f}});
+               }});
     // The engine marks cameras itself, as red dots.
     kinds.Add({"camera", {1, 0.1f, 0.1f, 1}, false, [](std::vector<engine::Bounds>& out) {
                    if (engine::GameObject* main = engine::GameObject::FindWithTag(engine::Camera::MainCameraTag))
-                       out.push_back({main->GetTransform().Position(), {0, 0, 0}});
+                       out.push_back({main->GetTransform().Position(), {0.6f, 0, 0.6f}});
                }});
 }
 

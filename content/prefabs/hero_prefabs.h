@@ -51,4 +51,11 @@ inline constexpr const char* kSwapWeaponButton = "SwapWeaponButton";
 inline constexpr const char* kAimIcon = "AimIcon";
 inline constexpr const char* kSuperKickButton = "SuperKickButton";
 
+// The ability items' identifiers in the catalogue.
+inline constexpr int32_t kSuperFlyItem = 9001;
+inline constexpr int32_t kRopeItem = 9002;
+inline constexpr int32_t kSuperKickItem = 9003;
+inline constexpr int32_t kWallClimbItem = 9004;
+inline constexpr int32_t kSuperLandingItem = 9005;
+
 }  // namespace content

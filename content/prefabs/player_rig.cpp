@@ -4,16 +4,21 @@
 #include <string>
 #include <vector>
 
+#include "camera_controls/camera/ignore_collision.h"
 #include "city/npc/ragdoll_status.h"
 #include "city/npc/ragdoll_wake_uper.h"
 #include "combat/heroes/player_character_loader.h"
 #include "combat/heroes/player_setuper_helper.h"
 #include "combat/heroes/zorvik_player_character.h"
 #include "combat/skills/player_skill_controller.h"
+#include "combat/weapons/melee_hit_assistant.h"
+#include "combat/weapons/weapon.h"
 #include "combat/weapons/weapon_controller.h"
 #include "content/prefabs/hero_prefabs.h"
+#include "content/prefabs/weapon_prefabs.h"
 #include "content/scenes/core_scenes.h"
 #include "core/utilities/tags.h"
+#include "engine/animation/animation_system.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_controller.h"
 #include "engine/audio/audio_source.h"
@@ -23,6 +28,7 @@
 #include "engine/math/mathf.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/physics/capsule_collider.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/ragdoll_builder.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphere_collider.h"
@@ -33,7 +39,10 @@
 #include "player/body/player_manager.h"
 #include "player/interactions/player_interactions_manager.h"
 #include "player/movement/animation_controller.h"
+#include "player/movement/apply_root_motion.h"
+#include "player/movement/character_sensor.h"
 #include "player/movement/player_surface_sensor.h"
+#include "player/movement/shooting_assistant.h"
 
 namespace content {
 
@@ -129,6 +138,9 @@ engine::GameObject& BuildHero() {
         parts.wpHolders.emplace_back(
             &Child(model.GetTransform(), ("WeaponHolder" + std::to_string(i)).c_str(), {0.45f, 1.0f, 0.1f}));
     }
+    // Bare fists in the first slot's holder, the laser eyes in the laser slot's.
+    parts.Unarmed.Reset(BuildFists(parts.wpHolders[0]->GetTransform()).GetComponent<game::combat::Weapon>());
+    parts.LaserEyes.Reset(BuildLaserEyes(parts.wpHolders[7]->GetTransform()).GetComponent<game::combat::Weapon>());
     return model;
 }
 
@@ -136,6 +148,11 @@ engine::GameObject& BuildRagdoll() {
     engine::GameObject& root = engine::GameObject::Create(kRagdoll);
     BuildSkeleton(root.GetTransform());
     engine::RagdollBuilder::Build(root, RagdollBones());
+    // The camera following a knocked-down hero looks through its limbs.
+    for (engine::Collider* bone : root.GetComponentsInChildren<engine::Collider>(true)) {
+        if (bone->GetGameObject().GetComponent<game::camera_controls::IgnoreCollision>() == nullptr)
+            bone->GetGameObject().AddComponent<game::camera_controls::IgnoreCollision>();
+    }
     // The get-up blend finds the bones through the ragdoll's animator.
     auto& animator = root.AddComponent<engine::Animator>();
     engine::Transform& t = root.GetTransform();
@@ -212,8 +229,17 @@ engine::GameObject& BuildRig() {
     });
     auto& source = body.AddComponent<engine::AudioSource>();
     source.playOnAwake = false;
+    weapons.audioSource.Reset(&source);
     body.AddComponentWith<engine::NavMeshAgent>([](engine::NavMeshAgent& a) { a.SetEnabled(false); });
     auto& initializer = body.AddComponent<game::player::PlayerInitializer>();
+
+    // Greetings, nearby vehicles and metro entrances within reach of the body.
+    engine::GameObject& reach = Child(t, "CharacterSensor", {0, 1.0f, 0});
+    reach.SetLayer(Layer("Character"));
+    auto& reachTrigger = reach.AddComponent<engine::SphereCollider>();
+    reachTrigger.SetRadius(1.5f);
+    reachTrigger.SetIsTrigger(true);
+    reach.AddComponent<game::player::CharacterSensor>();
 
     auto& sensorTrigger = sensorObject.AddComponent<engine::SphereCollider>();
     sensorTrigger.SetRadius(0.3f);
@@ -254,6 +280,12 @@ engine::GameObject& BuildRig() {
 
 void RegisterPlayerPrefabs(engine::World& world) {
     if (world.prefabs.Has(kRig)) return;
+    RegisterWeaponPrefabs(world);
+    // The state behaviours the player's animator data names.
+    auto& animation = world.Module<engine::AnimationSystem>();
+    animation.RegisterBehaviour<game::player::ShootingAssistant>("ShootingAssistant");
+    animation.RegisterBehaviour<game::combat::MeleeHitAssistant>("MeleeHitAssistant");
+    animation.RegisterBehaviour<game::player::ApplyRootMotion>("ApplyRootMotion");
     world.prefabs.Register(kRig, []() -> engine::GameObject& { return BuildRig(); });
     world.prefabs.Register(kHero, []() -> engine::GameObject& { return BuildHero(); });
     world.prefabs.Register(kRagdoll, []() -> engine::GameObject& { return BuildRagdoll(); });

@@ -3,6 +3,9 @@
 #include "camera_controls/input/blood_splash.h"
 #include "core/utilities/gameplay_utils.h"
 #include "engine/settings/settings.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/time/time.h"
 
 namespace game::interface {
 
@@ -33,6 +36,18 @@ void UIGame::OnInjured(bool value) {
     } else if (!value && splash->BeingInjured()) {
         splash->RemoveInjured();
     }
+}
+
+void UIGame::ShowBuyAmmoPanel() {
+    const float now = engine::Time::ScaledTime();
+    if (now - lastBuyAmmoPanelTime < 5) return;
+    lastBuyAmmoPanelTime = now;
+    engine::GameObject* panel = buyAmmoPanel.Get();
+    if (panel == nullptr) {
+        engine::Log::Info("UIGame: the gun in hand is out of ammunition");
+        return;
+    }
+    panel->SetActive(true);
 }
 
 }  // namespace game::interface

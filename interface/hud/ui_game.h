@@ -21,6 +21,8 @@ public:
 
     // Raised by Pause before play stops.
     engine::Event<> OnPausePanelOpen;
+    // Raised when the player leaves the game scene for the menu.
+    engine::Event<> OnExitInMenu;
 
     // Announces the pause panel, then pauses play (time and game sounds).
     void Pause();
@@ -32,12 +34,20 @@ public:
     // Restarts the free-gift offer's countdown at the stored "cf_time_show_ads" (180 s).
     void ResetTimeShowAds();
 
+    // Opens the buy-ammunition panel for the gun in hand, at most once per 5 s.
+    void ShowBuyAmmoPanel();
+
     engine::Ref<camera_controls::BloodSplash> bloodSplash;
     // Seconds left until the free-gift offer.
     float timeShowAds = 0;
+    // The buy-ammunition panel (its offers come with the panel itself).
+    engine::Ref<engine::GameObject> buyAmmoPanel;
 
 protected:
     void Awake() override;
+
+private:
+    float lastBuyAmmoPanelTime = -1000;
 };
 
 }  // namespace game::interface

@@ -3,8 +3,14 @@
 #include <cstdint>
 #include <string>
 
+#include "combat/weapons/weapon_types.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
+#include "engine/scenes/prefabs.h"
+
+namespace game::combat {
+class Weapon;
+}
 
 namespace game::items_shop {
 
@@ -62,6 +68,43 @@ public:
     int32_t ID = 0;
     ItemsTypes Type = ItemsTypes::None;
     items_shop::ShopVariables ShopVariables;
+};
+
+// A weapon: its template.
+class GameItemWeapon : public GameItem {
+public:
+    explicit GameItemWeapon(engine::GameObject& owner) : GameItem(owner) { Type = ItemsTypes::Weapon; }
+
+    // The template's weapon, read off one inactive copy kept under the item (made on first use).
+    const combat::Weapon* WeaponTemplate() const;
+
+    engine::Prefab Weapon;
+
+private:
+    mutable engine::Ref<combat::Weapon> templateCopy;
+};
+
+// Ammunition of one type; its owned count is the type's reserve.
+class GameItemAmmo : public GameItem {
+public:
+    explicit GameItemAmmo(engine::GameObject& owner) : GameItem(owner) { Type = ItemsTypes::PatronContainer; }
+
+    // The reserve container of this ammunition.
+    void Init() override;
+
+    combat::AmmoTypes AmmoType = combat::AmmoTypes::mm9;
+    engine::Prefab ammoPrefab;
+};
+
+// The booster kinds.
+enum class EBooster : int32_t { FirstAidKit = 0, Armor = 1, RepairKit = 2, EnergyDrink = 3 };
+
+// A consumable booster.
+class GameConsumeItem : public GameItem {
+public:
+    explicit GameConsumeItem(engine::GameObject& owner) : GameItem(owner) { Type = ItemsTypes::Consume; }
+
+    EBooster eBooster = EBooster::FirstAidKit;
 };
 
 }  // namespace game::items_shop

@@ -14,10 +14,18 @@ struct CurrentLoadoutState {
 // A first start wears nothing in any of the body and accessory slots.
 Loadout NewLoadout() {
     Loadout loadout;
-    for (const char* key : {"HeadID", "FaceID", "BodyID", "ArmsID", "ForearmsID", "HandsID", "UpperLegsID",
-                            "LowerLegsID", "FootsID", "HatID", "GlassID", "MaskID", "LeftBraceletID",
-                            "RightBraceletID", "LeftHuckleID", "RightHuckleID", "LeftPalmID", "RightPalmID",
-                            "LeftToeID", "RightToeID", "ExternalBodyID", "ExternalForearmsID", "ExternalFootsID"}) {
+    for (const char* key : {"HeadID",         "FaceID",
+                            "BodyID",         "ArmsID",
+                            "ForearmsID",     "HandsID",
+                            "UpperLegsID",    "LowerLegsID",
+                            "FootsID",        "HatID",
+                            "GlassID",        "MaskID",
+                            "LeftBraceletID", "RightBraceletID",
+                            "LeftHuckleID",   "RightHuckleID",
+                            "LeftPalmID",     "RightPalmID",
+                            "LeftToeID",      "RightToeID",
+                            "ExternalBodyID", "ExternalForearmsID",
+                            "ExternalFootsID"}) {
         loadout.Skin[key] = 0;
     }
     return loadout;

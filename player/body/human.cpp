@@ -427,9 +427,9 @@ combat::RangedWeaponType Human::GetRangedWeaponType() const {
 }
 
 bool Human::CheckWeaponAmmoExist() const {
-    const combat::WeaponController* weapons = weaponController.Get();
-    const auto* ranged =
-        dynamic_cast<const combat::RangedWeapon*>(weapons != nullptr ? weapons->CurrentWeapon() : nullptr);
+    combat::WeaponController* weapons = weaponController.Get();
+    // The count looks its ammunition container up on first use, so it is not a const read.
+    auto* ranged = dynamic_cast<combat::RangedWeapon*>(weapons != nullptr ? weapons->CurrentWeapon() : nullptr);
     return ranged == nullptr || ranged->AmmoCount() > 0;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "camera_controls/camera/camera_collision.h"
 #include "camera_controls/camera/camera_manager.h"
 #include "city/npc/driver_status.h"
 #include "city/npc/ragdoll_status.h"
@@ -181,6 +182,8 @@ void PlayerManager::SwitchPlayer(const engine::Prefab& newPlayerPrefab) {
         if (start == nullptr || start->Type() != record->CameraModeType) {
             cameras->ActivateModeOnStart.Reset(&cameras->GetCameraModeByType(record->CameraModeType));
         }
+        if (camera_controls::CameraCollision* collision = camera_controls::CameraCollision::Instance())
+            collision->SetCollisionConfig(record->CollisionConfigName);
         cameras->ResetCameraMode();
     }
     if (engine::GameObject* object = defaultPlayerInstance.Get()) {
@@ -224,6 +227,8 @@ void PlayerManager::ResetPlayer() {
         cameras->ActivateModeOnStart = defaultCameraMode;
         cameras->ResetCameraMode();
     }
+    if (camera_controls::CameraCollision* collision = camera_controls::CameraCollision::Instance())
+        collision->SetCollisionConfig("Default");
     if (auto* kick = defaultObject->GetComponentInChildren<combat::SuperKick>(true)) kick->Reset();
 }
 

@@ -26,4 +26,16 @@ void PlayerInteractionsManager::Setup() {
     if (engine::GameObject* button = GetOutVehicleButton.Get()) button->SetActive(false);
 }
 
+void PlayerInteractionsManager::NewNearestVehicle(vehicles::DrivableVehicle* vehicle) {
+    if (vehicle == nullptr) return;
+    for (const auto& known : nearestVehicles) {
+        if (known.Get() == vehicle) return;
+    }
+    nearestVehicles.emplace_back(vehicle);
+}
+
+void PlayerInteractionsManager::AddObstacle(vehicles::DrivableVehicle* vehicle) {
+    if (vehicle != nullptr && vehicle->AddObstacle()) obstacles.emplace_back(vehicle);
+}
+
 }  // namespace game::player

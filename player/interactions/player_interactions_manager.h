@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/behaviour.h"
 #include "engine/core/instance.h"
 #include "engine/core/ref.h"
@@ -30,6 +32,15 @@ public:
     bool inVehicle = false;
     // The chosen nearby vehicle, then the one entered, driven or last left.
     engine::Ref<vehicles::DrivableVehicle> LastDrivableVehicle;
+    // A vehicle the body sensor touched becomes a candidate for the nearest one.
+    void NewNearestVehicle(vehicles::DrivableVehicle* vehicle);
+    // A vehicle touched while walking to a door becomes a navigation obstacle.
+    void AddObstacle(vehicles::DrivableVehicle* vehicle);
+
+    std::vector<engine::Ref<vehicles::DrivableVehicle>> nearestVehicles;
+    std::vector<engine::Ref<vehicles::DrivableVehicle>> obstacles;
+    // The metro entrance button, shown by the body sensor.
+    engine::Ref<engine::GameObject> GetInMetroButton;
     engine::Ref<engine::GameObject> GetInVehicleButton;
     engine::Ref<engine::GameObject> GetOutVehicleButton;
 

@@ -37,6 +37,16 @@ AnimationController::AnimationController(engine::GameObject& owner) : Behaviour(
     SetMethod("JumpStart", [this] { JumpStart(); });
     SetMethod("DownStart", [this] { DownStart(); });
     SetMethod("PreventStandingInLowHeadroom", [this] { PreventStandingInLowHeadroom(); });
+    SetMethod("Smash", [this] { Smash(); });
+    SetMethod("AttackStart", [this] { AttackStart(); });
+    SetMethod("AttackStartStepThree", [this] { AttackStartStepThree(); });
+    SetMethod("StartFastMotion1", [this] { StartFastMotion1(); });
+    SetMethod("VFXSwordHitGround", [this] { VFXSwordHitGround(); });
+    SetMethod("EnableCollision", [this] { EnableCollision(); });
+    SetMethod("DisableCollision", [this] { DisableCollision(); });
+    SetMethod("StartTweak", [this] { StartTweak(); });
+    SetMethod("ExitAnimStart", [this] { ExitAnimStart(); });
+    SetMethod("ExitAnimEnd", [this] { ExitAnimEnd(); });
 }
 
 void AnimationController::Awake() {
@@ -300,6 +310,7 @@ void AnimationController::WriteAnimatorParameters() {
         animator->speed = AnimOnGround && !IsSuperFlying ? animSpeedMultiplier : 1.0f;
     }
     useIKLook = true;
+    WriteAttackParameters(*animator);
 }
 
 // ---- Root motion and look-at ----

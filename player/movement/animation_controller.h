@@ -7,6 +7,8 @@
 #include "engine/core/ref.h"
 #include "engine/math/types.h"
 #include "engine/physics/physic_material.h"
+#include "engine/scenes/prefabs.h"
+#include "vehicles/body/vehicle_type.h"
 
 namespace engine {
 class Animator;
@@ -16,6 +18,10 @@ class GameObject;
 class Rigidbody;
 class Transform;
 }  // namespace engine
+
+namespace game::vehicles {
+class DrivableVehicle;
+}
 
 namespace game::combat {
 class PlayerSkillController;
@@ -185,6 +191,32 @@ public:
     void JumpStart();
     void DownStart();
 
+    // ---- Attack, skill and vehicle hooks ----
+    static constexpr float ExitTimeMultipler = 0.7f;
+    // A robot or a player-tagged collider stands within 4 m ahead.
+    bool HasRobotInFront() const;
+    // Clip events of the attack and skill animations.
+    void Smash();
+    void AttackStart();
+    void AttackStartStepThree();
+    void StartFastMotion1() {}
+    void VFXSwordHitGround();
+    void EnableCollision() { SetSkillCollision(true); }
+    void DisableCollision() { SetSkillCollision(false); }
+    void StartTweak() { tweakStart = true; }
+    // Vehicle seating, from the player body.
+    void GetInOutVehicle(vehicles::VehicleType vehicleType, bool getIn, bool force, bool fromLeftSide, bool jump,
+                         bool jumpInAir);
+    void SetGetInTrigger(const vehicles::DrivableVehicle& vehicle);
+    void StartInCar(vehicles::VehicleType vehicleType, bool force, bool driverDead);
+    // The player is taken off its controls for the get-in or get-out animation.
+    void ExitAnimStart();
+    // Control back to the player body after the animation.
+    void ExitAnimEnd();
+    void ExitAnimEndDelay(float seconds);
+    // The object is shown when off and hidden when on.
+    void NotAnimatedGetInOutVehicle(bool on, engine::GameObject* objectToHide);
+
     // ---- State ----
     AnimState animState = AnimState::Move;
     AnimState defAnimState = AnimState::Move;
@@ -254,6 +286,14 @@ public:
     bool _gliding = false;
     float meleeWeaponAttackSpeedMultipler = 1;
 
+    // Attack hooks.
+    bool meleePerformed = false;
+    float fistsAttackSpeedMultipler = 1;
+    // Template of the ground-smash blast; when set, melee attacks become smashes unless a robot
+    // stands in front.
+    engine::Prefab SmashPrefab;
+    engine::Vector3 SmashOffset{0, 0, 1};
+
     // ---- References (resolved at set-up) ----
     engine::Ref<engine::Rigidbody> rbody;
     engine::Ref<engine::Collider> coll;
@@ -286,6 +326,11 @@ protected:
 
 private:
     void ResolveParameterIds();
+    // The melee, smash and ranged parameters from the attack record (the last of the writes).
+    void WriteAttackParameters(engine::Animator& animator);
+    void SetSkillCollision(bool enabled);
+    // The base layer's clip length times ExitTimeMultipler, or the frame time without a clip.
+    float ExitDelay() const;
     void SelectState();
     void WriteAnimatorParameters();
     // The animator's root-motion and look-at passes.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "combat/weapons/weapon_controller.h"
 #include "core/persistence/base_profile.h"
 #include "core/scenes/constants.h"
 #include "engine/core/game_object.h"
@@ -11,6 +12,7 @@
 #include "engine/scenes/scene_system.h"
 #include "engine/settings/save_scope.h"
 #include "interface/hud/ui_game.h"
+#include "player/body/player_manager.h"
 
 namespace game::player {
 namespace {
@@ -248,6 +250,10 @@ void PlayerInfoManager::OnApplicationPause(bool paused) {
 }
 
 void PlayerInfoManager::OnApplicationQuit() {
+    // The weapon in hand puts its cartridge back into the saved reserve first.
+    if (PlayerManager* players = PlayerManager::Instance()) {
+        if (combat::WeaponController* weapons = players->DefaultWeaponController.Get()) weapons->Deinitialization();
+    }
     SaveAllInfoValues();
 }
 

@@ -160,11 +160,11 @@ TEST_F(GameScenes, TheCityPlacesEachManagerOnceUnderTheNamesLookedUp) {
     ASSERT_NE(scaler, nullptr);
     EXPECT_EQ(scaler->referenceResolution, engine::Vector2(1920, 1080));
 
-    // The camera manager sits on "GameCamera", the input manager on its child "CameraInput",
-    // where asking for the input manager finds it instead of making one.
+    // The camera manager sits under the camera root "GameCamera", the input manager on its child
+    // "CameraInput", where asking for the input manager finds it instead of making one.
     engine::GameObject* rig = engine::GameObject::Find("GameCamera");
     ASSERT_NE(rig, nullptr);
-    EXPECT_NE(rig->GetComponent<game::camera_controls::CameraManager>(), nullptr);
+    EXPECT_NE(rig->GetComponentInChildren<game::camera_controls::CameraManager>(), nullptr);
     engine::Transform* input = rig->GetTransform().Find("CameraInput");
     ASSERT_NE(input, nullptr);
     EXPECT_EQ(&game::camera_controls::InputManager::Instance(),

@@ -51,6 +51,18 @@ TEST(Scenario, TheDefaultStoryPlaysWhatIsBuiltAndPlaysTheSameEveryTime) {
     EXPECT_GT(s["hero"]["position"][2].get<double>(), 188);
     EXPECT_NEAR(s["hero"]["position"][1].get<double>(), -1.6, 0.1);
 
+    // The camera followed the hero from behind, turned with the look pad and back, and took
+    // the preset of each move state; the stick moved the hero along the camera's view.
+    const engine::Json& camera = s["camera"];
+    EXPECT_EQ(camera["mode"], "ThirdPerson");
+    EXPECT_EQ(camera["modeChanges"], 0);
+    EXPECT_GE(camera["maxTurnFromHero"].get<double>(), 45);
+    EXPECT_GT(camera["presetChanges"].get<int>(), 3);
+    EXPECT_GT(camera["presetsEntered"]["Sprint"].get<int>(), 0);
+    EXPECT_GT(camera["presetsEntered"]["Crouch"].get<int>(), 0);
+    EXPECT_LT(camera["position"][2].get<double>(), s["hero"]["position"][2].get<double>());
+    EXPECT_GT(camera["forward"][2].get<double>(), 0.9);
+
     // The application pause stored the wallet's keys with their values (the story pauses the
     // application before it opens the pause panel, which saves the wallet too).
     EXPECT_EQ(s["wallet"]["money"], 500);
@@ -72,8 +84,19 @@ TEST(Scenario, TheDefaultStoryPlaysWhatIsBuiltAndPlaysTheSameEveryTime) {
     EXPECT_GE(s["analytics"]["logged"].get<int>(), 3);
     EXPECT_EQ(s["analytics"]["sent"], 0);
 
+    // Before the swim the hero switched auto-aim on, took the pistol, shot the first dummy down
+    // (four shots, four hits), reloaded, took its fists and punched the second one down.
+    EXPECT_EQ(s["combat"]["shots"], 4);
+    EXPECT_EQ(s["combat"]["hits"]["bullet"], 4);
+    EXPECT_EQ(s["combat"]["reloads"], 1);
+    EXPECT_EQ(s["combat"]["hits"]["melee"], 3);
+    EXPECT_EQ(s["combat"]["dummies"]["placed"], 2);
+    EXPECT_EQ(s["combat"]["dummies"]["down"], 2);
+    EXPECT_EQ(s["kills"]["byPlayer"], 2);
+
     EXPECT_EQ(s["log"]["errors"], 0);
-    EXPECT_EQ(s["log"]["warnings"], 0);
+    // The one warning: a first start has no saved loadout yet.
+    EXPECT_EQ(s["log"]["warnings"], 1);
     EXPECT_TRUE(first.pictureWritten);
     EXPECT_GT(std::filesystem::file_size(picture), 100u);
     std::filesystem::remove(picture);

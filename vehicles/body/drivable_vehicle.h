@@ -6,6 +6,10 @@
 #include "engine/physics/rigidbody.h"
 #include "vehicles/body/vehicle_type.h"
 
+namespace engine {
+class NavMeshObstacle;
+}
+
 namespace game::city {
 class DriverStatus;
 }
@@ -31,6 +35,13 @@ public:
     // The vehicle's damageable part, looked up in its children once; may be none.
     VehicleStatus* GetVehicleStatus();
 
+    // A carving navigation obstacle of the box collider's size and centre, unless it has one;
+    // true when it added one.
+    bool AddObstacle();
+    void RemoveObstacle();
+    // True unless the vehicle's damageable part is armoured.
+    bool DriverIsVulnerable();
+
     // The hit box of whoever drives it, or none.
     engine::Ref<city::DriverStatus> CurrentDriver;
 
@@ -42,6 +53,7 @@ public:
 private:
     engine::Ref<engine::Rigidbody> mainRigidbody;
     engine::Ref<VehicleStatus> vehicleStatus;
+    engine::Ref<engine::NavMeshObstacle> obstacle;
     bool statusLookedUp = false;
 };
 

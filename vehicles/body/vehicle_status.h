@@ -13,6 +13,8 @@ public:
 
     // The drivable vehicle whose body explosions push (the root's, scene data).
     engine::Ref<DrivableVehicle> rootDrivableVehicle;
+    // An armoured vehicle shields its driver.
+    bool IsArmored = false;
 
     // The hit box of the vehicle's driver (credited with collision damage), or none.
     player::HitEntity* GetVehicleDriver() const;

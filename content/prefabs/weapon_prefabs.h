@@ -1,0 +1,26 @@
+#pragma once
+
+namespace engine {
+class GameObject;
+class Transform;
+class World;
+}  // namespace engine
+
+namespace content {
+
+// The names of the combat templates.
+inline constexpr const char* kGlockPrefab = "Glock";
+inline constexpr const char* kLauncherPrefab = "Launcher";
+inline constexpr const char* kRocketPrefab = "Rocket";
+inline constexpr const char* kTracerPrefab = "Tracer";
+inline constexpr const char* kLaserBeamPrefab = "LaserBeam";
+inline constexpr const char* kTargetDummyPrefab = "TargetDummy";
+
+// The guns, projectiles, tracer and beam effects and the target dummy, as templates.
+void RegisterWeaponPrefabs(engine::World& world);
+
+// The hero model's own weapons under its holders: bare fists and laser eyes.
+engine::GameObject& BuildFists(engine::Transform& holder);
+engine::GameObject& BuildLaserEyes(engine::Transform& holder);
+
+}  // namespace content

@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include "combat/weapons/ammo_manager.h"
+#include "combat/weapons/energy_ammo_container.h"
+#include "combat/weapons/joint_ammo_container.h"
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "items_shop/items/game_item.h"
+#include "items_shop/shop/shop_manager.h"
+
+namespace game::combat::testing {
+namespace {
+
+// A shop and an ammunition keeper with one 9 mm item of 30 a stack.
+struct AmmoWorld {
+    engine::World world;
+    AmmoManager* ammo = nullptr;
+    items_shop::ShopManager* shop = nullptr;
+    items_shop::GameItemAmmo* item = nullptr;
+
+    AmmoWorld() {
+        ammo = &engine::GameObject::Create("AmmoManager").AddComponent<AmmoManager>();
+        item = &engine::GameObject::Create("Ammo").AddComponentWith<items_shop::GameItemAmmo>(
+            [](items_shop::GameItemAmmo& a) {
+                a.ID = 77;
+                a.AmmoType = AmmoTypes::mm9;
+                a.ShopVariables.PerStackAmount = 30;
+                a.ShopVariables.MaxAmount = 0;
+            });
+        shop = &engine::GameObject::Create("Shop").AddComponent<items_shop::ShopManager>();
+        world.Step();
+    }
+};
+
+TEST(Ammunition, AContainerMadeAtRunTimeHoldsTheStoredCountElseOneStack) {
+    {
+        AmmoWorld fresh;
+        fresh.ammo->CreateContainer(fresh.item);
+        EXPECT_EQ(fresh.ammo->GetContainer(AmmoTypes::mm9)->AmmoCount(), 30);
+    }
+    AmmoWorld stored;
+    stored.shop->SetBIValue(77, 95);
+    stored.ammo->CreateContainer(stored.item);
+    EXPECT_EQ(stored.ammo->GetContainer(AmmoTypes::mm9)->AmmoCount(), 95);
+}
+
+TEST(Ammunition, APickupIsKeptAtOnceSoAPurchaseAfterItDropsNothing) {
+    AmmoWorld w;
+    w.shop->SetBIValue(77, 40);
+    w.ammo->CreateContainer(w.item);
+    w.ammo->AddAmmo(AmmoTypes::mm9);
+    EXPECT_EQ(w.ammo->GetContainer(AmmoTypes::mm9)->AmmoCount(), 70);
+    EXPECT_EQ(w.shop->GetBIValue(77, false), 70);
+    // A purchase raises the stored count, and the reserve follows it.
+    w.shop->SetBIValue(77, w.shop->GetBIValue(77, false) + 30);
+    w.ammo->UpdateAmmo(AmmoTypes::mm9);
+    EXPECT_EQ(w.ammo->GetContainer(AmmoTypes::mm9)->AmmoCount(), 100);
+    // Nothing for None or a type without a container.
+    w.ammo->AddAmmo(AmmoTypes::None);
+    w.ammo->AddAmmo(AmmoTypes::Rocket);
+    EXPECT_EQ(w.ammo->GetContainer(AmmoTypes::Rocket), nullptr);
+}
+
+TEST(Ammunition, TwoGunsOfOneTypeShareOneReserve) {
+    AmmoWorld w;
+    w.ammo->CreateContainer(w.item);
+    JointAmmoContainer* shared = w.ammo->GetContainer(AmmoTypes::mm9);
+    ASSERT_NE(shared, nullptr);
+    EXPECT_EQ(w.ammo->GetContainer(AmmoTypes::mm9), shared);
+    w.ammo->AddContainer(w.item);
+    EXPECT_EQ(shared->AmmoCount(), 60);
+}
+
+}  // namespace
+}  // namespace game::combat::testing

@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "combat/weapons/ballistic_projectile.h"
+#include "combat/weapons/homing_projectile.h"
+#include "combat/weapons/range_weapon_projectile.h"
+#include "core/world/explosion.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/physics/sphere_collider.h"
+#include "tests/combat/combat_world.h"
+
+namespace game::combat::testing {
+namespace {
+
+template <class T>
+void RegisterProjectile(engine::World& world, const char* name) {
+    world.prefabs.Register("Blast", []() -> engine::GameObject& {
+        engine::GameObject& g = engine::GameObject::Create("Blast");
+        g.AddComponent<core::Explosion>();
+        return g;
+    });
+    world.prefabs.Register(name, [name]() -> engine::GameObject& {
+        engine::GameObject& g = engine::GameObject::Create(name);
+        g.AddComponent<engine::Rigidbody>().SetUseGravity(false);
+        g.AddComponent<engine::SphereCollider>().SetRadius(0.2f);
+        g.AddComponentWith<T>([](T& p) {
+            p.ExplosionPrefab = engine::Prefab{"Blast"};
+            p.ProjectileDamage = 30;
+            p.ExplosionDamage = 0;
+        });
+        return g;
+    });
+}
+
+TEST(Projectiles, ABallisticShotExplodesOnItsFirstContactAndStrikesWhatItTouched) {
+    CombatWorld range;
+    RegisterProjectile<BallisticProjectile>(range.world, "Shell");
+    player::HitEntity& wall = range.Entity("Target", {0, 0, 6}, city::Faction::Gang);
+    auto* shell = core::PoolManager::Instance()->GetFromPool<BallisticProjectile>(engine::Prefab{"Shell"}, {0, 1, 1},
+                                                                                  engine::Quaternion(1, 0, 0, 0));
+    ASSERT_NE(shell, nullptr);
+    shell->Init(range.shooter, -1, 30, player::DamageType::Explosion, 0);
+    shell->GetGameObject().GetComponent<engine::Rigidbody>()->SetVelocity({0, 0, 20});
+    range.Seconds(1);
+    EXPECT_TRUE(shell->IsHitted());
+    EXPECT_FLOAT_EQ(wall.Health.Current, 70);
+    EXPECT_FALSE(shell->GetGameObject().ActiveInHierarchy());  // back in the pool
+}
+
+TEST(Projectiles, AShotOfThePlayersSideFliesOnThroughThePlayersSide) {
+    CombatWorld range;
+    RegisterProjectile<BallisticProjectile>(range.world, "Shell");
+    player::HitEntity& friendBody = range.Entity("Friend", {0, 0, 3}, city::Faction::Player);
+    auto* shell = core::PoolManager::Instance()->GetFromPool<BallisticProjectile>(engine::Prefab{"Shell"}, {0, 1, 1},
+                                                                                  engine::Quaternion(1, 0, 0, 0));
+    shell->Init(range.shooter, -1, 30, player::DamageType::Explosion, 0);
+    shell->GetGameObject().GetComponent<engine::Rigidbody>()->SetVelocity({0, 0, 20});
+    range.Seconds(0.3f);
+    EXPECT_FALSE(shell->IsHitted());
+    EXPECT_FLOAT_EQ(friendBody.Health.Current, 100);
+}
+
+TEST(Projectiles, TheOneArgumentLaunchKeepsTheProjectilesOwnDamage) {
+    CombatWorld range;
+    RegisterProjectile<HomingProjectile>(range.world, "Homing");
+    RegisterProjectile<BallisticProjectile>(range.world, "Shell");
+    for (const char* name : {"Homing", "Shell"}) {
+        auto* projectile = core::PoolManager::Instance()->GetFromPool<Projectile>(engine::Prefab{name}, {0, 1, 1},
+                                                                                  engine::Quaternion(1, 0, 0, 0));
+        projectile->Init(range.shooter);
+        EXPECT_FLOAT_EQ(projectile->ProjectileDamage, 30) << name;
+    }
+}
+
+TEST(Projectiles, AHomingShotWhoseLegHasNoLengthArrivesWithoutDividingByZero) {
+    CombatWorld range;
+    RegisterProjectile<HomingProjectile>(range.world, "Homing");
+    auto* homing = core::PoolManager::Instance()->GetFromPool<HomingProjectile>(engine::Prefab{"Homing"}, {0, 1, 1},
+                                                                                engine::Quaternion(1, 0, 0, 0));
+    homing->FirstPoint = {0, 0, 0};
+    homing->Init(engine::Vector3(0, 1, 1), range.shooter, -1, 30, player::DamageType::Explosion, 0);
+    range.Seconds(0.1f);
+    const engine::Vector3 at = homing->GetTransform().Position();
+    EXPECT_FALSE(std::isnan(at.x) || std::isnan(at.y) || std::isnan(at.z));
+    EXPECT_NEAR(engine::Distance(at, {0, 1, 1}), 0, 1e-4);
+    EXPECT_TRUE(homing->homingToTarget);
+}
+
+TEST(Projectiles, AHomingAttackAtItsOwnOwnerSpendsNothing) {
+    CombatWorld range;
+    RegisterProjectile<HomingProjectile>(range.world, "Homing");
+    engine::GameObject& g = engine::GameObject::Create("Launcher");
+    g.GetTransform().SetParent(&range.shooter->GetTransform(), false);
+    auto& launcher = g.AddComponentWith<RangeWeaponProjectile>([](RangeWeaponProjectile& w) {
+        w.Projectile = engine::Prefab{"Homing"};
+        w.AmmoCartridgeCapacity = 3;
+        w.AmmoOutOfCartridgeCount = 3;
+        w.AttackDelay = 0.1f;
+    });
+    range.Seconds(0.5f);
+    launcher.Init();
+    launcher.HomingAttack(range.shooter, range.shooter);
+    EXPECT_EQ(launcher.ammoInCartridgeCount, 3);
+    player::HitEntity& enemy = range.Entity("Enemy", {0, 0, 20}, city::Faction::Gang);
+    launcher.HomingAttack(range.shooter, &enemy);
+    EXPECT_EQ(launcher.ammoInCartridgeCount, 2);
+}
+
+}  // namespace
+}  // namespace game::combat::testing
