@@ -213,7 +213,7 @@ void Common(combat::PlayerCharacterSkill& s, const char* hero, int slot) {
     s.SkillAxisName = "Skill" + number;
     s.icon = Lower(hero) + "_skill_" + number;
     s.isStaminaSkill = true;
-    s.requireStamina = 20;
+    s.requireStamina = 10;
     s.cooldownConfigure = 5;
     s.skillAnimation = engine::AnimationClip{Lower(hero) + "_skill_" + number, kSkillClip, false, {}};
     s.audioClipName = Lower(hero) + "_skill_" + number;

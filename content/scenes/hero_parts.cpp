@@ -1,12 +1,20 @@
+#include <algorithm>
 #include <string>
 
+#include "ads/mediation/ads_helper.h"
+#include "ads/mediation/ads_network_adapter.h"
 #include "camera_controls/input/button_handler.h"
 #include "content/prefabs/hero_prefabs.h"
+#include "content/scenes/city_layout.h"
 #include "content/scenes/core_scenes.h"
 #include "content/scenes/scene_parts.h"
 #include "core/scenes/constants.h"
+#include "core/world/pseudo_dynamic_object.h"
 #include "engine/core/game_object.h"
+#include "engine/core/layers.h"
 #include "engine/core/log.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/pooling/spawn_pool.h"
 #include "engine/pooling/spawn_pools.h"
 #include "engine/ui/button.h"
@@ -48,12 +56,12 @@ void BuildAbilityItems(engine::Scene&) {
         return;
     }
     engine::Transform& c = catalogue->GetTransform();
-    auto& fly = AddAbility<shop::GameItemSuperFly>(c, "Super flight", kSuperFlyItem, true);
+    auto& fly = AddAbility<shop::GameItemSuperFly>(c, "AbilitySuperFlight", kSuperFlyItem, true);
     fly.CollisionInvulnerability = true;
-    AddAbility<shop::GameItemRope>(c, "Rope", kRopeItem, true);
-    AddAbility<shop::GameItemSuperKick>(c, "Super kick", kSuperKickItem, true);
-    AddAbility<shop::GameItemWallClimb>(c, "Wall climbing", kWallClimbItem, false);
-    AddAbility<shop::GameItemSuperLanding>(c, "Superhero landing", kSuperLandingItem, false);
+    AddAbility<shop::GameItemRope>(c, "AbilityRope", kRopeItem, true);
+    AddAbility<shop::GameItemSuperKick>(c, "AbilitySuperKick", kSuperKickItem, true);
+    AddAbility<shop::GameItemWallClimb>(c, "AbilityWallClimb", kWallClimbItem, false);
+    AddAbility<shop::GameItemSuperLanding>(c, "AbilitySuperLanding", kSuperLandingItem, false);
 }
 
 // A round button that presses its virtual button while a finger is on it.
@@ -106,14 +114,46 @@ void BuildSkillButtons(engine::Scene&) {
     kick.SetActive(false);
 }
 
+// The ad facade with the city's rewarded ads, which unlock the skills once their free uses are
+// spent.
+void BuildRewardedAds(engine::Scene&) {
+    engine::GameObject& ads = engine::GameObject::Create("AdsHelper");
+    auto& network = ads.AddComponent<game::ads::AdsNetworkAdapter>();
+    ads.AddComponentWith<game::ads::AdsHelper>(
+        [&](game::ads::AdsHelper& helper) { helper.listStepShowGiftCircle.emplace_back(&network); });
+}
+
+// A litter bin on the pavement just past the second practice dummy, where the hero's kick
+// finds a street prop to knock loose.
+void BuildKickProp(engine::Scene&) {
+    engine::GameObject* city = engine::GameObject::Find(kCity);
+    if (city == nullptr) return;
+    engine::GameObject& bin = engine::GameObject::Create("StreetBin");
+    bin.GetTransform().SetParent(&city->GetTransform(), false);
+    bin.GetTransform().SetLocalPosition({StreetCentre(3) + 3.3f, 0, StreetCentre(4) + 56.3f});
+    bin.SetLayer(std::max(0, engine::LayerMask::NameToLayer("SmallDynamic")));
+    auto& box = bin.AddComponent<engine::BoxCollider>();
+    box.SetSize({0.6f, 1, 0.6f});
+    box.SetCenter({0, 0.5f, 0});
+    bin.AddComponent<engine::Rigidbody>();
+    game::core::PdoConfiguration* config = PropConfiguration(engine::World::Current()).get();
+    bin.AddComponentWith<game::core::PseudoDynamicObject>([&](game::core::PseudoDynamicObject& p) {
+        p.bodyMass = 15;
+        p.StayImpulse = 800;
+        p.m_Config = config;
+    });
+}
+
 }  // namespace
 
 void RegisterHeroParts(SceneParts& parts) {
     using game::core::Constants;
     const std::string game = Constants::SceneName(Constants::Scenes::Game);
     parts.Add(game, PartOrder::Managers, "ability items", BuildAbilityItems);
+    parts.Add(game, PartOrder::Managers, "rewarded ads", BuildRewardedAds);
     parts.Add(game, PartOrder::Interface, "skill buttons", BuildSkillButtons);
     parts.Add(game, PartOrder::Pools, "skill effects", BuildSkillPool);
+    parts.Add(game, PartOrder::Dressing, "kick prop", BuildKickProp);
 }
 
 }  // namespace content
