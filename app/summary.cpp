@@ -7,6 +7,11 @@
 
 #include "camera_controls/camera/camera_manager.h"
 #include "camera_controls/camera/config.h"
+#include "camera_controls/camera/effect_manager.h"
+#include "camera_controls/camera/fall.h"
+#include "camera_controls/camera/fire_kick.h"
+#include "camera_controls/camera/skill_shake.h"
+#include "camera_controls/camera/sprint_shake.h"
 #include "camera_controls/input/input_manager.h"
 #include "city/factions/factions_manager.h"
 #include "combat/heroes/player_ability_manager.h"
@@ -77,6 +82,16 @@ int LoggedAnalyticsEvents(const engine::LogCapture& log) {
     return logged;
 }
 
+// The summary's name of a camera effect's kind; empty for the kinds it does not follow.
+const char* EffectKind(const game::camera_controls::CameraEffect& effect) {
+    namespace cc = game::camera_controls;
+    if (dynamic_cast<const cc::FireKick*>(&effect) != nullptr) return "FireKick";
+    if (dynamic_cast<const cc::SprintShake*>(&effect) != nullptr) return "SprintShake";
+    if (dynamic_cast<const cc::SkillShake*>(&effect) != nullptr) return "SkillShake";
+    if (dynamic_cast<const cc::Fall*>(&effect) != nullptr) return "Fall";
+    return "";
+}
+
 template <class T>
 std::pair<int, int> ActiveOfAll() {
     int all = 0, active = 0;
@@ -141,6 +156,18 @@ void SessionRecorder::FollowCamera() {
         ++camera_.presetChanges;
         camera_.preset = presetMode;
         if (!presetMode.empty()) ++camera_.presetsEntered[presetMode];
+    }
+    if (const game::camera_controls::EffectManager* effects = game::camera_controls::EffectManager::Instance()) {
+        for (const auto& ref : effects->effects) {
+            const game::camera_controls::CameraEffect* effect = ref.Get();
+            const std::string kind = effect != nullptr ? EffectKind(*effect) : "";
+            if (kind.empty()) continue;
+            const auto last = camera_.effectTimeout.try_emplace(kind, -1.0f).first;
+            const float now = effect->Playing() ? effect->timeout : -1.0f;
+            const bool restarted = now >= 0 && last->second >= 0 && now < last->second && !effect->Loop;
+            if ((now >= 0 && last->second < 0) || restarted) ++camera_.effectsPlayed[kind];
+            last->second = now;
+        }
     }
     const game::player::Player* body = heroBody_.Get();
     if (body != nullptr && cameras->MainCamera) {
@@ -306,6 +333,9 @@ engine::Json SessionRecorder::Summary() const {
     for (const auto& [name, times] : camera_.presetsEntered) entered[name] = times;
     camera["presetsEntered"] = entered;
     camera["maxTurnFromHero"] = std::round(static_cast<double>(camera_.maxTurn));
+    engine::Json played = engine::Json::object();
+    for (const auto& [kind, times] : camera_.effectsPlayed) played[kind] = times;
+    camera["effectsPlayed"] = played;
     if (auto* cameras = game::camera_controls::CameraManager::Instance(); cameras != nullptr && cameras->MainCamera) {
         const engine::Transform& t = cameras->MainCamera->GetTransform();
         camera["position"] = {tenths(t.Position().x), tenths(t.Position().y), tenths(t.Position().z)};
@@ -402,7 +432,8 @@ std::string SessionRecorder::Text(const engine::Json& s) {
     const auto& cam = s["camera"];
     out << "  camera: " << cam["mode"].get<std::string>() << " mode, " << cam["preset"].get<std::string>()
         << " preset; " << cam["modeChanges"] << " mode changes, " << cam["presetChanges"] << " preset changes "
-        << cam["presetsEntered"].dump() << "; turned up to " << cam["maxTurnFromHero"] << " degrees from the hero\n";
+        << cam["presetsEntered"].dump() << "; turned up to " << cam["maxTurnFromHero"]
+        << " degrees from the hero; effects played " << cam["effectsPlayed"].dump() << "\n";
     const auto& f = s["combat"];
     out << "  combat: " << f["shots"] << " shots, " << f["hits"]["bullet"] << " bullet and " << f["hits"]["melee"]
         << " melee hits, " << f["reloads"] << " reloads; dummies down " << f["dummies"]["down"] << "/"

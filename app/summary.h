@@ -64,6 +64,9 @@ private:
         int presetChanges = 0;
         std::map<std::string, int> presetsEntered;
         float maxTurn = 0;
+        // Camera effects started (a restart while playing counts too, a loop's turn does not), by kind.
+        std::map<std::string, int> effectsPlayed;
+        std::map<std::string, float> effectTimeout;  // -1 while the kind is not playing
     };
     void FollowCamera();
     // What the hero's weapons did: shot rays of its guns, reloads, and hits and kills on the

@@ -235,7 +235,8 @@ engine::GameObject& BuildRig() {
 
     // Greetings, nearby vehicles and metro entrances within reach of the body.
     engine::GameObject& reach = Child(t, "CharacterSensor", {0, 1.0f, 0});
-    reach.SetLayer(Layer("Character"));
+    // Rays pass through the reach: the camera's aim ray starts inside it.
+    reach.SetLayer(Layer("Ignore Raycast"));
     auto& reachTrigger = reach.AddComponent<engine::SphereCollider>();
     reachTrigger.SetRadius(1.5f);
     reachTrigger.SetIsTrigger(true);

@@ -60,6 +60,12 @@ TEST(Scenario, TheDefaultStoryPlaysWhatIsBuiltAndPlaysTheSameEveryTime) {
     EXPECT_GT(camera["presetChanges"].get<int>(), 3);
     EXPECT_GT(camera["presetsEntered"]["Sprint"].get<int>(), 0);
     EXPECT_GT(camera["presetsEntered"]["Crouch"].get<int>(), 0);
+    // Holding the fire control blends the camera to the aim preset, over the shoulder with the
+    // pistol and close with the fists; every shot kicks it and every punch gives a light shake.
+    EXPECT_GT(camera["presetsEntered"]["Aim"].get<int>(), 0);
+    EXPECT_GT(camera["presetsEntered"]["MeleeAim"].get<int>(), 0);
+    EXPECT_EQ(camera["effectsPlayed"]["FireKick"], 4);
+    EXPECT_GE(camera["effectsPlayed"]["SkillShake"].get<int>(), 3);
     EXPECT_LT(camera["position"][2].get<double>(), s["hero"]["position"][2].get<double>());
     EXPECT_GT(camera["forward"][2].get<double>(), 0.9);
 
