@@ -11,11 +11,13 @@
 #include "combat/skills/player_skill_controller.h"
 #include "combat/skills/skill_fx.h"
 #include "combat/skills/vanguard_skill_one.h"
+#include "combat/skills/vanguard_skill_two.h"
 #include "combat/skills/weaver_skill_one.h"
 #include "content/prefabs/hero_prefabs.h"
 #include "core/world/pseudo_dynamic_object.h"
 #include "engine/core/log.h"
 #include "engine/math/mathf.h"
+#include "engine/physics/capsule_collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/pooling/spawn_pool.h"
 #include "engine/pooling/spawn_pools.h"
@@ -26,6 +28,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/ui_factory.h"
 #include "interface/hud/skill_button.h"
+#include "items_shop/items/weapon_name_list.h"
+#include "player/body/hit_entity.h"
 #include "tests/player/hero_world.h"
 #include "tests/support/scripted_ad_adapter.h"
 
@@ -235,6 +239,51 @@ TEST(SuperKick, KicksAPropLooseOnlyWithStaminaAndOncePerCooldown) {
 
 namespace game::combat::testing {
 namespace {
+
+// The beam's contact blow, reached as its trigger would reach it.
+class TouchedBeam : public VanguardSkillTwo {
+public:
+    using VanguardSkillTwo::VanguardSkillTwo;
+    void Touch(engine::Collider& other) { ApplyContactImpact(other, ContactVariant::Beam); }
+    void NewUse() { hitTarget.clear(); }
+};
+
+// The beam strikes each object once per use, spares the hero whose body it rides on, and a blow
+// below a victim's health hurts nothing while its body is still pushed.
+TEST(HeroSkills, TheBeamStrikesEachObjectOncePerUseAndSparesTheHero) {
+    SkillWorld w(false);
+    engine::GameObject& holder = engine::GameObject::Create("Beam");
+    holder.GetTransform().SetParent(w.skills->Skill_Root.Get(), false);
+    auto& beam = holder.AddComponent<TouchedBeam>();
+    beam.Initialize(*w.skills);
+    beam.damage = 100;
+    engine::GameObject& crate = engine::GameObject::Create("Crate");
+    crate.GetTransform().SetPosition({0, 0.51f, 4});
+    auto& box = crate.AddComponent<engine::BoxCollider>();
+    auto& body = crate.AddComponent<engine::Rigidbody>();
+    auto& victim = crate.AddComponent<player::HitEntity>();
+    w.hero.world.Step();
+    victim.Health.Setup(150, 150);
+    beam.currentMultipler = 1;  // what the last victim left
+    engine::Collider* own = w.hero.controller->capsule.Get();
+    ASSERT_NE(own, nullptr);
+    const float health = w.hero.body->Health.Current;
+    beam.Touch(*own);
+    EXPECT_FLOAT_EQ(w.hero.body->Health.Current, health);
+    beam.Touch(box);
+    w.hero.world.Step();
+    const engine::Vector3 pushed = body.Velocity();
+    EXPECT_GT(pushed.z, 1) << pushed.x << " " << pushed.y << " " << pushed.z;
+    EXPECT_FLOAT_EQ(victim.Health.Current, 150);  // 100 would not kill it: no damage at all
+    beam.Touch(box);
+    w.hero.world.Step();
+    EXPECT_LE(body.Velocity().z, pushed.z + 0.01f);  // not struck again in this use
+    beam.NewUse();
+    victim.Health.Setup(80, 150);
+    beam.Touch(box);
+    EXPECT_TRUE(victim.IsDead());
+    EXPECT_EQ(victim.KilledByAbility, items_shop::WeaponNameList::Skill);
+}
 
 // A hero whose data is missing or whose model names too few weapon holders (a remote flag can
 // select either) is replaced by the main set's first hero, with an error in the log.
