@@ -108,9 +108,13 @@ struct SkillRig {
     void StartAll() {
         for (combat::PlayerCharacterSkill* s : skills) s->StartSkill();
     }
-    void Cycle(bool withSkills) {
+    // Returns the allocations the starts made; those of the frames are the rest.
+    int64_t Cycle(bool withSkills) {
+        const int64_t before = allocations.load();
         if (withSkills) StartAll();
+        const int64_t atStart = allocations.load() - before;
         world.Step(kCycleFrames);
+        return atStart;
     }
 };
 
@@ -120,8 +124,11 @@ void Run(benchmark::State& state, bool withSkills) {
     rig.Cycle(withSkills);
     rig.Cycle(withSkills);
     const int64_t before = allocations.load();
-    for (auto _ : state) rig.Cycle(withSkills);
-    const int64_t made = allocations.load() - before;
+    int64_t atStarts = 0;
+    for (auto _ : state) atStarts += rig.Cycle(withSkills);
+    const int64_t made = allocations.load() - before - atStarts;
+    state.counters["allocs_per_start"] = benchmark::Counter(
+        withSkills ? static_cast<double>(atStarts) / (static_cast<double>(state.iterations()) * 5) : 0);
     state.counters["frame"] =
         benchmark::Counter(kCycleFrames, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     state.counters["allocs_per_frame"] =
