@@ -15,6 +15,9 @@ namespace engine {
 class World;
 class Scene;
 }  // namespace engine
+namespace game::core {
+class PseudoDynamicObject;
+}
 namespace game::player {
 class HitEntity;
 class Player;
@@ -80,6 +83,17 @@ private:
     };
     void FollowWeapons();
 
+    // What the hero's abilities did: kicks pressed and what each struck, skill starts by skill.
+    struct Heroes {
+        int kicks = 0;
+        float lastKickTimer = 0;
+        std::vector<std::string> kicked;
+        std::vector<engine::Ref<game::core::PseudoDynamicObject>> kickedProps;
+        std::map<std::string, int> skillStarts;
+        std::map<std::string, float> lastCooldown;
+    };
+    void FollowHeroes();
+
     struct Slots {
         int moveFrames = 0;
         float moveMax = 0;
@@ -98,6 +112,7 @@ private:
     Hero hero_;
     CameraRecord camera_;
     Combat combat_;
+    Heroes heroes_;
     engine::Ref<game::player::Player> heroBody_;
     engine::Subscription sceneLoaded_;
     engine::Subscription playerKill_;

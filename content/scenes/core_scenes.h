@@ -69,6 +69,8 @@ void RegisterInterfaceParts(SceneParts& parts);
 void RegisterControlsParts(SceneParts& parts);
 // The weapons' managers, catalogue and HUD, the hero's weapon links and the practice dummies.
 void RegisterCombatParts(SceneParts& parts);
+// Heroes: the ability items, the skill and kick buttons, the skills' effect pool.
+void RegisterHeroParts(SceneParts& parts);
 
 // Data assets the parts share, made once per World.
 std::shared_ptr<game::core::PdoConfiguration> PropConfiguration(engine::World& world);

@@ -1,9 +1,11 @@
 #include "missions/extra/transformer_log_helpler.h"
 
 #include <initializer_list>
+#include <string>
 #include <utility>
 
 #include "engine/core/game_object.h"
+#include "engine/core/log.h"
 #include "engine/json/fields.h"
 #include "engine/settings/settings.h"
 #include "engine/time/time.h"
@@ -87,6 +89,16 @@ void TransformerLogHelpler::LogEndSection() {
     }
     engine::Settings::SetString("game_log", "");
     startCollectLog = false;
+}
+
+void TransformerLogHelpler::UseSkill(int skillIndex) {
+    TransformerLogHelpler* live = Instance();
+    if (live == nullptr) return;
+    if (skillIndex < 1 || skillIndex > static_cast<int>(live->log.skills.size())) {
+        engine::Log::Warning("TransformerLogHelpler: no skill slot " + std::to_string(skillIndex));
+        return;
+    }
+    live->log.skills[static_cast<size_t>(skillIndex - 1)] += 1;
 }
 
 void TransformerLogHelpler::UseRopeShooter() {

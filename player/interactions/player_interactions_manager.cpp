@@ -13,6 +13,11 @@ void PlayerInteractionsManager::Awake() {
     engine::Instance<PlayerInteractionsManager>::Claim(*this);
 }
 
+player::Player* PlayerInteractionsManager::Player() const {
+    PlayerManager* players = PlayerManager::Instance();
+    return players != nullptr ? players->Player.Get() : nullptr;
+}
+
 void PlayerInteractionsManager::Setup() {
     PlayerManager* players = PlayerManager::Instance();
     const player::Player* body = players != nullptr ? players->Player.Get() : nullptr;

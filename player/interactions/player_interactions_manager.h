@@ -12,6 +12,8 @@ class DrivableVehicle;
 
 namespace game::player {
 
+class Player;
+
 // Connects the player body to the city's vehicles. (So far whether and what the player drives
 // and the set-up of the vehicle buttons; entry and exit come with them.)
 class PlayerInteractionsManager : public engine::Behaviour {
@@ -21,6 +23,8 @@ public:
     // The manager set at creation, else the first one in the scene, else null.
     static PlayerInteractionsManager* Instance() { return engine::Instance<PlayerInteractionsManager>::Find(); }
 
+    // The player manager's current body, or null.
+    player::Player* Player() const;
     // A transformer body hides both vehicle buttons (the player manager calls it at creation).
     void Setup();
 

@@ -421,6 +421,20 @@ void AnimationController::ResetCollisionNormal() {
     resetNearWalls = true;
 }
 
+void AnimationController::SetCollisionInvulStatus(bool status) {
+    RDCollInvulOnFly = status;
+    if (!status && IsSuperFlying) {
+        if (player::Player* body = player.Get()) body->SetRDCollInvul(false);
+    }
+}
+
+void AnimationController::SetExplosionInvulStatus(bool status) {
+    RDExpInvulOnFly = status;
+    if (!status && IsSuperFlying) {
+        if (player::Player* body = player.Get()) body->SetRDExpInvul(false);
+    }
+}
+
 void AnimationController::SetCapsuleToVertical() {
     engine::CapsuleCollider* c = capsule.Get();
     if (c == nullptr || c->Direction() == 1) return;

@@ -181,6 +181,10 @@ public:
     void ResetCollisionNormal();
     // Capsule upright (axis y, centre (0, 1, 0)) unless it is already.
     void SetCapsuleToVertical();
+    // The flight ability's invulnerabilities in flight; switching one off during a flight
+    // takes it from the player at once.
+    void SetCollisionInvulStatus(bool status);
+    void SetExplosionInvulStatus(bool status);
 
     // ---- Animation events ----
     // The jump sound at take-off and landing.

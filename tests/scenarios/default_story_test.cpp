@@ -17,7 +17,7 @@ app::SessionResult PlayDefaultStory(const std::string& picture = {}) {
     auto story = app::LoadStory(app::DefaultStoryPath(), 1.0 / 60.0);
     EXPECT_TRUE(story);
     app::SessionOptions options;
-    options.seconds = 60;
+    options.seconds = 90;
     options.picture = picture;
     options.pictureSize = 256;
     options.onSceneLoaded = [](engine::World&, const std::string& scene) {
@@ -34,7 +34,7 @@ TEST(Scenario, TheDefaultStoryPlaysWhatIsBuiltAndPlaysTheSameEveryTime) {
 
     EXPECT_EQ(s["scenes"]["loaded"], (engine::Json{"PerformanceDetecting", "Menu", "Game"}));
     EXPECT_EQ(s["scenes"]["active"], "Game");
-    EXPECT_LT(s["frames"].get<int>(), 60 * 60);  // the story quit before the time ran out
+    EXPECT_LT(s["frames"].get<int>(), 90 * 60);  // the story quit before the time ran out
 
     // The scripted stick moved the input slots, and the buttons held theirs.
     EXPECT_GT(s["input"]["moveFrames"].get<int>(), 60);
@@ -100,9 +100,27 @@ TEST(Scenario, TheDefaultStoryPlaysWhatIsBuiltAndPlaysTheSameEveryTime) {
     EXPECT_EQ(s["combat"]["dummies"]["down"], 2);
     EXPECT_EQ(s["kills"]["byPlayer"], 2);
 
+    // Before the run to the sea the hero, Weaver with the story's stored abilities, kicked the
+    // litter bin by the second dummy loose and used its five skills: two free, the third
+    // through a rewarded ad, whose free window carried the last two.
+    const engine::Json& heroes = s["heroes"];
+    EXPECT_EQ(heroes["loaded"], "HeroWeaver");
+    EXPECT_EQ(heroes["abilities"]["active"], (engine::Json{"AbilitySuperFlight", "AbilityRope", "AbilitySuperKick"}));
+    EXPECT_EQ(heroes["abilities"]["passive"][0], "AbilityWallClimb");
+    EXPECT_EQ(heroes["kicks"], 1);
+    EXPECT_EQ(heroes["kicked"], (engine::Json{"StreetBin"}));
+    EXPECT_EQ(heroes["propsKickedLoose"], 1);
+    EXPECT_EQ(heroes["skillsStarted"], 5);
+    for (const char* skill :
+         {"WeaverSkillOne", "WeaverSkillTwo", "WeaverSkillThree", "WeaverSkillFour", "WeaverSkillFive"})
+        EXPECT_EQ(heroes["skills"].value(skill, 0), 1) << skill;
+    EXPECT_EQ(heroes["freeSkillsLeft"], 0);
+    EXPECT_EQ(s["ads"]["shown"], 1);
+    EXPECT_EQ(s["ads"]["rewarded"], 1);
+
     EXPECT_EQ(s["log"]["errors"], 0);
-    // The one warning: a first start has no saved loadout yet.
-    EXPECT_EQ(s["log"]["warnings"], 1);
+    // The story's profile holds the loadout a first start would lack.
+    EXPECT_EQ(s["log"]["warnings"], 0);
     EXPECT_TRUE(first.pictureWritten);
     EXPECT_GT(std::filesystem::file_size(picture), 100u);
     std::filesystem::remove(picture);

@@ -2,6 +2,7 @@
 
 #include "engine/navigation/nav_mesh_obstacle.h"
 #include "engine/physics/box_collider.h"
+#include "engine/physics/wheel_collider.h"
 #include "vehicles/body/vehicle_status.h"
 
 namespace game::vehicles {
@@ -12,6 +13,11 @@ VehicleStatus* DrivableVehicle::GetVehicleStatus() {
         vehicleStatus.Reset(GetGameObject().GetComponentInChildren<VehicleStatus>(true));
     }
     return vehicleStatus.Get();
+}
+
+void DrivableVehicle::StopVehicle() {
+    for (engine::WheelCollider* wheel : GetGameObject().GetComponentsInChildren<engine::WheelCollider>(true))
+        wheel->SetBrakeTorque(10);
 }
 
 bool DrivableVehicle::AddObstacle() {

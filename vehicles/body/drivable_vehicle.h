@@ -16,6 +16,7 @@ class DriverStatus;
 
 namespace game::vehicles {
 
+class DummyDriver;
 class VehicleStatus;
 
 // The drivable vehicle on a vehicle's root object. (So far: its kind, its body, its damageable
@@ -43,6 +44,11 @@ public:
 
     // The hit box of whoever drives it, or none.
     engine::Ref<city::DriverStatus> CurrentDriver;
+
+    // Brake torque 10 on every wheel collider of the vehicle.
+    void StopVehicle();
+    // The seated passenger model, or none.
+    engine::Ref<vehicles::DummyDriver> DummyDriver;
 
 private:
     engine::Ref<engine::Rigidbody> mainRigidbody;
