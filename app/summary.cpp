@@ -7,8 +7,17 @@
 
 #include "camera_controls/camera/camera_manager.h"
 #include "camera_controls/camera/config.h"
+#include "camera_controls/camera/effect_manager.h"
+#include "camera_controls/camera/fall.h"
+#include "camera_controls/camera/fire_kick.h"
+#include "camera_controls/camera/skill_shake.h"
+#include "camera_controls/camera/sprint_shake.h"
 #include "camera_controls/input/input_manager.h"
 #include "city/factions/factions_manager.h"
+#include "combat/heroes/player_ability_manager.h"
+#include "combat/heroes/super_kick.h"
+#include "combat/skills/player_character_skill.h"
+#include "combat/skills/player_skill_controller.h"
 #include "combat/weapons/ranged_weapon.h"
 #include "combat/weapons/weapon.h"
 #include "combat/weapons/weapon_controller.h"
@@ -23,6 +32,7 @@
 #include "engine/platform/ad_networks.h"
 #include "engine/platform/analytics_service.h"
 #include "engine/scenes/scene_system.h"
+#include "items_shop/items/game_item_ability.h"
 #include "items_shop/pickups/pick_up.h"
 #include "player/body/player.h"
 #include "player/body/player_manager.h"
@@ -72,6 +82,16 @@ int LoggedAnalyticsEvents(const engine::LogCapture& log) {
         if (line.starts_with("roraz: fir log1 event=") || line.starts_with("roraz: fir memlog=")) ++logged;
     }
     return logged;
+}
+
+// The summary's name of a camera effect's kind; empty for the kinds it does not follow.
+const char* EffectKind(const game::camera_controls::CameraEffect& effect) {
+    namespace cc = game::camera_controls;
+    if (dynamic_cast<const cc::FireKick*>(&effect) != nullptr) return "FireKick";
+    if (dynamic_cast<const cc::SprintShake*>(&effect) != nullptr) return "SprintShake";
+    if (dynamic_cast<const cc::SkillShake*>(&effect) != nullptr) return "SkillShake";
+    if (dynamic_cast<const cc::Fall*>(&effect) != nullptr) return "Fall";
+    return "";
 }
 
 template <class T>
@@ -138,6 +158,18 @@ void SessionRecorder::FollowCamera() {
         ++camera_.presetChanges;
         camera_.preset = presetMode;
         if (!presetMode.empty()) ++camera_.presetsEntered[presetMode];
+    }
+    if (const game::camera_controls::EffectManager* effects = game::camera_controls::EffectManager::Instance()) {
+        for (const auto& ref : effects->effects) {
+            const game::camera_controls::CameraEffect* effect = ref.Get();
+            const std::string kind = effect != nullptr ? EffectKind(*effect) : "";
+            if (kind.empty()) continue;
+            const auto last = camera_.effectTimeout.try_emplace(kind, -1.0f).first;
+            const float now = effect->Playing() ? effect->timeout : -1.0f;
+            const bool restarted = now >= 0 && last->second >= 0 && now < last->second && !effect->Loop;
+            if ((now >= 0 && last->second < 0) || restarted) ++camera_.effectsPlayed[kind];
+            last->second = now;
+        }
     }
     const game::player::Player* body = heroBody_.Get();
     if (body != nullptr && cameras->MainCamera) {
@@ -217,8 +249,33 @@ void SessionRecorder::FollowMoves() {
     starts(controller->IsRopeFlying(), moves_.roping, moves_.ropeShots);
 }
 
+void SessionRecorder::FollowHeroes() {
+    game::player::Player* body = heroBody_.Get();
+    if (body == nullptr) return;
+    if (auto* kick = body->GetGameObject().GetComponentInChildren<game::combat::SuperKick>(true)) {
+        // A press sets the cooldown to its full length.
+        if (kick->kickTimer > heroes_.lastKickTimer + 0.5f) {
+            ++heroes_.kicks;
+            engine::GameObject* target = kick->lastTarget.Get();
+            heroes_.kicked.push_back(target != nullptr ? target->Name() : std::string("nothing"));
+            auto* prop = target != nullptr ? target->GetComponent<game::core::PseudoDynamicObject>() : nullptr;
+            if (prop != nullptr) heroes_.kickedProps.emplace_back(prop);
+        }
+        heroes_.lastKickTimer = kick->kickTimer;
+    }
+    auto* skills = body->GetGameObject().GetComponent<game::combat::PlayerSkillController>();
+    engine::Transform* root = skills != nullptr ? skills->Skill_Root.Get() : nullptr;
+    if (root == nullptr) return;
+    for (auto* skill : root->GetGameObject().GetComponentsInChildren<game::combat::PlayerCharacterSkill>(true)) {
+        float& last = heroes_.lastCooldown[skill->SkillName()];
+        if (skill->cooldown > last + 0.5f) ++heroes_.skillStarts[skill->SkillName()];
+        last = skill->cooldown;
+    }
+}
+
 void SessionRecorder::AfterFrame() {
     ++frames_;
+    FollowHeroes();
     FollowHero();
     FollowMoves();
     FollowCamera();
@@ -315,7 +372,7 @@ engine::Json SessionRecorder::Summary() const {
                         {"metresDriven", std::round(moves_.metresDriven * 100) / 100}};
     moves["vaults"] = moves_.vaults;
     moves["wallClimbs"] = moves_.wallClimbs;
-    moves["highestClimb"] = std::round(moves_.highestClimb * 10) / 10;
+    moves["highestClimb"] = tenths(moves_.highestClimb);
     moves["flights"] = moves_.flights;
     moves["secondsFlying"] = seconds(moves_.framesFlying);
     moves["glides"] = moves_.glides;
@@ -332,6 +389,9 @@ engine::Json SessionRecorder::Summary() const {
     for (const auto& [name, times] : camera_.presetsEntered) entered[name] = times;
     camera["presetsEntered"] = entered;
     camera["maxTurnFromHero"] = std::round(static_cast<double>(camera_.maxTurn));
+    engine::Json played = engine::Json::object();
+    for (const auto& [kind, times] : camera_.effectsPlayed) played[kind] = times;
+    camera["effectsPlayed"] = played;
     if (auto* cameras = game::camera_controls::CameraManager::Instance(); cameras != nullptr && cameras->MainCamera) {
         const engine::Transform& t = cameras->MainCamera->GetTransform();
         camera["position"] = {tenths(t.Position().x), tenths(t.Position().y), tenths(t.Position().z)};
@@ -369,6 +429,38 @@ engine::Json SessionRecorder::Summary() const {
     city["qualityLevel"] = game::core::QualityManager::QualityLevel();
     s["city"] = city;
 
+    engine::Json heroes = engine::Json::object();
+    const game::player::Player* heroBody = heroBody_.Get();
+    const engine::GameObject* model = heroBody != nullptr ? heroBody->rootModel.Get() : nullptr;
+    std::string heroName = model != nullptr ? model->Name() : std::string("none");
+    if (const size_t clone = heroName.find("(Clone)"); clone != std::string::npos) heroName.erase(clone);
+    heroes["loaded"] = heroName;
+    engine::Json activeSlots = engine::Json::array(), passiveSlots = engine::Json::array();
+    for (const auto& slot : game::combat::PlayerAbilityManager::ActiveAbilities())
+        activeSlots.push_back(slot ? slot->ShopVariables.Name : std::string());
+    for (const auto& slot : game::combat::PlayerAbilityManager::PasiveAbilities())
+        passiveSlots.push_back(slot ? slot->ShopVariables.Name : std::string());
+    heroes["abilities"] = {{"active", activeSlots}, {"passive", passiveSlots}};
+    int loose = 0;
+    for (const auto& prop : heroes_.kickedProps)
+        if (prop && prop->IsDynamic()) ++loose;
+    heroes["kicks"] = heroes_.kicks;
+    heroes["kicked"] = heroes_.kicked;
+    heroes["propsKickedLoose"] = loose;
+    int started = 0;
+    engine::Json starts = engine::Json::object();
+    for (const auto& [name, count] : heroes_.skillStarts) {
+        starts[name] = count;
+        started += count;
+    }
+    heroes["skills"] = starts;
+    heroes["skillsStarted"] = started;
+    const auto* skills =
+        heroBody != nullptr ? heroBody->GetGameObject().GetComponent<game::combat::PlayerSkillController>() : nullptr;
+    heroes["freeSkillsLeft"] = skills != nullptr ? skills->RemainFreeSkillsCount() : 0;
+    heroes["freeWindow"] = skills != nullptr && skills->FreeToUse();
+    s["heroes"] = heroes;
+
     s["log"] = {{"warnings", log_.Count(engine::LogLevel::Warning)}, {"errors", log_.Count(engine::LogLevel::Error)}};
     return s;
 }
@@ -402,7 +494,8 @@ std::string SessionRecorder::Text(const engine::Json& s) {
     const auto& cam = s["camera"];
     out << "  camera: " << cam["mode"].get<std::string>() << " mode, " << cam["preset"].get<std::string>()
         << " preset; " << cam["modeChanges"] << " mode changes, " << cam["presetChanges"] << " preset changes "
-        << cam["presetsEntered"].dump() << "; turned up to " << cam["maxTurnFromHero"] << " degrees from the hero\n";
+        << cam["presetsEntered"].dump() << "; turned up to " << cam["maxTurnFromHero"]
+        << " degrees from the hero; effects played " << cam["effectsPlayed"].dump() << "\n";
     const auto& f = s["combat"];
     out << "  combat: " << f["shots"] << " shots, " << f["hits"]["bullet"] << " bullet and " << f["hits"]["melee"]
         << " melee hits, " << f["reloads"] << " reloads; dummies down " << f["dummies"]["down"] << "/"
@@ -412,6 +505,11 @@ std::string SessionRecorder::Text(const engine::Json& s) {
         << c["props"]["active"] << "/" << c["props"]["placed"] << ", pickup points " << c["pickupPoints"]["active"]
         << "/" << c["pickupPoints"]["placed"] << " active, " << c["pickupsOut"] << " pickups out; quality level "
         << c["qualityLevel"] << "\n";
+    const auto& hs = s["heroes"];
+    out << "  heroes: " << hs["loaded"].get<std::string>() << " loaded with " << hs["abilities"].dump() << "; "
+        << hs["kicks"] << " kicks " << hs["kicked"].dump() << ", " << hs["propsKickedLoose"] << " props kicked loose; "
+        << hs["skillsStarted"] << " skills " << hs["skills"].dump() << ", " << hs["freeSkillsLeft"] << " free uses left"
+        << (hs["freeWindow"].get<bool>() ? ", free window open" : "") << "\n";
     out << "  " << s["log"]["warnings"] << " warnings, " << s["log"]["errors"] << " errors\n";
     return out.str();
 }

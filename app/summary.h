@@ -15,6 +15,9 @@ namespace engine {
 class World;
 class Scene;
 }  // namespace engine
+namespace game::core {
+class PseudoDynamicObject;
+}
 namespace game::player {
 class HitEntity;
 class Player;
@@ -81,6 +84,9 @@ private:
         int presetChanges = 0;
         std::map<std::string, int> presetsEntered;
         float maxTurn = 0;
+        // Camera effects started (a restart while playing counts too, a loop's turn does not), by kind.
+        std::map<std::string, int> effectsPlayed;
+        std::map<std::string, float> effectTimeout;  // -1 while the kind is not playing
     };
     void FollowCamera();
     // What the hero's weapons did: shot rays of its guns, reloads, and hits and kills on the
@@ -96,6 +102,17 @@ private:
         std::vector<engine::Subscription> dummyHits;
     };
     void FollowWeapons();
+
+    // What the hero's abilities did: kicks pressed and what each struck, skill starts by skill.
+    struct Heroes {
+        int kicks = 0;
+        float lastKickTimer = 0;
+        std::vector<std::string> kicked;
+        std::vector<engine::Ref<game::core::PseudoDynamicObject>> kickedProps;
+        std::map<std::string, int> skillStarts;
+        std::map<std::string, float> lastCooldown;
+    };
+    void FollowHeroes();
 
     struct Slots {
         int moveFrames = 0;
@@ -116,6 +133,7 @@ private:
     Moves moves_;
     CameraRecord camera_;
     Combat combat_;
+    Heroes heroes_;
     engine::Ref<game::player::Player> heroBody_;
     engine::Subscription sceneLoaded_;
     engine::Subscription playerKill_;

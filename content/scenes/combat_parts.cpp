@@ -196,10 +196,11 @@ void BuildCombatHud(engine::Scene&) {
     });
 }
 
-// The dummies stand in the street a little ahead of the start point: one to the left of the
-// hero's way up the street, one on it.
-constexpr engine::Vector3 kFirstDummy{StreetCentre(3) - 2.5f, 0, StreetCentre(4) + 50};
-constexpr engine::Vector3 kSecondDummy{StreetCentre(3), 0, StreetCentre(4) + 53};
+// The dummies stand in the street a little ahead of the start point, to the right of the hero's
+// way up the street, on the side the camera looks over the hero's shoulder from: the second one
+// behind the first, hidden from the gun until the first is down.
+constexpr engine::Vector3 kFirstDummy{StreetCentre(3) + 2.5f, 0, StreetCentre(4) + 50};
+constexpr engine::Vector3 kSecondDummy{StreetCentre(3) + 2.5f, 0, StreetCentre(4) + 55};
 
 // The hero's always-owned pistol and HUD links, and the two practice dummies by the start point.
 void BuildCombatDressing(engine::Scene&) {

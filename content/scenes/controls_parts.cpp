@@ -258,7 +258,16 @@ void BuildOnFootControls(engine::Scene&) {
         p.HorizontalAxisName = "Horizontal_R";
         p.VerticalAxisName = "Vertical_R";
     });
-    Rig fire = StickRig(*ground, "Fire", {700, -340}, {300, 300});
+    // The aim pad keeps its ring on screen in its parent's space measured from the screen's
+    // bottom-right corner, so the fire control's area reaches that corner; its ring rests where
+    // it always stood, 260 px from the right edge and 200 px up.
+    Rig fire = StickRig(*ground, "Fire", {0, 0}, {410, 350});
+    engine::RectTransform& fireRect = engine::RectTransform::Of(*fire.area);
+    fireRect.SetAnchors({1, 0}, {1, 0});
+    fireRect.SetPivot({1, 0});
+    fireRect.SetAnchoredPosition({0, 0});
+    for (engine::GameObject* part : {fire.base, fire.thumb})
+        engine::RectTransform::Of(*part).SetAnchoredPosition({-55, 25});
     auto& aim = fire.area->AddComponentWith<cc::JoyPad>([&](cc::JoyPad& p) {
         p.Thumb = fire.thumb;
         p.Base = fire.base;

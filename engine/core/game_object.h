@@ -94,6 +94,13 @@ public:
         CollectInChildren<T>(out, includeInactive);
         return out;
     }
+    // The same into a list the caller keeps (cleared first), so a frequent walk allocates
+    // nothing once the list has grown.
+    template <typename T>
+    void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive) const {
+        out.clear();
+        CollectInChildren<T>(out, includeInactive);
+    }
     // Self first, then each parent up to the root.
     template <typename T>
     T* GetComponentInParent(bool includeInactive = false) const {
@@ -136,7 +143,9 @@ private:
     template <typename T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy_) return;
-        for (T* c : GetComponents<T>()) out.push_back(c);
+        for (const auto& c : components_) {
+            if (auto* t = dynamic_cast<T*>(c.get()); t != nullptr && !c->IsDestroying()) out.push_back(t);
+        }
         for (int i = 0; i < transform_->ChildCount(); ++i) {
             transform_->GetChild(i)->GetGameObject().CollectInChildren<T>(out, includeInactive);
         }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "camera_controls/camera/camera_manager.h"
+#include "camera_controls/input/controls.h"
 #include "camera_controls/input/input_manager.h"
 #include "camera_controls/input/joy_pad.h"
 #include "camera_controls/input/joystick.h"
@@ -183,7 +184,9 @@ TEST_F(GameScenes, TheCityPlacesEachManagerOnceUnderTheNamesLookedUp) {
     EXPECT_EQ(blasts->Wrapper()->GetTransform().ChildCount(), 2);
 
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
-    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0);
+    // The one warning: a first start has no saved loadout yet.
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "Cant find saved loadout. Creating new one."));
 }
 
 TEST_F(GameScenes, BackInTheCityTheKeptManagersAreTheFirstOnesAndNoCopyStays) {
@@ -239,6 +242,37 @@ TEST_F(GameScenes, ATeleportIsCoveredByTheBlackScreenUntilItFades) {
     EXPECT_TRUE(cover->ActiveInHierarchy());
     world.Step(60 * 5);
     EXPECT_FALSE(cover->ActiveSelf());
+}
+
+// A thumb pressed anywhere on the fire control keeps the aim ring where it pressed: resting
+// there turns nothing, and a thumb moved off it turns by its offset from the ring.
+TEST_F(GameScenes, TheAimRingStaysWhereTheFireControlIsPressed) {
+    ASSERT_TRUE(EnterCity());
+    engine::GameObject* fire = engine::GameObject::Find("Fire");
+    ASSERT_NE(fire, nullptr);
+    engine::Transform* base = fire->GetTransform().Find("Base");
+    ASSERT_NE(base, nullptr);
+    engine::Vector2 centre;
+    ASSERT_TRUE(engine::ScriptedInput::WidgetCenter("Fire", centre));
+    engine::ScriptedInput& script = world.Module<engine::ScriptedInput>();
+    int finger = 1;
+    for (const engine::Vector2 press :
+         {centre, centre + engine::Vector2(-150, 120), centre + engine::Vector2(100, -60)}) {
+        script.Press(press, finger);
+        world.Step(3);
+        EXPECT_NEAR(base->Position().x, press.x, 1e-3f) << press.x << "," << press.y;
+        EXPECT_NEAR(base->Position().y, press.y, 1e-3f) << press.x << "," << press.y;
+        EXPECT_EQ(game::camera_controls::Controls::GetAxis("Horizontal_R"), 0.0f);
+        EXPECT_EQ(game::camera_controls::Controls::GetAxis("Vertical_R"), 0.0f);
+        // 30 px up of the ring's 100 px range, at the city's 0.005 per full push.
+        script.Drag(press, press + engine::Vector2(0, 30), 2, finger);
+        world.Step(6);
+        EXPECT_NEAR(base->Position().y, press.y, 1e-3f);
+        EXPECT_EQ(game::camera_controls::Controls::GetAxis("Horizontal_R"), 0.0f);
+        EXPECT_NEAR(game::camera_controls::Controls::GetAxis("Vertical_R"), 0.3f * 0.005f, 1e-6f);
+        script.Release(finger++);
+        world.Step(2);
+    }
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ app::SessionResult PlayDefaultStory(const std::string& picture = {}) {
     auto story = app::LoadStory(app::DefaultStoryPath(), 1.0 / 60.0);
     EXPECT_TRUE(story);
     app::SessionOptions options;
-    options.seconds = 60;
+    options.seconds = 90;
     options.picture = picture;
     options.pictureSize = 256;
     options.onSceneLoaded = [](engine::World&, const std::string& scene) {
@@ -34,7 +34,7 @@ TEST(Scenario, TheDefaultStoryPlaysWhatIsBuiltAndPlaysTheSameEveryTime) {
 
     EXPECT_EQ(s["scenes"]["loaded"], (engine::Json{"PerformanceDetecting", "Menu", "Game"}));
     EXPECT_EQ(s["scenes"]["active"], "Game");
-    EXPECT_LT(s["frames"].get<int>(), 60 * 60);  // the story quit before the time ran out
+    EXPECT_LT(s["frames"].get<int>(), 90 * 60);  // the story quit before the time ran out
 
     // The scripted stick moved the input slots, and the buttons held theirs.
     EXPECT_GT(s["input"]["moveFrames"].get<int>(), 60);
@@ -43,10 +43,11 @@ TEST(Scenario, TheDefaultStoryPlaysWhatIsBuiltAndPlaysTheSameEveryTime) {
     for (const char* button : {"Sprint", "Jump", "Crouch", "Aim", "Fire", "ShootRope"})
         EXPECT_GT(s["input"]["heldFrames"][button].get<int>(), 0) << button;
 
-    // The hero walked up the street from its start, sprinted, jumped and swam in the sea at the
+    // The hero walked up the street from its start, sprinted and jumped, then went on with its
+    // moves (the rope's leap and the jump onto the wall count as jumps) and swam in the sea at the
     // city's north edge, where it stopped.
-    EXPECT_GT(s["hero"]["distanceOnFoot"].get<double>(), 80);
-    EXPECT_EQ(s["hero"]["jumps"], 2);
+    EXPECT_GT(s["hero"]["distanceOnFoot"].get<double>(), 60);
+    EXPECT_EQ(s["hero"]["jumps"], 3);
     EXPECT_GT(s["hero"]["secondsSwimming"].get<double>(), 3);
     EXPECT_GT(s["hero"]["position"][2].get<double>(), 188);
     EXPECT_NEAR(s["hero"]["position"][1].get<double>(), -1.6, 0.1);
@@ -54,12 +55,19 @@ TEST(Scenario, TheDefaultStoryPlaysWhatIsBuiltAndPlaysTheSameEveryTime) {
     // The camera followed the hero from behind, turned with the look pad and back, and took
     // the preset of each move state; the stick moved the hero along the camera's view.
     const engine::Json& camera = s["camera"];
+    // The wall climb and the flight change the camera's mode; it ends behind the swimming hero.
     EXPECT_EQ(camera["mode"], "ThirdPerson");
-    EXPECT_EQ(camera["modeChanges"], 0);
+    EXPECT_GT(camera["modeChanges"].get<int>(), 0);
     EXPECT_GE(camera["maxTurnFromHero"].get<double>(), 45);
     EXPECT_GT(camera["presetChanges"].get<int>(), 3);
     EXPECT_GT(camera["presetsEntered"]["Sprint"].get<int>(), 0);
     EXPECT_GT(camera["presetsEntered"]["Crouch"].get<int>(), 0);
+    // Holding the fire control blends the camera to the aim preset, over the shoulder with the
+    // pistol and close with the fists; every shot kicks it and every punch gives a light shake.
+    EXPECT_GT(camera["presetsEntered"]["Aim"].get<int>(), 0);
+    EXPECT_GT(camera["presetsEntered"]["MeleeAim"].get<int>(), 0);
+    EXPECT_EQ(camera["effectsPlayed"]["FireKick"], 4);
+    EXPECT_GE(camera["effectsPlayed"]["SkillShake"].get<int>(), 3);
     EXPECT_LT(camera["position"][2].get<double>(), s["hero"]["position"][2].get<double>());
     EXPECT_GT(camera["forward"][2].get<double>(), 0.9);
 
@@ -94,9 +102,45 @@ TEST(Scenario, TheDefaultStoryPlaysWhatIsBuiltAndPlaysTheSameEveryTime) {
     EXPECT_EQ(s["combat"]["dummies"]["down"], 2);
     EXPECT_EQ(s["kills"]["byPlayer"], 2);
 
+    // Before the run to the sea the hero, Weaver with the story's stored abilities, kicked the
+    // litter bin by the second dummy loose and used its five skills: two free, the third
+    // through a rewarded ad, whose free window carried the last two.
+    const engine::Json& heroes = s["heroes"];
+    EXPECT_EQ(heroes["loaded"], "HeroWeaver");
+    EXPECT_EQ(heroes["abilities"]["active"], (engine::Json{"AbilitySuperFlight", "AbilityRope", "AbilitySuperKick"}));
+    EXPECT_EQ(heroes["abilities"]["passive"][0], "AbilityWallClimb");
+    EXPECT_EQ(heroes["kicks"], 1);
+    EXPECT_EQ(heroes["kicked"], (engine::Json{"StreetBin"}));
+    EXPECT_EQ(heroes["propsKickedLoose"], 1);
+    EXPECT_EQ(heroes["skillsStarted"], 5);
+    for (const char* skill :
+         {"WeaverSkillOne", "WeaverSkillTwo", "WeaverSkillThree", "WeaverSkillFour", "WeaverSkillFive"})
+        EXPECT_EQ(heroes["skills"].value(skill, 0), 1) << skill;
+    EXPECT_EQ(heroes["freeSkillsLeft"], 0);
+    EXPECT_EQ(s["ads"]["shown"], 1);
+    EXPECT_EQ(s["ads"]["rewarded"], 1);
+
+    // Then the hero's moves: into the parked car by the get-in button and out by the get-out
+    // button, which comes back five seconds later (the car has no driving model, so it stays);
+    // over the low wall; the rope onto the building beside the street and up its wall to the
+    // roof 20 m up; a flight north from the roof out over the quay, and a glide down into the sea.
+    const engine::Json& moves = s["moves"];
+    EXPECT_EQ(moves["vehicle"]["entries"], 1);
+    EXPECT_EQ(moves["vehicle"]["exits"], 1);
+    EXPECT_GT(moves["vehicle"]["seconds"].get<double>(), 5);
+    EXPECT_EQ(moves["vehicle"]["metresDriven"].get<double>(), 0);
+    EXPECT_EQ(moves["vaults"], 1);
+    EXPECT_EQ(moves["ropeShots"], 1);
+    EXPECT_GE(moves["wallClimbs"].get<int>(), 1);
+    EXPECT_GT(moves["highestClimb"].get<double>(), 19);
+    EXPECT_EQ(moves["flights"], 1);
+    EXPECT_GT(moves["secondsFlying"].get<double>(), 5);
+    EXPECT_EQ(moves["glides"], 1);
+    EXPECT_GT(moves["secondsGliding"].get<double>(), 0.5);
+
     EXPECT_EQ(s["log"]["errors"], 0);
-    // The one warning: a first start has no saved loadout yet.
-    EXPECT_EQ(s["log"]["warnings"], 1);
+    // The story's profile holds the loadout a first start would lack.
+    EXPECT_EQ(s["log"]["warnings"], 0);
     EXPECT_TRUE(first.pictureWritten);
     EXPECT_GT(std::filesystem::file_size(picture), 100u);
     std::filesystem::remove(picture);
