@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/allocation_counter.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -69,12 +70,14 @@ void BM_FrameOf10000Behaviours(benchmark::State& state) {
     for (int i = 0; i < Behaviours; ++i) engine::GameObject::Create().AddComponent<Counter>();
     world.Step(2);
     int64_t phases = 0;
+    const bench::CountAllocations counted;
     for (auto _ : state) {
         const int64_t before = world.time.fixedStepCount;
         world.Step();
         phases += 2 + (world.time.fixedStepCount - before);
     }
     ReportPerPhase(state, phases);
+    state.counters["allocs_per_frame"] = static_cast<double>(counted.Count()) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_FrameOf10000Behaviours)->Unit(benchmark::kMicrosecond);
 
@@ -94,6 +97,12 @@ void BM_PlainLoopOf10000VirtualCalls(benchmark::State& state) {
 }
 BENCHMARK(BM_PlainLoopOf10000VirtualCalls)->Unit(benchmark::kMicrosecond);
 
+// Takes the value into a register, so that it is really read from the object (DoNotOptimize
+// may take it as a memory operand and read nothing).
+inline void Load(int value) {
+    asm volatile("" : : "r"(value));
+}
+
 struct Holder {
     engine::Ref<Counter> ref;
     Counter* raw = nullptr;
@@ -104,7 +113,7 @@ void BM_RefCheckAndDereference(benchmark::State& state) {
     Counter& c = engine::GameObject::Create().AddComponent<Counter>();
     Holder holder{engine::Ref<Counter>(c), &c};
     for (auto _ : state) {
-        if (Counter* p = holder.ref.Get()) benchmark::DoNotOptimize(p->n);
+        if (Counter* p = holder.ref.Get()) Load(p->n);
         benchmark::ClobberMemory();
     }
 }
@@ -116,7 +125,7 @@ void BM_RawPointerCheckAndDereference(benchmark::State& state) {
     Counter& c = engine::GameObject::Create().AddComponent<Counter>();
     Holder holder{engine::Ref<Counter>(c), &c};
     for (auto _ : state) {
-        if (Counter* p = holder.raw) benchmark::DoNotOptimize(p->n);
+        if (Counter* p = holder.raw) Load(p->n);
         benchmark::ClobberMemory();
     }
 }

@@ -123,8 +123,11 @@ void BM_StepOf200Bodies(benchmark::State& state) {
         for (Rigidbody* b : bodies) b->WakeUp();
         physics.Simulate(0.02f);
     }
+    state.counters["manifolds"] = physics.Dynamics().getDispatcher()->getNumManifolds();
 }
-BENCHMARK(BM_StepOf200Bodies)->Unit(benchmark::kMicrosecond);
+// A fixed number of steps, so that every run (and the Bullet one below) goes through the same
+// states of the pile.
+BENCHMARK(BM_StepOf200Bodies)->Unit(benchmark::kMicrosecond)->Iterations(1000);
 
 // The same pile in a Bullet world of its own, made with the same settings from the engine's
 // objects as they lie after settling (shapes, poses, masses, velocities, damping, continuous
@@ -198,9 +201,9 @@ void BM_StepOf200BodiesInBareBullet(benchmark::State& state) {
         for (auto& b : bare.bodies) b->activate(true);
         bare.dynamics.stepSimulation(0.02f, 0, 0.02f);
     }
-    state.counters["bodies"] = static_cast<double>(bare.bodies.size());
+    state.counters["manifolds"] = bare.dispatcher.getNumManifolds();
 }
-BENCHMARK(BM_StepOf200BodiesInBareBullet)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StepOf200BodiesInBareBullet)->Unit(benchmark::kMicrosecond)->Iterations(1000);
 
 // The fixed cost of the static city in a step: checking 2,025 colliders for moves.
 void BM_StepOfStaticCity(benchmark::State& state) {
