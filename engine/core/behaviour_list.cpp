@@ -19,7 +19,7 @@ void BehaviourList::Add(Behaviour& behaviour) {
     if (walking_) {
         // Into place at once, so the walk still reaches it when it joins ahead of it.
         const auto at = std::lower_bound(entries_.begin(), entries_.end(), entry.order, Before<Entry>);
-        if (at - entries_.begin() <= static_cast<std::ptrdiff_t>(cursor_)) ++cursor_;
+        if (entry.order < callingOrder_) ++shifted_;  // the walk has passed its place
         entries_.insert(at, entry);
     } else if (joining_.empty() && (entries_.empty() || entries_.back().order < entry.order)) {
         entries_.push_back(entry);  // the newest behaviour: its place is the end

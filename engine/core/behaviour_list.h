@@ -30,21 +30,29 @@ public:
         }
         Settle();
         walking_ = true;
-        cursor_ = 0;
-        // One handler around the whole loop keeps the loop itself tight.
-        while (cursor_ < entries_.size()) {
+        callingOrder_ = 0;
+        // The place is kept in a register rather than in the list: a join ahead of it (rare)
+        // says how far it moved. One handler around the whole loop keeps the loop tight.
+        size_t i = 0;
+        while (i < entries_.size()) {
             try {
-                for (; cursor_ < entries_.size(); ++cursor_) {
+                for (; i < entries_.size(); ++i) {
                     // A few ahead: the objects are many and seldom all in the cache.
-                    if (cursor_ + Ahead < entries_.size()) __builtin_prefetch(entries_[cursor_ + Ahead].behaviour);
-                    if (Behaviour* b = entries_[cursor_].behaviour) {
-                        calling_ = b;
-                        f(*b);
+                    if (i + Ahead < entries_.size()) __builtin_prefetch(entries_[i + Ahead].behaviour);
+                    Behaviour* b = entries_[i].behaviour;
+                    if (b == nullptr) continue;
+                    calling_ = b;
+                    callingOrder_ = entries_[i].order;
+                    f(*b);
+                    if (shifted_ != 0) {
+                        i += shifted_;
+                        shifted_ = 0;
                     }
                 }
             } catch (...) {
+                i += shifted_ + 1;
+                shifted_ = 0;
                 failed(*calling_);
-                ++cursor_;
             }
         }
         walking_ = false;
@@ -73,8 +81,10 @@ private:
     std::vector<Entry> joining_;  // joined outside a walk, in any order
     std::vector<Entry> scratch_;
     size_t gaps_ = 0;
-    size_t cursor_ = 0;
+    // While walking: the behaviour being called, its order, and how many joined ahead of it.
     Behaviour* calling_ = nullptr;
+    uint64_t callingOrder_ = 0;
+    size_t shifted_ = 0;
     bool walking_ = false;
 };
 
