@@ -37,6 +37,8 @@ SessionResult RunSession(const SessionOptions& options, const Story& story) {
     const int64_t total = static_cast<int64_t>(options.seconds / world.time.frameStep + 0.5);
     for (int64_t frame = 0; frame < total; ++frame) {
         if (!player.BeforeFrame()) break;
+        // A phone gives an application in the background no frames; the story's clock goes on.
+        if (world.ApplicationPaused()) continue;
         world.Step();
         recorder.AfterFrame();
     }

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <sstream>
+#include <string_view>
 
+#include "camera_controls/camera/camera_manager.h"
+#include "camera_controls/camera/config.h"
 #include "camera_controls/input/input_manager.h"
 #include "city/factions/factions_manager.h"
 #include "core/persistence/base_profile.h"
@@ -13,10 +16,14 @@
 #include "core/world/sector_manager.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/math/mathf.h"
 #include "engine/platform/ad_networks.h"
 #include "engine/platform/analytics_service.h"
 #include "engine/scenes/scene_system.h"
 #include "items_shop/pickups/pick_up.h"
+#include "player/body/player.h"
+#include "player/body/player_manager.h"
+#include "player/movement/animation_controller.h"
 #include "player/progress/player_info_manager.h"
 #include "player/world/entity_manager.h"
 #include "services/analytics/fir_helper.h"
@@ -51,6 +58,17 @@ bool WalletStored() {
     });
 }
 
+// The events the game logged through its analytics gateway, which writes one line for each,
+// whether the service took it, it waits for the service, or there was no gateway to keep it.
+int LoggedAnalyticsEvents(const engine::LogCapture& log) {
+    int logged = 0;
+    for (const engine::LogEntry& entry : log.Entries()) {
+        const std::string_view line = entry.message;
+        if (line.starts_with("roraz: fir log1 event=") || line.starts_with("roraz: fir memlog=")) ++logged;
+    }
+    return logged;
+}
+
 template <class T>
 std::pair<int, int> ActiveOfAll() {
     int all = 0, active = 0;
@@ -74,8 +92,62 @@ SessionRecorder::SessionRecorder(engine::World& world) : world_(world) {
 
 SessionRecorder::~SessionRecorder() = default;
 
+void SessionRecorder::FollowHero() {
+    game::player::PlayerManager* players = game::player::PlayerManager::Instance();
+    game::player::Player* body = players != nullptr ? players->Player.Get() : nullptr;
+    if (body == nullptr) return;
+    game::player::AnimationController* controller = body->animController.Get();
+    const engine::Vector3 at = body->GetTransform().Position();
+    if (heroBody_.Get() != body) {
+        heroBody_.Reset(body);
+        hero_.last = at;
+        if (controller != nullptr) heroJump_ = controller->JumpEvent.Join([this] { ++hero_.jumps; });
+    }
+    if (!body->GetGameObject().ActiveInHierarchy()) return;
+    const float dx = at.x - hero_.last.x;
+    const float dz = at.z - hero_.last.z;
+    if (controller != nullptr && controller->AnimOnGround && !body->IsSwimming) {
+        hero_.distanceOnFoot += std::sqrt(dx * dx + dz * dz);
+    }
+    if (body->IsSwimming) ++hero_.swimFrames;
+    hero_.last = at;
+}
+
+void SessionRecorder::FollowCamera() {
+    game::camera_controls::CameraManager* cameras = game::camera_controls::CameraManager::Instance();
+    const game::camera_controls::CameraMode* mode = cameras != nullptr ? cameras->GetCurrentCameraMode() : nullptr;
+    if (mode == nullptr) return;
+    const std::string kind = game::camera_controls::Modes2::Name(mode->Type());
+    const game::camera_controls::Config* preset = mode->config.Get();
+    const std::string presetMode = preset != nullptr ? preset->GetCurrentMode() : std::string();
+    if (camera_.mode.empty()) {
+        camera_.mode = kind;
+        camera_.preset = presetMode;
+        if (!presetMode.empty()) ++camera_.presetsEntered[presetMode];
+    }
+    if (kind != camera_.mode) {
+        ++camera_.modeChanges;
+        camera_.mode = kind;
+    }
+    if (presetMode != camera_.preset) {
+        ++camera_.presetChanges;
+        camera_.preset = presetMode;
+        if (!presetMode.empty()) ++camera_.presetsEntered[presetMode];
+    }
+    const game::player::Player* body = heroBody_.Get();
+    if (body != nullptr && cameras->MainCamera) {
+        const engine::Vector3 view = cameras->MainCamera->GetTransform().Forward();
+        const engine::Vector3 heading = body->GetTransform().Forward();
+        const float turn = std::fabs(engine::DeltaAngle(std::atan2(heading.x, heading.z) * engine::Rad2Deg,
+                                                        std::atan2(view.x, view.z) * engine::Rad2Deg));
+        camera_.maxTurn = std::max(camera_.maxTurn, turn);
+    }
+}
+
 void SessionRecorder::AfterFrame() {
     ++frames_;
+    FollowHero();
+    FollowCamera();
     using game::camera_controls::InputManager;
     using game::camera_controls::InputType;
     InputManager* input = InputManager::InstanceOrNull();
@@ -137,9 +209,10 @@ engine::Json SessionRecorder::Summary() const {
     s["ads"] = {{"asked", asked}, {"shown", shown}, {"rewarded", rewarded}};
     size_t sent = 0;
     if (auto* analytics = world_.FindModule<engine::AnalyticsService>()) sent = analytics->Events().size();
-    const size_t waiting =
-        game::services::FIRhelper::Instance != nullptr ? game::services::FIRhelper::Instance->listWaitLog.size() : 0;
-    s["analytics"] = {{"sent", sent}, {"waiting", waiting}};
+    const size_t waiting = game::services::FIRhelper::Instance() != nullptr
+                               ? game::services::FIRhelper::Instance()->listWaitLog.size()
+                               : 0;
+    s["analytics"] = {{"logged", LoggedAnalyticsEvents(log_)}, {"sent", sent}, {"waiting", waiting}};
 
     engine::Json held = engine::Json::object();
     for (const auto& [name, frames] : slots_.heldFrames) held[name] = frames;
@@ -147,6 +220,33 @@ engine::Json SessionRecorder::Summary() const {
                   {"moveMax", std::round(slots_.moveMax * 1000) / 1000},
                   {"lookFrames", slots_.lookFrames},
                   {"heldFrames", held}};
+
+    engine::Json hero = engine::Json::object();
+    hero["distanceOnFoot"] = std::round(hero_.distanceOnFoot * 100) / 100;
+    hero["jumps"] = hero_.jumps;
+    hero["secondsSwimming"] = std::round(static_cast<double>(hero_.swimFrames) * world_.time.frameStep * 100) / 100;
+    const game::player::Player* body = heroBody_.Get();
+    const engine::Vector3 at = body != nullptr ? body->GetTransform().Position() : hero_.last;
+    const auto tenths = [](float v) { return std::round(static_cast<double>(v) * 10) / 10; };
+    hero["position"] = {tenths(at.x), tenths(at.y), tenths(at.z)};
+    s["hero"] = hero;
+
+    engine::Json camera = engine::Json::object();
+    camera["mode"] = camera_.mode;
+    camera["preset"] = camera_.preset;
+    camera["modeChanges"] = camera_.modeChanges;
+    camera["presetChanges"] = camera_.presetChanges;
+    engine::Json entered = engine::Json::object();
+    for (const auto& [name, times] : camera_.presetsEntered) entered[name] = times;
+    camera["presetsEntered"] = entered;
+    camera["maxTurnFromHero"] = std::round(static_cast<double>(camera_.maxTurn));
+    if (auto* cameras = game::camera_controls::CameraManager::Instance(); cameras != nullptr && cameras->MainCamera) {
+        const engine::Transform& t = cameras->MainCamera->GetTransform();
+        camera["position"] = {tenths(t.Position().x), tenths(t.Position().y), tenths(t.Position().z)};
+        const auto hundredths = [](float v) { return std::round(static_cast<double>(v) * 100) / 100; };
+        camera["forward"] = {hundredths(t.Forward().x), hundredths(t.Forward().y), hundredths(t.Forward().z)};
+    }
+    s["camera"] = camera;
 
     engine::Json city = engine::Json::object();
     if (game::core::SectorManager::InstanceExists()) {
@@ -187,11 +287,18 @@ std::string SessionRecorder::Text(const engine::Json& s) {
     out << "  kills " << s["kills"]["total"] << " (" << s["kills"]["byPlayer"] << " by the player); police standing "
         << s["crimes"]["policeStanding"] << "\n";
     out << "  ads: asked " << s["ads"]["asked"] << ", shown " << s["ads"]["shown"] << ", rewarded "
-        << s["ads"]["rewarded"] << "; analytics events: " << s["analytics"]["sent"] << " sent, "
-        << s["analytics"]["waiting"] << " waiting\n";
+        << s["ads"]["rewarded"] << "; analytics events: " << s["analytics"]["logged"] << " logged, "
+        << s["analytics"]["sent"] << " sent, " << s["analytics"]["waiting"] << " waiting\n";
     const auto& in = s["input"];
     out << "  input slots: move in " << in["moveFrames"] << " frames (up to " << in["moveMax"] << "), look in "
         << in["lookFrames"] << ", held " << in["heldFrames"].dump() << "\n";
+    const auto& h = s["hero"];
+    out << "  hero: " << h["distanceOnFoot"] << " m on foot, " << h["jumps"] << " jumps, " << h["secondsSwimming"]
+        << " s swimming; at " << h["position"].dump() << "\n";
+    const auto& cam = s["camera"];
+    out << "  camera: " << cam["mode"].get<std::string>() << " mode, " << cam["preset"].get<std::string>()
+        << " preset; " << cam["modeChanges"] << " mode changes, " << cam["presetChanges"] << " preset changes "
+        << cam["presetsEntered"].dump() << "; turned up to " << cam["maxTurnFromHero"] << " degrees from the hero\n";
     const auto& c = s["city"];
     out << "  city: viewer in sector " << c["viewerSector"] << " of " << c["activeSectors"] << " active; props "
         << c["props"]["active"] << "/" << c["props"]["placed"] << ", pickup points " << c["pickupPoints"]["active"]

@@ -7,7 +7,9 @@
 
 #include "engine/core/event.h"
 #include "engine/core/log.h"
+#include "engine/core/ref.h"
 #include "engine/json/fields.h"
+#include "engine/math/types.h"
 
 namespace engine {
 class World;
@@ -15,12 +17,14 @@ class Scene;
 }  // namespace engine
 namespace game::player {
 class HitEntity;
-}
+class Player;
+}  // namespace game::player
 
 namespace app {
 
 // Watches a run and sums it up: the scenes, the frames, the wallet, kills, ads, analytics, what
-// the input slots saw, what stands in the city, and the warnings and errors logged.
+// the input slots saw, what the hero and the camera did, what stands in the city, and the
+// warnings and errors logged.
 class SessionRecorder {
 public:
     explicit SessionRecorder(engine::World& world);
@@ -39,6 +43,27 @@ public:
     static std::string Text(const engine::Json& summary);
 
 private:
+    // What the hero did: metres run and walked on the ground, jumps, seconds in the water.
+    struct Hero {
+        double distanceOnFoot = 0;
+        int jumps = 0;
+        int swimFrames = 0;
+        engine::Vector3 last{0, 0, 0};
+    };
+    void FollowHero();
+
+    // What the camera did: its mode and preset mode, how often each changed, and how far it
+    // turned away from the hero's heading.
+    struct CameraRecord {
+        std::string mode;
+        std::string preset;
+        int modeChanges = 0;
+        int presetChanges = 0;
+        std::map<std::string, int> presetsEntered;
+        float maxTurn = 0;
+    };
+    void FollowCamera();
+
     struct Slots {
         int moveFrames = 0;
         float moveMax = 0;
@@ -54,8 +79,12 @@ private:
     int pauses_ = 0;
     int pausesSaved_ = 0;
     Slots slots_;
+    Hero hero_;
+    CameraRecord camera_;
+    engine::Ref<game::player::Player> heroBody_;
     engine::Subscription sceneLoaded_;
     engine::Subscription playerKill_;
+    engine::Subscription heroJump_;
 };
 
 }  // namespace app

@@ -1,5 +1,5 @@
-// A steady frame of the assembled city (the "Game" scene as the program builds it, no player
-// body yet), and the heap allocations such a frame makes: the target is none.
+// A steady frame of the assembled city (the "Game" scene as the program builds it, the hero
+// standing at its start point), and the heap allocations such a frame makes: the target is none.
 #include <benchmark/benchmark.h>
 
 #include <optional>

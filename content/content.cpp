@@ -1,9 +1,11 @@
 #include "content/content.h"
 
 #include "content/picture/picture_kinds.h"
+#include "content/prefabs/player_rig.h"
 #include "content/scenes/core_scenes.h"
 #include "content/scenes/scene_parts.h"
 #include "core/persistence/base_profile.h"
+#include "core/scenes/constants.h"
 #include "engine/core/world.h"
 
 namespace content {
@@ -15,9 +17,10 @@ const char* DataDirectory() {
 const char* FirstScene() {
     // The first run measures the device; every later run goes straight to the menu.
     using game::core::BaseProfile;
+    using game::core::Constants;
     bool detected = BaseProfile::HasKey("PerformanceDetected") &&
                     BaseProfile::ResolveValueWitoutDefault<bool>("PerformanceDetected").value_or(false);
-    return detected ? "Menu" : "PerformanceDetecting";
+    return Constants::SceneName(detected ? Constants::Scenes::Menu : Constants::Scenes::PerformanceDetecting);
 }
 
 void Register(engine::World& world) {
@@ -27,6 +30,7 @@ void Register(engine::World& world) {
     int index = 8;
     for (const char* name : layers) world.layers.SetName(index++, name);
 
+    RegisterPlayerPrefabs(world);
     // Each subsystem's parts of the scenes; within a scene, parts build by their order, then in
     // the order added here.
     SceneParts& parts = SceneParts::Of(world);

@@ -5,7 +5,7 @@ cd "$ROOT"
 
 PACKAGES=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev libglm-dev
   libbullet-dev librecast-dev nlohmann-json3-dev libsqlite3-dev libspdlog-dev libfmt-dev
-  libcurl4-openssl-dev libcpp-httplib-dev libstb-dev)
+  libcurl4-openssl-dev libcpp-httplib-dev libstb-dev clang-format)
 
 install_packages() {
   local missing=()

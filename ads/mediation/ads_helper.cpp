@@ -8,16 +8,10 @@
 
 namespace game::ads {
 
-AdsHelper* AdsHelper::Instance = nullptr;
-
 AdsHelper::AdsHelper(engine::GameObject& owner) : Behaviour(owner) {}
 
-AdsHelper::~AdsHelper() {
-    if (Instance == this) Instance = nullptr;
-}
-
 void AdsHelper::Awake() {
-    if (Instance == nullptr) Instance = this;
+    engine::Instance<AdsHelper>::ClaimFirst(*this);
     maskAdsStatus = engine::Settings::GetInt("cf_mask_ads_status", maskAdsStatus);
     giftTotalOfday = engine::Settings::GetInt("cf_giftTotalOfday", giftTotalOfday);
     giftDeltatime = engine::Settings::GetInt("cf_giftDeltatime", giftDeltatime);

@@ -6,6 +6,7 @@
 #include "ads/mediation/ad_state.h"
 #include "ads/mediation/ads_base.h"
 #include "engine/core/behaviour.h"
+#include "engine/core/instance.h"
 #include "engine/core/ref.h"
 
 namespace game::ads {
@@ -18,10 +19,9 @@ enum class App_Open_ad_Orien { Orien_Portrait = 0, Orien_Landscape = 1 };
 class AdsHelper : public engine::Behaviour {
 public:
     explicit AdsHelper(engine::GameObject& owner);
-    ~AdsHelper() override;
 
     // The facade, or null when the scene has none.
-    static AdsHelper* Instance;
+    static AdsHelper* Instance() { return engine::Instance<AdsHelper>::Get(); }
 
     // Asks for a rewarded ad at a placement: 0 when it is being shown (cb then hears its
     // states) or when rewarded ads are removed for the player (cb hears AD_REWARD_OK at

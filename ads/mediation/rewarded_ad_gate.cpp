@@ -18,7 +18,7 @@ struct Pending {
 
 int RewardedAdGate::Request(int level, const std::string& showWhere, std::function<void()> onReward,
                             AdCallBack onState) {
-    AdsHelper* facade = AdsHelper::Instance;
+    AdsHelper* facade = AdsHelper::Instance();
     if (facade == nullptr) {
         engine::Log::Warning("roraz: no ad facade for the rewarded ad " + showWhere);
         engine::Time::SetTimeScale(1);

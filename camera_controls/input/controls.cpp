@@ -1,5 +1,6 @@
 #include "camera_controls/input/controls.h"
 
+#include "camera_controls/input/controls_panel_manager.h"
 #include "engine/input/virtual_input.h"
 
 namespace game::camera_controls {
@@ -15,6 +16,13 @@ bool Controls::GetButtonDown(std::string_view name) {
 }
 bool Controls::GetButtonUp(std::string_view name) {
     return engine::VirtualInput::Current().GetButtonUp(name);
+}
+
+void Controls::SetControlsByType(ControlsType type) {
+    if (ControlsPanelManager* panels = ControlsPanelManager::Instance()) panels->SwitchPanel(type);
+}
+void Controls::SetControlsSubPanel(ControlsType type, int index) {
+    if (ControlsPanelManager* panels = ControlsPanelManager::Instance()) panels->SwitchSubPanel(type, index);
 }
 
 }  // namespace game::camera_controls

@@ -2,10 +2,12 @@
 
 #include <string_view>
 
+#include "camera_controls/input/controls_type.h"
+
 namespace game::camera_controls {
 
-// Reads named virtual axes and buttons of the current World's registry. A name not yet
-// registered reads as 0 or not held (and becomes registered).
+// Reads named virtual axes and buttons of the current World's registry (a name not yet
+// registered reads as 0 or not held, and becomes registered) and switches the control panels.
 class Controls {
 public:
     // The named axis's value.
@@ -16,6 +18,11 @@ public:
     static bool GetButtonDown(std::string_view name);
     // Whether the named button went up during the current frame.
     static bool GetButtonUp(std::string_view name);
+
+    // Opens the control panel of the kind (when the scene has the panels).
+    static void SetControlsByType(ControlsType type);
+    // Opens the panel of the kind and its sub-panel index.
+    static void SetControlsSubPanel(ControlsType type, int index);
 };
 
 }  // namespace game::camera_controls

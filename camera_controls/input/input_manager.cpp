@@ -1,31 +1,20 @@
 #include "camera_controls/input/input_manager.h"
 
+#include "camera_controls/camera/camera_instance.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 
 namespace game::camera_controls {
 
-InputManager* InputManager::instance = nullptr;
-
 InputManager::InputManager(engine::GameObject& owner) : Behaviour(owner) {}
 
-InputManager::~InputManager() {
-    if (instance == this) instance = nullptr;
-}
-
 InputManager& InputManager::Instance() {
-    if (instance != nullptr) return *instance;
-    if (InputManager* found = engine::FindObjectOfType<InputManager>()) {
-        instance = found;
-        return *found;
-    }
-    // The camera root is the camera manager's; without one the object stands at the scene root.
-    engine::GameObject& object = engine::GameObject::Create("CameraInput");
-    return object.AddComponent<InputManager>();
+    if (InputManager* found = engine::Instance<InputManager>::Find()) return *found;
+    return CameraInstance::CreateInstance<InputManager>("CameraInput");
 }
 
 void InputManager::Awake() {
-    if (instance == nullptr) instance = this;
+    engine::Instance<InputManager>::ClaimFirst(*this);
     for (int i = 0; i < kInputSlotCount; ++i) {
         inputs[static_cast<size_t>(i)] = Input{};
         inputs[static_cast<size_t>(i)].Type = static_cast<InputType>(i);

@@ -4,6 +4,7 @@
 
 #include "camera_controls/input/game_input.h"
 #include "engine/core/behaviour.h"
+#include "engine/core/instance.h"
 #include "engine/core/ref.h"
 
 namespace game::camera_controls {
@@ -13,12 +14,12 @@ namespace game::camera_controls {
 class InputManager : public engine::Behaviour {
 public:
     explicit InputManager(engine::GameObject& owner);
-    ~InputManager() override;
 
-    // The single instance: the live one, else the first in the scene, else a new "CameraInput".
+    // The single instance: the live one, else the first in the scene, else a new "CameraInput"
+    // under the camera root.
     static InputManager& Instance();
     // The single instance when there is one, without creating it.
-    static InputManager* InstanceOrNull() { return instance; }
+    static InputManager* InstanceOrNull() { return engine::Instance<InputManager>::Get(); }
 
     // The slot record itself.
     Input& GetInput(InputType type);
@@ -51,9 +52,6 @@ public:
     engine::Ref<GameInput> currInput;
     // The preset wanted (scene data).
     camera_controls::InputPreset InputPreset = camera_controls::InputPreset::ThirdPerson;
-
-private:
-    static InputManager* instance;
 };
 
 }  // namespace game::camera_controls

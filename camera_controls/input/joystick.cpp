@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <glm/geometric.hpp>
 
-#include "core/scenes/game_manager.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 
@@ -94,7 +93,7 @@ void Joystick::UpdateVirtualAxes(engine::Vector3 input) {
     engine::Vector3 value = input / range;
     value.x = (value.x >= 0 ? 1.0f : -1.0f) * InputModefaer.Evaluate(std::abs(value.x));
     value.y = (value.y >= 0 ? 1.0f : -1.0f) * InputModefaer.Evaluate(std::abs(value.y));
-    if (DebugLog && core::GameManager::ShowDebugs) {
+    if (DebugLog && engine::Log::ShowDebugs()) {
         engine::Log::Infof("{:.3f} {:.3f} -> {:.3f} {:.3f} -> {:.3f} {:.3f}", input.x, input.y, input.x / range,
                            input.y / range, value.x, value.y);
     }

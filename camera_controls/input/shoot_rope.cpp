@@ -18,13 +18,13 @@ void ShootRope::Awake() {
         return;
     }
     engine::Ref<camera_controls::ButtonHandler> handler = buttonHandler;
-    eventTrigger->AddListener(engine::EventTriggerType::PointerDown, [handler](engine::BaseEventData&) {
+    pressJoin_ = eventTrigger->Join(engine::EventTriggerType::PointerDown, [handler](engine::BaseEventData&) {
         if (!handler) return;
         handler->SetDownState(kShootRope);
         services::FIRhelper::logEvent("click_rope_shooter");
         missions::TransformerLogHelpler::UseRopeShooter();
     });
-    eventTrigger->AddListener(engine::EventTriggerType::PointerUp, [handler](engine::BaseEventData&) {
+    releaseJoin_ = eventTrigger->Join(engine::EventTriggerType::PointerUp, [handler](engine::BaseEventData&) {
         if (handler) handler->SetUpState(kShootRope);
     });
 }

@@ -2,6 +2,7 @@
 
 #include "camera_controls/input/button_handler.h"
 #include "engine/core/behaviour.h"
+#include "engine/core/event.h"
 #include "engine/core/ref.h"
 #include "engine/ui/event_trigger.h"
 #include "engine/ui/image.h"
@@ -23,6 +24,10 @@ public:
 
 protected:
     void Awake() override;
+
+private:
+    engine::Subscription pressJoin_;
+    engine::Subscription releaseJoin_;
 };
 
 }  // namespace game::camera_controls

@@ -2,11 +2,21 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "player/body/player_manager.h"
+#include "player/movement/animation_controller.h"
 
 namespace game::camera_controls {
 namespace {
 constexpr const char* kSprint = "Sprint";
+
+void SetMoveSpeedMultiplier(float value) {
+    if (player::PlayerManager* players = player::PlayerManager::Instance()) {
+        if (player::AnimationController* controller = players->AnimationController.Get()) {
+            controller->SetMoveSpeedMultiplierValue(value);
+        }
+    }
 }
+}  // namespace
 
 void SprintButton::Awake() {
     if (!eventTrigger) eventTrigger = GetGameObject().GetComponent<engine::EventTrigger>();
@@ -16,10 +26,10 @@ void SprintButton::Awake() {
         return;
     }
     engine::Ref<camera_controls::ButtonHandler> handler = buttonHandler;
-    eventTrigger->AddListener(engine::EventTriggerType::PointerDown, [handler](engine::BaseEventData&) {
+    pressJoin_ = eventTrigger->Join(engine::EventTriggerType::PointerDown, [handler](engine::BaseEventData&) {
         if (handler) handler->SetDownState(kSprint);
     });
-    eventTrigger->AddListener(engine::EventTriggerType::PointerUp, [handler](engine::BaseEventData&) {
+    releaseJoin_ = eventTrigger->Join(engine::EventTriggerType::PointerUp, [handler](engine::BaseEventData&) {
         if (handler) handler->SetUpState(kSprint);
     });
 }
@@ -27,13 +37,13 @@ void SprintButton::Awake() {
 void SprintButton::ShowFx() {
     if (vfx) vfx->SetActive(true);
     if (uiFX) uiFX->SetActive(true);
-    if (setMoveSpeedMultiplier) setMoveSpeedMultiplier(3);
+    SetMoveSpeedMultiplier(3);
 }
 
 void SprintButton::HideFx() {
     if (vfx) vfx->SetActive(false);
     if (uiFX) uiFX->SetActive(false);
-    if (setMoveSpeedMultiplier) setMoveSpeedMultiplier(1);
+    SetMoveSpeedMultiplier(1);
 }
 
 void SprintButton::OnDisable() {

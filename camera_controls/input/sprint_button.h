@@ -1,9 +1,8 @@
 #pragma once
 
-#include <functional>
-
 #include "camera_controls/input/button_handler.h"
 #include "engine/core/behaviour.h"
+#include "engine/core/event.h"
 #include "engine/core/ref.h"
 #include "engine/ui/event_trigger.h"
 
@@ -14,7 +13,7 @@ class SprintButton : public engine::Behaviour {
 public:
     explicit SprintButton(engine::GameObject& owner) : Behaviour(owner) {}
 
-    // Effects on, the hero's move-speed multiplier 3.
+    // Effects on, the hero's move-speed multiplier 3 (on the player manager's animation controller).
     void ShowFx();
     // Effects off, multiplier 1.
     void HideFx();
@@ -25,13 +24,14 @@ public:
     engine::Ref<engine::GameObject> vfx;
     engine::Ref<engine::GameObject> uiFX;
     bool isSprint = false;
-    // Writes the hero's move-speed multiplier on its animation controller (wired by the
-    // player's set-up).
-    std::function<void(float)> setMoveSpeedMultiplier;
 
 protected:
     void Awake() override;
     void OnDisable() override;
+
+private:
+    engine::Subscription pressJoin_;
+    engine::Subscription releaseJoin_;
 };
 
 }  // namespace game::camera_controls

@@ -30,20 +30,20 @@ void TransformationButton::Awake() {
         return;
     }
     engine::Ref<TransformationButton> self(this);
-    eventTrigger->AddListener(engine::EventTriggerType::PointerDown, [self](engine::BaseEventData&) {
+    pressJoin_ = eventTrigger->Join(engine::EventTriggerType::PointerDown, [self](engine::BaseEventData&) {
         if (self) self->Press();
     });
-    eventTrigger->AddListener(engine::EventTriggerType::PointerUp, [self](engine::BaseEventData&) {
+    releaseJoin_ = eventTrigger->Join(engine::EventTriggerType::PointerUp, [self](engine::BaseEventData&) {
         if (self) self->Release();
     });
 }
 
 void TransformationButton::OnEnable() {
     engine::Ref<TransformationButton> self(this);
-    turnOnJoin_ = frontend::TransformerTransformAds::TurnOnAds.Join([self] {
+    turnOnJoin_ = frontend::TransformerTransformAds::TurnOnAds().Join([self] {
         if (self && self->imgAds) self->imgAds->GetGameObject().SetActive(true);
     });
-    turnOffJoin_ = frontend::TransformerTransformAds::TurnOffAds.Join([self] {
+    turnOffJoin_ = frontend::TransformerTransformAds::TurnOffAds().Join([self] {
         if (self && self->imgAds) self->imgAds->GetGameObject().SetActive(false);
     });
 }
@@ -60,7 +60,7 @@ void TransformationButton::Press() {
         PressAction();
         return;
     }
-    if (frontend::TransformerTransformAds::IsFree) {
+    if (frontend::TransformerTransformAds::IsFree()) {
         services::FIRhelper::logEvent("click_transform_to_car");
         PressAction();
     } else {
@@ -70,10 +70,10 @@ void TransformationButton::Press() {
             if (self) self->GrantRewardedTransformation();
         });
     }
-    frontend::TransformerTransformAds::TurnOffAds.Invoke();
+    frontend::TransformerTransformAds::TurnOffAds().Invoke();
     // The gate may have used up the free count while handling that signal: the mark shows
     // what the next press costs, whichever listener heard the signal first.
-    if (imgAds) imgAds->GetGameObject().SetActive(!frontend::TransformerTransformAds::IsFree);
+    if (imgAds) imgAds->GetGameObject().SetActive(!frontend::TransformerTransformAds::IsFree());
 }
 
 void TransformationButton::Release() {

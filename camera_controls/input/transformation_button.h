@@ -35,6 +35,8 @@ private:
     void GrantRewardedTransformation();
 
     bool fingerDown_ = false;
+    engine::Subscription pressJoin_;
+    engine::Subscription releaseJoin_;
     engine::Subscription turnOnJoin_;
     engine::Subscription turnOffJoin_;
 };

@@ -7,17 +7,8 @@ namespace game::city {
 
 FactionsManager::FactionsManager(engine::GameObject& owner) : Behaviour(owner) {}
 
-FactionsManager::~FactionsManager() {
-    if (instance_ == this) instance_ = nullptr;
-}
-
 void FactionsManager::Awake() {
-    instance_ = this;
-}
-
-FactionsManager& FactionsManager::Instance() {
-    if (instance_ == nullptr) throw FactionsManagerMissing();
-    return *instance_;
+    engine::Instance<FactionsManager>::Claim(*this);
 }
 
 Relations FactionsManager::GetRelations(Faction entityFaction, Faction targetFaction) {

@@ -1,23 +1,17 @@
 #pragma once
 
 #include <memory>
-#include <stdexcept>
 
 #include "city/factions/faction.h"
 #include "city/factions/relation_manager.h"
 #include "engine/core/behaviour.h"
+#include "engine/core/instance.h"
 
 namespace game::core {
 class GameEvent;
 }
 
 namespace game::city {
-
-// Raised when the factions manager is asked for before the city scene made one.
-class FactionsManagerMissing : public std::logic_error {
-public:
-    FactionsManagerMissing() : std::logic_error("FactionsManager is not initialized") {}
-};
 
 // The city scene's owner of how factions regard each other and of the player's standings.
 class FactionsManager : public engine::Behaviour {
@@ -26,12 +20,14 @@ public:
     static constexpr const char* PlayerRelationsValuesArrayName = "PlayerRelationsValues";
 
     explicit FactionsManager(engine::GameObject& owner);
-    ~FactionsManager() override;
 
-    // The scene's manager; throws FactionsManagerMissing when there is none.
-    static FactionsManager& Instance();
+    // The scene's manager; throws engine::InstanceMissing when there is none (asked for before
+    // the city scene made one).
+    static FactionsManager& Instance() {
+        return engine::Instance<FactionsManager>::Require("FactionsManager is not initialized");
+    }
     // Whether a manager is live.
-    static bool InstanceExists() { return instance_ != nullptr; }
+    static bool InstanceExists() { return engine::Instance<FactionsManager>::Exists(); }
 
     // How entityFaction regards targetFaction.
     Relations GetRelations(Faction entityFaction, Faction targetFaction);
@@ -62,8 +58,6 @@ protected:
 private:
     template <class F>
     void ForEachFriendOf(Faction rootFaction, F&& apply);
-
-    static inline FactionsManager* instance_ = nullptr;
 };
 
 }  // namespace game::city

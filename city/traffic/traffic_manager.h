@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/behaviour.h"
+#include "engine/core/instance.h"
 
 namespace game::city {
 
@@ -9,21 +10,15 @@ namespace game::city {
 class TrafficManager : public engine::Behaviour {
 public:
     using Behaviour::Behaviour;
-    ~TrafficManager() override {
-        if (instance == this) instance = nullptr;
-    }
 
     // The live traffic director, or null.
-    static TrafficManager* Instance() { return instance; }
+    static TrafficManager* Instance() { return engine::Instance<TrafficManager>::Get(); }
 
     int MaxCountPedestrians = 8;
     int MaxCountVehicles = 10;
 
 protected:
-    void Awake() override { instance = this; }
-
-private:
-    static inline TrafficManager* instance = nullptr;
+    void Awake() override { engine::Instance<TrafficManager>::Claim(*this); }
 };
 
 }  // namespace game::city

@@ -4,12 +4,17 @@
 #include <string_view>
 
 #include "city/npc/base_status_npc.h"
+#include "content/scenes/core_scenes.h"
 #include "core/audio/ambient_sound_point.h"
+#include "core/utilities/tags.h"
 #include "core/world/object_respawner.h"
 #include "core/world/pseudo_dynamic_object.h"
 #include "core/world/sector_manager.h"
 #include "engine/core/game_object.h"
+#include "engine/core/layers.h"
+#include "engine/math/mathf.h"
 #include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 #include "items_shop/pickups/pick_up.h"
 #include "vehicles/body/drivable_vehicle.h"
 
@@ -70,7 +75,13 @@ void RegisterPictureKinds(PictureKinds& kinds) {
     kinds.Add({"ground",
                {0.22f, 0.23f, 0.25f, 1},
                false,
-               K::ObjectsWhere([](const engine::GameObject& g) { return g.Name() == "Ground"; }, 1)});
+               K::ObjectsWhere([](const engine::GameObject& g) { return g.Name() == kCityGround; }, 1)});
+    kinds.Add(
+        {"water",
+         {0.15f, 0.3f, 0.6f, 1},
+         false,
+         K::ObjectsWhere(
+             [](const engine::GameObject& g) { return g.Layer() == engine::LayerMask::NameToLayer("Water"); }, 1)});
     kinds.Add({"active sectors", {0.2f, 0.45f, 0.3f, 1}, true, [](std::vector<engine::Bounds>& out) {
                    if (!game::core::SectorManager::InstanceExists()) return;
                    game::core::SectorManager& sectors = game::core::SectorManager::Instance();
@@ -105,11 +116,20 @@ void RegisterPictureKinds(PictureKinds& kinds) {
     kinds.Add({"hero",
                {0.2f, 1.0f, 0.3f, 1},
                false,
-               K::ObjectsWhere([](const engine::GameObject& g) { return g.CompareTag("Player"); }, 4)});
+               K::ObjectsWhere([](const engine::GameObject& g) { return g.CompareTag(game::core::Tags::Player); }, 4)});
+    // Where the main camera looks: a dotted line along its view on the ground, 30 m long.
+    kinds.Add({"camera view", {1, 0.55f, 0.55f, 1}, false, [](std::vector<engine::Bounds>& out) {
+                   engine::GameObject* main = engine::GameObject::FindWithTag(engine::Camera::MainCameraTag);
+                   if (main == nullptr) return;
+                   const engine::Transform& t = main->GetTransform();
+                   const engine::Vector3 view = engine::Normalize(engine::Vector3(t.Forward().x, 0, t.Forward().z));
+                   for (int i = 1; i <= 10; ++i)
+                       out.push_back({t.Position() + view * (3.0f * static_cast<float>(i)), {0.5f, 0, 0.5f}});
+               }});
     // The engine marks cameras itself, as red dots.
     kinds.Add({"camera", {1, 0.1f, 0.1f, 1}, false, [](std::vector<engine::Bounds>& out) {
-                   if (engine::GameObject* main = engine::GameObject::FindWithTag("MainCamera"))
-                       out.push_back({main->GetTransform().Position(), {0, 0, 0}});
+                   if (engine::GameObject* main = engine::GameObject::FindWithTag(engine::Camera::MainCameraTag))
+                       out.push_back({main->GetTransform().Position(), {0.6f, 0, 0.6f}});
                }});
 }
 

@@ -66,8 +66,8 @@ void BuildSoundTables(engine::Scene&) {
         engine::GameObject::Create("PointSoundManager")
             .AddComponentWith<game::core::PointSoundManager>([&](game::core::PointSoundManager& p) {
                 p.AudioClips = std::move(configs);
-                p.pointSound = {"PointSound"};
-                p.SamplePointSound3D = {"PointSound3D"};
+                p.pointSound = {kPointSoundTemplate};
+                p.SamplePointSound3D = {kPointSound3DTemplate};
             });
     }
 }
@@ -95,11 +95,12 @@ void BuildRadio(engine::Scene&) {
     game::core::MusicList& stations = Stations(world);
     engine::GameObject::Create("RadioManager").AddComponentWith<game::core::RadioManager>([&](auto& radio) {
         radio.m_Stations = &stations;
-        if (engine::GameObject* panel = engine::GameObject::Find("RadioPanel")) {
+        // The panel is hidden until the radio plays.
+        if (engine::GameObject* panel = HudObject("RadioPanel")) {
             radio.RadioPanel = panel;
-            if (engine::GameObject* logo = engine::GameObject::Find("RadioLogo"))
+            if (engine::GameObject* logo = HudObject("RadioPanel/RadioLogo"))
                 radio.RadioLogoImage = logo->GetComponent<engine::Image>();
-            if (engine::GameObject* name = engine::GameObject::Find("RadioName"))
+            if (engine::GameObject* name = HudObject("RadioPanel/RadioName"))
                 radio.RadioNameText = name->GetComponent<engine::Text>();
         }
     });
@@ -108,7 +109,7 @@ void BuildRadio(engine::Scene&) {
 // Ambient zones at street crossings; their looping sources come from the pools.
 void BuildAmbientZones(engine::Scene&) {
     engine::World& world = engine::World::Current();
-    engine::GameObject* city = engine::GameObject::Find("City");
+    engine::GameObject* city = engine::GameObject::Find(kCity);
     if (city == nullptr) return;
     engine::GameObject& sources = engine::GameObject::Create("AmbientSources");
     for (const engine::Json& entry : CityAudio(world).value("ambientZones", engine::Json::array())) {
@@ -129,7 +130,7 @@ void BuildAmbientZones(engine::Scene&) {
             z.SwitchingDistance = entry.value("radius", 10.0f);
             if (const engine::Json size = entry.value("size", engine::Json()); size.is_array() && size.size() == 3)
                 z.BoxRect = {size[0].get<float>(), size[1].get<float>(), size[2].get<float>()};
-            z.AmbiantPointPrefab = {"AmbientPoint"};
+            z.AmbiantPointPrefab = {kAmbientPointTemplate};
             z.pointsParent = &sources.GetTransform();
             for (const engine::Json& sound : entry.value("sounds", engine::Json::array())) {
                 game::core::AmbientPoint point;
@@ -147,7 +148,7 @@ void BuildAmbientZones(engine::Scene&) {
 void BuildUnderwater(engine::Scene&) {
     engine::GameObject& effect = engine::GameObject::Create("UnderwaterEffect");
     effect.AddComponentWith<game::core::UnderwaterEffect>([](game::core::UnderwaterEffect& u) {
-        if (engine::GameObject* main = engine::GameObject::Find("Main Camera"))
+        if (engine::GameObject* main = engine::GameObject::Find(kMainCamera))
             u.gameCamera = main->GetComponent<engine::Camera>();
     });
 }

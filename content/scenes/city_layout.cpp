@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "content/scenes/core_scenes.h"
 #include "engine/core/game_object.h"
 #include "engine/core/layers.h"
 #include "engine/core/log.h"
@@ -46,10 +47,10 @@ private:
 }  // namespace
 
 void BuildCityLayout() {
-    engine::GameObject& city = engine::GameObject::Find("City") != nullptr ? *engine::GameObject::Find("City")
-                                                                           : engine::GameObject::Create("City");
+    engine::GameObject* found = engine::GameObject::Find(kCity);
+    engine::GameObject& city = found != nullptr ? *found : engine::GameObject::Create(kCity);
     engine::Transform& root = city.GetTransform();
-    StaticBox("Ground", root, {0, -0.5f, 0}, {kSpan + 40, 1, kSpan + 40}, "ComplexStaticObject");
+    StaticBox(kCityGround, root, {0, -0.5f, 0}, {kSpan + 40, 1, kSpan + 40}, "ComplexStaticObject");
     const float first = -kSpan / 2 + (kStreet + kBlock) / 2;
     for (int x = 0; x < kBlocks; ++x) {
         for (int z = 0; z < kBlocks; ++z) {

@@ -91,7 +91,7 @@ void BuildFactions(engine::Scene&) {
 }
 
 void BuildStreets(engine::Scene&) {
-    engine::GameObject::Create("City");
+    engine::GameObject::Create(kCity);
     BuildCityLayout();
 }
 
@@ -122,7 +122,7 @@ void Prop(const std::string& name, engine::Transform& parent, engine::Vector3 po
 // Lamp posts along the north-south streets, benches along the east-west ones, and money on
 // every other crossing, all on the pavements of the generated grid.
 void BuildStreetDressing(engine::Scene&) {
-    engine::GameObject* city = engine::GameObject::Find("City");
+    engine::GameObject* city = engine::GameObject::Find(kCity);
     if (city == nullptr) return;
     engine::Transform& root = city->GetTransform();
     const float pavement = CityStreetWidth / 2 - 2;
@@ -146,7 +146,7 @@ void BuildStreetDressing(engine::Scene&) {
             Placed("PickupPoint_" + std::to_string(i) + "_" + std::to_string(j), root,
                    {StreetCentre(i), 0.5f, StreetCentre(j)})
                 .AddComponentWith<game::core::ObjectRespawner>([](game::core::ObjectRespawner& r) {
-                    r.ObjectPrefab = {"MoneyPickup"};
+                    r.ObjectPrefab = {kMoneyPickupTemplate};
                     r.ObjectType = game::core::RespawnedObjectType::Pickup;
                     r.RespawnTime = 60;
                 });

@@ -1,4 +1,35 @@
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "camera_controls/camera/camera_collision.h"
+#include "camera_controls/camera/camera_instance.h"
 #include "camera_controls/camera/camera_manager.h"
+#include "camera_controls/camera/car_config.h"
+#include "camera_controls/camera/collision_config.h"
+#include "camera_controls/camera/dead_camera_mode.h"
+#include "camera_controls/camera/dead_config.h"
+#include "camera_controls/camera/earthquake.h"
+#include "camera_controls/camera/effect_manager.h"
+#include "camera_controls/camera/explosion_cfx.h"
+#include "camera_controls/camera/fall.h"
+#include "camera_controls/camera/fire_kick.h"
+#include "camera_controls/camera/fly_camera_mode.h"
+#include "camera_controls/camera/fly_config.h"
+#include "camera_controls/camera/look_at_camera_mode.h"
+#include "camera_controls/camera/look_at_config.h"
+#include "camera_controls/camera/no.h"
+#include "camera_controls/camera/skill_shake.h"
+#include "camera_controls/camera/speed_effect.h"
+#include "camera_controls/camera/sprint_shake.h"
+#include "camera_controls/camera/stomp.h"
+#include "camera_controls/camera/third_person_camera_mode.h"
+#include "camera_controls/camera/third_person_camera_mode_big.h"
+#include "camera_controls/camera/third_person_config.h"
+#include "camera_controls/camera/third_person_config_big.h"
+#include "camera_controls/camera/transparency_manager.h"
+#include "camera_controls/camera/vehicle_camera_mode.h"
+#include "camera_controls/camera/yes.h"
 #include "camera_controls/input/blood_splash.h"
 #include "camera_controls/input/button_handler.h"
 #include "camera_controls/input/input_manager.h"
@@ -15,7 +46,9 @@
 #include "engine/audio/audio_listener.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/math/mathf.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/ui/event_trigger.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -26,21 +59,142 @@ namespace {
 
 namespace cc = game::camera_controls;
 
-// The main camera draws the near city; the far-city camera under it. The camera manager and
-// the input manager ("CameraInput") sit on the camera root "GameCamera".
+// The speed lines: streaks a little ahead of the main camera, drawn by a camera of their own
+// while the hero moves fast.
+void BuildSpeedLines(engine::GameObject& main, engine::GameObject& root) {
+    engine::GameObject& linesCameraObject = engine::GameObject::Create("SpeedLinesCamera");
+    linesCameraObject.GetTransform().SetParent(&main.GetTransform(), false);
+    engine::Camera& linesCamera = linesCameraObject.AddComponent<engine::Camera>();
+    linesCamera.depth = 1;
+    linesCamera.clearFlags = engine::CameraClearFlags::Depth;
+    linesCamera.SetEnabled(false);
+    engine::GameObject& lines = engine::GameObject::Create("SpeedLines");
+    lines.GetTransform().SetParent(&main.GetTransform(), false);
+    std::vector<engine::Ref<engine::GameObject>> each;
+    constexpr int kLines = 8;
+    for (int i = 0; i < kLines; ++i) {
+        engine::GameObject& line = engine::GameObject::Create("SpeedLine" + std::to_string(i));
+        line.GetTransform().SetParent(&lines.GetTransform(), false);
+        const float a = static_cast<float>(i) / kLines * 2 * engine::Pi;
+        line.GetTransform().SetLocalPosition({1.6f * std::cos(a), 0.9f * std::sin(a), 10});
+        line.AddComponent<engine::MeshRenderer>().mesh = "SpeedLine";
+        each.emplace_back(&line);
+    }
+    lines.SetActive(false);
+    engine::GameObject& effect = engine::GameObject::Create("SpeedEffect");
+    effect.GetTransform().SetParent(&root.GetTransform(), false);
+    effect.AddComponentWith<cc::SpeedEffect>([&](cc::SpeedEffect& e) {
+        e.speedLinesCamera = &linesCamera;
+        e.linesRoot = &lines;
+        e.lines = each;
+    });
+}
+
+// The effect manager with one component of each effect kind and its feel.
+void BuildCameraEffects(engine::GameObject& root) {
+    engine::GameObject& effects = engine::GameObject::Create("CameraEffects");
+    effects.GetTransform().SetParent(&root.GetTransform(), false);
+    effects.AddComponent<cc::EffectManager>();
+    // A hard landing: the camera dips on a spring kicked for three frames.
+    effects.AddComponentWith<cc::Fall>([](cc::Fall& f) {
+        f.Mass = 1;
+        f.Strength = 60;
+        f.Damping = 8;
+        f.Force = 3;
+        f.ForceFrames = 3;
+        f.Length = 1;
+        f.FadeIn = 0.05f;
+        f.FadeOut = 0.5f;
+    });
+    effects.AddComponentWith<cc::SprintShake>([](cc::SprintShake& e) {
+        e.Size = 0.6f;
+        e.Speed = 12;
+        e.FadeIn = 0.3f;
+        e.FadeOut = 0.3f;
+    });
+    effects.AddComponent<cc::SkillShake>();
+    effects.AddComponentWith<cc::FireKick>([](cc::FireKick& e) {
+        e.KickTime = 0.06f;
+        e.Length = 0.3f;
+        e.FadeIn = 0;
+        e.FadeOut = 0;
+    });
+    effects.AddComponentWith<cc::Stomp>([](cc::Stomp& e) {
+        e.Mass = 1;
+        e.Distance = 0.3f;
+        e.Strength = 80;
+        e.Damping = 6;
+    });
+    effects.AddComponentWith<cc::ExplosionCFX>([](cc::ExplosionCFX& e) {
+        e.Mass = 1;
+        e.Distance = 0.5f;
+        e.Strength = 50;
+        e.Damping = 5;
+        e.Size = 2;
+        e.Speed = 20;
+    });
+    effects.AddComponentWith<cc::Earthquake>([](cc::Earthquake& e) {
+        e.Size = 1.5f;
+        e.Speed = 8;
+        e.Length = 3;
+    });
+    effects.AddComponentWith<cc::Yes>([](cc::Yes& e) {
+        e.Angle = 5;
+        e.Speed = 12;
+    });
+    effects.AddComponentWith<cc::No>([](cc::No& e) {
+        e.Angle = 5;
+        e.Speed = 12;
+    });
+}
+
+template <class Mode, class Preset>
+Mode& ModeObject(engine::GameObject& root, const char* name) {
+    engine::GameObject& object = engine::GameObject::Create(name);
+    object.GetTransform().SetParent(&root.GetTransform(), false);
+    object.AddComponent<Preset>();
+    return object.AddComponent<Mode>();
+}
+
+// The main camera draws the near city; the far-city camera under it. Under the camera root
+// "GameCamera": the camera manager with one object per camera mode beside it (each with its
+// preset), the collision service, the transparency manager, the effects, the speed lines and
+// the input manager ("CameraInput"). The hero is followed by the third-person mode.
 void BuildCamera(engine::Scene&) {
-    engine::GameObject& main = engine::GameObject::Create("Main Camera");
-    main.SetTag("MainCamera");
+    engine::GameObject& main = engine::GameObject::Create(kMainCamera);
+    main.SetTag(engine::Camera::MainCameraTag);
     main.GetTransform().SetPosition({0, 2, -5});
     engine::Camera& mainCamera = main.AddComponent<engine::Camera>();
     main.AddComponent<engine::AudioListener>();
     engine::GameObject& far = engine::GameObject::Create("FarCityCamera");
     engine::Camera& farCamera = far.AddComponent<engine::Camera>();
     farCamera.depth = -1;
-    engine::GameObject& root = engine::GameObject::Create("GameCamera");
-    auto& cameras = root.AddComponent<cc::CameraManager>();
-    cameras.MainCamera = &mainCamera;
-    cameras.FarCityCamera = &farCamera;
+    engine::GameObject& root = engine::GameObject::Create(cc::CameraInstance::RootName);
+
+    engine::GameObject& managerObject = engine::GameObject::Create("CameraManager");
+    managerObject.GetTransform().SetParent(&root.GetTransform(), false);
+    auto& third = ModeObject<cc::ThirdPersonCameraMode, cc::ThirdPersonConfig>(root, "ThirdPerson");
+    ModeObject<cc::ThirdPersonCameraModeBIG, cc::ThirdPersonConfigBIG>(root, "ThirdPersonBig");
+    ModeObject<cc::VehicleCameraMode, cc::CarConfig>(root, "Vehicle");
+    ModeObject<cc::FlyCameraMode, cc::FlyConfig>(root, "Fly");
+    ModeObject<cc::DeadCameraMode, cc::DeadConfig>(root, "Dead");
+    ModeObject<cc::LookAtCameraMode, cc::LookAtConfig>(root, "LookAt");
+    managerObject.AddComponentWith<cc::CameraManager>([&](cc::CameraManager& cameras) {
+        cameras.MainCamera = &mainCamera;
+        cameras.FarCityCamera = &farCamera;
+        cameras.ActivateModeOnStart = &third;
+    });
+
+    engine::GameObject& collision = engine::GameObject::Create("CameraCollision");
+    collision.GetTransform().SetParent(&root.GetTransform(), false);
+    collision.AddComponent<cc::CollisionConfig>();
+    collision.AddComponent<cc::CameraCollision>();
+    engine::GameObject& transparency = engine::GameObject::Create("TransparencyManager");
+    transparency.GetTransform().SetParent(&root.GetTransform(), false);
+    transparency.AddComponent<cc::TransparencyManager>();
+    BuildCameraEffects(root);
+    BuildSpeedLines(main, root);
+
     engine::GameObject& input = engine::GameObject::Create("CameraInput");
     input.GetTransform().SetParent(&root.GetTransform(), false);
     input.AddComponent<cc::ThirdPersonInput>();
@@ -75,7 +229,7 @@ engine::GameObject& HoldButton(engine::GameObject& parent, const char* name, eng
 // The on-foot controls on the ground: the movement stick on the left, the look pad over the
 // right half, the fire control (aim pad) and the sprint, jump and rope buttons at the right.
 void BuildOnFootControls(engine::Scene&) {
-    engine::GameObject* ground = engine::GameObject::Find("OnGroundControls");
+    engine::GameObject* ground = engine::GameObject::Find(kOnGroundControls);
     if (ground == nullptr) {
         engine::Log::Error("controls: the HUD has no OnGroundControls");
         return;
@@ -97,6 +251,9 @@ void BuildOnFootControls(engine::Scene&) {
         p.Base = fire.base;
         p.HorizontalAxisName = "Horizontal_R";
         p.VerticalAxisName = "Vertical_R";
+        // The camera takes the look axes as a turn per frame: a full push turns it about 140
+        // degrees a second.
+        p.Multipler = 0.005f;
         p.SetEnabled(false);  // the look pad has the look axes until the fire control is touched
     });
     auto& fireHandler = fire.area->AddComponent<cc::ButtonHandler>();
@@ -121,7 +278,7 @@ void BuildOnFootControls(engine::Scene&) {
 
 // The red overlay over the whole HUD, clear until the player is hurt.
 void BuildBloodSplash(engine::Scene&) {
-    engine::GameObject* game = engine::GameObject::Find("Game");
+    engine::GameObject* game = engine::GameObject::Find(kHudGame);
     if (game == nullptr) return;
     engine::Image& overlay = engine::UiFactory::CreateImage("BloodSplash", *game);
     engine::RectTransform& rect = engine::RectTransform::Of(overlay.GetGameObject());

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
 namespace engine {
+class GameObject;
 class World;
-}
+}  // namespace engine
 
 namespace game::core {
 class PdoConfiguration;
@@ -15,11 +17,38 @@ class UpgradeList;
 
 namespace content {
 
+// The front end's loading panel: built with the menu, it survives into the city, whose scene
+// switcher loads through it.
+inline constexpr const char* kLoadingCanvas = "LoadingCanvas";
+
+// Objects one part builds and others find by name.
+// The city's root: the streets' parts place everything of the city under it.
+inline constexpr const char* kCity = "City";
+// The city's ground, under kCity: its size is the city's.
+inline constexpr const char* kCityGround = "Ground";
+// The camera the player sees through.
+inline constexpr const char* kMainCamera = "Main Camera";
+// The HUD's in-game panel and its on-foot controls, where the controls' parts put theirs.
+inline constexpr const char* kHudGame = "Game";
+inline constexpr const char* kOnGroundControls = "OnGroundControls";
+
+// Templates of the pools, registered with the pools' part and named by the parts that use them.
+inline constexpr const char* kExplosionTemplate = "Explosion";
+inline constexpr const char* kExplosionFxTemplate = "ExplosionFx";
+inline constexpr const char* kMoneyPickupTemplate = "MoneyPickup";
+inline constexpr const char* kPointSoundTemplate = "PointSound";
+inline constexpr const char* kPointSound3DTemplate = "PointSound3D";
+inline constexpr const char* kAmbientPointTemplate = "AmbientPoint";
+
 class SceneParts;
+
+// An object of the city's HUD by its path under the HUD's game area ("RadioPanel",
+// "RadioPanel/RadioLogo"), found also while hidden; null before the HUD is built.
+engine::GameObject* HudObject(std::string_view path);
 
 // Each subsystem adds the parts it places in the scenes, from its own file.
 // Core: the scenes' own managers and loaders ("Game", "Menu", "PerformanceDetecting",
-// "VuvuzoRazuder"), quality.
+// "VuvuzoRazuder"), the main-thread queue kept across them, quality.
 void RegisterCoreParts(SceneParts& parts);
 void RegisterGameSceneParts(SceneParts& parts);
 void RegisterMenuParts(SceneParts& parts);
@@ -29,11 +58,12 @@ void RegisterMiniGameParts(SceneParts& parts);
 void RegisterWorldParts(SceneParts& parts);
 // Core audio: sound tables, radio, ambient zones, the underwater effect, the menu's music.
 void RegisterAudioParts(SceneParts& parts);
-// Player: the wallet (in every scene, kept across them), levels, the upgrade table.
+// Player: the wallet (in every scene, kept across them), levels with their panel and effect, the
+// upgrade table, the water along the north edge and the hero at its start point.
 void RegisterPlayerParts(SceneParts& parts);
 // City: factions and the entity registry, the streets, the props and respawn points along them.
 void RegisterCityParts(SceneParts& parts);
-// Interface: the HUD canvas and its panels.
+// Interface: the HUD canvas and its panels, the teleport cover over them.
 void RegisterInterfaceParts(SceneParts& parts);
 // Controls: cameras, the camera and input managers, the on-foot controls, the blood overlay.
 void RegisterControlsParts(SceneParts& parts);

@@ -7,6 +7,7 @@
 #include "core/scenes/game_master.h"
 #include "core/scenes/root_module.h"
 #include "core/scenes/switch_scene_manager.h"
+#include "core/utilities/main_thread_executer.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "missions/extra/extra_mission_game_play.h"
@@ -51,6 +52,12 @@ void BuildQuality(engine::Scene&) {
     engine::GameObject::Create("QualityManager").AddComponent<game::core::QualityManager>();
 }
 
+// The main-thread queue lives across scenes: whichever scene comes first makes it, later
+// copies remove themselves.
+void BuildMainThreadQueue(engine::Scene&) {
+    engine::GameObject::Create("MainThreadExecuter").AddComponent<game::core::MainThreadExecuter>();
+}
+
 }  // namespace
 
 void RegisterCoreParts(SceneParts& parts) {
@@ -58,6 +65,9 @@ void RegisterCoreParts(SceneParts& parts) {
     RegisterMenuParts(parts);
     RegisterGameSceneParts(parts);
     RegisterMiniGameParts(parts);
+    for (Constants::Scenes scene :
+         {Constants::Scenes::PerformanceDetecting, Constants::Scenes::Menu, Constants::Scenes::Game})
+        parts.Add(Constants::SceneName(scene), PartOrder::Managers, "main thread queue", BuildMainThreadQueue);
 }
 
 void RegisterGameSceneParts(SceneParts& parts) {

@@ -1,6 +1,7 @@
 #include "content/scenes/core_scenes.h"
 #include "content/scenes/scene_parts.h"
 #include "core/quality/waiting_panel_controller.h"
+#include "core/scenes/black_screen_show.h"
 #include "core/scenes/constants.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/button.h"
@@ -42,9 +43,9 @@ void BuildHud(engine::Scene&) {
     auto& hud = ui.AddComponent<game::interface::UIGame>();
     engine::Canvas& canvas = engine::UiFactory::CreateCanvas("Canvas");
     canvas.GetTransform().SetParent(&ui.GetTransform(), false);
-    engine::GameObject& game = FullRect("Game", canvas.GetGameObject());
+    engine::GameObject& game = FullRect(kHudGame, canvas.GetGameObject());
     engine::GameObject& controls = FullRect("Controls", game);
-    FullRect("OnGroundControls", FullRect("Character", controls));
+    FullRect(kOnGroundControls, FullRect("Character", controls));
 
     // The message log at the top left.
     engine::GameObject& log = engine::UiFactory::CreateRect("Log", game, {-660, 380}, {600, 200}).GetGameObject();
@@ -64,17 +65,24 @@ void BuildHud(engine::Scene&) {
     engine::Button& resume = engine::UiFactory::CreateButton("ResumeButton", pausePanel, {0, 0}, {320, 120});
     engine::Ref<game::interface::UIGame> hudRef(&hud);
     engine::Ref<engine::GameObject> panelRef(&pausePanel);
-    pause.onClick.AddListener(hud, [hudRef, panelRef] {
+    // Wired for the buttons' lives; they do nothing once the HUD is gone.
+    pause.onClick.AddListener([hudRef, panelRef] {
+        if (!hudRef) return;
         if (engine::GameObject* panel = panelRef.Get()) panel->SetActive(true);
-        if (hudRef) hudRef->Pause();
+        hudRef->Pause();
     });
-    resume.onClick.AddListener(hud, [hudRef, panelRef] {
+    resume.onClick.AddListener([hudRef, panelRef] {
+        if (!hudRef) return;
         if (engine::GameObject* panel = panelRef.Get()) panel->SetActive(false);
-        if (hudRef) hudRef->Resume();
+        hudRef->Resume();
     });
 
-    // The level-up panel, opened by the level manager.
-    Panel("LevelUpPanel", game).AddComponent<game::interface::LevelUpPanel>();
+    // The level-up panel, opened by the level manager; its claim button closes it.
+    engine::GameObject& levelUp = Panel("LevelUpPanel", game);
+    engine::Ref<game::interface::LevelUpPanel> levelUpRef(&levelUp.AddComponent<game::interface::LevelUpPanel>());
+    engine::UiFactory::CreateButton("ClaimButton", levelUp, {0, -300}, {360, 120}).onClick.AddListener([levelUpRef] {
+        if (game::interface::LevelUpPanel* panel = levelUpRef.Get()) panel->Claim();
+    });
 
     // The short wait while a quality change settles.
     engine::GameObject& waiting = Panel("PanelWaiting", game);
@@ -82,11 +90,36 @@ void BuildHud(engine::Scene&) {
         [&](game::core::WaitingPanelController& w) { w.PanelWaiting = &waiting; });
 }
 
+// The black cover over a teleport, above everything else of the HUD; it lets touches through
+// while it fades.
+void BuildTeleportCover(engine::Scene&) {
+    engine::GameObject* game = engine::GameObject::Find("Game");
+    if (game == nullptr) return;
+    engine::Image& black = engine::UiFactory::CreateImage("BlackScreen", *game);
+    engine::RectTransform& rect = engine::RectTransform::Of(black.GetGameObject());
+    rect.SetAnchors({0, 0}, {1, 1});
+    rect.SetSizeDelta({0, 0});
+    black.color = {0, 0, 0, 1};
+    black.raycastTarget = false;
+    black.GetGameObject().SetActive(false);
+    game->AddComponentWith<game::core::BlackScreenShow>(
+        [&](game::core::BlackScreenShow& b) { b.BlackScreen = &black; });
+}
+
 }  // namespace
 
+engine::GameObject* HudObject(std::string_view path) {
+    engine::GameObject* ui = engine::GameObject::Find("UI");
+    if (ui == nullptr) return nullptr;
+    engine::Transform* game = ui->GetTransform().Find("Canvas/Game");
+    engine::Transform* found = game != nullptr ? game->Find(path) : nullptr;
+    return found != nullptr ? &found->GetGameObject() : nullptr;
+}
+
 void RegisterInterfaceParts(SceneParts& parts) {
-    parts.Add(game::core::Constants::SceneName(game::core::Constants::Scenes::Game), PartOrder::Interface, "hud",
-              BuildHud);
+    const std::string game = game::core::Constants::SceneName(game::core::Constants::Scenes::Game);
+    parts.Add(game, PartOrder::Interface, "hud", BuildHud);
+    parts.Add(game, PartOrder::Overlays, "teleport cover", BuildTeleportCover);
 }
 
 }  // namespace content

@@ -18,10 +18,10 @@ namespace {
 // The loading panel lives on the front end's persistent interface: it must outlive the menu
 // it unloads. Made once per run.
 game::core::AsyncSceneLoader& LoadingCanvas() {
-    if (engine::GameObject* existing = engine::GameObject::Find("LoadingCanvas")) {
+    if (engine::GameObject* existing = engine::GameObject::Find(kLoadingCanvas)) {
         if (auto* loader = existing->GetComponent<game::core::AsyncSceneLoader>()) return *loader;
     }
-    engine::GameObject& canvas = engine::GameObject::Create("LoadingCanvas");
+    engine::GameObject& canvas = engine::GameObject::Create(kLoadingCanvas);
     engine::DontDestroyOnLoad(canvas);
     engine::GameObject& panel = engine::GameObject::Create("LoadingPanel");
     panel.GetTransform().SetParent(&canvas.GetTransform(), false);

@@ -18,6 +18,7 @@ namespace content {
 enum class PartOrder : int {
     Managers = 100,   // the scene's own managers (game manager and master, loaders)
     Interface = 150,  // the HUD canvas and its panels, so later parts can wire to them
+    Overlays = 160,   // what covers the whole HUD
     Player = 200,     // wallet, levels, upgrade data
     Factions = 250,   // factions and the entity registry
     Camera = 300,     // cameras, camera manager, input manager

@@ -35,30 +35,30 @@ void RegisterTemplates(engine::World& world) {
     auto add = [&world](const char* name, engine::PrefabBuilder builder) {
         if (!world.prefabs.Has(name)) world.prefabs.Register(name, std::move(builder));
     };
-    add("ExplosionFx", []() -> engine::GameObject& { return WithParticles("ExplosionFx"); });
-    add("Explosion", []() -> engine::GameObject& {
-        engine::GameObject& g = engine::GameObject::Create("Explosion");
+    add(kExplosionFxTemplate, []() -> engine::GameObject& { return WithParticles(kExplosionFxTemplate); });
+    add(kExplosionTemplate, []() -> engine::GameObject& {
+        engine::GameObject& g = engine::GameObject::Create(kExplosionTemplate);
         g.AddComponentWith<game::core::Explosion>([](game::core::Explosion& e) {
             e.AffectedLayerMask = engine::LayerMask::GetMask({"Default", "Character", "SmallDynamic", "BigDynamic"});
             e.ExplosionBlockerLayerMask = engine::LayerMask::GetMask({"SimpleStaticObject", "ComplexStaticObject"});
-            e.ExplosionFxPrefab = {"ExplosionFx"};
+            e.ExplosionFxPrefab = {kExplosionFxTemplate};
         });
         return g;
     });
-    add("MoneyPickup", []() -> engine::GameObject& {
-        engine::GameObject& g = engine::GameObject::Create("MoneyPickup");
+    add(kMoneyPickupTemplate, []() -> engine::GameObject& {
+        engine::GameObject& g = engine::GameObject::Create(kMoneyPickupTemplate);
         g.AddComponent<game::items_shop::PickUp>();
         auto& trigger = g.AddComponent<engine::SphereCollider>();
         trigger.SetRadius(0.8f);
         trigger.SetIsTrigger(true);
         return g;
     });
-    for (const char* name : {"PointSound", "PointSound3D", "AmbientPoint"}) {
+    for (const char* name : {kPointSoundTemplate, kPointSound3DTemplate, kAmbientPointTemplate}) {
         add(name, [name]() -> engine::GameObject& {
             engine::GameObject& g = engine::GameObject::Create(name);
             auto& source = g.AddComponent<engine::AudioSource>();
             source.playOnAwake = false;
-            source.loop = std::string_view(name) == "AmbientPoint";
+            source.loop = std::string_view(name) == kAmbientPointTemplate;
             return g;
         });
     }
@@ -70,7 +70,7 @@ void BuildPools(engine::Scene&) {
     engine::World& world = engine::World::Current();
     RegisterTemplates(world);
     auto& pools = engine::GameObject::Create("PoolManager").AddComponent<game::core::PoolManager>();
-    pools.InitPoolingPrefab({"Explosion"}, 2);
+    pools.InitPoolingPrefab({kExplosionTemplate}, 2);
     engine::GameObject& blasts = WithParticles("ExplosionSFX");
     blasts.AddComponent<game::player::ExplosionSFX>();
     engine::GameObject& sparks = engine::GameObject::Create("SparksHitEffect");
@@ -90,7 +90,7 @@ void BuildPools(engine::Scene&) {
 // respawn points with their sectors.
 void BuildSectors(engine::Scene&) {
     engine::GameObject::Create("SectorManager").AddComponent<game::core::SectorManager>();
-    engine::GameObject* city = engine::GameObject::Find("City");
+    engine::GameObject* city = engine::GameObject::Find(kCity);
     engine::GameObject& stash = engine::GameObject::Create("StashManager");
     auto& manager = stash.AddComponent<game::core::StashManager>();
     manager.RootCity = city;

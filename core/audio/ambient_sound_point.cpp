@@ -13,13 +13,13 @@
 namespace game::core {
 
 void AmbientSoundPoint::Start() {
-    ambiantSoundLayer = engine::LayerMask::NameToLayer(AmbiantSoundLayerName);
+    ambiantSoundLayer() = engine::LayerMask::NameToLayer(AmbiantSoundLayerName);
     SoundManager& sound = SoundManager::instance();
     currentVolume = sound.GetSoundValue();
     // The event carries the new value (0 while game sound is muted) before it is stored, so the
     // zone follows the value itself; multiplying the stored one in would square the setting.
-    sound.AddValueChangeListener(SoundManager::SoundType::GameSound, *this,
-                                 [this](float value) { currentVolume = value; });
+    volumeSubscription = sound.AddValueChangeListener(SoundManager::SoundType::GameSound,
+                                                      [this](float value) { currentVolume = value; });
     Invoke("SetUp", 0.5f, [this] { SetUp(); });
 }
 
@@ -32,7 +32,7 @@ void AmbientSoundPoint::SetUp() {
     ambientSoundPoints.clear();
     for (AmbientSoundPoint* zone : GetGameObject().GetComponentsInChildren<AmbientSoundPoint>(true))
         ambientSoundPoints.emplace_back(zone);
-    if (ambiantSoundLayer >= 0) GetGameObject().SetLayer(ambiantSoundLayer);
+    if (ambiantSoundLayer() >= 0) GetGameObject().SetLayer(ambiantSoundLayer());
     PoolManager* pools = PoolManager::Instance();
     for (size_t i = 0; i < AmbientPoints.size(); ++i) {
         AmbientPoint& point = AmbientPoints[i];

@@ -6,6 +6,8 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/behaviour.h"
+#include "engine/core/event.h"
+#include "engine/core/instance.h"
 #include "engine/core/ref.h"
 #include "engine/math/types.h"
 #include "engine/physics/box_collider.h"
@@ -41,8 +43,10 @@ public:
     static constexpr float MuteLerpSpeed = 0.5f;
     static constexpr float MuteLerpSensitivity = 0.9f;
     static constexpr float SwithOfset = 20;
-    static inline int ambiantSoundLayer = -1;
-    static inline bool AllGizmos = false;
+    // The zones' layer (-1 until the first zone starts) and the editor's drawing switch, kept
+    // by the current World.
+    static int& ambiantSoundLayer() { return engine::Instance<Shared>::Require().ambiantSoundLayer; }
+    static bool& AllGizmos() { return engine::Instance<Shared>::Require().AllGizmos; }
 
     using Behaviour::Behaviour;
 
@@ -71,6 +75,11 @@ protected:
     void OnTriggerExit(engine::Collider& other) override;
 
 private:
+    struct Shared {
+        int ambiantSoundLayer = -1;
+        bool AllGizmos = false;
+    };
+
     void SetUp();
     void StartSounds();
     void StopSounds();
@@ -80,6 +89,7 @@ private:
     bool muting = false;
     std::vector<engine::Ref<AmbientSoundPoint>> ambientSoundPoints;
     float currentVolume = 1;
+    engine::Subscription volumeSubscription;
 };
 
 }  // namespace game::core

@@ -28,12 +28,8 @@ std::vector<AudioClip> ReadList(const engine::Json& table, const char* key) {
 
 }  // namespace
 
-AudioManager::~AudioManager() {
-    if (instance == this) instance = nullptr;
-}
-
 void AudioManager::Awake() {
-    instance = this;
+    engine::Instance<AudioManager>::Claim(*this);
 }
 
 void AudioManager::Start() {

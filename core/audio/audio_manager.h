@@ -5,6 +5,7 @@
 
 #include "core/audio/audio_playback.h"
 #include "engine/core/behaviour.h"
+#include "engine/core/instance.h"
 #include "engine/core/ref.h"
 #include "engine/json/fields.h"
 
@@ -14,9 +15,8 @@ namespace game::core {
 class AudioManager : public engine::Behaviour {
 public:
     explicit AudioManager(engine::GameObject& owner) : Behaviour(owner) {}
-    ~AudioManager() override;
 
-    static AudioManager* Instance() { return instance; }
+    static AudioManager* Instance() { return engine::Instance<AudioManager>::Get(); }
 
     // Plays the first effect of the name once on the sound source; unknown names play nothing.
     void PlayOneShot(const std::string& name, float volume);
@@ -41,9 +41,6 @@ public:
 protected:
     void Awake() override;
     void Start() override;
-
-private:
-    static inline AudioManager* instance = nullptr;
 };
 
 }  // namespace game::core

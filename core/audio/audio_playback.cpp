@@ -1,13 +1,12 @@
 #include "core/audio/audio_playback.h"
 
 #include "core/audio/engine_audio_playback.h"
-#include "engine/core/world.h"
+#include "engine/core/instance.h"
 
 namespace game::core {
 namespace {
 
-struct InstalledPlayback : engine::WorldModule {
-    explicit InstalledPlayback(engine::World&) {}
+struct InstalledPlayback {
     AudioPlayback* playback = nullptr;
     EngineAudioPlayback engine;
 };
@@ -15,14 +14,13 @@ struct InstalledPlayback : engine::WorldModule {
 }  // namespace
 
 AudioPlayback* AudioPlayback::Current() {
-    engine::World* world = engine::World::CurrentPtr();
-    if (world == nullptr) return nullptr;
-    InstalledPlayback& installed = world->Module<InstalledPlayback>();
-    return installed.playback != nullptr ? installed.playback : &installed.engine;
+    InstalledPlayback* installed = engine::Instance<InstalledPlayback>::Get();
+    if (installed == nullptr) return nullptr;
+    return installed->playback != nullptr ? installed->playback : &installed->engine;
 }
 
 void AudioPlayback::Install(AudioPlayback* playback) {
-    engine::World::Current().Module<InstalledPlayback>().playback = playback;
+    engine::Instance<InstalledPlayback>::Require().playback = playback;
 }
 
 }  // namespace game::core

@@ -5,6 +5,7 @@
 #include "core/audio/radio_manager.h"
 #include "core/audio/sound_manager.h"
 #include "core/persistence/base_profile.h"
+#include "core/scenes/constants.h"
 #include "engine/core/game_object.h"
 #include "engine/math/rng.h"
 #include "engine/scenes/scene_system.h"
@@ -12,21 +13,15 @@
 
 namespace game::core {
 
-BackgroundMusic::~BackgroundMusic() {
-    if (instance != this) return;
-    instance = nullptr;
-    if (sceneListener != 0) engine::SceneManager::SceneLoaded().Remove(sceneListener);
-}
-
 bool BackgroundMusic::DecidePlayClips() {
     engine::Scene* active = engine::SceneManager::GetActiveScene();
-    return active != nullptr && active->Name() == "Menu" &&
+    return active != nullptr && active->Name() == Constants::SceneName(Constants::Scenes::Menu) &&
            BaseProfile::ResolveValue<bool>("PerformanceDetected", false);
 }
 
 void BackgroundMusic::Awake() {
     playClips = DecidePlayClips();
-    if (instance != nullptr && instance != this) {
+    if (!engine::Instance<BackgroundMusic>::ClaimFirst(*this)) {
         engine::Destroy(&GetGameObject());
         return;
     }
@@ -34,11 +29,10 @@ void BackgroundMusic::Awake() {
     _thisAudio.Reset(GetGameObject().GetComponent<engine::AudioSource>());
     SoundManager& sound = SoundManager::instance();
     if (engine::AudioSource* source = _thisAudio.Get()) source->volume = sound.GetMusicValue();
-    musicListener = sound.AddValueChangeListener(SoundManager::SoundType::Music, *this, [this](float value) {
+    musicListener = sound.AddValueChangeListener(SoundManager::SoundType::Music, [this](float value) {
         if (engine::AudioSource* source = _thisAudio.Get()) source->volume = MusicVolumeFactor * value;
     });
-    instance = this;
-    sceneListener = engine::SceneManager::SceneLoaded().Add([this](engine::Scene&, engine::LoadSceneMode) {
+    sceneListener = engine::SceneManager::SceneLoaded().Join([this](engine::Scene&, engine::LoadSceneMode) {
         playClips = DecidePlayClips();
         if (engine::AudioSource* source = _thisAudio.Get()) source->Stop();
     });

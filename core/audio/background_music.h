@@ -1,11 +1,12 @@
 #pragma once
 
-#include <cstdint>
 #include <vector>
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/behaviour.h"
+#include "engine/core/event.h"
+#include "engine/core/instance.h"
 #include "engine/core/ref.h"
 
 namespace game::core {
@@ -15,9 +16,8 @@ namespace game::core {
 class BackgroundMusic : public engine::Behaviour {
 public:
     using Behaviour::Behaviour;
-    ~BackgroundMusic() override;
 
-    static BackgroundMusic* Instance() { return instance; }
+    static BackgroundMusic* Instance() { return engine::Instance<BackgroundMusic>::Get(); }
 
     engine::AudioSource* GetAudioSource() const { return _thisAudio.Get(); }
     // A timed quest's music: the radio goes off and stays blocked meanwhile.
@@ -39,12 +39,11 @@ private:
     // The playlist plays only in the menu of a measured device.
     static bool DecidePlayClips();
 
-    static inline BackgroundMusic* instance = nullptr;
     engine::Ref<engine::AudioSource> _thisAudio;
     bool playClips = false;
     const engine::AudioClip* lastClip = nullptr;
-    uint64_t musicListener = 0;
-    uint64_t sceneListener = 0;
+    engine::Subscription musicListener;
+    engine::Subscription sceneListener;
 };
 
 }  // namespace game::core

@@ -14,12 +14,11 @@ SoundManager::SoundType ChannelOf(bool inGame) {
 void BaseDinamicSoundController::OnEnable() {
     SoundManager& sound = SoundManager::instance();
     Apply(sound.GetSoundValue());
-    listener = sound.AddValueChangeListener(ChannelOf(IsInGameSound), *this, [this](float v) { Apply(v); });
+    listener = sound.AddValueChangeListener(ChannelOf(IsInGameSound), [this](float v) { Apply(v); });
 }
 
 void BaseDinamicSoundController::OnDisable() {
-    SoundManager::instance().RemoveValueChangeListener(ChannelOf(IsInGameSound), listener);
-    listener = 0;
+    listener.Leave();
 }
 
 void BaseDinamicSoundController::Apply(float value) {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <cstdint>
 #include <vector>
 
 #include "engine/core/behaviour.h"
+#include "engine/core/event.h"
 #include "engine/core/ref.h"
 
 namespace game::core {
@@ -26,7 +26,7 @@ protected:
 private:
     void Apply(float value);
 
-    uint64_t listener = 0;
+    engine::Subscription listener;
 };
 
 }  // namespace game::core

@@ -17,12 +17,11 @@ void BaseSoundController::Start() {
     using Type = SoundManager::SoundType;
     if (IsMusicPlayer) {
         // The event comes before the new music value is stored: take the value it carries.
-        sound.AddValueChangeListener(Type::Music, *this, [this](float v) {
-            Apply(VolumeEffect * SoundManager::instance().GetSoundValue() * v);
-        });
+        volumeSubscription = sound.AddValueChangeListener(
+            Type::Music, [this](float v) { Apply(VolumeEffect * SoundManager::instance().GetSoundValue() * v); });
     } else {
-        sound.AddValueChangeListener(IsInGameSound ? Type::GameSound : Type::Sound, *this,
-                                     [this](float v) { Apply(VolumeEffect * v); });
+        volumeSubscription = sound.AddValueChangeListener(IsInGameSound ? Type::GameSound : Type::Sound,
+                                                          [this](float v) { Apply(VolumeEffect * v); });
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/behaviour.h"
+#include "engine/core/event.h"
 
 namespace game::core {
 
@@ -25,6 +26,7 @@ private:
 
     bool hasSource = false;
     float appliedVolume = -1;
+    engine::Subscription volumeSubscription;
 };
 
 }  // namespace game::core

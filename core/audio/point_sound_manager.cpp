@@ -2,6 +2,7 @@
 
 #include "core/audio/sound_manager.h"
 #include "core/pools/pool_manager.h"
+#include "engine/core/instance.h"
 #include "engine/core/log.h"
 #include "engine/math/rng.h"
 
@@ -9,23 +10,20 @@ namespace game::core {
 
 PointSoundManager::PointSoundManager(engine::GameObject& owner) : Behaviour(owner) {}
 
-PointSoundManager::~PointSoundManager() {
-    if (instance == this) instance = nullptr;
-}
-
 PointSoundManager* PointSoundManager::Instance() {
-    if (instance == nullptr) engine::Log::Error("PointSoundManager is no initialized");
-    return instance;
+    PointSoundManager* live = engine::Instance<PointSoundManager>::Get();
+    if (live == nullptr) engine::Log::Error("PointSoundManager is no initialized");
+    return live;
 }
 
 void PointSoundManager::Awake() {
-    if (instance == nullptr) instance = this;
+    engine::Instance<PointSoundManager>::ClaimFirst(*this);
     SoundManager& sound = SoundManager::instance();
     currentVolume = sound.GetSoundValue() * Volume;
     // The event carries the new value (0 while game sound is muted) before it is stored, so the
     // volume follows the value itself; the listener leaves with this component.
-    sound.AddValueChangeListener(SoundManager::SoundType::GameSound, *this,
-                                 [this](float v) { currentVolume = Volume * v; });
+    volumeSubscription = sound.AddValueChangeListener(SoundManager::SoundType::GameSound,
+                                                      [this](float v) { currentVolume = Volume * v; });
 }
 
 void PointSoundManager::PlaySoundAtPoint(const engine::Vector3& position, TypeOfSound type) {

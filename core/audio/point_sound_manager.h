@@ -7,6 +7,7 @@
 #include "core/audio/audio_playback.h"
 #include "core/audio/type_of_sound.h"
 #include "engine/core/behaviour.h"
+#include "engine/core/event.h"
 #include "engine/json/fields.h"
 #include "engine/math/types.h"
 #include "engine/scenes/prefabs.h"
@@ -27,7 +28,6 @@ public:
     };
 
     explicit PointSoundManager(engine::GameObject& owner);
-    ~PointSoundManager() override;
 
     // The registered player; logs an error and gives null when there is none.
     static PointSoundManager* Instance();
@@ -59,8 +59,8 @@ protected:
     void Awake() override;
 
 private:
-    static inline PointSoundManager* instance = nullptr;
     float currentVolume = 1;
+    engine::Subscription volumeSubscription;
 };
 
 }  // namespace game::core

@@ -21,10 +21,6 @@ float LengthOf(const RadioStation& station) {
 
 }  // namespace
 
-RadioManager::~RadioManager() {
-    if (instance == this) instance = nullptr;
-}
-
 RadioStation* RadioManager::Current() {
     if (m_Stations == nullptr || currentRadioIndex < 0 || currentRadioIndex >= m_Stations->Count()) return nullptr;
     return &m_Stations->Item(currentRadioIndex);

@@ -3,6 +3,7 @@
 #include "core/audio/radio_station.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/behaviour.h"
+#include "engine/core/instance.h"
 #include "engine/core/ref.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -14,9 +15,8 @@ namespace game::core {
 class RadioManager : public engine::Behaviour {
 public:
     using Behaviour::Behaviour;
-    ~RadioManager() override;
 
-    static RadioManager* Instance() { return instance; }
+    static RadioManager* Instance() { return engine::Instance<RadioManager>::Get(); }
 
     // On a random station (nothing while blocked).
     void EnableRadio();
@@ -44,7 +44,7 @@ public:
     engine::Ref<engine::AudioSource> audioSource;
 
 protected:
-    void Awake() override { instance = this; }
+    void Awake() override { engine::Instance<RadioManager>::Claim(*this); }
     void FixedUpdate() override;
     void Update() override;
 
@@ -54,7 +54,6 @@ private:
     void TurnClipFromPlace(RadioStation& station, float offset);
     void ChangeStation(int step);
 
-    static inline RadioManager* instance = nullptr;
     int currentRadioIndex = 0;
     bool isPlay = false;
     float prevRadioInput = 0;

@@ -5,13 +5,9 @@
 
 namespace game::core {
 
-SoundManager::SoundManager(engine::World&) {
+SoundManager::SoundManager() {
     _soundValue = BaseProfile::SoundVolume();
     _musicValue = BaseProfile::MusicVolume();
-}
-
-SoundManager& SoundManager::instance() {
-    return engine::World::Current().Module<SoundManager>();
 }
 
 void SoundManager::SetSoundValue(float value) {
@@ -66,18 +62,9 @@ engine::Event<float>* SoundManager::EventOf(SoundType type) {
     return nullptr;
 }
 
-uint64_t SoundManager::AddValueChangeListener(SoundType type, Handler handler) {
+engine::Subscription SoundManager::AddValueChangeListener(SoundType type, Handler handler) {
     engine::Event<float>* event = EventOf(type);
-    return event != nullptr ? event->Add(std::move(handler)) : 0;
-}
-
-uint64_t SoundManager::AddValueChangeListener(SoundType type, const engine::Object& owner, Handler handler) {
-    engine::Event<float>* event = EventOf(type);
-    return event != nullptr ? event->Join(owner, std::move(handler)) : 0;
-}
-
-void SoundManager::RemoveValueChangeListener(SoundType type, uint64_t id) {
-    if (engine::Event<float>* event = EventOf(type)) event->Remove(id);
+    return event != nullptr ? event->Join(std::move(handler)) : engine::Subscription();
 }
 
 void SoundManager::PlaySoundAtPosition(const AudioClip& clip, const engine::Vector3& position, SoundType type) {

@@ -4,8 +4,7 @@
 #include <functional>
 
 #include "engine/core/event.h"
-#include "engine/core/object.h"
-#include "engine/core/world.h"
+#include "engine/core/instance.h"
 #include "engine/math/types.h"
 
 namespace game::core {
@@ -14,15 +13,18 @@ struct AudioClip;
 
 // The sound and music volumes every player of audio follows, with their change events. One per
 // World, made on first use.
-class SoundManager : public engine::WorldModule {
+class SoundManager {
 public:
     enum class SoundType { Sound = 0, Music = 1, GameSound = 2 };
     using Handler = std::function<void(float)>;
 
-    explicit SoundManager(engine::World& world);
+    // Starts from the stored volumes.
+    SoundManager();
+    SoundManager(const SoundManager&) = delete;
+    SoundManager& operator=(const SoundManager&) = delete;
 
     // The World's sound manager, made on first use.
-    static SoundManager& instance();
+    static SoundManager& instance() { return engine::Instance<SoundManager>::Require(); }
 
     // Raises SoundChanged and GameSoundChanged (0 while muted), then stores the value.
     void SetSoundValue(float value);
@@ -42,14 +44,13 @@ public:
     bool MusicMuted() const { return _musicMuted; }
     void SetMusicMuted(bool muted);
 
-    // Joins the event of the type until RemoveValueChangeListener; 0 (nothing joined) for a
-    // type outside the three.
-    uint64_t AddValueChangeListener(SoundType type, Handler handler);
-    uint64_t AddValueChangeByType(SoundType type, Handler handler) { return AddValueChangeListener(type, handler); }
-    // Joins until the owner (a component or object) is destroyed, so a listener never outlives
-    // the component it calls into.
-    uint64_t AddValueChangeListener(SoundType type, const engine::Object& owner, Handler handler);
-    void RemoveValueChangeListener(SoundType type, uint64_t id);
+    // Joins the event of the type for as long as the subscription lives (a member of the
+    // listening component, so a listener never outlives what it calls into); an empty
+    // subscription for a type outside the three.
+    [[nodiscard]] engine::Subscription AddValueChangeListener(SoundType type, Handler handler);
+    [[nodiscard]] engine::Subscription AddValueChangeByType(SoundType type, Handler handler) {
+        return AddValueChangeListener(type, std::move(handler));
+    }
 
     // Plays a clip once at a point with the stored music or sound value, ignoring mutes.
     static void PlaySoundAtPosition(const AudioClip& clip, const engine::Vector3& position, SoundType type);

@@ -7,17 +7,8 @@
 
 namespace game::core {
 
-UnderwaterEffect::~UnderwaterEffect() {
-    if (instance == this) instance = nullptr;
-}
-
-UnderwaterEffect* UnderwaterEffect::Instance() {
-    if (instance == nullptr) instance = engine::FindObjectOfType<UnderwaterEffect>();
-    return instance;
-}
-
 void UnderwaterEffect::Awake() {
-    instance = this;
+    engine::Instance<UnderwaterEffect>::Claim(*this);
     noramalColor = engine::RenderSettings::Current().fogColor;
 }
 

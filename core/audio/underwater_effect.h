@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/behaviour.h"
+#include "engine/core/instance.h"
 #include "engine/core/ref.h"
 #include "engine/math/types.h"
 #include "engine/render/camera.h"
@@ -11,10 +12,9 @@ namespace game::core {
 class UnderwaterEffect : public engine::Behaviour {
 public:
     using Behaviour::Behaviour;
-    ~UnderwaterEffect() override;
 
     // The registered effect, else the first in the scenes; null when there is none.
-    static UnderwaterEffect* Instance();
+    static UnderwaterEffect* Instance() { return engine::Instance<UnderwaterEffect>::Find(); }
 
     // The water surface height (written by the player's surface sensor).
     void SetDepth(float value) { depth = value; }
@@ -34,7 +34,6 @@ private:
     void TurnOn();
     void TurnOff();
 
-    static inline UnderwaterEffect* instance = nullptr;
     engine::Color noramalColor{0.5f, 0.5f, 0.5f, 1};
     float depth = -1000;
     bool effectEnabled = false;

@@ -4,14 +4,6 @@
 #include <charconv>
 #include <string_view>
 
-#include "city/factions/factions_manager.h"
-#include "items_shop/garage/garage_manager.h"
-#include "items_shop/items/weapon_name_list.h"
-#include "items_shop/loadout/player_store_profile.h"
-#include "items_shop/shop/shop_manager.h"
-#include "player/progress/player_info_manager.h"
-#include "player/progress/stats_list.h"
-
 namespace game::core {
 
 void BaseProfile::WriteText(const std::string& key, const std::string& text) {
@@ -66,17 +58,6 @@ void BaseProfile::ClearArray(const std::string& key) {
 
 void BaseProfile::ClearProfile() {
     engine::Settings::DeleteAll();
-}
-
-void BaseProfile::ClearBaseProfileWithoutSystemSettings() {
-    for (const auto& [stat, name] : player::kStatsListNames) ClearValue(name);
-    for (const auto& [weapon, name] : items_shop::kWeaponNameListNames) ClearValue(name);
-    ClearValue("SkipTraining");
-    items_shop::ShopManager::ClearBI(false);
-    items_shop::PlayerStoreProfile::ClearLoadout();
-    city::FactionsManager::ClearPlayerRelations();
-    player::PlayerInfoManager::ClearPlayerInfo();
-    items_shop::GarageManager::ClearGarageInfo();
 }
 
 float BaseProfile::SoundVolume() {

@@ -69,7 +69,8 @@ public:
 
     // Deletes every key of the settings store.
     static void ClearProfile();
-    // Resets the player's progress, keeping the system settings.
+    // Resets the player's progress, keeping the system settings. It reaches every subsystem whose
+    // progress it clears, so it lives in its own file (progress_reset.cpp).
     static void ClearBaseProfileWithoutSystemSettings();
 
     // The sound volume, stored as a 64-bit float.

@@ -4,7 +4,6 @@
 #include <typeinfo>
 
 #include "core/pools/i_initable.h"
-#include "core/scenes/game_manager.h"
 #include "engine/core/log.h"
 #include "engine/time/time.h"
 #include "engine/ui/rect_transform.h"
@@ -25,17 +24,8 @@ PoolManager::PoolManager(engine::GameObject& owner)
       slowUpdateProc([this] { DebugList(); }, 10.0f),
       autoFillUpdateProc([this] { AutoFill(); }, 0.6f) {}
 
-PoolManager::~PoolManager() {
-    if (instance == this) instance = nullptr;
-}
-
-PoolManager* PoolManager::Instance() {
-    if (instance == nullptr) instance = engine::FindObjectOfType<PoolManager>();
-    return instance;
-}
-
 void PoolManager::Awake() {
-    if (instance == nullptr) instance = this;
+    engine::Instance<PoolManager>::ClaimFirst(*this);
 }
 
 void PoolManager::FixedUpdate() {
@@ -257,7 +247,7 @@ void PoolManager::DebugList() {
         auto it = debugItemsInUse.find(Key(*object));
         text += std::to_string(it != debugItemsInUse.end() ? it->second : 0.0f) + " " + object->Name() + "\n";
     }
-    if (GameManager::ShowDebugs) engine::Log::Info(text);
+    if (engine::Log::ShowDebugs()) engine::Log::Info(text);
 }
 
 }  // namespace game::core

@@ -13,6 +13,7 @@
 #include "core/utilities/slow_update_proc.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/game_object.h"
+#include "engine/core/instance.h"
 #include "engine/math/types.h"
 
 namespace game::core {
@@ -29,10 +30,9 @@ public:
 class PoolManager : public engine::Behaviour {
 public:
     explicit PoolManager(engine::GameObject& owner);
-    ~PoolManager() override;
 
-    // The registered manager, else the first active one in the scenes (cached), else null.
-    static PoolManager* Instance();
+    // The registered manager, else the first active one in the scenes (kept), else null.
+    static PoolManager* Instance() { return engine::Instance<PoolManager>::Find(); }
 
     // Creates the template's pool unless one of its name exists.
     void InitPoolingPrefab(const engine::Prefab& prefab, int initialCount);
@@ -131,7 +131,6 @@ private:
     void CallInitables(engine::GameObject& object, const PoolConfig& config, bool init);
     engine::Routine DelayedReturn(engine::Ref<engine::GameObject> object, float delay);
 
-    static inline PoolManager* instance = nullptr;
     std::map<std::string, Vacant> storage;
     std::map<uint64_t, std::string> itemsInUse;
     std::vector<engine::Ref<engine::GameObject>> activeItems;

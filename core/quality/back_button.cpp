@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "engine/core/game_object.h"
-#include "engine/core/world.h"
+#include "engine/core/instance.h"
 #include "engine/input/input.h"
 #include "engine/time/time.h"
 
@@ -13,8 +13,7 @@ namespace game::core {
 namespace {
 
 // The list lives with its World, like every other piece of game state.
-struct BackButtons : engine::WorldModule {
-    explicit BackButtons(engine::World&) {}
+struct BackButtons {
     std::vector<engine::Ref<engine::Button>> s_Buttons;
     // The frame whose back press a button has already taken: a click that closes the top popup
     // must not hand the same press to the one below.
@@ -22,7 +21,7 @@ struct BackButtons : engine::WorldModule {
 };
 
 BackButtons& Module() {
-    return engine::World::Current().Module<BackButtons>();
+    return engine::Instance<BackButtons>::Require();
 }
 
 std::vector<engine::Ref<engine::Button>>& List() {

@@ -8,10 +8,9 @@ namespace game::core {
 void OpenRateUs::Awake() {
     engine::Button* button = btnOpenRateUsPopup.Get();
     if (button == nullptr) return;
-    engine::Ref<OpenRateUs> self(this);
-    button->onClick.AddListener(*this, [self] {
-        if (!self || engine::Settings::GetInt("is_show_rate", 0) != 0) return;
-        if (engine::GameObject* p = self->popup.Get()) p->SetActive(true);
+    clickJoin_ = button->onClick.Join([this] {
+        if (engine::Settings::GetInt("is_show_rate", 0) != 0) return;
+        if (engine::GameObject* p = popup.Get()) p->SetActive(true);
     });
 }
 

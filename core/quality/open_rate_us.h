@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/behaviour.h"
+#include "engine/core/event.h"
 #include "engine/core/ref.h"
 #include "engine/ui/button.h"
 
@@ -16,6 +17,9 @@ public:
 
 protected:
     void Awake() override;
+
+private:
+    engine::Subscription clickJoin_;
 };
 
 }  // namespace game::core

@@ -19,8 +19,8 @@ int PerformanceDetecting::SystemMemorySize() {
 }
 
 void PerformanceDetecting::Start() {
-    if (!isCheck) return;
-    isCheck = false;
+    if (!isCheck()) return;
+    isCheck() = false;
     startTesting = true;
     const int memory = SystemMemorySize();
     engine::Log::Info(fmt::format("ResultToMidQuality: mem={0}", memory));
@@ -55,7 +55,6 @@ void PerformanceDetecting::StartTestGrop() {
         engine::Destroy(&GetGameObject());
         return;
     }
-    engine::Ref<PerformanceDetecting> self(this);
     for (const auto& ref : TestGroups[static_cast<size_t>(index)].PerformanceTests) {
         PerformanceTest* test = ref.Get();
         if (test == nullptr) continue;
@@ -63,9 +62,7 @@ void PerformanceDetecting::StartTestGrop() {
         // A test in two groups is listened to once, so one report is one answer.
         if (std::find(listened.begin(), listened.end(), test) != listened.end()) continue;
         listened.push_back(test);
-        test->EndTestingEvent.Add([self](float score, PerformanceTest* t) {
-            if (self) self->EndTest(score, t);
-        });
+        testJoins.push_back(test->EndTestingEvent.Join([this](float score, PerformanceTest* t) { EndTest(score, t); }));
     }
 }
 

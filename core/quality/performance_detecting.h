@@ -6,6 +6,7 @@
 
 #include "core/quality/performance_test.h"
 #include "engine/core/behaviour.h"
+#include "engine/core/instance.h"
 #include "engine/core/ref.h"
 
 namespace game::core {
@@ -40,17 +41,23 @@ public:
     std::map<const PerformanceTest*, float> testResults;
     bool testEnd = false;
     bool startTesting = false;
-    // Runs at most once per process: set again only by a new process.
-    static inline bool isCheck = true;
+    // Whether detection may still run: at most once per World (the run of the game), so a
+    // second World detects again.
+    static bool& isCheck() { return engine::Instance<CheckFlag>::Require().isCheck; }
 
 protected:
     void Start() override;
 
 private:
+    struct CheckFlag {
+        bool isCheck = true;
+    };
+
     float Mean() const;
     bool GroupEnded() const;
     void Conclude(float score);
     std::vector<const PerformanceTest*> listened;
+    std::vector<engine::Subscription> testJoins;
 };
 
 }  // namespace game::core

@@ -4,12 +4,8 @@
 
 namespace game::core {
 
-QualityButton::~QualityButton() {
-    if (listener != 0) QualityManager::updateQuality().Remove(listener);
-}
-
 void QualityButton::Awake() {
-    listener = QualityManager::updateQuality().Add([this] { Refresh(); });
+    listener = QualityManager::updateQuality().Join([this] { Refresh(); });
 }
 
 void QualityButton::Refresh() {

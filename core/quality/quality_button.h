@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstdint>
-
 #include "core/quality/quality_manager.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
@@ -12,7 +10,6 @@ namespace game::core {
 class QualityButton : public engine::Behaviour {
 public:
     using Behaviour::Behaviour;
-    ~QualityButton() override;
 
     // The button's action: changes to its level.
     void SetQualityLvl() { QualityManager::ChangeQuality(QualityLvl, ApplyNow); }
@@ -27,7 +24,7 @@ protected:
 
 private:
     void Refresh();
-    uint64_t listener = 0;
+    engine::Subscription listener;
 };
 
 }  // namespace game::core

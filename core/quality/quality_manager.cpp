@@ -8,8 +8,7 @@
 #include "city/traffic/traffic_slider.h"
 #include "core/persistence/base_profile.h"
 #include "core/quality/waiting_panel_controller.h"
-#include "core/scenes/manager_missing_error.h"
-#include "engine/core/world.h"
+#include "engine/core/instance.h"
 #include "engine/render/render_settings.h"
 #include "services/analytics/fir_helper.h"
 
@@ -18,14 +17,13 @@ namespace game::core {
 namespace {
 
 // What the manager keeps for the whole run of a World.
-struct QualityState : engine::WorldModule {
-    explicit QualityState(engine::World&) {}
+struct QualityState {
     engine::Event<> updateQuality;
     int shaderLod = 900;
 };
 
 QualityState& State() {
-    return engine::World::Current().Module<QualityState>();
+    return engine::Instance<QualityState>::Require();
 }
 
 int32_t LimitCount(int32_t value, int32_t max) {
@@ -33,15 +31,6 @@ int32_t LimitCount(int32_t value, int32_t max) {
 }
 
 }  // namespace
-
-QualityManager::~QualityManager() {
-    if (instance == this) instance = nullptr;
-}
-
-QualityManager& QualityManager::Instance() {
-    if (instance == nullptr) throw ManagerMissingError("QualityManager is not initialized");
-    return *instance;
-}
 
 engine::Event<>& QualityManager::updateQuality() {
     return State().updateQuality;
@@ -122,8 +111,9 @@ void QualityManager::SetQuality(int level, int farClip, bool change) {
     if (change) {
         auto settle = [] {
             ChangeFog(false);
-            if (camera_controls::CameraManager::Instance() != nullptr && instance != nullptr)
-                instance->ChangeCameraCliping();
+            QualityManager* manager = engine::Instance<QualityManager>::Get();
+            if (camera_controls::CameraManager::Instance() != nullptr && manager != nullptr)
+                manager->ChangeCameraCliping();
         };
         if (WaitingPanelController* panel = WaitingPanelController::Instance())
             panel->StartWaiting(settle);

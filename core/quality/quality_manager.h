@@ -5,6 +5,7 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/core/event.h"
+#include "engine/core/instance.h"
 
 namespace game::core {
 
@@ -28,11 +29,12 @@ public:
     static constexpr int MaxCountPedestrians = 8;
 
     using Behaviour::Behaviour;
-    ~QualityManager() override;
 
-    // The registered manager; throws ManagerMissingError when there is none.
-    static QualityManager& Instance();
-    static bool InstanceExists() { return instance != nullptr; }
+    // The registered manager; throws engine::InstanceMissing when there is none.
+    static QualityManager& Instance() {
+        return engine::Instance<QualityManager>::Require("QualityManager is not initialized");
+    }
+    static bool InstanceExists() { return engine::Instance<QualityManager>::Exists(); }
 
     // The stored engine level (6 to 9) and far clip.
     static int32_t QualityLevel();
@@ -70,11 +72,8 @@ public:
     static engine::Event<>& updateQuality();
 
 protected:
-    void Awake() override { instance = this; }
+    void Awake() override { engine::Instance<QualityManager>::Claim(*this); }
     void Start() override;
-
-private:
-    static inline QualityManager* instance = nullptr;
 };
 
 }  // namespace game::core

@@ -4,10 +4,6 @@
 
 namespace game::core {
 
-QualitySlider::~QualitySlider() {
-    if (listener != 0) QualityManager::updateQuality().Remove(listener);
-}
-
 void QualitySlider::Awake() {
     if (!slider) slider.Reset(GetGameObject().GetComponentInChildren<engine::Slider>(true));
     if (engine::Slider* s = slider.Get()) {
@@ -24,7 +20,7 @@ void QualitySlider::Awake() {
             s->SetMaxValue(maxClip);
         }
     }
-    listener = QualityManager::updateQuality().Add([this] { Refresh(); });
+    listener = QualityManager::updateQuality().Join([this] { Refresh(); });
 }
 
 void QualitySlider::Refresh() {

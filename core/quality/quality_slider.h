@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstdint>
-
 #include "core/quality/quality_manager.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
@@ -13,7 +11,6 @@ namespace game::core {
 class QualitySlider : public engine::Behaviour {
 public:
     using Behaviour::Behaviour;
-    ~QualitySlider() override;
 
     // The slider's action: applies the level's clip now, or stores the value for later.
     void ChangeValue(float value);
@@ -26,7 +23,7 @@ protected:
 
 private:
     void Refresh();
-    uint64_t listener = 0;
+    engine::Subscription listener;
 };
 
 }  // namespace game::core

@@ -5,8 +5,8 @@
 namespace game::core {
 
 void ShowAdsOnEnable::OnEnable() {
-    if (!IsShow) return;
-    if (ads::AdsHelper* ads = ads::AdsHelper::Instance)
+    if (!IsShow()) return;
+    if (ads::AdsHelper* ads = ads::AdsHelper::Instance())
         ads->showFull(false, 99, false, false, "helpfull", false, true, nullptr, true);
 }
 

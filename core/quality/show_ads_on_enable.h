@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/behaviour.h"
+#include "engine/core/instance.h"
 
 namespace game::core {
 
@@ -9,10 +10,16 @@ class ShowAdsOnEnable : public engine::Behaviour {
 public:
     using Behaviour::Behaviour;
 
-    static inline bool IsShow = true;
+    // Whether panels ask for their ad; kept by the current World (true in a new one).
+    static bool& IsShow() { return engine::Instance<Switch>::Require().isShow; }
 
 protected:
     void OnEnable() override;
+
+private:
+    struct Switch {
+        bool isShow = true;
+    };
 };
 
 }  // namespace game::core

@@ -4,15 +4,6 @@
 
 namespace game::core {
 
-WaitingPanelController::~WaitingPanelController() {
-    if (instance == this) instance = nullptr;
-}
-
-WaitingPanelController* WaitingPanelController::Instance() {
-    if (instance == nullptr) instance = engine::FindObjectOfType<WaitingPanelController>();
-    return instance;
-}
-
 void WaitingPanelController::StartWaiting(std::function<void()> callback) {
     StopAllRoutines();
     StartRoutine(Waiting(std::move(callback)));

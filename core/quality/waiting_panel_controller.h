@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/core/behaviour.h"
+#include "engine/core/instance.h"
 #include "engine/core/ref.h"
 #include "engine/routines/routine.h"
 
@@ -12,10 +13,9 @@ namespace game::core {
 class WaitingPanelController : public engine::Behaviour {
 public:
     using Behaviour::Behaviour;
-    ~WaitingPanelController() override;
 
     // The registered controller, else the first in the scenes; null when there is none.
-    static WaitingPanelController* Instance();
+    static WaitingPanelController* Instance() { return engine::Instance<WaitingPanelController>::Find(); }
 
     // Shows the panel, runs the callback 2 s (real time) later and hides the panel 1 s after.
     void StartWaiting(std::function<void()> callback);
@@ -23,12 +23,10 @@ public:
     engine::Ref<engine::GameObject> PanelWaiting;
 
 protected:
-    void Awake() override { instance = this; }
+    void Awake() override { engine::Instance<WaitingPanelController>::Claim(*this); }
 
 private:
     engine::Routine Waiting(std::function<void()> callback);
-
-    static inline WaitingPanelController* instance = nullptr;
 };
 
 }  // namespace game::core

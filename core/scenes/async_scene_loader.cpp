@@ -33,7 +33,7 @@ void AsyncSceneLoader::ShowPanel(bool show) {
 }
 
 engine::Routine AsyncSceneLoader::LoadRoutine(std::string scene) {
-    if (ads::AdsHelper* ads = ads::AdsHelper::Instance)
+    if (ads::AdsHelper* ads = ads::AdsHelper::Instance())
         ads->showBanner(ads::AD_BANNER_POS::BOTTOM, ads::App_Open_ad_Orien::Orien_Landscape, 320, 0);
     SetBar(0.1f);
     loading = true;

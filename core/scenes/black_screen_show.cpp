@@ -6,8 +6,8 @@
 namespace game::core {
 
 void BlackScreenShow::Update() {
-    if (!items_shop::InteractivePanelContainer::TeleportState) return;
-    items_shop::InteractivePanelContainer::TeleportState = false;
+    if (!items_shop::InteractivePanelContainer::TeleportState()) return;
+    items_shop::InteractivePanelContainer::TeleportState() = false;
     if (engine::Image* image = BlackScreen.Get()) image->GetGameObject().SetActive(true);
     StartRoutine(Fade());
 }
@@ -27,7 +27,7 @@ engine::Routine BlackScreenShow::Fade() {
         engine::Color c = image->color;
         c.a = 1;
         image->color = c;
-        items_shop::InteractivePanelContainer::TeleportState = false;
+        items_shop::InteractivePanelContainer::TeleportState() = false;
         image->GetGameObject().SetActive(false);
     }
 }

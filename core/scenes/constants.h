@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 namespace game::core {
 
 // Names the game uses across scenes.
@@ -11,7 +9,7 @@ struct Constants {
     enum class MenuState { None = 0, Levels = 1 };
 
     // The scene's name as text.
-    static std::string SceneName(Scenes scene) {
+    static constexpr const char* SceneName(Scenes scene) {
         switch (scene) {
             case Scenes::Menu:
                 return "Menu";

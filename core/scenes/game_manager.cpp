@@ -7,23 +7,14 @@
 
 namespace game::core {
 
-GameManager::~GameManager() {
-    if (instance == this) instance = nullptr;
-}
-
-GameManager* GameManager::Instance() {
-    if (instance == nullptr) instance = engine::FindObjectOfType<GameManager>();
-    return instance;
-}
-
 void GameManager::Awake() {
-    if (instance == nullptr) instance = this;
+    engine::Instance<GameManager>::ClaimFirst(*this);
     // The front end's interface survives the load; its screens must not show over the city.
     if (frontend::UIManager* ui = frontend::UIManager::Instance()) ui->HideAllScreens();
     if (!extraMissionGamePlay) extraMissionGamePlay.Reset(missions::ExtraMissionGamePlay::Instance());
     if (missions::ExtraMissionGamePlay* mission = extraMissionGamePlay.Get()) mission->Initialize();
     missions::ExtraMissionsManager* extra = missions::ExtraMissionsManager::Instance();
-    if (missions::TransformerLogHelpler* log = missions::TransformerLogHelpler::Instance;
+    if (missions::TransformerLogHelpler* log = missions::TransformerLogHelpler::Instance();
         extra != nullptr && log != nullptr) {
         log->Initialize(extra->GetCurrentGameMode() == missions::ExtraMissionType::None
                             ? missions::TransformerLogHelpler::GameMode::FreeMode
@@ -32,7 +23,7 @@ void GameManager::Awake() {
 }
 
 void GameManager::StoreLog() {
-    missions::TransformerLogHelpler* log = missions::TransformerLogHelpler::Instance;
+    missions::TransformerLogHelpler* log = missions::TransformerLogHelpler::Instance();
     if (log == nullptr) return;
     log->StoreLog();
     log->LogEndSection();

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/core/behaviour.h"
+#include "engine/core/instance.h"
+#include "engine/core/log.h"
 #include "engine/core/ref.h"
 #include "missions/extra/extra_mission_game_play.h"
 
@@ -11,17 +13,17 @@ namespace game::core {
 class GameManager : public engine::Behaviour {
 public:
     using Behaviour::Behaviour;
-    ~GameManager() override;
 
-    // The cached manager, else the first active one in the scenes; null when there is none.
-    static GameManager* Instance();
+    // The manager found before, else the first active one in the scenes; null when there is none.
+    static GameManager* Instance() { return engine::Instance<GameManager>::Find(); }
 
     // Stores the play log and closes its section (the player leaves the city for the menu).
     void StoreLog();
 
     // Switches on the diagnostic log lines of many components; a developer switch for the whole
-    // run, not game state.
-    static inline bool ShowDebugs = false;
+    // run (its World), not game state. The log keeps it, so base code reads it there.
+    static void SetShowDebugs(bool show) { engine::Log::SetShowDebugs(show); }
+    static bool ShowDebugs() { return engine::Log::ShowDebugs(); }
     // Transformer-mode behaviour of drops and the free-gifts panel (scene data).
     bool IsTransformersGame = false;
     engine::Ref<engine::Behaviour> transformerModeIntializer;
@@ -30,9 +32,6 @@ public:
 
 protected:
     void Awake() override;
-
-private:
-    static inline GameManager* instance = nullptr;
 };
 
 }  // namespace game::core

@@ -5,25 +5,33 @@
 #include "items_shop/ab_test/ab_test_configure.h"
 
 namespace game::core {
+namespace {
 
-GameMaster::~GameMaster() {
-    if (instance == this) instance = nullptr;
+// The mode outlives the master that chose it, but not its World.
+struct ChosenGameMode {
+    EGameMode mode = EGameMode::ZorvikToiletTPS;
+};
+
+}  // namespace
+
+EGameMode GameMaster::GameMode() {
+    return engine::Instance<ChosenGameMode>::Require().mode;
 }
 
 void GameMaster::Awake() {
     engine::DontDestroyOnLoad(GetGameObject());
-    instance = this;
+    engine::Instance<GameMaster>::Claim(*this);
     GetGameMode();
 }
 
 void GameMaster::GetGameMode() {
-    gameMode =
+    engine::Instance<ChosenGameMode>::Require().mode =
         items_shop::ABTestConfigure::IsTransformerGameMode() ? EGameMode::Transformer : EGameMode::ZorvikToiletTPS;
 }
 
 void GameMaster::InitializeGameRoot() {
     for (const GameRoot& root : gameRoots) {
-        if (root.GameMode != gameMode) continue;
+        if (root.GameMode != GameMode()) continue;
         engine::GameObject* clone = engine::Instantiate(root.rootModule);
         currentRootModule.Reset(clone != nullptr ? clone->GetComponent<RootModule>() : nullptr);
         return;

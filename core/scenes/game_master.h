@@ -4,6 +4,7 @@
 
 #include "core/scenes/root_module.h"
 #include "engine/core/behaviour.h"
+#include "engine/core/instance.h"
 #include "engine/core/ref.h"
 
 namespace game::core {
@@ -21,12 +22,11 @@ struct GameRoot {
 class GameMaster : public engine::Behaviour {
 public:
     using Behaviour::Behaviour;
-    ~GameMaster() override;
 
     // The last game master created, or null.
-    static GameMaster* Instance() { return instance; }
-    // The chosen mode.
-    static EGameMode GameMode() { return gameMode; }
+    static GameMaster* Instance() { return engine::Instance<GameMaster>::Get(); }
+    // The mode chosen in the current World (the toilet-enemy mode until a master decides).
+    static EGameMode GameMode();
 
     // Transformer when the A/B flag says so, else the toilet-enemy mode.
     void GetGameMode();
@@ -39,10 +39,6 @@ public:
 protected:
     void Awake() override;
     void Start() override { InitializeGameRoot(); }
-
-private:
-    static inline GameMaster* instance = nullptr;
-    static inline EGameMode gameMode = EGameMode::ZorvikToiletTPS;
 };
 
 }  // namespace game::core

@@ -12,7 +12,7 @@ void LoadSceneController::Load() {
         if (self) self->Invoke("DelayLoad", self->Delay, [c = self.Get()] { c->DelayLoad(); });
     };
     bool shown = false;
-    if (ads::AdsHelper* ads = ads::AdsHelper::Instance) {
+    if (ads::AdsHelper* ads = ads::AdsHelper::Instance()) {
         shown = ads->showFull(
             false, services::GameRes::LevelCommon(), false, false, "start_game", true, false,
             [later](ads::AD_State state) {

@@ -5,12 +5,9 @@
 
 namespace game::core {
 
-SwitchSceneManager::~SwitchSceneManager() {
-    if (instance == this) instance = nullptr;
-}
-
 void SwitchSceneManager::SwitchScreen(Constants::Scenes scene) {
     const std::string name = Constants::SceneName(scene);
+    SwitchSceneManager* instance = Instance();
     AsyncSceneLoader* l = instance != nullptr ? instance->loader.Get() : nullptr;
     if (l != nullptr)
         l->LoadScene(name);
@@ -19,12 +16,14 @@ void SwitchSceneManager::SwitchScreen(Constants::Scenes scene) {
 }
 
 void SwitchSceneManager::SavePlayerPosition(const engine::Vector3& point) {
+    SwitchSceneManager* instance = Instance();
     if (instance == nullptr) return;
     instance->playerPosition = point;
     instance->isSave = true;
 }
 
 void SwitchSceneManager::RemovePlayerPosition() {
+    SwitchSceneManager* instance = Instance();
     if (instance == nullptr) return;
     instance->isSave = false;
     instance->playerPosition = engine::Vector3{0};

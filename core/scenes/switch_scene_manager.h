@@ -3,6 +3,7 @@
 #include "core/scenes/async_scene_loader.h"
 #include "core/scenes/constants.h"
 #include "engine/core/behaviour.h"
+#include "engine/core/instance.h"
 #include "engine/core/ref.h"
 #include "engine/math/types.h"
 
@@ -12,10 +13,9 @@ namespace game::core {
 class SwitchSceneManager : public engine::Behaviour {
 public:
     using Behaviour::Behaviour;
-    ~SwitchSceneManager() override;
 
     // The latest manager created, or null.
-    static SwitchSceneManager* Instance() { return instance; }
+    static SwitchSceneManager* Instance() { return engine::Instance<SwitchSceneManager>::Get(); }
 
     // Loads the scene through the instance's loader when set, else at once.
     static void SwitchScreen(Constants::Scenes scene);
@@ -27,12 +27,9 @@ public:
     bool isSave = false;
 
 protected:
-    void Awake() override { instance = this; }
+    void Awake() override { engine::Instance<SwitchSceneManager>::Claim(*this); }
     // Development builds only: F2 opens the mini-game, F3 the city.
     void Update() override;
-
-private:
-    static inline SwitchSceneManager* instance = nullptr;
 };
 
 }  // namespace game::core

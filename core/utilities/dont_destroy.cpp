@@ -5,16 +5,11 @@
 
 namespace game::core {
 
-DontDestroy::~DontDestroy() {
-    if (instance_ == this) instance_ = nullptr;
-}
-
 void DontDestroy::Awake() {
-    if (instance_ != nullptr && instance_ != this) {
+    if (!engine::Instance<DontDestroy>::ClaimFirst(*this)) {
         engine::Destroy(&GetGameObject());
         return;
     }
-    instance_ = this;
     engine::DontDestroyOnLoad(GetGameObject());
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/behaviour.h"
+#include "engine/core/instance.h"
 
 namespace game::core {
 
@@ -8,15 +9,11 @@ namespace game::core {
 class DontDestroy : public engine::Behaviour {
 public:
     explicit DontDestroy(engine::GameObject& owner) : Behaviour(owner) {}
-    ~DontDestroy() override;
 
-    static DontDestroy* Instance() { return instance_; }
+    static DontDestroy* Instance() { return engine::Instance<DontDestroy>::Get(); }
 
 protected:
     void Awake() override;
-
-private:
-    static inline DontDestroy* instance_ = nullptr;
 };
 
 }  // namespace game::core

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "core/audio/sound_manager.h"
+#include "engine/core/instance.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/render/screen.h"
@@ -25,15 +26,14 @@ public:
     }
 };
 
-struct GameplayState : engine::WorldModule {
-    explicit GameplayState(engine::World&) {}
+struct GameplayState {
     float rememberedTimeScale = 1;
     EngineScreenCapture engineCapture;
     GameplayUtils::ScreenCapture* capture = &engineCapture;
 };
 
 GameplayState& State() {
-    return engine::World::Current().Module<GameplayState>();
+    return engine::Instance<GameplayState>::Require();
 }
 
 }  // namespace

@@ -5,16 +5,11 @@
 
 namespace game::core {
 
-MainThreadExecuter::~MainThreadExecuter() {
-    if (instance_ == this) instance_ = nullptr;
-}
-
 void MainThreadExecuter::Awake() {
-    if (instance_ != nullptr && instance_ != this) {
+    if (!engine::Instance<MainThreadExecuter>::ClaimFirst(*this)) {
         engine::Destroy(&GetGameObject());
         return;
     }
-    instance_ = this;
     engine::DontDestroyOnLoad(GetGameObject());
 }
 

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "engine/core/behaviour.h"
+#include "engine/core/instance.h"
 
 namespace game::core {
 
@@ -13,9 +14,8 @@ public:
     using Runnable = std::function<void()>;
 
     explicit MainThreadExecuter(engine::GameObject& owner) : Behaviour(owner) {}
-    ~MainThreadExecuter() override;
 
-    static MainThreadExecuter* Instance() { return instance_; }
+    static MainThreadExecuter* Instance() { return engine::Instance<MainThreadExecuter>::Get(); }
     // Queues a callback (main thread only).
     void Run(Runnable runnable);
 
@@ -26,7 +26,6 @@ protected:
     void Update() override;
 
 private:
-    static inline MainThreadExecuter* instance_ = nullptr;
     std::deque<Runnable> queue_;
 };
 

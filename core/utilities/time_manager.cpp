@@ -4,7 +4,7 @@
 #include <tuple>
 
 #include "core/persistence/base_profile.h"
-#include "engine/core/world.h"
+#include "engine/core/instance.h"
 #include "engine/time/clock.h"
 
 namespace game::core {
@@ -13,8 +13,7 @@ namespace {
 constexpr int64_t kTicksPerSecond = 10'000'000;
 
 // The first-game date once loaded, for the World's lifetime.
-struct FirstGameCache : engine::WorldModule {
-    explicit FirstGameCache(engine::World&) {}
+struct FirstGameCache {
     std::optional<engine::DateTime> date;
 };
 
@@ -48,7 +47,7 @@ engine::DateTime TimeManager::GetDateOfTheFirstGame() {
         SaveDateOfTheFirstGame(now);
         return now;
     }
-    auto& cache = engine::World::Current().Module<FirstGameCache>();
+    auto& cache = engine::Instance<FirstGameCache>::Require();
     if (!cache.date) cache.date = LoadDateOfTheFirstGame();
     return *cache.date;
 }

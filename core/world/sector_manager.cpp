@@ -29,28 +29,18 @@ std::vector<int> Minus(const std::vector<int>& a, const std::vector<int>& b) {
 
 SectorManager::SectorManager(engine::GameObject& owner) : Behaviour(owner) {}
 
-SectorManager::~SectorManager() {
-    if (instance == this) instance = nullptr;
-}
-
-SectorManager& SectorManager::Instance() {
-    if (instance == nullptr) throw ManagerMissingError("SectorManager is not initialized");
-    return *instance;
-}
-
 void SectorManager::Awake() {
     // A second manager takes no part.
-    if (instance != nullptr) return;
-    instance = this;
+    if (!engine::Instance<SectorManager>::ClaimFirst(*this)) return;
     active = true;
     sectorUpdateProc = std::make_unique<SlowUpdateProc>([this] { SectorStatusUpdate(); }, 1.0f);
     viewerSector = GetSector(DynamicWorldCenter());
     activeSectors = GetAroundSectors(viewerSector);
     if (IsDebug) {
-        activateSectors.Add([this](const std::vector<int>& s) { debugActiveSectors = s; });
+        debugJoins.push_back(AddOnActivateListener([this](const std::vector<int>& s) { debugActiveSectors = s; }));
         // The debug keeper replaces every other deactivation listener.
         deactivateSectors.Clear();
-        deactivateSectors.Add([this](const std::vector<int>& s) { debugDeactiveSectors = s; });
+        debugJoins.push_back(AddOnDeactivateListener([this](const std::vector<int>& s) { debugDeactiveSectors = s; }));
     }
 }
 

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "core/scenes/manager_missing_error.h"
 #include "core/utilities/slow_update_proc.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/event.h"
+#include "engine/core/instance.h"
 #include "engine/core/ref.h"
 #include "engine/core/transform.h"
 #include "engine/math/types.h"
@@ -25,11 +25,12 @@ public:
     static constexpr float ExtraSectorsAtVelocity = 15.0f;
 
     explicit SectorManager(engine::GameObject& owner);
-    ~SectorManager() override;
 
-    // The single manager; throws ManagerMissingError when none has been created.
-    static SectorManager& Instance();
-    static bool InstanceExists() { return instance != nullptr; }
+    // The single manager; throws engine::InstanceMissing when none has been created.
+    static SectorManager& Instance() {
+        return engine::Instance<SectorManager>::Require("SectorManager is not initialized");
+    }
+    static bool InstanceExists() { return engine::Instance<SectorManager>::Exists(); }
 
     // The sector of a point (x and z only); -1 off the grid (logged unless on the far edge).
     int GetSector(const engine::Vector3& point) const;
@@ -42,8 +43,13 @@ public:
     // Appends the active sectors and then the viewer's to the list (not cleared).
     void GetAllActiveSectorsNonAlloc(std::vector<int>& list) const;
 
-    void AddOnActivateListener(SectorStatusChange::Handler listener) { activateSectors.Add(std::move(listener)); }
-    void AddOnDeactivateListener(SectorStatusChange::Handler listener) { deactivateSectors.Add(std::move(listener)); }
+    // Join the activation or deactivation listeners for as long as the subscription lives.
+    [[nodiscard]] engine::Subscription AddOnActivateListener(SectorStatusChange::Handler listener) {
+        return activateSectors.Join(std::move(listener));
+    }
+    [[nodiscard]] engine::Subscription AddOnDeactivateListener(SectorStatusChange::Handler listener) {
+        return deactivateSectors.Join(std::move(listener));
+    }
     // The player died: the next update switches every active sector off, the one after on.
     void PlayerDieEvent() { refreshSectors = true; }
 
@@ -84,7 +90,6 @@ protected:
     void FixedUpdate() override;
 
 private:
-    static inline SectorManager* instance = nullptr;
     bool active = false;
     std::unique_ptr<SlowUpdateProc> sectorUpdateProc;
     int viewerSector = -1;
@@ -93,6 +98,7 @@ private:
     engine::Vector3 dynamicWorldCenterOld{0};
     bool centerBound = false;
     bool refreshSectors = false;
+    std::vector<engine::Subscription> debugJoins;
 };
 
 }  // namespace game::core

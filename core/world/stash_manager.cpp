@@ -15,15 +15,6 @@ namespace game::core {
 
 StashManager::StashManager(engine::GameObject& owner) : Behaviour(owner) {}
 
-StashManager::~StashManager() {
-    if (instance == this) instance = nullptr;
-}
-
-StashManager* StashManager::Instance() {
-    if (instance == nullptr) instance = engine::FindObjectOfType<StashManager>();
-    return instance;
-}
-
 void StashManager::Start() {
     if (!SectorManager::InstanceExists()) {
         engine::Log::Error("StashManager: no sector manager in the scene");
@@ -38,13 +29,8 @@ void StashManager::Start() {
         objectsMap[sector].push_back(ref);
         object->SetActive(std::find(active.begin(), active.end(), sector) != active.end());
     }
-    engine::Ref<StashManager> self(this);
-    sectors.AddOnActivateListener([self](const std::vector<int>& s) {
-        if (self) self->SectorsToUnstash(s);
-    });
-    sectors.AddOnDeactivateListener([self](const std::vector<int>& s) {
-        if (self) self->SectorsToStash(s);
-    });
+    unstashJoin = sectors.AddOnActivateListener([this](const std::vector<int>& s) { SectorsToUnstash(s); });
+    stashJoin = sectors.AddOnDeactivateListener([this](const std::vector<int>& s) { SectorsToStash(s); });
     ObjectsToManage.clear();
 }
 

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "engine/core/behaviour.h"
+#include "engine/core/event.h"
+#include "engine/core/instance.h"
 #include "engine/core/ref.h"
 
 namespace game::core {
@@ -14,10 +16,9 @@ namespace game::core {
 class StashManager : public engine::Behaviour {
 public:
     explicit StashManager(engine::GameObject& owner);
-    ~StashManager() override;
 
-    // The cached manager, else the first active one in the scenes; null when there is none.
-    static StashManager* Instance();
+    // The manager found before, else the first active one in the scenes; null when there is none.
+    static StashManager* Instance() { return engine::Instance<StashManager>::Find(); }
 
     // Authoring step: adds every prop under RootCity and every respawner of the scene that is
     // not listed yet to ObjectsToManage.
@@ -42,8 +43,9 @@ private:
     void CollectManaged(const std::function<void(engine::GameObject&)>& add, int& props) const;
     void ToggleSectorsObjects(const std::vector<int>& sectors, bool state);
 
-    static inline StashManager* instance = nullptr;
     std::map<int, std::vector<engine::Ref<engine::GameObject>>> objectsMap;
+    engine::Subscription unstashJoin;
+    engine::Subscription stashJoin;
 };
 
 // Offers the authoring step on the stash's own object.

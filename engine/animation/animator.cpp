@@ -267,9 +267,15 @@ const AnimatorStateDef& Animator::StateDef(int layer, int state) const {
     return controller_->layers[static_cast<size_t>(layer)].states[static_cast<size_t>(state)];
 }
 
+float Animator::StateSpeed(const AnimatorStateDef& s) const {
+    if (s.speedParameterHash == 0) return s.speed;
+    const Param* p = FindParam(s.speedParameterHash);
+    return p != nullptr && p->type == AnimatorParameterType::Float ? s.speed * p->f : s.speed;
+}
+
 float Animator::StateLength(int layer, int state) const {
     const AnimatorStateDef& s = StateDef(layer, state);
-    float sp = std::fabs(s.speed * speed);
+    float sp = std::fabs(StateSpeed(s) * speed);
     return sp > 1e-6f ? s.clip.length / sp : s.clip.length;
 }
 
@@ -289,7 +295,7 @@ AnimatorStateInfo Animator::MakeInfo(int layer, const Playing& p) const {
     info.tagHash = s.tagHash;
     info.normalizedTime = Normalized(layer, p);
     info.length = StateLength(layer, p.state);
-    info.speed = s.speed;
+    info.speed = StateSpeed(s);
     info.loop = s.clip.loop;
     info.valid = true;
     return info;
@@ -415,19 +421,21 @@ Animator::Motion Animator::Work(float dt) {
         const AnimatorStateDef& cur = StateDef(li, L.current.state);
         float previousNormalized = Normalized(li, L.current);
         const float from = L.current.time;
-        L.current.time += dt * cur.speed;
+        const float curSpeed = StateSpeed(cur);
+        L.current.time += dt * curSpeed;
         if (L.inTransition) {
             const AnimatorStateDef& nxt = StateDef(li, L.next.state);
             const float nextFrom = L.next.time;
-            L.next.time += dt * nxt.speed;
+            const float nextSpeed = StateSpeed(nxt);
+            L.next.time += dt * nextSpeed;
             L.transitionElapsed += std::fabs(dt);
             const float weightNext =
                 L.transitionDuration > 0 ? Clamp01(L.transitionElapsed / L.transitionDuration) : 1.0f;
             if (li == 0) {
                 motion.velocity =
-                    cur.rootVelocity * (cur.speed * (1 - weightNext)) + nxt.rootVelocity * (nxt.speed * weightNext);
+                    cur.rootVelocity * (curSpeed * (1 - weightNext)) + nxt.rootVelocity * (nextSpeed * weightNext);
                 motion.turn =
-                    cur.rootTurnSpeed * cur.speed * (1 - weightNext) + nxt.rootTurnSpeed * nxt.speed * weightNext;
+                    cur.rootTurnSpeed * curSpeed * (1 - weightNext) + nxt.rootTurnSpeed * nextSpeed * weightNext;
             }
             FireEvents(li, L.current.state, from, L.current.time);
             FireEvents(li, L.next.state, nextFrom, L.next.time);
@@ -437,8 +445,8 @@ Animator::Motion Animator::Work(float dt) {
             }
         } else {
             if (li == 0) {
-                motion.velocity = cur.rootVelocity * cur.speed;
-                motion.turn = cur.rootTurnSpeed * cur.speed;
+                motion.velocity = cur.rootVelocity * curSpeed;
+                motion.turn = cur.rootTurnSpeed * curSpeed;
             }
             FireEvents(li, L.current.state, from, L.current.time);
         }

@@ -257,6 +257,8 @@ private:
     void BuildLayers();
     void Queue(std::string_view stateName, int layer, bool crossFade, bool fixed, float duration, float offset);
     const AnimatorStateDef& StateDef(int layer, int state) const;
+    // The state's speed times its speed parameter, when it has one.
+    float StateSpeed(const AnimatorStateDef& s) const;
     AnimatorStateInfo MakeInfo(int layer, const Playing& p) const;
     float StateLength(int layer, int state) const;
     float Normalized(int layer, const Playing& p) const;

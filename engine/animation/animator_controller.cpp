@@ -159,6 +159,7 @@ std::optional<AnimatorController> AnimatorController::FromJson(const Json& json)
                 s.name = sj.value("name", std::string());
                 s.tag = sj.value("tag", std::string());
                 s.speed = FloatValue(sj, "speed", 1.0f);
+                s.speedParameter = sj.value("speedParameter", std::string());
                 s.rootVelocity = ReadVector(sj.value("rootVelocity", Json()));
                 s.rootTurnSpeed = FloatValue(sj, "rootTurnSpeed", 0.0f);
                 if (sj.contains("clip") && sj["clip"].is_string()) {
@@ -234,6 +235,7 @@ bool AnimatorController::Resolve() {
             s.shortNameHash = AnimatorHash(s.name);
             s.fullPathHash = AnimatorHash(layer.name + "." + s.name);
             s.tagHash = AnimatorHash(s.tag);
+            s.speedParameterHash = s.speedParameter.empty() ? 0 : AnimatorHash(s.speedParameter);
         }
         auto resolve = [&](AnimatorTransition& t) {
             for (auto& c : t.conditions) c.parameterHash = AnimatorHash(c.parameter);

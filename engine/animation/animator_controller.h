@@ -67,6 +67,9 @@ struct AnimatorStateDef {
     std::string tag;
     AnimationClip clip;
     float speed = 1;
+    // A float parameter that multiplies speed (and so the root motion) while the state plays;
+    // empty for none. Locomotion states scale their pace by the forward amount this way.
+    std::string speedParameter;
     // Root motion the state's clip carries: metres a second in the model's space, degrees a
     // second about its up axis.
     Vector3 rootVelocity{0, 0, 0};
@@ -75,7 +78,7 @@ struct AnimatorStateDef {
     // Names of state behaviours made for each animator that uses the state.
     std::vector<std::string> behaviours;
     // Resolved at load: hashes of the name, "Layer.Name" and the tag.
-    int32_t shortNameHash = 0, fullPathHash = 0, tagHash = 0;
+    int32_t shortNameHash = 0, fullPathHash = 0, tagHash = 0, speedParameterHash = 0;
 };
 
 struct AnimatorLayerDef {
@@ -95,7 +98,8 @@ struct AnimatorLayerDef {
 //   {"name", "parameters": [{"name", "type": Float|Int|Bool|Trigger, "default"}],
 //    "clips": [{"name", "length", "loop", "events": [{"time", "function", "string", "float", "int"}]}],
 //    "layers": [{"name", "weight" (1 for the first layer, else 0), "ikPass", "defaultState",
-//      "states": [{"name", "tag", "clip": name or clip object, "speed", "rootVelocity": {x, y, z},
+//      "states": [{"name", "tag", "clip": name or clip object, "speed", "speedParameter",
+//                  "rootVelocity": {x, y, z},
 //                  "rootTurnSpeed", "behaviours": [names], "transitions": [transition]}],
 //      "anyState": [transition]}]}
 //   transition: {"to", "conditions": [{"parameter", "mode": If|IfNot|Greater|Less|Equals|NotEqual,

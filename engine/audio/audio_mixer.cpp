@@ -6,6 +6,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/json/fields.h"
 #include "engine/math/mathf.h"
 
 namespace engine {

@@ -9,8 +9,6 @@
 #include <vector>
 
 #include "engine/core/log.h"
-#include "engine/core/object.h"
-#include "engine/core/world_handles.h"
 
 namespace engine {
 
@@ -49,9 +47,11 @@ private:
     uint64_t id_ = 0;
 };
 
-// Multicast callbacks. Handlers may join and leave while the event is being raised: one that
-// joins is first called by the next raise, one that leaves is not called again. A handler that
-// throws is logged and the others still run.
+// Multicast callbacks. A handler joins for as long as the subscription Join gives lives: hold
+// it as a member of the listening object (`sub_ = event.Join(...)`), so the listener leaves
+// with it and nothing is undone by hand. Handlers may join and leave while the event is being
+// raised: one that joins is first called by the next raise, one that leaves is not called again.
+// A handler that throws is logged and the others still run.
 template <typename... Args>
 class Event {
 public:
@@ -63,25 +63,11 @@ public:
 
     // Joins for as long as the returned subscription lives.
     [[nodiscard]] Subscription Join(Handler handler) {
-        uint64_t id = Add(std::move(handler));
-        return Subscription(std::weak_ptr<void>(std::static_pointer_cast<void>(state_)), &LeaveThunk, id);
-    }
-    // Joins until the owner object is destroyed (or Remove).
-    uint64_t Join(const Object& owner, Handler handler) {
-        uint64_t id = Add(std::move(handler));
-        Entry& e = state_->entries.back();
-        e.hasOwner = true;
-        e.ownerIndex = owner.HandleIndex();
-        e.ownerGeneration = owner.HandleGeneration();
-        return id;
-    }
-    // Joins until Remove(id).
-    uint64_t Add(Handler handler) {
         uint64_t id = ++state_->nextId;
         state_->entries.push_back(Entry{id, std::move(handler)});
-        return id;
+        return Subscription(std::weak_ptr<void>(std::static_pointer_cast<void>(state_)), &LeaveThunk, id);
     }
-    void Remove(uint64_t id) { Leave(state_.get(), id); }
+    // Drops every handler (their subscriptions then hold nothing): for the event's owner.
     void Clear() {
         for (Entry& e : state_->entries) e.removed = true;
         Compact();
@@ -89,7 +75,7 @@ public:
     bool Empty() const { return Count() == 0; }
     int Count() const {
         int n = 0;
-        for (const Entry& e : state_->entries) n += (!e.removed && OwnerAlive(e)) ? 1 : 0;
+        for (const Entry& e : state_->entries) n += e.removed ? 0 : 1;
         return n;
     }
 
@@ -101,10 +87,6 @@ public:
         size_t count = s.entries.size();
         for (size_t i = 0; i < count && i < s.entries.size(); ++i) {
             if (s.entries[i].removed) continue;
-            if (!OwnerAlive(s.entries[i])) {
-                s.entries[i].removed = true;
-                continue;
-            }
             Handler handler = s.entries[i].handler;  // a copy: the handler may leave while running
             try {
                 handler(args...);
@@ -124,9 +106,6 @@ private:
         uint64_t id;
         Handler handler;
         bool removed = false;
-        bool hasOwner = false;
-        uint32_t ownerIndex = 0;
-        uint32_t ownerGeneration = 0;
     };
     struct State {
         std::vector<Entry> entries;
@@ -134,9 +113,6 @@ private:
         int raising = 0;
     };
 
-    static bool OwnerAlive(const Entry& e) {
-        return !e.hasOwner || WorldHandles::IsLive(e.ownerIndex, e.ownerGeneration);
-    }
     static void LeaveThunk(void* state, uint64_t id) { Leave(static_cast<State*>(state), id); }
     static void Leave(State* s, uint64_t id) {
         for (Entry& e : s->entries) {

@@ -6,9 +6,11 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <typeinfo>
 
+#include "engine/core/game_object.h"
 #include "engine/core/object.h"
 #include "engine/core/ref.h"
 #include "engine/core/world.h"
@@ -37,18 +39,24 @@ std::string TypeName() {
 //
 // How a manager takes it, in Awake:
 //   a scene manager (the newest one wins):   Instance<T>::Claim(*this);
+//   a scene manager whose first copy serves: Instance<T>::ClaimFirst(*this);
 //   a persistent manager (the first one stays, later copies remove themselves):
 //       if (!Instance<T>::ClaimFirst(*this)) { Destroy(&GetGameObject()); return; }
 //       DontDestroyOnLoad(GetGameObject());
 // How others reach it:
 //   Instance<T>::Get()      the instance or null: callers that log and skip when it is missing;
 //   Instance<T>::Require()  the instance, or InstanceMissing: where a missing manager is a
-//                           broken invariant.
+//                           broken invariant (Require(message) when the game names the text);
+//   Instance<T>::Find()     the instance, else the first active T in the World, which then
+//                           becomes the instance: managers that look for themselves when
+//                           asked before their Awake.
 // The game's `Instance` members are written on it: `static T* Instance() { return engine::Instance<T>::Get(); }`.
 //
 // A manager that is a plain object rather than a component (a registry made on first use) is
 // owned by the World: for it Get() makes it on first use and never returns null, and it is
-// destroyed with the World.
+// destroyed with the World. Class-wide game state (a flag, a signal, a cache) that must outlive
+// its objects but not its World is such a plain struct too, reached as Instance<State>::Require().
+// A plain manager that another object holds uses HeldInstance<T>.
 template <class T, bool IsComponent = std::is_base_of_v<Object, T>>
 class Instance;
 
@@ -66,7 +74,19 @@ public:
         if (live == nullptr) throw InstanceMissing(TypeName<T>() + " is missing");
         return *live;
     }
+    static T& Require(std::string_view message) {
+        T* live = Get();
+        if (live == nullptr) throw InstanceMissing(std::string(message));
+        return *live;
+    }
     static bool Exists() { return Get() != nullptr; }
+    static T* Find() {
+        if (T* live = Get()) return live;
+        if (World::CurrentPtr() == nullptr) return nullptr;
+        T* found = FindObjectOfType<T>();
+        if (found != nullptr) Claim(*found);
+        return found;
+    }
 
     // Makes manager the instance, replacing any other.
     static void Claim(T& manager) { World::Current().InstanceSlot(Key()).Reset(&static_cast<Object&>(manager)); }
@@ -108,6 +128,77 @@ private:
     struct Owned : WorldModule {
         explicit Owned(World&) {}
         T value;
+    };
+};
+
+// The instance of a manager that is a plain object held by another (a member of a component),
+// so the World neither makes nor owns it. The first manager to claim it is the instance of the
+// current World for as long as it keeps its claim, a member of the manager that gives the
+// instance up when it goes:
+//   void Init() { if (!claim_) claim_ = HeldInstance<Stats>::ClaimFirst(*this); }
+//   HeldInstance<Stats>::Claim claim_;
+template <class T>
+class HeldInstance {
+    struct Slot {
+        T* held = nullptr;
+    };
+
+public:
+    class Claim {
+    public:
+        Claim() = default;
+        Claim(Claim&& other) noexcept { *this = std::move(other); }
+        Claim& operator=(Claim&& other) noexcept {
+            if (this != &other) {
+                Drop();
+                slot_ = std::move(other.slot_);
+                manager_ = other.manager_;
+                other.manager_ = nullptr;
+            }
+            return *this;
+        }
+        Claim(const Claim&) = delete;
+        Claim& operator=(const Claim&) = delete;
+        ~Claim() { Drop(); }
+
+        // Whether this claim holds the instance.
+        explicit operator bool() const {
+            auto slot = slot_.lock();
+            return slot != nullptr && manager_ != nullptr && slot->held == manager_;
+        }
+
+    private:
+        friend class HeldInstance;
+        void Drop() {
+            if (auto slot = slot_.lock(); slot != nullptr && slot->held == manager_) slot->held = nullptr;
+            slot_.reset();
+            manager_ = nullptr;
+        }
+        std::weak_ptr<Slot> slot_;
+        T* manager_ = nullptr;
+    };
+
+    static T* Get() {
+        World* world = World::CurrentPtr();
+        Holder* holder = world != nullptr ? world->FindModule<Holder>() : nullptr;
+        return holder != nullptr ? holder->slot->held : nullptr;
+    }
+    static bool Exists() { return Get() != nullptr; }
+    // Makes manager the instance unless another holds it; the claim is empty when one does.
+    [[nodiscard]] static Claim ClaimFirst(T& manager) {
+        Claim claim;
+        std::shared_ptr<Slot>& slot = World::Current().Module<Holder>().slot;
+        if (slot->held != nullptr && slot->held != &manager) return claim;
+        slot->held = &manager;
+        claim.slot_ = slot;
+        claim.manager_ = &manager;
+        return claim;
+    }
+
+private:
+    struct Holder : WorldModule {
+        explicit Holder(World&) {}
+        std::shared_ptr<Slot> slot = std::make_shared<Slot>();
     };
 };
 

@@ -6,6 +6,8 @@
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
 
+#include "engine/core/world.h"
+
 namespace engine {
 namespace {
 
@@ -35,6 +37,11 @@ spdlog::logger& Console() {
     }();
     return *logger;
 }
+
+struct DebugSwitch : WorldModule {
+    explicit DebugSwitch(World&) {}
+    bool show = false;
+};
 
 spdlog::level::level_enum ToSpd(LogLevel level) {
     switch (level) {
@@ -86,6 +93,16 @@ void Log::SetConsoleLevel(LogLevel level) {
 LogLevel Log::ConsoleLevel() {
     std::lock_guard lock(LogMutex());
     return ConsoleLevelRef();
+}
+
+void Log::SetShowDebugs(bool show) {
+    if (World* world = World::CurrentPtr()) world->Module<DebugSwitch>().show = show;
+}
+
+bool Log::ShowDebugs() {
+    World* world = World::CurrentPtr();
+    const DebugSwitch* debug = world != nullptr ? world->FindModule<DebugSwitch>() : nullptr;
+    return debug != nullptr && debug->show;
 }
 
 LogCapture::LogCapture() {

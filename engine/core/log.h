@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include <spdlog/fmt/fmt.h>
+#include <fmt/core.h>
 
 namespace engine {
 
@@ -43,6 +43,11 @@ public:
     // Lines below this level are not printed to the console (captures still see them).
     static void SetConsoleLevel(LogLevel level);
     static LogLevel ConsoleLevel();
+
+    // The switch of the diagnostic lines many game components write only on demand: kept by
+    // the current World (off in a new one, and off when no World is current).
+    static void SetShowDebugs(bool show);
+    static bool ShowDebugs();
 };
 
 // Collects every line logged while it lives; tests use it to check what was reported.

@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
 #include <iterator>
 #include <system_error>
@@ -18,8 +17,6 @@ namespace fs = std::filesystem;
 namespace engine {
 
 namespace {
-
-std::atomic<uint64_t> tempFileCounter{0};
 
 // Splits a name into its parts; nullopt for anything that could climb out or name a device.
 std::optional<fs::path> RelativeParts(std::string_view name) {
@@ -63,6 +60,23 @@ bool PassesThroughLink(const fs::path& root, const fs::path& relative) {
         at = real;
     }
     return false;
+}
+
+// Opens a fresh temporary file beside path: the first of "<name>.tmp<pid>-0", "-1" ... that
+// is not there. Made exclusively, so writers of one name (a worker and the main thread, two
+// Worlds) never share one, a leftover or a link planted under a name is passed over, and no
+// count outlives the write. -1 when none can be made.
+int OpenTemporary(const fs::path& path, fs::path& temp) {
+    constexpr int kAttempts = 100;
+    const std::string stem = ".tmp" + std::to_string(getpid()) + "-";
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        temp = path;
+        temp += stem + std::to_string(attempt);
+        // A fresh file only: never through a link planted under the temporary name.
+        int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    return -1;
 }
 
 // Writes all of data to an open descriptor.
@@ -178,11 +192,8 @@ bool DataFiles::AppendText(std::string_view name, std::string_view text) {
 bool DataFiles::WriteFileAtomically(const fs::path& path, const char* data, size_t size) {
     std::error_code ec;
     fs::create_directories(path.parent_path(), ec);
-    fs::path temp = path;
-    temp += ".tmp" + std::to_string(getpid()) + "-" + std::to_string(tempFileCounter.fetch_add(1));
-    // A fresh file only: never through a link planted under the temporary name. The rename then
-    // replaces the name itself, never what a link there points at.
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    fs::path temp;
+    int fd = OpenTemporary(path, temp);
     bool written = fd >= 0 && WriteAll(fd, data, size);
     if (fd >= 0) written = ::close(fd) == 0 && written;
     if (!written) {
@@ -190,6 +201,7 @@ bool DataFiles::WriteFileAtomically(const fs::path& path, const char* data, size
         Log::Warningf("data file {} cannot be written", path.filename().string());
         return false;
     }
+    // The rename replaces the name itself, never what a link there points at.
     fs::rename(temp, path, ec);
     if (ec) {
         fs::remove(temp, ec);

@@ -15,10 +15,9 @@
 #include <glm/vec3.hpp>
 #include <nlohmann/json.hpp>
 
-namespace engine {
+#include "engine/json/json_fwd.h"
 
-// Keeps keys in document order, so written files read the way their records list fields.
-using Json = nlohmann::ordered_json;
+namespace engine {
 
 class Fields;
 

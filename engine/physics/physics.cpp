@@ -139,7 +139,18 @@ std::vector<RaycastHit> Physics::RaycastAll(const Vector3& origin, const Vector3
 
 int Physics::RaycastNonAlloc(const Vector3& origin, const Vector3& direction, std::span<RaycastHit> results,
                              float maxDistance, int32_t layerMask, QueryTriggerInteraction triggers) {
-    return CopyInto(RaycastAll(origin, direction, maxDistance, layerMask, triggers), results);
+    Vector3 unit;
+    float length = 0;
+    if (!Direction(direction, maxDistance, unit, length)) return 0;
+    // The hits gather in the world's reused list; an in-place stable sort keeps it from growing
+    // a buffer of its own.
+    std::vector<RaycastHit>& hits = Sim().rayScratch;
+    hits.clear();
+    PhysicsQuery::Ray(Sim(), origin, origin + unit * length, Filter(layerMask, triggers), nullptr, &hits);
+    for (size_t i = 1; i < hits.size(); ++i) {
+        for (size_t j = i; j > 0 && hits[j].distance < hits[j - 1].distance; --j) std::swap(hits[j], hits[j - 1]);
+    }
+    return CopyInto(hits, results);
 }
 
 bool Physics::Linecast(const Vector3& start, const Vector3& end, int32_t layerMask, QueryTriggerInteraction triggers) {

@@ -86,6 +86,8 @@ public:
 
     // A list the overlap queries reuse between calls.
     std::vector<Collider*> overlapScratch;
+    // A list the ray queries that write into the caller's buffer reuse between calls.
+    std::vector<RaycastHit> rayScratch;
 
     const std::vector<Collider*>& Colliders() const { return colliders_; }
     const std::vector<Rigidbody*>& Bodies() const { return bodies_; }

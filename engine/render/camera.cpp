@@ -29,7 +29,7 @@ void Camera::OnDisable() {
 
 Camera* Camera::Main() {
     for (Camera* c : World::Current().Module<RenderSystem>().Cameras()) {
-        if (c->CompareTag("MainCamera")) return c;
+        if (c->CompareTag(MainCameraTag)) return c;
     }
     return nullptr;
 }

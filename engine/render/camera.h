@@ -18,7 +18,10 @@ public:
     explicit Camera(GameObject& owner);
     ~Camera() override;
 
-    // The first enabled camera tagged "MainCamera"; null when there is none.
+    // The tag that marks the main camera.
+    static constexpr const char* MainCameraTag = "MainCamera";
+
+    // The first enabled camera tagged MainCameraTag; null when there is none.
     static Camera* Main();
     // Enabled cameras by depth, then creation.
     static std::vector<Camera*> AllCameras();

@@ -4,11 +4,13 @@
 #include <cmath>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
+#include "engine/files/data_files.h"
 #include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/pixel_font.h"
@@ -192,12 +194,16 @@ bool ScreenCapture::CaptureScreenshot(std::string_view fileName, int width, int 
         Log::Warningf("screenshot name '{}' leaves the data folder; not written", fileName);
         return false;
     }
-    std::filesystem::path path = std::filesystem::path(world.DataDirectory()) / relative;
-    std::error_code ec;
-    std::filesystem::create_directories(path.parent_path(), ec);
     TopDownPicture pic = RenderTopDown(width, height);
-    if (stbi_write_png(path.string().c_str(), pic.width, pic.height, 3, pic.rgb.data(), pic.width * 3) == 0) {
-        Log::Warningf("screenshot '{}' could not be written", path.string());
+    std::vector<uint8_t> png;
+    auto append = [](void* context, void* data, int size) {
+        auto* bytes = static_cast<std::vector<uint8_t>*>(context);
+        bytes->insert(bytes->end(), static_cast<uint8_t*>(data), static_cast<uint8_t*>(data) + size);
+    };
+    // Through the data files, which follow no link out of the folder and never leave half a file.
+    if (stbi_write_png_to_func(append, &png, pic.width, pic.height, 3, pic.rgb.data(), pic.width * 3) == 0 ||
+        !DataFiles::Current().WriteBytes(relative.generic_string(), png)) {
+        Log::Warningf("screenshot '{}' could not be written", fileName);
         return false;
     }
     return true;

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "engine/core/log.h"
+#include "engine/json/fields.h"
 
 namespace engine {
 namespace {

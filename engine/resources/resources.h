@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/json/fields.h"
+#include "engine/json/json_fwd.h"
 
 namespace engine {
 

@@ -85,12 +85,24 @@ bool IsDamage(int rc) {
     return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
 }
 
+// The files SQLite keeps beside the store: its write-ahead log, its shared index and its journal.
+constexpr const char* kCompanions[] = {"-wal", "-shm", "-journal"};
+
+bool IsLink(const std::string& path) {
+    std::error_code ec;
+    return std::filesystem::is_symlink(std::filesystem::symlink_status(path, ec));
+}
+
+bool IsPlainFile(const std::string& path) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(std::filesystem::symlink_status(path, ec));
+}
+
 // Moves a damaged store file, with its log files, to an unused name beside it: the World's date
 // and time when there is a clock (then a counter for a second one that day), else a counter.
-// The name moved to, empty when the file could not be moved.
+// Links are moved as links. The name moved to, empty when the file could not be moved.
 std::string MoveAside(const std::string& path, const WallClock* clock) {
     namespace fs = std::filesystem;
-    static constexpr const char* kCompanions[] = {"-wal", "-shm", "-journal"};
     std::string stamp;
     if (clock) {
         DateTime now = clock->UtcNow();
@@ -167,7 +179,11 @@ std::unique_ptr<SettingsStore> SettingsStore::OpenFile(const std::string& direct
         return nullptr;
     }
 
-    const std::string path = (fs::path(directory) / "settings.db").string();
+    // The folder as it really is: links on the way to it are the player's choice, and SQLite is
+    // then asked to follow none below it.
+    fs::path folder = fs::canonical(directory, ec);
+    if (ec) folder = directory;
+    const std::string path = (folder / "settings.db").string();
     std::string damage;
     std::unique_ptr<SettingsStore> store = Open(path, damage);
     if (store || damage.empty()) return store;
@@ -197,6 +213,21 @@ std::unique_ptr<SettingsStore> SettingsStore::OpenFile(const std::string& direct
 std::unique_ptr<SettingsStore> SettingsStore::Open(const std::string& path, std::string& damage) {
     namespace fs = std::filesystem;
     damage.clear();
+    // A link in the store's place, or in its log's, would have SQLite read and write (or make)
+    // whatever it points at, outside the data folder: the store follows no link.
+    if (IsLink(path)) {
+        damage = "a link is in its place";
+        return nullptr;
+    }
+    // A log file that is a link or a folder fails every open the same way: moved aside with the rest.
+    for (const char* companion : kCompanions) {
+        std::error_code ec;
+        fs::file_status status = fs::symlink_status(path + companion, ec);
+        if (fs::exists(status) && !fs::is_regular_file(status)) {
+            damage = std::string("its ") + companion + (fs::is_symlink(status) ? " file is a link" : " is no file");
+            return nullptr;
+        }
+    }
     std::error_code ec;
     fs::file_status status = fs::status(path, ec);
     if (fs::exists(status) && !fs::is_regular_file(status)) {
@@ -206,7 +237,8 @@ std::unique_ptr<SettingsStore> SettingsStore::Open(const std::string& path, std:
 
     std::unique_ptr<SettingsStore> store(new SettingsStore());
     store->path_ = path;
-    int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+    // No link even if one is planted after the check above (SQLite opens its log files likewise).
+    int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_NOFOLLOW;
     if (sqlite3_open_v2(store->path_.c_str(), &store->db_, flags, nullptr) != SQLITE_OK) {
         if (store->db_ && IsDamage(sqlite3_errcode(store->db_))) {
             damage = sqlite3_errmsg(store->db_);
@@ -268,7 +300,8 @@ std::map<std::string, SettingsStore::Value> SettingsStore::Rescue(const std::str
     namespace fs = std::filesystem;
     std::map<std::string, Value> rows;
     std::error_code ec;
-    if (!fs::is_regular_file(path, ec)) return rows;
+    // Nothing is read through a link: what it points at is not the game's.
+    if (!IsPlainFile(path)) return rows;
     // Read from a copy cut to whole pages: past the end of a file cut mid-page SQLite reads
     // zeros, which would pass for the tail of a row. The damaged file itself stays untouched.
     const std::string copy = path + ".rescue";
@@ -278,7 +311,7 @@ std::map<std::string, SettingsStore::Value> SettingsStore::Rescue(const std::str
     removeCopy();
     uint64_t size = fs::file_size(path, ec);
     if (ec || !fs::copy_file(path, copy, ec)) return rows;
-    if (fs::exists(path + "-wal", ec)) fs::copy_file(path + "-wal", copy + "-wal", ec);
+    if (IsPlainFile(path + "-wal")) fs::copy_file(path + "-wal", copy + "-wal", ec);
     {
         std::ifstream in(path, std::ios::binary);
         unsigned char header[18] = {};

@@ -14,6 +14,10 @@ EventTrigger::Entry& EventTrigger::AddListener(EventTriggerType type, std::funct
     return entry;
 }
 
+Subscription EventTrigger::Join(EventTriggerType type, std::function<void(BaseEventData&)> listener) {
+    return AddEntry(type).callback.Join(std::move(listener));
+}
+
 void EventTrigger::Raise(EventTriggerType type, BaseEventData& data) {
     // Listeners may add entries while this runs: walk by index over the entries there were.
     const size_t count = triggers_.size();

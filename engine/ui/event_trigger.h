@@ -48,8 +48,10 @@ public:
 
     // Adds an entry for the event kind and returns it (add listeners to its callback).
     Entry& AddEntry(EventTriggerType type);
-    // Adds an entry with one listener.
+    // Adds an entry with one listener wired for the trigger's whole life (the scene's wiring).
     Entry& AddListener(EventTriggerType type, std::function<void(BaseEventData&)> listener);
+    // Adds an entry whose one listener stays for as long as the returned subscription lives.
+    [[nodiscard]] Subscription Join(EventTriggerType type, std::function<void(BaseEventData&)> listener);
     const std::vector<std::unique_ptr<Entry>>& Triggers() const { return triggers_; }
     void ClearTriggers() { triggers_.clear(); }
 

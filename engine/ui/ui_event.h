@@ -1,32 +1,36 @@
 #pragma once
 
-#include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "engine/core/event.h"
 
 namespace engine {
 
-// The listener list of a widget (a button's click, a slider's value change). Listeners are
-// added and removed by the id AddListener gives; a listener that throws is logged and the
-// rest still run.
+// The listener list of a widget (a button's click, a slider's value change). A component that
+// listens joins and keeps the subscription as a member, as with any Event; AddListener is the
+// scene's own wiring of a widget, which lives as long as the widget. A listener that throws is
+// logged and the rest still run.
 template <typename... Args>
 class UiEvent {
 public:
     using Listener = std::function<void(Args...)>;
 
-    // Adds a listener; the id removes it again.
-    uint64_t AddListener(Listener listener) { return event_.Add(std::move(listener)); }
-    // Adds a listener that goes away with the owner object.
-    uint64_t AddListener(const Object& owner, Listener listener) { return event_.Join(owner, std::move(listener)); }
-    void RemoveListener(uint64_t id) { event_.Remove(id); }
-    void RemoveAllListeners() { event_.Clear(); }
+    // Joins for as long as the returned subscription lives.
+    [[nodiscard]] Subscription Join(Listener listener) { return event_.Join(std::move(listener)); }
+    // Wires a listener for the widget's whole life.
+    void AddListener(Listener listener) { wiring_.push_back(event_.Join(std::move(listener))); }
+    void RemoveAllListeners() {
+        event_.Clear();
+        wiring_.clear();
+    }
     int ListenerCount() const { return event_.Count(); }
     // Calls every listener in the order added.
     void Invoke(Args... args) { event_.Invoke(args...); }
 
 private:
     Event<Args...> event_;
+    std::vector<Subscription> wiring_;
 };
 
 }  // namespace engine

@@ -5,20 +5,16 @@
 
 namespace game::frontend {
 
-bool TransformerTransformAds::IsFree = true;
-engine::Event<> TransformerTransformAds::TurnOnAds;
-engine::Event<> TransformerTransformAds::TurnOffAds;
-
 void TransformerTransformAds::Awake() {
     // The remote A/B values as the remote configuration stores them.
     freeTransforms = engine::Settings::GetInt("start_free_transforms", 1);
-    IsFree = true;
+    IsFree() = true;
     countdownTurnOnAds = -1;
 }
 
 void TransformerTransformAds::OnEnable() {
-    turnOffJoin_ = TurnOffAds.Join([this] { StartCountdownTurnOnAds(); });
-    turnOnJoin_ = TurnOnAds.Join([this] { OnTurnOnAds(); });
+    turnOffJoin_ = TurnOffAds().Join([this] { StartCountdownTurnOnAds(); });
+    turnOnJoin_ = TurnOnAds().Join([this] { OnTurnOnAds(); });
 }
 
 void TransformerTransformAds::OnDisable() {
@@ -29,10 +25,10 @@ void TransformerTransformAds::OnDisable() {
 void TransformerTransformAds::StartCountdownTurnOnAds() {
     if (freeTransforms > 0) {
         --freeTransforms;
-        if (freeTransforms == 0) TurnOnAds.Invoke();
+        if (freeTransforms == 0) TurnOnAds().Invoke();
         return;
     }
-    IsFree = true;
+    IsFree() = true;
     if (countdownTurnOnAds <= 0) {
         countdownTurnOnAds = static_cast<float>(engine::Settings::GetInt("ads_transform_delay", 15));
     }
@@ -41,7 +37,7 @@ void TransformerTransformAds::StartCountdownTurnOnAds() {
 void TransformerTransformAds::Update() {
     if (countdownTurnOnAds <= 0) return;
     countdownTurnOnAds -= engine::Time::DeltaTime();
-    if (countdownTurnOnAds <= 0) TurnOnAds.Invoke();
+    if (countdownTurnOnAds <= 0) TurnOnAds().Invoke();
 }
 
 }  // namespace game::frontend

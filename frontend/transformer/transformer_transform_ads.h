@@ -2,6 +2,7 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/core/event.h"
+#include "engine/core/instance.h"
 
 namespace game::frontend {
 
@@ -11,16 +12,17 @@ class TransformerTransformAds : public engine::Behaviour {
 public:
     explicit TransformerTransformAds(engine::GameObject& owner) : Behaviour(owner) {}
 
-    // Whether a transformation may go through without an ad; outlives the component.
-    static bool IsFree;
+    // Whether a transformation may go through without an ad; outlives the component, not its
+    // World.
+    static bool& IsFree() { return Shared().IsFree; }
     // The gate asks for ads again (IsFree false; buttons show their ad mark).
-    static engine::Event<> TurnOnAds;
+    static engine::Event<>& TurnOnAds() { return Shared().TurnOnAds; }
     // A button handled an offline press (buttons hide their ad mark; the gate counts it).
-    static engine::Event<> TurnOffAds;
+    static engine::Event<>& TurnOffAds() { return Shared().TurnOffAds; }
 
     // Counts one offline press.
     void StartCountdownTurnOnAds();
-    void OnTurnOnAds() { IsFree = false; }
+    void OnTurnOnAds() { IsFree() = false; }
 
     int freeTransforms = 1;
     // Seconds left of the free window; -1 when none runs.
@@ -33,6 +35,13 @@ protected:
     void Update() override;
 
 private:
+    struct Signals {
+        bool IsFree = true;
+        engine::Event<> TurnOnAds;
+        engine::Event<> TurnOffAds;
+    };
+    static Signals& Shared() { return engine::Instance<Signals>::Require(); }
+
     engine::Subscription turnOffJoin_;
     engine::Subscription turnOnJoin_;
 };

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/behaviour.h"
+#include "engine/core/instance.h"
 #include "engine/core/ref.h"
 
 namespace game::frontend {
@@ -12,12 +13,9 @@ namespace game::frontend {
 class UIManager : public engine::Behaviour {
 public:
     using Behaviour::Behaviour;
-    ~UIManager() override {
-        if (instance == this) instance = nullptr;
-    }
 
     // The live interface manager, or null.
-    static UIManager* Instance() { return instance; }
+    static UIManager* Instance() { return engine::Instance<UIManager>::Get(); }
 
     // Hides every screen of its screen list.
     void HideAllScreens() {
@@ -29,12 +27,7 @@ public:
     std::vector<engine::Ref<engine::GameObject>> screens;
 
 protected:
-    void Awake() override {
-        if (instance == nullptr) instance = this;
-    }
-
-private:
-    static inline UIManager* instance = nullptr;
+    void Awake() override { engine::Instance<UIManager>::ClaimFirst(*this); }
 };
 
 }  // namespace game::frontend

@@ -6,10 +6,6 @@
 
 namespace game::interface {
 
-CollectionPickUpsManager::~CollectionPickUpsManager() {
-    if (instance == this) instance = nullptr;
-}
-
 void CollectionPickUpsManager::OnPickupCreate(core::ObjectRespawner* respawner, engine::GameObject* pickup) {
     if (pickup == nullptr || respawner == nullptr) return;
     if (auto old = pickupsByRespawner.find(respawner); old != pickupsByRespawner.end())

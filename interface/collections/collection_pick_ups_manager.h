@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/core/behaviour.h"
+#include "engine/core/instance.h"
 #include "engine/core/ref.h"
 
 namespace game::core {
@@ -15,9 +16,8 @@ namespace game::interface {
 class CollectionPickUpsManager : public engine::Behaviour {
 public:
     using Behaviour::Behaviour;
-    ~CollectionPickUpsManager() override;
 
-    static CollectionPickUpsManager* Instance() { return instance; }
+    static CollectionPickUpsManager* Instance() { return engine::Instance<CollectionPickUpsManager>::Get(); }
 
     // Records the point and its item both ways, replacing earlier pairs of either; nothing for
     // an empty item.
@@ -27,10 +27,9 @@ public:
     core::ObjectRespawner* RespawnerOf(const engine::GameObject* pickup) const;
 
 protected:
-    void Awake() override { instance = this; }
+    void Awake() override { engine::Instance<CollectionPickUpsManager>::Claim(*this); }
 
 private:
-    static inline CollectionPickUpsManager* instance = nullptr;
     std::map<const core::ObjectRespawner*, engine::Ref<engine::GameObject>> pickupsByRespawner;
     std::map<const engine::GameObject*, engine::Ref<core::ObjectRespawner>> respawnersByPickup;
 };

@@ -2,6 +2,12 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/core/event.h"
+#include "engine/core/instance.h"
+#include "engine/core/ref.h"
+
+namespace game::camera_controls {
+class BloodSplash;
+}
 
 namespace game::interface {
 
@@ -9,10 +15,9 @@ namespace game::interface {
 class UIGame : public engine::Behaviour {
 public:
     explicit UIGame(engine::GameObject& owner);
-    ~UIGame() override;
 
     // The live HUD, or null.
-    static UIGame* Instance() { return instance_; }
+    static UIGame* Instance() { return engine::Instance<UIGame>::Get(); }
 
     // Raised by Pause before play stops.
     engine::Event<> OnPausePanelOpen;
@@ -21,12 +26,14 @@ public:
     void Pause();
     // Resumes play.
     void Resume();
+    // The player's health is below a fifth of its maximum (each physics step): the blood
+    // overlay's injured swing starts or ends with it.
+    void OnInjured(bool value);
+
+    engine::Ref<camera_controls::BloodSplash> bloodSplash;
 
 protected:
     void Awake() override;
-
-private:
-    static inline UIGame* instance_ = nullptr;
 };
 
 }  // namespace game::interface

@@ -6,6 +6,7 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/core/game_object.h"
+#include "engine/core/instance.h"
 #include "engine/core/ref.h"
 
 namespace game::interface {
@@ -16,11 +17,8 @@ enum class MessageType { SitInCar = 8, RadioName = 10, NegativeMoney = 15 };
 class InGameLogManager : public engine::Behaviour {
 public:
     using Behaviour::Behaviour;
-    ~InGameLogManager() override {
-        if (instance == this) instance = nullptr;
-    }
 
-    static InGameLogManager* Instance() { return instance; }
+    static InGameLogManager* Instance() { return engine::Instance<InGameLogManager>::Get(); }
 
     // While the log panel is active: the type's preset with the text, queued for display.
     void RegisterNewMessage(MessageType messageType, const std::string& specificString) {
@@ -39,10 +37,9 @@ public:
     std::map<MessageType, std::string> Presets{{MessageType::SitInCar, "{0}"}, {MessageType::RadioName, "{0}"}};
 
 protected:
-    void Awake() override { instance = this; }
+    void Awake() override { engine::Instance<InGameLogManager>::Claim(*this); }
 
 private:
-    static inline InGameLogManager* instance = nullptr;
     std::vector<std::string> queued;
 };
 

@@ -36,6 +36,7 @@ void LevelUpPanel::OpenPanel() {
 void LevelUpPanel::Claim() {
     if (!showing) return;
     showing = false;
+    GetGameObject().SetActive(false);
     core::GameplayUtils::ResumeGame();
     if (callback) callback();
 }

@@ -10,6 +10,12 @@ class ABTestConfigure {
 public:
     // The transformer mode: "is_transformer_game_mode" (default 1) is 0.
     static bool IsTransformerGameMode() { return engine::Settings::GetInt("is_transformer_game_mode", 1) == 0; }
+    // The free weapons: "free_weapons" (default 0) is 1.
+    static bool IsFreeWeapons() { return engine::Settings::GetInt("free_weapons", 0) == 1; }
+    // The store-review build: "is_review" (default 1) is 0.
+    static bool IsPreview() { return engine::Settings::GetInt("is_review", 1) == 0; }
+    // The other hero set: "cf_character" (default 1) is 0.
+    static bool CfCharacter() { return engine::Settings::GetInt("cf_character", 1) == 0; }
     // Full-width banners: "cf_banner_full" (default 1) is 1.
     static bool IsEnableShowBannerFullWidth() { return engine::Settings::GetInt("cf_banner_full", 1) == 1; }
 };

@@ -13,12 +13,8 @@ constexpr const char* kNames[] = {"KillEnemy",      "KillBoss", "UseArmor", "Use
 
 AchievementManager::AchievementManager(engine::GameObject& owner) : Behaviour(owner) {}
 
-AchievementManager::~AchievementManager() {
-    if (instance_ == this) instance_ = nullptr;
-}
-
 void AchievementManager::Awake() {
-    instance_ = this;
+    engine::Instance<AchievementManager>::Claim(*this);
 }
 
 std::string AchievementManager::NameOf(EAchievement type) {

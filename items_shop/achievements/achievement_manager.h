@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/behaviour.h"
+#include "engine/core/instance.h"
 
 namespace game::items_shop {
 
@@ -29,10 +30,9 @@ public:
     static constexpr const char* achievementQuestKey = "achievement_";
 
     explicit AchievementManager(engine::GameObject& owner);
-    ~AchievementManager() override;
 
     // The live manager, or null.
-    static AchievementManager* Instance() { return instance_; }
+    static AchievementManager* Instance() { return engine::Instance<AchievementManager>::Get(); }
 
     // Stores value, or the stored progress plus value when isAddValue; nothing while disabled.
     void AddAchievementProgress(EAchievement type, int value, bool isAddValue);
@@ -47,9 +47,6 @@ public:
 
 protected:
     void Awake() override;
-
-private:
-    static inline AchievementManager* instance_ = nullptr;
 };
 
 }  // namespace game::items_shop

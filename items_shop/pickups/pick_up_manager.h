@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/core/behaviour.h"
+#include "engine/core/instance.h"
 #include "items_shop/pickups/pick_up.h"
 
 namespace game::items_shop {
@@ -11,11 +12,8 @@ namespace game::items_shop {
 class PickUpManager : public engine::Behaviour {
 public:
     using Behaviour::Behaviour;
-    ~PickUpManager() override {
-        if (instance == this) instance = nullptr;
-    }
 
-    static PickUpManager* Instance() { return instance; }
+    static PickUpManager* Instance() { return engine::Instance<PickUpManager>::Get(); }
 
     // Whether the pickup is in the set taken by the player.
     bool PickupWasTaked(const PickUp* pickup) const { return pickup != nullptr && taken.count(pickup) > 0; }
@@ -24,10 +22,9 @@ public:
     void RemoveTaken(const PickUp* pickup) { taken.erase(pickup); }
 
 protected:
-    void Awake() override { instance = this; }
+    void Awake() override { engine::Instance<PickUpManager>::Claim(*this); }
 
 private:
-    static inline PickUpManager* instance = nullptr;
     std::set<const PickUp*> taken;
 };
 

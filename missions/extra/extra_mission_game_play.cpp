@@ -8,10 +8,6 @@ namespace game::missions {
 
 ExtraMissionGamePlay::ExtraMissionGamePlay(engine::GameObject& owner) : Behaviour(owner) {}
 
-ExtraMissionGamePlay::~ExtraMissionGamePlay() {
-    if (instance_ == this) instance_ = nullptr;
-}
-
 void ExtraMissionGamePlay::Initialize() {
     ExtraMissionsManager* missions = ExtraMissionsManager::Instance();
     missionType =

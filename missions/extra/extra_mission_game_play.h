@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/core/behaviour.h"
+#include "engine/core/instance.h"
 
 namespace game::missions {
 
@@ -15,13 +16,13 @@ public:
     static constexpr const char* DisableSecondChanceKey = "rez_mode_disable_second_chance";
 
     explicit ExtraMissionGamePlay(engine::GameObject& owner);
-    ~ExtraMissionGamePlay() override;
 
     // The live controller, or null.
-    static ExtraMissionGamePlay* Instance() { return instance_; }
+    static ExtraMissionGamePlay* Instance() { return engine::Instance<ExtraMissionGamePlay>::Get(); }
     // The kind of the running mission (None in free play or without a controller).
     static ExtraMissionType MissionType() {
-        return instance_ != nullptr ? instance_->missionType : ExtraMissionType::None;
+        const ExtraMissionGamePlay* live = Instance();
+        return live != nullptr ? live->missionType : ExtraMissionType::None;
     }
 
     // Starts the scene's running mission: the manager's when a level is selected, else free
@@ -50,10 +51,9 @@ public:
     bool isPlaying = true;
 
 protected:
-    void Awake() override { instance_ = this; }
+    void Awake() override { engine::Instance<ExtraMissionGamePlay>::Claim(*this); }
 
 private:
-    static inline ExtraMissionGamePlay* instance_ = nullptr;
     std::function<void()> pendingDie;
     bool losePopupShown = false;
 };

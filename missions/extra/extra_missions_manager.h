@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/behaviour.h"
+#include "engine/core/instance.h"
 #include "missions/extra/extra_mission_game_play.h"
 
 namespace game::missions {
@@ -10,12 +11,9 @@ namespace game::missions {
 class ExtraMissionsManager : public engine::Behaviour {
 public:
     using Behaviour::Behaviour;
-    ~ExtraMissionsManager() override {
-        if (instance == this) instance = nullptr;
-    }
 
     // The live manager; null outside a run started from the front end.
-    static ExtraMissionsManager* Instance() { return instance; }
+    static ExtraMissionsManager* Instance() { return engine::Instance<ExtraMissionsManager>::Get(); }
 
     // The kind of mission of the current run (None in free play).
     ExtraMissionType GetCurrentGameMode() const {
@@ -27,12 +25,7 @@ public:
     ExtraMissionType currentMissionType = ExtraMissionType::None;
 
 protected:
-    void Awake() override {
-        if (instance == nullptr) instance = this;
-    }
-
-private:
-    static inline ExtraMissionsManager* instance = nullptr;
+    void Awake() override { engine::Instance<ExtraMissionsManager>::ClaimFirst(*this); }
 };
 
 }  // namespace game::missions

@@ -11,18 +11,8 @@
 
 namespace game::missions {
 
-TransformerLogHelpler* TransformerLogHelpler::Instance = nullptr;
-
-TransformerLogHelpler::~TransformerLogHelpler() {
-    if (Instance == this) Instance = nullptr;
-}
-
 void TransformerLogHelpler::Awake() {
-    if (Instance != nullptr && Instance != this) {
-        engine::Destroy(&GetGameObject(), 0);
-        return;
-    }
-    Instance = this;
+    if (!engine::Instance<TransformerLogHelpler>::ClaimFirst(*this)) engine::Destroy(&GetGameObject(), 0);
 }
 
 void TransformerLogHelpler::Initialize(GameMode mode) {
@@ -100,14 +90,16 @@ void TransformerLogHelpler::LogEndSection() {
 }
 
 void TransformerLogHelpler::UseRopeShooter() {
-    if (Instance == nullptr) return;
-    Instance->log.useRopeShooter += 1;
+    TransformerLogHelpler* live = Instance();
+    if (live == nullptr) return;
+    live->log.useRopeShooter += 1;
 }
 
 void TransformerLogHelpler::UseTransformation() {
-    if (Instance == nullptr) return;
-    Instance->log.transformation += 1;
-    Instance->log.transformToCarTimeInSeconds = engine::Time::RealtimeSinceStartup();
+    TransformerLogHelpler* live = Instance();
+    if (live == nullptr) return;
+    live->log.transformation += 1;
+    live->log.transformToCarTimeInSeconds = engine::Time::RealtimeSinceStartup();
 }
 
 }  // namespace game::missions

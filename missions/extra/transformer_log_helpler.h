@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/behaviour.h"
+#include "engine/core/instance.h"
 
 namespace game::missions {
 
@@ -27,9 +28,9 @@ public:
     };
 
     explicit TransformerLogHelpler(engine::GameObject& owner) : Behaviour(owner) {}
-    ~TransformerLogHelpler() override;
 
-    static TransformerLogHelpler* Instance;
+    // The live log, or null.
+    static TransformerLogHelpler* Instance() { return engine::Instance<TransformerLogHelpler>::Get(); }
 
     // Starts a new play section record.
     void Initialize(GameMode mode);

@@ -3,6 +3,7 @@
 #include "city/factions/faction.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/event.h"
+#include "engine/core/instance.h"
 #include "engine/math/types.h"
 
 namespace game::player {
@@ -26,20 +27,14 @@ public:
     };
 
     explicit GameEventManager(engine::GameObject& owner) : Behaviour(owner) {}
-    ~GameEventManager() override {
-        if (instance_ == this) instance_ = nullptr;
-    }
 
     // The live hub, or null.
-    static GameEventManager* Instance() { return instance_; }
+    static GameEventManager* Instance() { return engine::Instance<GameEventManager>::Get(); }
 
     Events Event;
 
 protected:
-    void Awake() override { instance_ = this; }
-
-private:
-    static inline GameEventManager* instance_ = nullptr;
+    void Awake() override { engine::Instance<GameEventManager>::Claim(*this); }
 };
 
 }  // namespace game::missions

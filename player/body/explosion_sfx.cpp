@@ -8,16 +8,12 @@
 
 namespace game::player {
 
-ExplosionSFX::~ExplosionSFX() {
-    if (instance_ == this) instance_ = nullptr;
-}
-
 void ExplosionSFX::Awake() {
     emmiters.clear();
     for (engine::ParticleSystem* system : GetGameObject().GetComponentsInChildren<engine::ParticleSystem>()) {
         emmiters.emplace_back(system);
     }
-    instance_ = this;
+    engine::Instance<ExplosionSFX>::Claim(*this);
 }
 
 void ExplosionSFX::Emit(engine::Vector3 pos, const engine::Prefab& prefub) {

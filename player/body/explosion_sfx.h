@@ -4,6 +4,7 @@
 
 #include "core/audio/audio_playback.h"
 #include "engine/core/behaviour.h"
+#include "engine/core/instance.h"
 #include "engine/core/ref.h"
 #include "engine/math/types.h"
 #include "engine/render/particle_system.h"
@@ -17,10 +18,9 @@ namespace game::player {
 class ExplosionSFX : public engine::Behaviour {
 public:
     using Behaviour::Behaviour;
-    ~ExplosionSFX() override;
 
     // The live effect, or null.
-    static ExplosionSFX* Instance() { return instance_; }
+    static ExplosionSFX* Instance() { return engine::Instance<ExplosionSFX>::Get(); }
 
     // The explosion's own sound at volume 1.
     void Emit(engine::Vector3 pos, const engine::Prefab& prefub);
@@ -38,8 +38,6 @@ protected:
 
 private:
     engine::Routine ShowPrefab(engine::Vector3 pos, engine::Prefab prefab);
-
-    static inline ExplosionSFX* instance_ = nullptr;
 };
 
 }  // namespace game::player

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/behaviour.h"
+#include "engine/core/instance.h"
 #include "engine/core/ref.h"
 #include "engine/core/transform.h"
 #include "engine/math/types.h"
@@ -30,11 +31,8 @@ template <typename Kind>
 class ParticleHitEffect : public BaseHitEffect {
 public:
     using BaseHitEffect::BaseHitEffect;
-    ~ParticleHitEffect() override {
-        if (instance_ == this) instance_ = nullptr;
-    }
 
-    static Kind* Instance() { return static_cast<Kind*>(instance_); }
+    static Kind* Instance() { return engine::Instance<Kind>::Get(); }
     void Emit(engine::Vector3 pos) override {
         GetTransform().SetPosition(pos);
         EmitEach(m_Particles, countEmit);
@@ -44,10 +42,7 @@ public:
     int countEmit = 1;
 
 protected:
-    void Awake() override { instance_ = this; }
-
-private:
-    static inline ParticleHitEffect* instance_ = nullptr;
+    void Awake() override { engine::Instance<Kind>::Claim(static_cast<Kind&>(*this)); }
 };
 
 // The blood splash of hits on living bodies.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "core/utilities/tags.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
@@ -89,7 +90,7 @@ void HitEntity::OnHit(DamageType damageType, HitEntity* owner, float damage, eng
         }
         OnHitEvent.Invoke(owner);
         if (Health.Current <= 0) {
-            if (GetGameObject().CompareTag("Player")) {
+            if (GetGameObject().CompareTag(core::Tags::Player)) {
                 if (missions::ExtraMissionGamePlay* mission = missions::ExtraMissionGamePlay::Instance()) {
                     engine::Ref<HitEntity> self(this);
                     mission->CheckAndShowSecondChance([self] {

@@ -1,24 +1,211 @@
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
+#include "camera_controls/input/input_filter.h"
+#include "engine/core/event.h"
+#include "engine/core/ref.h"
+#include "engine/math/types.h"
+#include "engine/scenes/prefabs.h"
+#include "engine/tween/tween.h"
 #include "player/body/human.h"
 #include "player/progress/stats_manager.h"
 
+namespace engine {
+class AudioSource;
+class Collider;
+class NavMeshAgent;
+class Rigidbody;
+}  // namespace engine
+
+namespace game::camera_controls {
+class CameraMode;
+class InputManager;
+class SprintButton;
+}  // namespace game::camera_controls
+
+namespace game::combat {
+class Weapon;
+}
+
 namespace game::player {
 
-// The player body: its health, armour and defences follow the upgradable stats.
+class PlayerInteractionsManager;
+
+// The hero's body that the user drives. Each physics step it reads the input slots, keeps
+// stamina, health regeneration and the water state up to date, works out the movement vector
+// and the move state (on foot, aiming, crouching, sprinting, flying), records attacks, switches
+// camera configurations and control panels, and hands one input record to the animation
+// controller. While the hero drives, most bullet damage goes to the vehicle.
 class Player : public Human {
 public:
-    using Human::Human;
+    static constexpr float FallVelocityTreshhold = 10;
+    static constexpr float MoveToCarTimeout = 10;
+    static constexpr float BlocketMoveToCarSpeed = 7;
+    static constexpr float StaminaRefillDelayTimeout = 1.5f;
+    static constexpr float RangeToStop = 15;
+    static constexpr float DistanceForDoor = 0.5f;
 
+    enum class MoveState : int32_t { Default = 0, Aim = 1, Crouch = 2, Sprint = 3, Fly = 4, FlySprint = 5, FlyAim = 6 };
+
+    // The inputs read in one step.
+    struct Inputs {
+        bool crouch = false;
+        engine::Vector2 moveInput{0, 0};
+        bool sprint = false;
+        bool reset = false;
+        bool jump = false;
+        bool shootRope = false;
+        bool fly = false;
+    };
+
+    explicit Player(engine::GameObject& owner);
+    ~Player() override;
+
+    // ---- Set-up and stats ----
+    // The initialiser's step: input, the human set-up, stats, look-ups, the fall callback.
+    void Initialization(bool setUpHealth, bool reg) override;
+    // The stats step of the set-up: stats, health, regeneration, armour; registers the body.
+    void InitStats();
     // Maximum and current health both set to the Health stat plus the level bonus.
     void RestoreHP();
-    // The stats step of the body's set-up: stats, health, regeneration, armour, defences;
-    // registers the body as a player.
-    void InitStats();
-    // Health maximum, regeneration and defences from the stats (refilled when resetCurrent).
+    // Health maximum, regeneration, flight stamina and defences from the stats.
     void UpdateStats(bool resetCurrent);
+    // A transformer takes slot 7; otherwise the free weapons or the last weapon.
+    void SetWeapon();
+
+    // ---- Queries ----
+    bool IsFlying() const { return defMoveState == MoveState::Fly; }
+    bool ToHighToFly() const;
+    bool IsSprinting() const { return state == MoveState::Sprint || state == MoveState::FlySprint; }
+    // The camera's forward, reflected on the body's forward when it points behind the body.
+    engine::Vector3 LookVector() const;
+    combat::WeaponController* WeaponController();
+
+    // ---- Items ----
+    void AddHealth(float amount);
+    void WearArmor();
+    void UseFirstAidKit();
+    void UseEnergyDrink();
+    void UseRepairKit();
+    bool CheckIsPlayerWeapon(const combat::Weapon* weapon) const;
+    void ShowWeapon();
+    void LostCurrentWeapon();
+
+    // ---- Movement ----
+    // Back on foot; the air drag is reset.
+    void ResetMoveState();
+    // Keeps only the yaw of the body's rotation.
+    void ResetRotation();
+    // Copies the pose onto the body's model.
+    void BakeRootModelOnPose(engine::GameObject& newPose);
+
+    // ---- Damage ----
+    // Bullets and instant hits while driving go mostly to the vehicle.
+    void OnHit(DamageType damageType, HitEntity* owner, float damage, engine::Vector3 hitPos, engine::Vector3 hitVector,
+               float defenceReduction = 0) override;
+    // The damage left for the body of a hit taken in a vehicle of that kind.
+    static float ReduceDamageBeVehicle(float damage, int32_t vehicleType);
+
+    // ---- Stamina, falls, water ----
+    void ProceedStamina();
+    void ChangeStaminaForJump();
+    void RefillStamina();
+    // Installs the normal or the superhero landing in the animation controller.
+    void UpdateOnFallImpact();
+    void OnFallImpact(engine::Vector3 velocity);
+    void OnFallImpactSuperhero(engine::Vector3 velocity);
+    void LandingExplosion();
+    bool CheckSwiming();
+    bool CheckDrowning();
+    void Swim() override;
+    void Footsteps() override;
+    bool CheckIsTransformerCanSwim() const { return IsTransformer; }
+
+    // ---- Knock-downs and collisions ----
+    using Human::ReplaceOnRagdoll;
+    void ReplaceOnRagdoll(bool canWakeUp, engine::GameObject*& initRagdoll, bool isDrowning) override;
+    void OnCollisionEnter(const engine::Collision& collision) override;
+    void OnCollisionSpecific() override;
+    void VelocityCheck() override;
+    void DropPickup() override {}
+
+    // ---- Death and resurrection ----
+    void OnDie() override;
+    void OnDieAction(bool notDie);
+    void OnDieSpecific() override;
+    // Takes the ragdoll down at once: as dead when the body is dead, else standing up.
+    void ResetRagdoll();
+    void Resurrect(bool reg) override;
 
     StatsManager stats;
+    engine::Ref<engine::AudioSource> StaminaAduioSource;
+    bool WalkByDefault = false;
+    bool MoveToCar = false;
+    engine::Ref<engine::Transform> CarToMove;
+    engine::Ref<engine::NavMeshAgent> agent;
+    engine::Ref<engine::Collider> collider;
+    engine::Ref<engine::Rigidbody> rigidbody;
+    int32_t BlockedLayerMask = 0;
+    float StaminaPerSprint = 0.4f;
+    float StaminaPerFlySprint = 0.4f;
+    float StaminaPerSwim = 0.4f;
+    float StaminaPerJump = 5;
+    float StaminaRefillDelay = 1.5f;
+    bool UseSuperLandingExplosion = false;
+    engine::Prefab LandingExplosionPrefab;
+    engine::Vector3 LandingExplosionOffset{0, 0.03f, 0};
+    float TriggerSpeed = 5;
+    engine::Vector3 TriggerSpeedMults{0, 1, 0};
+    engine::Prefab DriverStatusPrefab;
+    std::vector<engine::AudioClip> FlySounds;
+    engine::Event<> PlayerDisableEvent;
+    engine::Event<> PlayerEnableEvent;
+    engine::Event<bool> PlayerGetInOutVehicleEvent;
+    engine::Vector3 lookPos{0, 0, 0};
+    engine::Ref<engine::Transform> cam;
+    engine::Vector3 camForward{0, 0, 0};
+    engine::Vector3 move{0, 0, 0};
+    engine::Ref<camera_controls::InputManager> inputManager;
+    camera_controls::InputFilter velocityFilter{10, 1};
+    MoveState state = MoveState::Default;
+    float MoveToCarTimer = 0;
+    Inputs inputs;
+    engine::Ref<camera_controls::CameraMode> mode;
+    engine::Ref<PlayerInteractionsManager> playerInteractionsManager;
+    float prevSwitchWeapon = 0;
+    float moveStateSwitchTime = 0;
+    MoveState defMoveState = MoveState::Default;
+    bool needToSwitchDefMoveState = false;
+    bool nearWalls = false;
+    bool FlyingSound = false;
+    engine::Ref<engine::GameObject> shadow;
+    engine::Ref<camera_controls::SprintButton> sprintButton;
+    bool isMoveOther = false;
+    engine::Tween tween;
+
+protected:
+    void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void FixedUpdate() override;
+
+private:
+    // The move state of this step from the inputs and the standing mode.
+    void UpdateMoveState(MoveState previous, bool aimWithGun);
+    // The camera configuration and effects that follow a change of the move state.
+    void FollowStateWithCamera(MoveState previous);
+    void Flinch();
+    void StopSprintShake();
+    // The water splash at the surface while the body is in or flying over water.
+    void UpdateWaterEffect();
+
+    // The layer number of "SmallDynamic", looked up at the first frame.
+    int smallDynamicLayerNumber = -1;
+    engine::Subscription jumpSubscription;
+    // The one landing handler the body has joined (UpdateOnFallImpact replaces it).
+    engine::Subscription fallImpactSubscription;
 };
 
 }  // namespace game::player

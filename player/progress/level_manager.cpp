@@ -5,6 +5,7 @@
 
 #include "core/persistence/base_profile.h"
 #include "engine/core/log.h"
+#include "engine/settings/save_scope.h"
 #include "interface/panels/level_up_panel.h"
 #include "items_shop/achievements/achievement_manager.h"
 #include "player/body/player.h"
@@ -16,25 +17,16 @@ namespace game::player {
 
 LevelManager::LevelManager(engine::GameObject& owner) : Behaviour(owner) {}
 
-LevelManager::~LevelManager() {
-    if (instance_ == this) instance_ = nullptr;
-}
-
 void LevelManager::Awake() {
-    instance_ = this;
+    engine::Instance<LevelManager>::Claim(*this);
     level = GetPlayerLevel();
     expForNextLevel = CalculateExpForLvl(level, expForFirstLevel);
     if (OnLevelUpEffectEnabler* enabler = onLevelUpEffectEnabler.Get()) {
         engine::Ref<OnLevelUpEffectEnabler> ref(enabler);
-        effectSubscription = OnLevelUpAction.Add([ref] {
+        effectSubscription = OnLevelUpAction.Join([ref] {
             if (OnLevelUpEffectEnabler* e = ref.Get()) e->Activate();
         });
     }
-}
-
-void LevelManager::OnDestroy() {
-    if (effectSubscription != 0) OnLevelUpAction.Remove(effectSubscription);
-    effectSubscription = 0;
 }
 
 int LevelManager::GetPlayerLevel() {
@@ -58,6 +50,9 @@ void LevelManager::AddExperience(int exp, bool useVIPMultiplier) {
         engine::Log::Warning("LevelManager: no wallet to add experience to");
         return;
     }
+    // The level, its upgrade point and the experience it lowers go to disk in one save: killed
+    // between them, the game would start with the new level and the old experience.
+    engine::SaveScope together;
     wallet->ChangeInfoValue(PlayerInfoType::Experience, exp, useVIPMultiplier);
     bool leveledUp = false;
     // A curve that does not grow would never end the loop.

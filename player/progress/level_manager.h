@@ -4,6 +4,7 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/core/event.h"
+#include "engine/core/instance.h"
 #include "engine/core/ref.h"
 #include "player/progress/reward_info.h"
 
@@ -20,10 +21,9 @@ class OnLevelUpEffectEnabler;
 class LevelManager : public engine::Behaviour {
 public:
     explicit LevelManager(engine::GameObject& owner);
-    ~LevelManager() override;
 
     // The last manager created, or null.
-    static LevelManager* Instance() { return instance_; }
+    static LevelManager* Instance() { return engine::Instance<LevelManager>::Get(); }
 
     // The stored level, 1 when none.
     static int GetPlayerLevel();
@@ -58,12 +58,10 @@ public:
 
 protected:
     void Awake() override;
-    void OnDestroy() override;
 
 private:
-    static inline LevelManager* instance_ = nullptr;
     int expForNextLevel = 0;
-    uint64_t effectSubscription = 0;
+    engine::Subscription effectSubscription;
 };
 
 }  // namespace game::player

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "core/persistence/base_profile.h"
+#include "core/scenes/constants.h"
 #include "engine/core/game_object.h"
 #include "engine/scenes/scene.h"
 #include "engine/scenes/scene_system.h"
@@ -32,7 +33,9 @@ constexpr PlayerInfoType kNotClearedInfo[] = {PlayerInfoType::AllReceivedGems, P
                                               PlayerInfoType::TotalSpentMoney, PlayerInfoType::TotalTimeInGame};
 
 bool IsGameOrMenu(const engine::Scene& scene) {
-    return scene.Name() == "Game" || scene.Name() == "Menu";
+    using core::Constants;
+    return scene.Name() == Constants::SceneName(Constants::Scenes::Game) ||
+           scene.Name() == Constants::SceneName(Constants::Scenes::Menu);
 }
 
 // A float result as a whole number, truncated toward zero and kept inside the int range.
@@ -73,16 +76,11 @@ void PlayerInfoManager::InfoItem::SetClamped(int value) {
 
 PlayerInfoManager::PlayerInfoManager(engine::GameObject& owner) : Behaviour(owner) {}
 
-PlayerInfoManager::~PlayerInfoManager() {
-    if (instance_ == this) instance_ = nullptr;
-}
-
 void PlayerInfoManager::Awake() {
-    if (instance_ != nullptr && instance_ != this) {
+    if (!engine::Instance<PlayerInfoManager>::ClaimFirst(*this)) {
         engine::Destroy(&GetGameObject());
         return;
     }
-    instance_ = this;
     engine::DontDestroyOnLoad(GetGameObject());
     InitInfoDictionary();
     sceneSubscriptions.push_back(engine::SceneManager::SceneLoaded().Join(
@@ -167,15 +165,8 @@ void PlayerInfoManager::AddSpendMoney(int money) {
     ChangeInfoValue(PlayerInfoType::TotalSpentMoney, money, false);
 }
 
-void PlayerInfoManager::AddOnValueChangedEvent(PlayerInfoType type, const OnInfoValueChanged& listener) {
-    infoEvents[type].push_back(listener);
-}
-
-void PlayerInfoManager::RemoveOnValueChangedEvent(PlayerInfoType type, const OnInfoValueChanged& listener) {
-    auto it = infoEvents.find(type);
-    if (it == infoEvents.end()) return;
-    auto found = std::find(it->second.begin(), it->second.end(), listener);
-    if (found != it->second.end()) it->second.erase(found);
+engine::Subscription PlayerInfoManager::AddOnValueChangedEvent(PlayerInfoType type, OnInfoValueChanged listener) {
+    return infoEvents[type].Join(std::move(listener));
 }
 
 void PlayerInfoManager::OnChanged(PlayerInfoType type, int previous) {
@@ -190,11 +181,7 @@ void PlayerInfoManager::OnChanged(PlayerInfoType type, int previous) {
         item.OnValueSave();
     }
     auto it = infoEvents.find(type);
-    if (it == infoEvents.end()) return;
-    // A copy, so that a listener may join or leave while the change is announced.
-    const std::vector<OnInfoValueChanged> listeners = it->second;
-    const int value = item.Value();
-    for (const auto& listener : listeners) listener(value);
+    if (it != infoEvents.end()) it->second.Invoke(item.Value());
 }
 
 void PlayerInfoManager::SaveInfoValue(PlayerInfoType type) {
@@ -204,7 +191,7 @@ void PlayerInfoManager::SaveInfoValue(PlayerInfoType type) {
 }
 
 void PlayerInfoManager::SaveAllInfoValues() {
-    if (instance_ != this) return;
+    if (Instance() != this) return;
     const engine::SaveScope save;  // one transaction for all the counters
     for (const auto& [type, item] : InfoItems) core::BaseProfile::StoreValue(int32_t{item.Value()}, KeyOf(type));
 }
@@ -229,20 +216,20 @@ void PlayerInfoManager::ClearPlayerInfo() {
     }
     const int32_t receivedGems = core::BaseProfile::ResolveValue(KeyOf(PlayerInfoType::AllReceivedGems), int32_t{0});
     core::BaseProfile::StoreValue(receivedGems, KeyOf(PlayerInfoType::Gems));
-    if (instance_ != nullptr) instance_->InitInfoDictionary();
+    if (PlayerInfoManager* wallet = Instance()) wallet->InitInfoDictionary();
 }
 
 void PlayerInfoManager::OnSceneLoaded(engine::Scene& scene) {
     if (!IsGameOrMenu(scene)) return;
-    AddOnValueChangedEvent(PlayerInfoType::Gems, OnInfoValueChanged([this](int) {
-                               const int change = Item(PlayerInfoType::Gems).GetLastValueChange();
-                               if (change > 0) ChangeInfoValue(PlayerInfoType::AllReceivedGems, change, false);
-                           }));
-    AddOnValueChangedEvent(PlayerInfoType::Money, OnInfoValueChanged([this](int) {
-                               const int change = Item(PlayerInfoType::Money).GetLastValueChange();
-                               if (change >= 0) ChangeInfoValue(PlayerInfoType::TotalReceivedMoney, change, false);
-                           }));
-    if (scene.Name() == "Game") {
+    totalsSubscriptions.push_back(AddOnValueChangedEvent(PlayerInfoType::Gems, [this](int) {
+        const int change = Item(PlayerInfoType::Gems).GetLastValueChange();
+        if (change > 0) ChangeInfoValue(PlayerInfoType::AllReceivedGems, change, false);
+    }));
+    totalsSubscriptions.push_back(AddOnValueChangedEvent(PlayerInfoType::Money, [this](int) {
+        const int change = Item(PlayerInfoType::Money).GetLastValueChange();
+        if (change >= 0) ChangeInfoValue(PlayerInfoType::TotalReceivedMoney, change, false);
+    }));
+    if (scene.Name() == core::Constants::SceneName(core::Constants::Scenes::Game)) {
         if (interface::UIGame* ui = interface::UIGame::Instance()) {
             pausePanelSubscription = ui->OnPausePanelOpen.Join([this] { OnPausePanelOpen(); });
         }
@@ -251,7 +238,8 @@ void PlayerInfoManager::OnSceneLoaded(engine::Scene& scene) {
 
 void PlayerInfoManager::OnSceneUnloaded(engine::Scene& scene) {
     if (!IsGameOrMenu(scene)) return;
-    for (auto& [type, listeners] : infoEvents) listeners.clear();
+    for (auto& [type, listeners] : infoEvents) listeners.Clear();
+    totalsSubscriptions.clear();
     SaveAllInfoValues();
 }
 

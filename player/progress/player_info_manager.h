@@ -9,6 +9,7 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/core/event.h"
+#include "engine/core/instance.h"
 
 namespace engine {
 class Scene;
@@ -30,20 +31,8 @@ enum class PlayerInfoType {
     TotalTimeInGame = 9,
 };
 
-// A change listener of one counter, called with the new value. Copies are the same listener, so
-// the one added can be removed again.
-class OnInfoValueChanged {
-public:
-    OnInfoValueChanged() = default;
-    OnInfoValueChanged(std::function<void(int)> fn) : fn_(std::make_shared<std::function<void(int)>>(std::move(fn))) {}
-    void operator()(int value) const {
-        if (fn_ && *fn_) (*fn_)(value);
-    }
-    bool operator==(const OnInfoValueChanged& other) const { return fn_ == other.fn_; }
-
-private:
-    std::shared_ptr<std::function<void(int)>> fn_;
-};
+// A change listener of one counter, called with the new value.
+using OnInfoValueChanged = std::function<void(int)>;
 
 // The player's wallet and counters, kept across scene loads. Each counter has limits, a VIP
 // bonus, a save step and a stored integer value.
@@ -95,10 +84,9 @@ public:
     };
 
     explicit PlayerInfoManager(engine::GameObject& owner);
-    ~PlayerInfoManager() override;
 
     // The live wallet, or null.
-    static PlayerInfoManager* Instance() { return instance_; }
+    static PlayerInfoManager* Instance() { return engine::Instance<PlayerInfoManager>::Get(); }
 
     // Counters of the live wallet (0 and no change without one).
     static int Money() { return Read(PlayerInfoType::Money); }
@@ -140,10 +128,9 @@ public:
     // Counts money spent in the shop.
     void AddSpendMoney(int money);
 
-    // Appends a listener of the counter (the same one may be added twice).
-    void AddOnValueChangedEvent(PlayerInfoType type, const OnInfoValueChanged& listener);
-    // Removes the listener's first occurrence.
-    void RemoveOnValueChangedEvent(PlayerInfoType type, const OnInfoValueChanged& listener);
+    // Appends a listener of the counter (the same one may join twice) for as long as the
+    // subscription lives and the scene that joined it stays loaded.
+    [[nodiscard]] engine::Subscription AddOnValueChangedEvent(PlayerInfoType type, OnInfoValueChanged listener);
 
     // Writes every counter (only the live wallet does).
     void SaveAllInfoValues();
@@ -164,18 +151,22 @@ protected:
     void OnApplicationQuit() override;
 
 private:
-    static int Read(PlayerInfoType type) { return instance_ != nullptr ? instance_->GetInfoValue(type) : 0; }
+    static int Read(PlayerInfoType type) {
+        const PlayerInfoManager* wallet = Instance();
+        return wallet != nullptr ? wallet->GetInfoValue(type) : 0;
+    }
     static void Write(PlayerInfoType type, int value) {
-        if (instance_ != nullptr) instance_->SetInfoValue(type, value);
+        if (PlayerInfoManager* wallet = Instance()) wallet->SetInfoValue(type, value);
     }
     void OnChanged(PlayerInfoType type, int previous);
     void OnSceneLoaded(engine::Scene& scene);
     void OnSceneUnloaded(engine::Scene& scene);
     void OnPausePanelOpen() { SaveAllInfoValues(); }
 
-    static inline PlayerInfoManager* instance_ = nullptr;
     std::map<PlayerInfoType, InfoItem> InfoItems;
-    std::map<PlayerInfoType, std::vector<OnInfoValueChanged>> infoEvents;
+    std::map<PlayerInfoType, engine::Event<int>> infoEvents;
+    // The lifetime totals' own listeners, joined again at every load of the city or the menu.
+    std::vector<engine::Subscription> totalsSubscriptions;
     std::vector<engine::Subscription> sceneSubscriptions;
     engine::Subscription pausePanelSubscription;
 };

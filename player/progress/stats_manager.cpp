@@ -7,12 +7,8 @@
 
 namespace game::player {
 
-StatsManager::~StatsManager() {
-    if (instance_ == this) instance_ = nullptr;
-}
-
 void StatsManager::Init() {
-    if (instance_ == nullptr) instance_ = this;
+    if (!instanceClaim) instanceClaim = engine::HeldInstance<StatsManager>::ClaimFirst(*this);
     UpdateSpentPoints();
     UpdateStats(true);
 }
@@ -26,7 +22,7 @@ std::string StatsManager::KeyOf(StatsList stat) {
 
 void StatsManager::SaveStat(StatsList stat, int level) {
     core::BaseProfile::StoreValue(int32_t{level}, KeyOf(stat));
-    if (instance_ != nullptr) instance_->Init();
+    if (StatsManager* live = Instance()) live->Init();
 }
 
 int StatsManager::GetStat(StatsList stat) {

@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/instance.h"
+
 #include "player/progress/character_stat.h"
 #include "player/progress/stats_list.h"
 #include "player/progress/upgrade_list.h"
@@ -14,12 +16,11 @@ namespace game::player {
 class StatsManager {
 public:
     StatsManager() = default;
-    ~StatsManager();
     StatsManager(const StatsManager&) = delete;
     StatsManager& operator=(const StatsManager&) = delete;
 
-    // The first manager initialised, or null.
-    static StatsManager* Instance() { return instance_; }
+    // The first manager initialised (while it lives), or null.
+    static StatsManager* Instance() { return engine::HeldInstance<StatsManager>::Get(); }
 
     // Takes the instance when free, copies the stored levels and refills stamina.
     void Init();
@@ -45,7 +46,7 @@ public:
     int maxHPBonus = 15;
 
 private:
-    static inline StatsManager* instance_ = nullptr;
+    engine::HeldInstance<StatsManager>::Claim instanceClaim;
 };
 
 }  // namespace game::player

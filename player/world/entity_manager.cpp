@@ -19,12 +19,6 @@
 
 namespace game::player {
 
-EntityManager::EntityManager(engine::World&) {}
-
-EntityManager& EntityManager::Instance() {
-    return engine::World::Current().Module<EntityManager>();
-}
-
 template <class T>
 uint64_t EntityManager::Key(const T* object) {
     return (static_cast<uint64_t>(object->HandleIndex()) << 32) | object->HandleGeneration();

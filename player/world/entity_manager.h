@@ -7,8 +7,8 @@
 
 #include "city/factions/faction.h"
 #include "engine/core/event.h"
+#include "engine/core/instance.h"
 #include "engine/core/ref.h"
-#include "engine/core/world.h"
 #include "engine/math/types.h"
 
 namespace game::city {
@@ -24,14 +24,16 @@ class HitEntity;
 // and the player bodies. It spreads alarms, finds NPCs near a point, pays the player's kills
 // and clears enemies around a point. One per World, made on first use; entries of destroyed
 // objects stay and are skipped by every walk.
-class EntityManager : public engine::WorldModule {
+class EntityManager {
 public:
     static constexpr float CallOverallReloadTime = 2.0f;
 
-    explicit EntityManager(engine::World& world);
+    EntityManager() = default;
+    EntityManager(const EntityManager&) = delete;
+    EntityManager& operator=(const EntityManager&) = delete;
 
     // The World's registry, made on first use.
-    static EntityManager& Instance();
+    static EntityManager& Instance() { return engine::Instance<EntityManager>::Require(); }
 
     // Adds to the live set; the entity no longer counts as killed.
     void Register(HitEntity* enemy);

@@ -5,27 +5,22 @@
 
 namespace game::services {
 
-FIRhelper* FIRhelper::Instance = nullptr;
-
 FIRhelper::FIRhelper(engine::GameObject& owner) : Behaviour(owner) {}
 
-FIRhelper::~FIRhelper() {
-    if (Instance == this) Instance = nullptr;
-}
-
 void FIRhelper::Awake() {
-    if (Instance == nullptr) Instance = this;
+    engine::Instance<FIRhelper>::ClaimFirst(*this);
     listWaitLog.clear();
 }
 
 void FIRhelper::logEvent(const std::string& title) {
-    if (Instance != nullptr && Instance->statusInitFir == 1) {
+    FIRhelper* live = Instance();
+    if (live != nullptr && live->statusInitFir == 1) {
         Send(title);
         engine::Log::Info("roraz: fir log1 event=" + title);
         return;
     }
     // Before any FIRhelper exists there is no queue to keep it in: the event is lost.
-    if (Instance != nullptr) Instance->listWaitLog.push_back(title);
+    if (live != nullptr) live->listWaitLog.push_back(title);
     engine::Log::Info("roraz: fir memlog=" + title);
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/core/event.h"
+#include "engine/core/instance.h"
 
 namespace game::services {
 
@@ -13,9 +14,9 @@ namespace game::services {
 class FIRhelper : public engine::Behaviour {
 public:
     explicit FIRhelper(engine::GameObject& owner);
-    ~FIRhelper() override;
 
-    static FIRhelper* Instance;
+    // The gateway, or null when none has been made.
+    static FIRhelper* Instance() { return engine::Instance<FIRhelper>::Get(); }
 
     // Sends the named event now when the service is ready, else queues it.
     static void logEvent(const std::string& title);

@@ -2,22 +2,21 @@
 
 #include <optional>
 
-#include "engine/core/world.h"
+#include "engine/core/instance.h"
 #include "engine/settings/settings.h"
 
 namespace game::services {
 
 namespace {
 
-struct LevelCache : engine::WorldModule {
-    explicit LevelCache(engine::World&) {}
+struct LevelCache {
     std::optional<int> levelCommon;
 };
 
 }  // namespace
 
 int GameRes::LevelCommon() {
-    auto& cache = engine::World::Current().Module<LevelCache>();
+    auto& cache = engine::Instance<LevelCache>::Require();
     if (!cache.levelCommon) cache.levelCommon = engine::Settings::GetInt("game_res_lv_cm", 1);
     return *cache.levelCommon;
 }

@@ -6,9 +6,11 @@
 #include <fstream>
 #include <string>
 
+#include "app/session.h"
 #include "content/content.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/json/fields.h"
 #include "engine/settings/settings_store.h"
 
 namespace app {
@@ -110,6 +112,20 @@ TEST(Story, ABadStepRefusesTheStoryNamingTheStep) {
     EXPECT_FALSE(ParseStory("[1, 2]", "list", kFrame));
     EXPECT_FALSE(LoadStory("/nonexistent/story.json", kFrame));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "cannot read"));
+}
+
+TEST(Story, TheApplicationInTheBackgroundPlaysNoFrames) {
+    auto story = ParseStory(R"({"input": [
+        {"scene": "PerformanceDetecting", "at": 1, "app": "pause"},
+        {"scene": "PerformanceDetecting", "at": 3, "app": "resume"},
+        {"scene": "PerformanceDetecting", "at": 4, "app": "quit"}]})",
+                            "inline", kFrame);
+    ASSERT_TRUE(story);
+    SessionOptions options;
+    const SessionResult result = RunSession(options, *story);
+    // Four seconds of the story, two of them in the background.
+    EXPECT_NEAR(result.summary["frames"].get<int>(), 2 * 60, 2);
+    EXPECT_EQ(result.summary["wallet"]["pauses"], 1);
 }
 
 }  // namespace

@@ -15,6 +15,8 @@
 #include "engine/ui/event_trigger.h"
 #include "engine/ui/scripted_input.h"
 #include "missions/extra/transformer_log_helpler.h"
+#include "player/body/player_manager.h"
+#include "player/movement/animation_controller.h"
 #include "services/analytics/fir_helper.h"
 #include "tests/camera_controls/hud.h"
 
@@ -32,20 +34,21 @@ T& MakeHoldButton(engine::GameObject& hud, const char* name, auto&& configure) {
 
 TEST(SprintButton, ReleasingOrHidingAlwaysEndsTheSprint) {
     for (bool hide : {false, true}) {
-        std::vector<float> multipliers;  // outlives the world, which disables the button last
         engine::World world;
         engine::GameObject& hud = MakeHud();
         engine::GameObject& fx = engine::GameObject::Create("SprintFx");
-        SprintButton& sprint = MakeHoldButton<SprintButton>(hud, "Sprint", [&](SprintButton& s) {
-            s.vfx = &fx;
-            s.setMoveSpeedMultiplier = [&](float m) { multipliers.push_back(m); };
-        });
+        // The hero's animation controller, reached through the player manager.
+        auto& hero = engine::GameObject::Create("Hero").AddComponent<player::AnimationController>();
+        engine::GameObject::Create("Players").AddComponentWith<player::PlayerManager>(
+            [&](player::PlayerManager& m) { m.AnimationController = &hero; });
+        SprintButton& sprint = MakeHoldButton<SprintButton>(hud, "Sprint", [&](SprintButton& s) { s.vfx = &fx; });
         engine::ScriptedInput& script = world.Module<engine::ScriptedInput>();
         ASSERT_TRUE(script.PressWidget("Sprint"));
         world.Step();
         EXPECT_TRUE(Controls::GetButton("Sprint"));
         sprint.ShowFx();  // the body sprints
         EXPECT_TRUE(fx.ActiveSelf());
+        EXPECT_EQ(hero.moveSpeedMultiplier, 3);
 
         if (hide)
             sprint.GetGameObject().SetActive(false);
@@ -55,7 +58,7 @@ TEST(SprintButton, ReleasingOrHidingAlwaysEndsTheSprint) {
         EXPECT_FALSE(Controls::GetButton("Sprint"));
         if (hide) {
             EXPECT_FALSE(fx.ActiveSelf());
-            EXPECT_EQ(multipliers, (std::vector<float>{3, 1}));
+            EXPECT_EQ(hero.moveSpeedMultiplier, 1);
         }
     }
 }

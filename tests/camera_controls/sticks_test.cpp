@@ -143,7 +143,7 @@ TEST(Joystick, ItsDebugLineNeedsTheGameManagersSwitchToo) {
     for (bool showDebugs : {false, true}) {
         engine::LogCapture log;
         engine::World world;
-        core::GameManager::ShowDebugs = showDebugs;
+        core::GameManager::SetShowDebugs(showDebugs);
         StickRig rig = MakeStickRig(MakeHud(), "MoveStick", {-560, 0}, {800, 1080});
         rig.area->GetGameObject().AddComponentWith<Joystick>([&](Joystick& j) {
             j.Thumb = &rig.thumb->GetGameObject();
@@ -154,7 +154,6 @@ TEST(Joystick, ItsDebugLineNeedsTheGameManagersSwitchToo) {
         script.Press({400, 540});
         script.Drag({400, 540}, {460, 540}, 1, 0, 1);
         world.Step(3);
-        core::GameManager::ShowDebugs = false;
         EXPECT_EQ(log.Contains("60.000 0.000 -> 0.600 0.000 -> 0.600 0.000"), showDebugs);
     }
 }

@@ -79,7 +79,7 @@ TEST(TransformationButton, OnlineAndFreePressesTransformAtOnce) {
         EXPECT_TRUE(log.Contains("roraz: fir log1 event=click_transform_to_car"));
         // Offline the free use is counted and the ad mark comes up; online nothing is counted.
         EXPECT_EQ(scene.gate->freeTransforms, online ? 1 : 0);
-        EXPECT_EQ(TransformerTransformAds::IsFree, online);
+        EXPECT_EQ(TransformerTransformAds::IsFree(), online);
         EXPECT_EQ(scene.badge->GetGameObject().ActiveSelf(), true);
         script.Release();
         world.Step();
@@ -92,7 +92,7 @@ TEST(TransformationButton, ARewardInsideTheRequestLetsPlayGoOn) {
     engine::LogCapture log;
     engine::World world;
     TransformerScene scene(0);
-    TransformerTransformAds::IsFree = false;
+    TransformerTransformAds::IsFree() = false;
     engine::Settings::SetInt("key_mem_rm_ads", 2);  // ads removed: the reward comes at once
     engine::ScriptedInput& script = world.Module<engine::ScriptedInput>();
     script.PressWidget("ToCar");
@@ -110,7 +110,7 @@ TEST(TransformationButton, ARewardInsideTheRequestLetsPlayGoOn) {
 TEST(TransformationButton, AnAdPausesPlayAndItsRewardTransformsOnce) {
     engine::World world;
     TransformerScene scene(0);
-    TransformerTransformAds::IsFree = false;
+    TransformerTransformAds::IsFree() = false;
     engine::ScriptedInput& script = world.Module<engine::ScriptedInput>();
     script.Tap(engine::Vector2{960, 540});
     world.Step();
@@ -134,7 +134,7 @@ TEST(TransformationButton, AnAdPausesPlayAndItsRewardTransformsOnce) {
 TEST(TransformationButton, AnAdThatFailsTransformsNothingAndResumesPlay) {
     engine::World world;
     TransformerScene scene(0);
-    TransformerTransformAds::IsFree = false;
+    TransformerTransformAds::IsFree() = false;
     engine::ScriptedInput& script = world.Module<engine::ScriptedInput>();
     script.Tap(engine::Vector2{960, 540});
     world.Step(2);

@@ -87,7 +87,7 @@ TEST_F(FactionsTest, MissingManagerAndTheProgressReset) {
     try {
         FactionsManager::Instance();
         FAIL() << "no exception";
-    } catch (const FactionsManagerMissing& e) {
+    } catch (const engine::InstanceMissing& e) {
         EXPECT_STREQ(e.what(), "FactionsManager is not initialized");
     }
 }

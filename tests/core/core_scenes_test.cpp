@@ -34,7 +34,6 @@ TEST(CoreScenesTest, TheMenuGoesToTheCityThroughTheLoader) {
 
 TEST(CoreScenesTest, DetectionStoresItsResultAndOpensTheMenu) {
     Game g;
-    game::core::PerformanceDetecting::isCheck = true;
     engine::SceneManager::LoadScene("PerformanceDetecting");
     g.world.RunFor(8);
     EXPECT_EQ(g.Active(), "Menu");

@@ -92,7 +92,7 @@ TEST(ExplosionTest, AnEntityIsDamagedOncePerBlastThroughItsBodyParts) {
     Street s;
     player::HitEntity& npc = s.Victim("Npc", {2, 0, 0});
     int hits = 0;
-    npc.OnHitEvent.Add([&](player::HitEntity*) { ++hits; });
+    engine::Subscription join1 = npc.OnHitEvent.Join([&](player::HitEntity*) { ++hits; });
     for (float z : {-0.5f, 0.5f}) {
         auto& part = s.Victim<city::BodyPartDamageReciever>("Part", {2, 0, z}, 0.3f);
         part.RerouteEntity = &npc;

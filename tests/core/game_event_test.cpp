@@ -19,10 +19,11 @@ TEST(GameEventTest, ListenersRespondNewestFirstWhileEnabled) {
     event->Raise();  // nobody listening
     std::string heard;
     std::vector<GameEventListener*> listeners;
+    std::vector<engine::Subscription> responses;
     for (const char* name : {"A", "B", "C"}) {
         auto& listener = engine::GameObject::Create(name).AddComponentWith<GameEventListener>(
             [&](GameEventListener& l) { l.Event = event; });
-        listener.Response.Add([&heard, name] { heard += name; });
+        responses.push_back(listener.Response.Join([&heard, name] { heard += name; }));
         listeners.push_back(&listener);
     }
     event->RegisterListener(listeners[0]);

@@ -194,10 +194,7 @@ TEST(PoolManagerTest, DebugListingNamesTakenObjectsWhileDebugsShow) {
     PoolWorld w;
     w.pools->IsDebug = true;
     w.pools->GetFromPool(w.crate);
-    struct ShowDebugs {
-        ShowDebugs() { GameManager::ShowDebugs = true; }
-        ~ShowDebugs() { GameManager::ShowDebugs = false; }
-    } show;
+    GameManager::SetShowDebugs(true);
     engine::LogCapture log;
     w.world.RunFor(10.5);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Info, " Crate(Clone)\n"));

@@ -14,7 +14,6 @@
 #include "core/quality/quality_manager.h"
 #include "core/quality/quality_slider.h"
 #include "core/quality/waiting_panel_controller.h"
-#include "core/scenes/manager_missing_error.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
@@ -135,7 +134,7 @@ TEST(QualityManagerTest, TrafficCountsAreLimitedWhenStored) {
 
 TEST(QualityManagerTest, InstanceIsRequired) {
     engine::World world;
-    EXPECT_THROW(QualityManager::Instance(), ManagerMissingError);
+    EXPECT_THROW(QualityManager::Instance(), engine::InstanceMissing);
 }
 
 TEST(QualityWidgetsTest, ButtonMarksTheCurrentLevelAndSliderShowsTheStoredClip) {
@@ -186,7 +185,6 @@ struct Detection {
     std::vector<ScriptedTest*> tests;
 
     explicit Detection(int groups, int memoryMb = 2048) {
-        PerformanceDetecting::isCheck = true;
         engine::Settings::SetInt("standin_system_memory_mb", memoryMb);
         engine::GameObject& object = engine::GameObject::Create("Detecting");
         detecting = &object.AddComponent<PerformanceDetecting>();
@@ -239,8 +237,21 @@ TEST(PerformanceDetectingTest, LittleMemoryConcludesAtOnceAsSlowWithoutStoring) 
     EXPECT_EQ(StoredInt("QualityLevel"), 6);
     EXPECT_TRUE(d.log.Contains("quality_slow"));
     EXPECT_FALSE(d.Detected());
-    // The run happens once per process.
-    EXPECT_FALSE(PerformanceDetecting::isCheck);
+    // The run happens once per World.
+    EXPECT_FALSE(PerformanceDetecting::isCheck());
+}
+
+TEST(PerformanceDetectingTest, RunsOncePerWorldAndAgainInTheNext) {
+    for (int run = 0; run < 2; ++run) {
+        engine::World world;
+        engine::Settings::SetInt("standin_system_memory_mb", 2048);
+        auto& first = engine::GameObject::Create("First").AddComponent<PerformanceDetecting>();
+        world.Step();
+        auto& second = engine::GameObject::Create("Second").AddComponent<PerformanceDetecting>();
+        world.Step();
+        EXPECT_TRUE(first.startTesting) << "run " << run;
+        EXPECT_FALSE(second.startTesting) << "run " << run;
+    }
 }
 
 TEST(PerformanceDetectingTest, ATestInTwoGroupsKeepsItsSecondScore) {
@@ -270,7 +281,8 @@ TEST(PerformanceTestsTest, ProcessorTestRunsOnItsBuiltInTextAndEnds) {
     cpu.Init();
     cpu.clockMs = [&clock] { return clock += 5; };  // each pass takes 5 ms
     std::vector<float> scores;
-    cpu.EndTestingEvent.Add([&](float score, PerformanceTest*) { scores.push_back(score); });
+    engine::Subscription join1 =
+        cpu.EndTestingEvent.Join([&](float score, PerformanceTest*) { scores.push_back(score); });
     world.RunFor(1);
     ASSERT_EQ(scores.size(), 1u);
     EXPECT_FLOAT_EQ(scores[0], 90.0f);  // 100 - 2 x 5 ms
@@ -282,7 +294,8 @@ TEST(PerformanceTestsTest, FrameTestScoresTheFrameRateAgainstItsTarget) {
     FpsTest& fps = engine::GameObject::Create("Fps").AddComponent<FpsTest>();
     fps.DetectingTime = 2;
     std::vector<float> scores;
-    fps.EndTestingEvent.Add([&](float score, PerformanceTest*) { scores.push_back(score); });
+    engine::Subscription join2 =
+        fps.EndTestingEvent.Join([&](float score, PerformanceTest*) { scores.push_back(score); });
     fps.Init();
     world.RunFor(3);
     ASSERT_EQ(scores.size(), 1u);
@@ -302,7 +315,8 @@ TEST(PerformanceTestsTest, CreationTestKeepsItsLimitAndCountsFailures) {
     test.DetectingTime = 0.4f;  // 100 a second: five a physics step
     test.Result = 1000;
     std::vector<float> scores;
-    test.EndTestingEvent.Add([&](float score, PerformanceTest*) { scores.push_back(score); });
+    engine::Subscription join3 =
+        test.EndTestingEvent.Join([&](float score, PerformanceTest*) { scores.push_back(score); });
     test.Init();
     EXPECT_FLOAT_EQ(test.Counter, 2.0f);
     world.RunFor(2);

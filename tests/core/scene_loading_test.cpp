@@ -208,9 +208,9 @@ TEST(BlackScreenShowTest, CoversATeleportAndFadesOut) {
     black.GetGameObject().SetActive(false);
     BlackScreenShow& cover = engine::GameObject::Create("Cover").AddComponent<BlackScreenShow>();
     cover.BlackScreen = &black;
-    items_shop::InteractivePanelContainer::TeleportState = true;
+    items_shop::InteractivePanelContainer::TeleportState() = true;
     world.Step();
-    EXPECT_FALSE(items_shop::InteractivePanelContainer::TeleportState);
+    EXPECT_FALSE(items_shop::InteractivePanelContainer::TeleportState());
     EXPECT_TRUE(black.GetGameObject().ActiveSelf());
     world.RunFor(2.5);
     EXPECT_LT(black.color.a, 1.0f);

@@ -27,14 +27,17 @@ struct City {
     engine::World world;
     engine::GameObject& viewer;
     SectorManager* sectors = nullptr;
+    engine::Subscription activatedJoin;
+    engine::Subscription deactivatedJoin;
 
     explicit City(engine::Vector3 start) : viewer(engine::GameObject::Create("Main Camera")) {
         viewer.SetTag("MainCamera");
         viewer.AddComponent<engine::Camera>();
         viewer.GetTransform().SetPosition(start);
         sectors = &engine::GameObject::Create("Sectors").AddComponent<SectorManager>();
-        sectors->AddOnActivateListener([this](const std::vector<int>& s) { activated.push_back(s); });
-        sectors->AddOnDeactivateListener([this](const std::vector<int>& s) { deactivated.push_back(s); });
+        activatedJoin = sectors->AddOnActivateListener([this](const std::vector<int>& s) { activated.push_back(s); });
+        deactivatedJoin =
+            sectors->AddOnDeactivateListener([this](const std::vector<int>& s) { deactivated.push_back(s); });
     }
 };
 
@@ -136,7 +139,7 @@ TEST(SectorManagerTest, DeathSwitchesTheBlockOffThenOnAgain) {
 
 TEST(SectorManagerTest, InstanceIsRequired) {
     engine::World world;
-    EXPECT_THROW(SectorManager::Instance(), ManagerMissingError);
+    EXPECT_THROW(SectorManager::Instance(), engine::InstanceMissing);
 }
 
 TEST(StashManagerTest, SwitchesPlacedObjectsWithTheirSectors) {

@@ -27,7 +27,7 @@ TEST(SoundManagerTest, ListenersHearTheValueBeforeItIsStored) {
     EXPECT_EQ(sound.GetSoundValue(), 1.0f);
     std::vector<float> heard;
     float storedDuringEvent = -1;
-    sound.AddValueChangeListener(Type::Sound, [&](float v) {
+    engine::Subscription join = sound.AddValueChangeListener(Type::Sound, [&](float v) {
         heard.push_back(v);
         storedDuringEvent = sound.GetSoundValue();
     });
@@ -41,10 +41,10 @@ TEST(SoundManagerTest, MutingGameSoundSilencesOnlyItsChannel) {
     engine::World world;
     SoundManager& sound = SoundManager::instance();
     std::vector<float> plain, game, music;
-    sound.AddValueChangeListener(Type::Sound, [&](float v) { plain.push_back(v); });
-    sound.AddValueChangeByType(Type::GameSound, [&](float v) { game.push_back(v); });
-    sound.AddValueChangeListener(Type::Music, [&](float v) { music.push_back(v); });
-    EXPECT_EQ(sound.AddValueChangeListener(static_cast<Type>(7), [](float) {}), 0u);
+    engine::Subscription plainJoin = sound.AddValueChangeListener(Type::Sound, [&](float v) { plain.push_back(v); });
+    engine::Subscription gameJoin = sound.AddValueChangeByType(Type::GameSound, [&](float v) { game.push_back(v); });
+    engine::Subscription musicJoin = sound.AddValueChangeListener(Type::Music, [&](float v) { music.push_back(v); });
+    EXPECT_FALSE(sound.AddValueChangeListener(static_cast<Type>(7), [](float) {}).Active());
 
     sound.SetSoundValue(0.8f);
     sound.SetGameSoundMuted(true);
@@ -57,11 +57,19 @@ TEST(SoundManagerTest, MutingGameSoundSilencesOnlyItsChannel) {
     EXPECT_EQ(sound.GetValueByType(Type::Music), 1.0f);
 }
 
+// A component that hears the sound value for as long as it lives.
+class SoundListener : public engine::Behaviour {
+public:
+    using Behaviour::Behaviour;
+    engine::Subscription join;
+};
+
 TEST(SoundManagerTest, AListenerLeavesWithItsComponent) {
     engine::World world;
     int calls = 0;
     auto& holder = engine::GameObject::Create("Holder");
-    SoundManager::instance().AddValueChangeListener(Type::Sound, holder.GetTransform(), [&](float) { ++calls; });
+    holder.AddComponent<SoundListener>().join =
+        SoundManager::instance().AddValueChangeListener(Type::Sound, [&](float) { ++calls; });
     SoundManager::instance().SetSoundValue(0.4f);
     engine::DestroyImmediate(&holder);
     SoundManager::instance().SetSoundValue(0.6f);

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/core/behaviour.h"
 #include "engine/core/event.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -13,14 +14,14 @@ namespace {
 TEST(Event, HandlersJoinAndLeaveWhileRaised) {
     Event<int> e;
     std::vector<std::string> calls;
-    uint64_t second = 0;
+    Subscription second;
     Subscription late;
-    e.Add([&](int v) {
+    Subscription first = e.Join([&](int v) {
         calls.push_back("first " + std::to_string(v));
-        e.Remove(second);  // leaves before its turn: not called
+        second.Leave();  // leaves before its turn: not called
         if (!late.Active()) late = e.Join([&](int w) { calls.push_back("late " + std::to_string(w)); });
     });
-    second = e.Add([&](int) { calls.push_back("second"); });
+    second = e.Join([&](int) { calls.push_back("second"); });
     e.Invoke(1);
     EXPECT_EQ(calls, (std::vector<std::string>{"first 1"}));
     calls.clear();
@@ -28,21 +29,28 @@ TEST(Event, HandlersJoinAndLeaveWhileRaised) {
     EXPECT_EQ(calls, (std::vector<std::string>{"first 2", "late 2"}));
 }
 
-TEST(Event, SubscriptionsLeaveWithTheirOwner) {
+// Listens for as long as it lives, as every listening component does.
+class Listener : public Behaviour {
+public:
+    using Behaviour::Behaviour;
+    Subscription join;
+};
+
+TEST(Event, SubscriptionsLeaveWithTheirHolder) {
     World world;
     Event<> e;
-    int byToken = 0, byOwner = 0;
+    int byToken = 0, byMember = 0;
     {
         Subscription s = e.Join([&] { ++byToken; });
         e.Invoke();
     }
     GameObject& owner = GameObject::Create();
-    e.Join(owner, [&] { ++byOwner; });
+    owner.AddComponent<Listener>().join = e.Join([&] { ++byMember; });
     e.Invoke();
     DestroyImmediate(&owner);
     e.Invoke();
     EXPECT_EQ(byToken, 1);
-    EXPECT_EQ(byOwner, 1);
+    EXPECT_EQ(byMember, 1);
     EXPECT_TRUE(e.Empty());
 }
 
@@ -50,8 +58,8 @@ TEST(Event, ThrowingHandlerIsLoggedAndOthersRun) {
     LogCapture log;
     Event<> e;
     int after = 0;
-    e.Add([] { throw std::runtime_error("bad handler"); });
-    e.Add([&] { ++after; });
+    Subscription bad = e.Join([] { throw std::runtime_error("bad handler"); });
+    Subscription good = e.Join([&] { ++after; });
     e.Invoke();
     EXPECT_EQ(after, 1);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "bad handler"));

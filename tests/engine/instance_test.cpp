@@ -56,6 +56,36 @@ TEST(Instance, PersistentManagerKeepsTheFirstAndLaterCopiesGo) {
     EXPECT_EQ(GameObject::Find("late"), nullptr);
 }
 
+TEST(Instance, RequireCarriesTheGivenText) {
+    World world;
+    try {
+        Instance<SceneManagerThing>::Require("SceneManagerThing is not initialized");
+        FAIL() << "Require with no instance must throw";
+    } catch (const InstanceMissing& e) {
+        EXPECT_STREQ(e.what(), "SceneManagerThing is not initialized");
+    }
+}
+
+class Unclaimed : public Behaviour {
+public:
+    using Behaviour::Behaviour;
+};
+
+TEST(Instance, FindTakesTheFirstActiveOneAndKeepsIt) {
+    World world;
+    EXPECT_EQ(Instance<Unclaimed>::Find(), nullptr);
+    GameObject& hidden = GameObject::Create("hidden");
+    hidden.AddComponent<Unclaimed>();
+    hidden.SetActive(false);
+    auto& first = GameObject::Create("first").AddComponent<Unclaimed>();
+    auto& second = GameObject::Create("second").AddComponent<Unclaimed>();
+    EXPECT_EQ(Instance<Unclaimed>::Find(), &first);  // inactive objects are passed over
+    first.GetGameObject().SetActive(false);
+    EXPECT_EQ(Instance<Unclaimed>::Find(), &first);  // found once, it is the instance
+    DestroyImmediate(&first.GetGameObject());
+    EXPECT_EQ(Instance<Unclaimed>::Find(), &second);
+}
+
 TEST(Instance, EachWorldHasItsOwn) {
     auto outer = std::make_unique<World>();
     auto& mine = GameObject::Create().AddComponent<SceneManagerThing>();
@@ -83,6 +113,32 @@ TEST(Instance, PlainManagerIsMadeOnFirstUseAndGoesWithItsWorld) {
     }
     World fresh;
     EXPECT_EQ(Instance<PlainRegistry>::Get()->entries, 0);
+}
+
+struct HeldThing {
+    void Init() {
+        if (!claim) claim = HeldInstance<HeldThing>::ClaimFirst(*this);
+    }
+    HeldInstance<HeldThing>::Claim claim;
+};
+
+TEST(Instance, HeldManagerServesWhileItLives) {
+    World world;
+    EXPECT_EQ(HeldInstance<HeldThing>::Get(), nullptr);
+    auto first = std::make_unique<HeldThing>();
+    HeldThing second;
+    first->Init();
+    second.Init();  // the first keeps it
+    EXPECT_EQ(HeldInstance<HeldThing>::Get(), first.get());
+    EXPECT_FALSE(second.claim);
+    first.reset();
+    EXPECT_EQ(HeldInstance<HeldThing>::Get(), nullptr);
+    second.Init();
+    EXPECT_EQ(HeldInstance<HeldThing>::Get(), &second);
+    {
+        World inner;
+        EXPECT_EQ(HeldInstance<HeldThing>::Get(), nullptr);
+    }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "engine/core/log.h"
+#include "engine/json/fields.h"
 
 namespace engine {
 namespace {

@@ -17,12 +17,15 @@ protected:
                 GameObject::Create(std::string(name) + "Root").AddComponent<testing_support::Recorder>(&journal);
             });
         }
-        world.scenes.sceneLoaded.Add([this](Scene& s, LoadSceneMode) { events.push_back("loaded " + s.Name()); });
-        world.scenes.sceneUnloaded.Add([this](Scene& s) { events.push_back("unloaded " + s.Name()); });
+        loadedJoin =
+            world.scenes.sceneLoaded.Join([this](Scene& s, LoadSceneMode) { events.push_back("loaded " + s.Name()); });
+        unloadedJoin = world.scenes.sceneUnloaded.Join([this](Scene& s) { events.push_back("unloaded " + s.Name()); });
     }
     std::vector<std::string> journal;
     std::vector<std::string> events;
     World world;
+    Subscription loadedJoin;
+    Subscription unloadedJoin;
 };
 
 TEST_F(ScenesTest, SingleLoadUnloadsFirstThenLoadsKeepingPersistentObjects) {
@@ -55,7 +58,7 @@ TEST_F(ScenesTest, AdditiveLoadKeepsTheActiveScene) {
     EXPECT_EQ(GameObject::Find("GameRoot"), nullptr);
     // Unloading the active scene hands activity on, and says so.
     std::string changed;
-    world.scenes.activeSceneChanged.Add(
+    Subscription changedJoin = world.scenes.activeSceneChanged.Join(
         [&](Scene* from, Scene* to) { changed = from->Name() + ">" + (to ? to->Name() : "none"); });
     SceneManager::LoadScene("Game", LoadSceneMode::Additive);
     world.Step();

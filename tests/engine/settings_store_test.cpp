@@ -346,6 +346,125 @@ TEST_F(SettingsStoreTest, DamagedFilesGetNamesOfTheirOwnFromTheClockOrACounter) 
                                                "settings.db.damaged-20260101-120000-2"}));
 }
 
+// A link planted as the store or one of its log files leads nowhere: it is moved aside as a link,
+// nothing outside is made, read or written, and the game keeps a fresh store in the folder.
+TEST_F(SettingsStoreTest, ALinkInTheStoresPlaceIsMovedAsideAndNeverFollowed) {
+    const fs::path outside = folder_.string() + "-outside";
+    struct Case {
+        const char* name;
+        const char* linked;  // the file of the folder that is a link
+        const char* target;  // what it points at, outside
+        bool outsideStore;   // the target is a store with a secret in it
+        bool keepsOwnRows;   // the folder's own store is there, and its rows are kept
+    };
+    const Case cases[] = {
+        {"store linked to nothing yet", "settings.db", "made.db", false, false},
+        {"store linked to another store", "settings.db", "other.db", true, false},
+        {"log linked to nothing yet", "settings.db-wal", "made-wal", false, true},
+        {"shared index linked to nothing yet", "settings.db-shm", "made-shm", false, true},
+        {"journal linked to another store", "settings.db-journal", "other.db", true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(folder_);
+        fs::remove_all(outside);
+        fs::create_directories(outside);
+        if (c.outsideStore) {
+            auto other = SettingsStore::OpenFile(outside.string());
+            other->SetString("secret", "outside");
+            ASSERT_TRUE(other->Save());
+            other.reset();
+            fs::rename(outside / "settings.db", outside / c.target);
+        }
+        if (c.keepsOwnRows) {
+            auto own = Open();
+            own->SetInt("level", 7);
+            ASSERT_TRUE(own->Save());
+        }
+        fs::create_directories(folder_);
+        fs::create_symlink(outside / c.target, folder_ / c.linked);
+        auto before = [&] {
+            std::vector<std::pair<std::string, std::string>> files;
+            for (const auto& entry : fs::directory_iterator(outside))
+                files.emplace_back(entry.path().filename(), ReadAll(entry.path()));
+            std::sort(files.begin(), files.end());
+            return files;
+        };
+        const auto outsideBefore = before();
+
+        LogCapture capture;
+        WallClock clock;
+        auto store = SettingsStore::OpenFile(folder_.string(), &clock);
+        ASSERT_NE(store, nullptr);
+        EXPECT_EQ(capture.Count(LogLevel::Error), 1);
+        EXPECT_TRUE(capture.Contains(LogLevel::Error, "link"));
+        EXPECT_FALSE(store->HasKey("secret")) << "nothing read through the link";
+        EXPECT_EQ(store->GetInt("level", 0), c.keepsOwnRows ? 7 : 0);
+        store->SetInt("after", 1);
+        ASSERT_TRUE(store->Save());
+        store.reset();
+
+        EXPECT_EQ(before(), outsideBefore) << "nothing outside made or changed";
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(DatabasePath())));
+        const std::string aside = DatabasePath() + ".damaged-20260101-120000";
+        const std::string movedLink = aside + (std::string(c.linked).substr(std::string("settings.db").size()));
+        EXPECT_TRUE(fs::is_symlink(fs::symlink_status(movedLink))) << movedLink;
+        capture.Clear();
+        store = Open();
+        EXPECT_EQ(capture.Count(LogLevel::Error) + capture.Count(LogLevel::Warning), 0) << "later runs open quietly";
+        EXPECT_EQ(store->GetInt("after"), 1);
+    }
+    fs::remove_all(outside);
+}
+
+// A folder where SQLite keeps a log file fails every open alike: it is moved aside with the store,
+// whose rows are kept.
+TEST_F(SettingsStoreTest, AFolderInALogFilesPlaceIsMovedAside) {
+    for (const char* companion : {"-wal", "-shm", "-journal"}) {
+        SCOPED_TRACE(companion);
+        fs::remove_all(folder_);
+        {
+            auto own = Open();
+            own->SetInt("level", 7);
+            ASSERT_TRUE(own->Save());
+        }
+        fs::create_directories(DatabasePath() + companion);
+        LogCapture capture;
+        auto store = Open();
+        ASSERT_NE(store, nullptr);
+        EXPECT_EQ(capture.Count(LogLevel::Error), 1);
+        EXPECT_EQ(store->GetInt("level"), 7);
+        store->SetInt("after", 1);
+        ASSERT_TRUE(store->Save());
+        store.reset();
+        EXPECT_TRUE(fs::is_directory(DatabasePath() + ".damaged-1" + companion));
+        capture.Clear();
+        EXPECT_EQ(Open()->GetInt("after"), 1);
+        EXPECT_EQ(capture.Count(LogLevel::Error) + capture.Count(LogLevel::Warning), 0);
+    }
+}
+
+// The folder itself may be reached through a link (a phone's storage often is): the store opens
+// there as usual and writes into the real folder.
+TEST_F(SettingsStoreTest, AFolderReachedThroughALinkStillHoldsTheStore) {
+    const fs::path real = folder_.string() + "-real";
+    fs::remove_all(real);
+    fs::create_directories(real);
+    fs::create_symlink(real, folder_);
+    {
+        LogCapture capture;
+        auto store = Open();
+        ASSERT_NE(store, nullptr);
+        store->SetInt("level", 3);
+        EXPECT_TRUE(store->Save());
+        EXPECT_EQ(capture.Count(LogLevel::Error), 0);
+    }
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(real / "settings.db")));
+    EXPECT_EQ(Open()->GetInt("level"), 3);
+    fs::remove(folder_);
+    fs::remove_all(real);
+}
+
 TEST_F(SettingsStoreTest, AFailedSaveKeepsTheValuesForTheNextSave) {
     auto store = Open();
     store->SetInt("a", 1);

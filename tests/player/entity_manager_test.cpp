@@ -72,7 +72,7 @@ protected:
         auto& status = object.AddComponentWith<city::BaseStatusNPC>([&](city::BaseStatusNPC& s) { s.BaseNPC = &npc; });
         status.Faction = faction;
         status.Initialization(true, true);
-        npc.Alarmed.Add([this, name](HitEntity*) { ++alarms[name]; });
+        alarmJoins.push_back(npc.Alarmed.Join([this, name](HitEntity*) { ++alarms[name]; }));
         return status;
     }
     city::BaseStatusNPC& PooledNpc(engine::Vector3 pos) {
@@ -89,6 +89,7 @@ protected:
     Player* body = nullptr;
     core::PoolManager* pools = nullptr;
     std::map<std::string, int> alarms;
+    std::vector<engine::Subscription> alarmJoins;
     EntityManager& registry = EntityManager::Instance();
 };
 
@@ -252,7 +253,7 @@ TEST_F(RegistryTest, ClearingAroundThePlayerReturnsEnemiesAndLaterRagdolls) {
     HitEntity& fallenBody = fallen.AddComponent<HitEntity>();
     fallenBody.Health.Setup(30, 100);
     int fallenDeaths = 0;
-    fallenBody.DiedEvent.Add([&] { ++fallenDeaths; });
+    engine::Subscription fallenJoin = fallenBody.DiedEvent.Join([&] { ++fallenDeaths; });
     auto& ragdollObject = engine::GameObject::Create("Ragdoll");
     ragdollObject.GetTransform().SetPosition(engine::Vector3(10, 0, 0));
     auto& ragdoll = ragdollObject.AddComponent<city::RagdollStatus>();

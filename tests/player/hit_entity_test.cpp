@@ -125,11 +125,11 @@ TEST_F(HitTest, EventsOfAHitAndOneDeath) {
     HitEntity& attacker = Make("Attacker");
     HitEntity& e = Make("Target", 30);
     std::vector<std::string> calls;
-    e.OnHitEvent.Add(
+    engine::Subscription join1 = e.OnHitEvent.Join(
         [&](HitEntity* by) { calls.push_back(std::string("hit ") + (by == &attacker ? "attacker" : "?")); });
-    e.DamageEvent.Add(
+    engine::Subscription join2 = e.DamageEvent.Join(
         [&](float damage, HitEntity*) { calls.push_back("damage " + std::to_string(static_cast<int>(damage))); });
-    e.DiedEvent.Add([&] { calls.push_back("died"); });
+    engine::Subscription join3 = e.DiedEvent.Join([&] { calls.push_back("died"); });
     e.OnHit(DamageType::Bullet, &attacker, 20, engine::Vector3(1, 2, 3), kZero);
     e.OnHit(DamageType::Bullet, &attacker, 20, kZero, kZero);
     e.OnHit(DamageType::Bullet, &attacker, 20, kZero, kZero);
@@ -164,8 +164,8 @@ TEST_F(HitTest, ImmortalRecordsTheHitButKeepsEverything) {
     HitEntity& e = Make("Immortal", 100, 10);
     e.Immortal = true;
     int events = 0;
-    e.OnHitEvent.Add([&](HitEntity*) { ++events; });
-    e.DamageEvent.Add([&](float, HitEntity*) { ++events; });
+    engine::Subscription join4 = e.OnHitEvent.Join([&](HitEntity*) { ++events; });
+    engine::Subscription join5 = e.DamageEvent.Join([&](float, HitEntity*) { ++events; });
     e.OnHit(DamageType::Explosion, &attacker, 500, engine::Vector3(4, 0, 0), engine::Vector3(1, 0, 0));
     EXPECT_FLOAT_EQ(e.LastDamage, 500);
     EXPECT_EQ(e.LastHitOwner.Get(), &attacker);
@@ -216,7 +216,7 @@ TEST_F(HitTest, AHitBoxKillsTheBodyItBelongsTo) {
     auto& box = head.AddComponent<HitEntity>();
     box.Health.Setup(10, 10);
     int bodyDeaths = 0;
-    body.DiedEvent.Add([&] { ++bodyDeaths; });
+    engine::Subscription join6 = body.DiedEvent.Join([&] { ++bodyDeaths; });
     box.OnHit(DamageType::Bullet, nullptr, 10, kZero, kZero);
     EXPECT_TRUE(box.IsDead());
     EXPECT_TRUE(body.IsDead());
@@ -231,13 +231,14 @@ TEST_F(HitTest, DeathReachesTheQuestHub) {
     victim.Faction = city::Faction::Gang;
     victim.GetTransform().SetPosition(engine::Vector3(3, 0, 4));
     int heard = 0;
-    quests.Event.NpcKilled.Add([&](engine::Vector3 pos, city::Faction faction, HitEntity* v, HitEntity* k) {
-        ++heard;
-        EXPECT_EQ(pos, engine::Vector3(3, 0, 4));
-        EXPECT_EQ(faction, city::Faction::Gang);
-        EXPECT_EQ(v, &victim);
-        EXPECT_EQ(k, &killer);
-    });
+    engine::Subscription join7 =
+        quests.Event.NpcKilled.Join([&](engine::Vector3 pos, city::Faction faction, HitEntity* v, HitEntity* k) {
+            ++heard;
+            EXPECT_EQ(pos, engine::Vector3(3, 0, 4));
+            EXPECT_EQ(faction, city::Faction::Gang);
+            EXPECT_EQ(v, &victim);
+            EXPECT_EQ(k, &killer);
+        });
     victim.OnHit(DamageType::MeleeHit, &killer, 5, kZero, kZero);
     EXPECT_EQ(heard, 1);
 }
@@ -248,7 +249,7 @@ TEST_F(HitTest, InitializationResetsTheTreeAndResurrectBringsBack) {
     childObject.GetTransform().SetParent(&root.GetTransform(), false);
     HitEntity& child = childObject.AddComponent<HitEntity>();
     int oldDeathListeners = 0;
-    root.DiedEvent.Add([&] { ++oldDeathListeners; });
+    engine::Subscription join8 = root.DiedEvent.Join([&] { ++oldDeathListeners; });
     root.Die();
     child.Die();
     root.Initialization(false, true);
@@ -265,7 +266,7 @@ TEST_F(HitTest, InitializationResetsTheTreeAndResurrectBringsBack) {
     EXPECT_EQ(oldDeathListeners, 1);
 
     int resurrections = 0;
-    root.ResurrectedEvent.Add([&] { ++resurrections; });
+    engine::Subscription join9 = root.ResurrectedEvent.Join([&] { ++resurrections; });
     root.Resurrect(true);
     root.Resurrect(true);
     EXPECT_EQ(resurrections, 1);

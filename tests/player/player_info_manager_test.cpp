@@ -147,19 +147,20 @@ TEST_F(WalletTest, StoredValuesAreClampedOnLoad) {
     EXPECT_EQ(PlayerInfoManager::Gems(), 0);
 }
 
-TEST_F(WalletTest, ListenersRunInOrderAndLeaveByIdentity) {
+TEST_F(WalletTest, ListenersRunInOrderAndLeaveWithTheirSubscription) {
     PlayerInfoManager& wallet = MakeWallet();
     std::vector<std::string> calls;
     OnInfoValueChanged first([&](int v) { calls.push_back("first " + std::to_string(v)); });
     OnInfoValueChanged second([&](int v) { calls.push_back("second " + std::to_string(v)); });
-    wallet.AddOnValueChangedEvent(PlayerInfoType::Gems, first);
-    wallet.AddOnValueChangedEvent(PlayerInfoType::Gems, second);
-    wallet.AddOnValueChangedEvent(PlayerInfoType::Gems, first);
+    engine::Subscription firstJoin = wallet.AddOnValueChangedEvent(PlayerInfoType::Gems, first);
+    engine::Subscription secondJoin = wallet.AddOnValueChangedEvent(PlayerInfoType::Gems, second);
+    engine::Subscription firstAgain = wallet.AddOnValueChangedEvent(PlayerInfoType::Gems, first);
     wallet.ChangeInfoValue(PlayerInfoType::Gems, 2, false);
     EXPECT_EQ(calls, (std::vector<std::string>{"first 2", "second 2", "first 2"}));
     calls.clear();
-    wallet.RemoveOnValueChangedEvent(PlayerInfoType::Gems, first);
-    wallet.RemoveOnValueChangedEvent(PlayerInfoType::Money, second);
+    firstJoin.Leave();
+    engine::Subscription other = wallet.AddOnValueChangedEvent(PlayerInfoType::Money, second);
+    other.Leave();  // leaving another counter's list changes nothing here
     wallet.ChangeInfoValue(PlayerInfoType::Gems, 1, false);
     EXPECT_EQ(calls, (std::vector<std::string>{"second 3", "first 3"}));
 }
@@ -178,7 +179,7 @@ TEST_F(WalletTest, LifetimeTotalsFollowGameAndMenuScenes) {
     EXPECT_EQ(PlayerInfoManager::TotalReceivedMoney(), 150);
 
     int heard = 0;
-    wallet.AddOnValueChangedEvent(PlayerInfoType::Money, OnInfoValueChanged([&](int) { ++heard; }));
+    engine::Subscription heardJoin = wallet.AddOnValueChangedEvent(PlayerInfoType::Money, [&](int) { ++heard; });
     Load("Menu");
     EXPECT_EQ(StoredInt("MoneyPlayerInfo"), 100);
     EXPECT_EQ(StoredInt("TotalReceivedMoneyPlayerInfo"), 150);

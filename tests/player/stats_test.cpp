@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "core/persistence/base_profile.h"
 #include "engine/core/game_object.h"
@@ -222,6 +227,50 @@ TEST_F(LevelTest, ALevelUpWritesTheExperienceItLowersWithTheLevel) {
     ASSERT_EQ(PlayerInfoManager::Level(), 2);
     EXPECT_EQ(BaseProfile::ResolveValueWitoutDefault<int32_t>("LvLPlayerInfo"), 2);
     EXPECT_EQ(BaseProfile::ResolveValueWitoutDefault<int32_t>("ExperiencePlayerInfo"), 50);
+}
+
+// What the settings file holds of a wallet counter, as another connection reads it.
+std::string OnDisk(sqlite3* db, const std::string& key) {
+    sqlite3_stmt* stmt = nullptr;
+    sqlite3_prepare_v2(db, "SELECT value FROM settings WHERE key = ?1", -1, &stmt, nullptr);
+    const std::string storeKey = "v1_3_" + key;
+    sqlite3_bind_text(stmt, 1, storeKey.c_str(), -1, SQLITE_TRANSIENT);
+    std::string text = "none";
+    if (sqlite3_step(stmt) == SQLITE_ROW) text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+    sqlite3_finalize(stmt);
+    const size_t start = text.find(':');
+    return start == std::string::npos ? text : text.substr(start + 1, text.find(',') - start - 1);
+}
+
+// The level, its upgrade point and the experience it lowers reach the disk in one save: killed
+// in between, the game would start with the new level and the old experience and level up again.
+TEST(LevelSaveTest, ALevelUpReachesTheDiskInOneSave) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("brannic_levels_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    {
+        engine::WorldOptions options;
+        options.dataDirectory = folder.string();
+        engine::World world(options);
+        engine::GameObject::Create("Wallet").AddComponent<PlayerInfoManager>();
+        auto& levels = engine::GameObject::Create("Levels").AddComponent<LevelManager>();
+        levels.AddExperience(1050, false);
+        sqlite3* disk = nullptr;
+        ASSERT_EQ(sqlite3_open_v2((folder / "settings.db").string().c_str(), &disk, SQLITE_OPEN_READONLY, nullptr),
+                  SQLITE_OK);
+        auto seen = [disk] {
+            return OnDisk(disk, "LvLPlayerInfo") + " " + OnDisk(disk, "UpgradePointsPlayerInfo") + " " +
+                   OnDisk(disk, "ExperiencePlayerInfo");
+        };
+        std::vector<std::string> states{seen()};
+        // Without a panel the level-up action runs inside the level-up, between its writes.
+        engine::Subscription during = levels.OnLevelUpAction.Join([&] { states.push_back(seen()); });
+        levels.AddExperience(100, false);
+        states.push_back(seen());
+        EXPECT_EQ(states, (std::vector<std::string>{"1 0 1050", "1 0 1050", "2 1 50"}));
+        sqlite3_close(disk);
+    }
+    std::filesystem::remove_all(folder);
 }
 
 TEST_F(LevelTest, LevelUpEffectShowsWhenThePanelCloses) {

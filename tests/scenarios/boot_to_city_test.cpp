@@ -19,7 +19,8 @@ TEST(Scenario, FirstRunGoesThroughDetectionAndTheMenuIntoTheCity) {
     content::Register(world);
     ASSERT_STREQ(content::FirstScene(), "PerformanceDetecting");
     std::vector<std::string> loaded;
-    world.scenes.sceneLoaded.Add([&](engine::Scene& s, engine::LoadSceneMode) { loaded.push_back(s.Name()); });
+    engine::Subscription join1 =
+        world.scenes.sceneLoaded.Join([&](engine::Scene& s, engine::LoadSceneMode) { loaded.push_back(s.Name()); });
     engine::SceneManager::LoadScene(content::FirstScene());
     for (int frame = 0; frame < 60 * 30 && loaded.size() < 3; ++frame) world.Step();
     world.Step(10);

@@ -5,7 +5,6 @@
 
 #include "app/session.h"
 #include "app/story.h"
-#include "core/quality/performance_detecting.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "player/progress/player_info_manager.h"
@@ -15,8 +14,6 @@ namespace {
 // The program's default session, run as brannic runs it. The test gives the wallet 500 money
 // when the city opens: less than its save step, so only the story's application pause stores it.
 app::SessionResult PlayDefaultStory(const std::string& picture = {}) {
-    // The detection runs once per process; each run here is a program's first run.
-    game::core::PerformanceDetecting::isCheck = true;
     auto story = app::LoadStory(app::DefaultStoryPath(), 1.0 / 60.0);
     EXPECT_TRUE(story);
     app::SessionOptions options;
@@ -46,7 +43,28 @@ TEST(Scenario, TheDefaultStoryPlaysWhatIsBuiltAndPlaysTheSameEveryTime) {
     for (const char* button : {"Sprint", "Jump", "Crouch", "Aim", "Fire", "ShootRope"})
         EXPECT_GT(s["input"]["heldFrames"][button].get<int>(), 0) << button;
 
-    // The application pause stored the wallet's keys with their values.
+    // The hero walked up the street from its start, sprinted, jumped and swam in the sea at the
+    // city's north edge, where it stopped.
+    EXPECT_GT(s["hero"]["distanceOnFoot"].get<double>(), 80);
+    EXPECT_EQ(s["hero"]["jumps"], 2);
+    EXPECT_GT(s["hero"]["secondsSwimming"].get<double>(), 3);
+    EXPECT_GT(s["hero"]["position"][2].get<double>(), 188);
+    EXPECT_NEAR(s["hero"]["position"][1].get<double>(), -1.6, 0.1);
+
+    // The camera followed the hero from behind, turned with the look pad and back, and took
+    // the preset of each move state; the stick moved the hero along the camera's view.
+    const engine::Json& camera = s["camera"];
+    EXPECT_EQ(camera["mode"], "ThirdPerson");
+    EXPECT_EQ(camera["modeChanges"], 0);
+    EXPECT_GE(camera["maxTurnFromHero"].get<double>(), 45);
+    EXPECT_GT(camera["presetChanges"].get<int>(), 3);
+    EXPECT_GT(camera["presetsEntered"]["Sprint"].get<int>(), 0);
+    EXPECT_GT(camera["presetsEntered"]["Crouch"].get<int>(), 0);
+    EXPECT_LT(camera["position"][2].get<double>(), s["hero"]["position"][2].get<double>());
+    EXPECT_GT(camera["forward"][2].get<double>(), 0.9);
+
+    // The application pause stored the wallet's keys with their values (the story pauses the
+    // application before it opens the pause panel, which saves the wallet too).
     EXPECT_EQ(s["wallet"]["money"], 500);
     EXPECT_EQ(s["wallet"]["pauses"], 1);
     EXPECT_EQ(s["wallet"]["storedAtPause"], 1);
@@ -60,6 +78,11 @@ TEST(Scenario, TheDefaultStoryPlaysWhatIsBuiltAndPlaysTheSameEveryTime) {
     EXPECT_LT(propsActive, s["city"]["props"]["placed"].get<int>());
     EXPECT_GT(s["city"]["pickupPoints"]["active"].get<int>(), 0);
     EXPECT_GT(s["city"]["pickupsOut"].get<int>(), 0);
+
+    // The device measurement's two events and the rope button's were logged; no analytics
+    // service was there to take them.
+    EXPECT_GE(s["analytics"]["logged"].get<int>(), 3);
+    EXPECT_EQ(s["analytics"]["sent"], 0);
 
     EXPECT_EQ(s["log"]["errors"], 0);
     EXPECT_EQ(s["log"]["warnings"], 0);

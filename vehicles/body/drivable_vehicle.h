@@ -6,9 +6,16 @@
 #include "engine/physics/rigidbody.h"
 #include "vehicles/body/vehicle_type.h"
 
+namespace game::city {
+class DriverStatus;
+}
+
 namespace game::vehicles {
 
-// The drivable vehicle on a vehicle's root object. (So far: its kind and its body.)
+class VehicleStatus;
+
+// The drivable vehicle on a vehicle's root object. (So far: its kind, its body, its damageable
+// part and its driver.)
 class DrivableVehicle : public engine::Behaviour {
 public:
     using Behaviour::Behaviour;
@@ -20,9 +27,16 @@ public:
         if (!mainRigidbody) mainRigidbody.Reset(GetGameObject().GetComponent<engine::Rigidbody>());
         return mainRigidbody.Get();
     }
+    // The vehicle's damageable part, looked up in its children once; may be none.
+    VehicleStatus* GetVehicleStatus();
+
+    // The hit box of whoever drives it, or none.
+    engine::Ref<city::DriverStatus> CurrentDriver;
 
 private:
     engine::Ref<engine::Rigidbody> mainRigidbody;
+    engine::Ref<VehicleStatus> vehicleStatus;
+    bool statusLookedUp = false;
 };
 
 }  // namespace game::vehicles

@@ -14,6 +14,9 @@ public:
     // The drivable vehicle whose body explosions push (the root's, scene data).
     engine::Ref<DrivableVehicle> rootDrivableVehicle;
 
+    // The hit box of the vehicle's driver (credited with collision damage), or none.
+    player::HitEntity* GetVehicleDriver() const;
+
 protected:
     // Each time the vehicle comes (back) into play: full health, alive, registered.
     void OnEnable() override;

@@ -249,6 +249,27 @@ TEST(Animator, RootMotionMovesTheBodyOrGoesToTheMoveHandler) {
     EXPECT_GT(Magnitude(handed), 0.09f);
 }
 
+TEST(Animator, ASpeedParameterScalesTheStatesPaceAndItsRootMotion) {
+    World world;
+    auto controller = AnimatorController::FromJson(Json::parse(R"({
+        "name": "Paced",
+        "parameters": [{"name": "Pace", "type": "Float", "default": 1}],
+        "layers": [{"states": [{"name": "Run", "clip": {"name": "RunClip", "length": 1, "loop": true},
+                                "speedParameter": "Pace", "rootVelocity": {"x": 0, "y": 0, "z": 3}}]}]})"));
+    ASSERT_TRUE(controller.has_value());
+    GameObject& body = GameObject::Create("Body");
+    Animator& animator = body.AddComponent<Animator>();
+    animator.SetController(std::make_shared<const AnimatorController>(*controller));
+    for (float pace : {1.0f, 0.5f, 0.0f, -1.0f}) {
+        animator.SetFloat("Pace", pace);
+        const float time = animator.GetCurrentAnimatorStateInfo(0).normalizedTime;
+        world.Step(6);
+        EXPECT_NEAR(animator.DeltaPosition().z, 3 * pace / 60, 1e-5f) << pace;
+        EXPECT_NEAR(animator.GetCurrentAnimatorStateInfo(0).normalizedTime - time, pace * 0.1f, 1e-4f) << pace;
+        EXPECT_FLOAT_EQ(animator.GetCurrentAnimatorStateInfo(0).speed, pace) << pace;
+    }
+}
+
 TEST(Animator, IkGoalsAndLookAtAreRecordedInTheIkPass) {
     Rig rig;
     Behaviour& b = rig.body->AddComponent<Feet>();

@@ -126,6 +126,26 @@ TEST(DataFiles, AWriteLeavesNoTemporaryFileBehind) {
     EXPECT_EQ(files.List(), (std::vector<std::string>{"save.json"}));
 }
 
+TEST(DataFiles, AWritePassesOverTemporaryNamesAlreadyTaken) {
+    World world;
+    auto& files = world.Module<DataFiles>();
+    const fs::path outside = files.Root().parent_path() / ("brannic-outside-" + std::to_string(getpid()));
+    std::ofstream(outside) << "secret";
+    // A leftover of an earlier write under the first temporary name, a link under the second.
+    const std::string stem = "save.json.tmp" + std::to_string(getpid()) + "-";
+    std::ofstream(files.Root() / (stem + "0")) << "stale";
+    fs::create_symlink(outside, files.Root() / (stem + "1"));
+
+    ASSERT_TRUE(files.WriteText("save.json", "{}"));
+    ASSERT_TRUE(files.WriteText("save.json", "{\"a\":1}"));
+    EXPECT_EQ(files.ReadText("save.json"), "{\"a\":1}");
+    EXPECT_EQ(files.ReadText(stem + "0"), "stale");
+    EXPECT_EQ(files.List(), (std::vector<std::string>{"save.json", stem + "0", stem + "1"}));
+    std::ifstream in(outside);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "secret");
+    fs::remove(outside);
+}
+
 TEST(DataFiles, UsesTheWorldsFolderOrATemporaryOneRemovedWithTheWorld) {
     fs::path temporary;
     {

@@ -152,7 +152,12 @@ TEST(ScreenCapture, DrawsRenderersFromAboveAndWritesAPngInsideTheDataFolder) {
         LogCapture log;
         EXPECT_FALSE(ScreenCapture::CaptureScreenshot("../escape.png"));
         EXPECT_TRUE(log.Contains(LogLevel::Warning, "leaves the data folder"));
+        // A link planted under the name leads nowhere, though its target does not exist yet.
+        std::filesystem::create_symlink(dir.parent_path() / "brannic_capture_linked.png", dir / "linked.png");
+        EXPECT_FALSE(ScreenCapture::CaptureScreenshot("linked.png", 8, 8));
+        EXPECT_TRUE(std::filesystem::is_symlink(dir / "linked.png"));
     }
+    EXPECT_FALSE(std::filesystem::exists(dir.parent_path() / "brannic_capture_linked.png"));
     std::ifstream png(dir / "shots" / "city.png", std::ios::binary);
     char signature[4] = {};
     png.read(signature, 4);

@@ -106,22 +106,21 @@ TEST(Toggle, GroupKeepsOneOnAndTapsFlip) {
     EXPECT_FALSE(toggles[1]->IsOn());
 }
 
-TEST(Button, ListenersAreAddedAndRemovedById) {
+TEST(Button, JoinedListenersLeaveAndWiredOnesStay) {
     World world;
     Canvas& hud = UiFactory::CreateCanvas("HUD");
     Button& button = UiFactory::CreateButton("shop", hud.GetGameObject());
     std::vector<int> calls;
-    uint64_t a = button.onClick.AddListener([&] { calls.push_back(1); });
+    Subscription a = button.onClick.Join([&] { calls.push_back(1); });
     button.onClick.AddListener([&] { calls.push_back(2); });
     button.onClick.Invoke();
-    button.onClick.RemoveListener(a);
+    a.Leave();
     button.onClick.Invoke();
     EXPECT_EQ(calls, (std::vector<int>{1, 2, 2}));
     {
-        GameObject& owner = GameObject::Create("screen");
-        button.onClick.AddListener(owner, [&] { calls.push_back(3); });
-        DestroyImmediate(&owner);
+        Subscription screen = button.onClick.Join([&] { calls.push_back(3); });
     }
+    EXPECT_EQ(button.onClick.ListenerCount(), 1);
     button.onClick.RemoveAllListeners();
     button.onClick.Invoke();
     EXPECT_EQ(calls.size(), 3u);

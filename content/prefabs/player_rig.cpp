@@ -1,0 +1,295 @@
+#include "content/prefabs/player_rig.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "camera_controls/camera/ignore_collision.h"
+#include "city/npc/ragdoll_status.h"
+#include "city/npc/ragdoll_wake_uper.h"
+#include "combat/heroes/player_character_loader.h"
+#include "combat/heroes/player_setuper_helper.h"
+#include "combat/heroes/zorvik_player_character.h"
+#include "combat/skills/player_skill_controller.h"
+#include "combat/weapons/weapon_controller.h"
+#include "content/scenes/core_scenes.h"
+#include "core/utilities/tags.h"
+#include "engine/animation/animator.h"
+#include "engine/animation/animator_controller.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/game_object.h"
+#include "engine/core/layers.h"
+#include "engine/core/world.h"
+#include "engine/math/mathf.h"
+#include "engine/navigation/nav_mesh_agent.h"
+#include "engine/physics/capsule_collider.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/ragdoll_builder.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/physics/sphere_collider.h"
+#include "player/body/character_source.h"
+#include "player/body/player.h"
+#include "player/body/player_die_manager.h"
+#include "player/body/player_initializer.h"
+#include "player/body/player_manager.h"
+#include "player/interactions/player_interactions_manager.h"
+#include "player/movement/animation_controller.h"
+#include "player/movement/player_surface_sensor.h"
+
+namespace content {
+
+namespace {
+
+constexpr const char* kRig = "PlayerRig";
+constexpr const char* kHero = "Hero0";
+constexpr const char* kRagdoll = "PlayerRagdoll";
+constexpr const char* kWakeUp = "RagdollWakeUper";
+constexpr const char* kAnimator = "animators/player";
+constexpr const char* kWakeUpAnimator = "animators/ragdoll_wake_up";
+
+int Layer(const char* name) {
+    const int layer = engine::LayerMask::NameToLayer(name);
+    return layer < 0 ? 0 : layer;
+}
+
+// What the hero stands on, climbs against and sees below it.
+int32_t StaticLayers() {
+    return engine::LayerMask::GetMask({"SimpleStaticObject", "ComplexStaticObject", "BigDynamic"});
+}
+
+engine::GameObject& Child(engine::Transform& parent, const char* name, engine::Vector3 local) {
+    engine::GameObject& g = engine::GameObject::Create(name);
+    g.GetTransform().SetParent(&parent, false);
+    g.GetTransform().SetLocalPosition(local);
+    return g;
+}
+
+// A human skeleton of 1.8 m facing +Z under "metarig", the bone names the body's and the
+// ragdoll's poses are matched by.
+void BuildSkeleton(engine::Transform& model) {
+    engine::Transform& metarig = Child(model, "metarig", {0, 0, 0}).GetTransform();
+    engine::Transform& hips = Child(metarig, "hips", {0, 1.0f, 0}).GetTransform();
+    engine::Transform& spine = Child(hips, "spine", {0, 0.15f, 0}).GetTransform();
+    engine::Transform& chest = Child(spine, "chest", {0, 0.2f, 0}).GetTransform();
+    engine::Transform& neck = Child(chest, "neck", {0, 0.2f, 0}).GetTransform();
+    Child(neck, "head", {0, 0.1f, 0});
+    for (int side = 0; side < 2; ++side) {
+        const float x = side == 0 ? -1.0f : 1.0f;
+        const std::string s = side == 0 ? ".L" : ".R";
+        engine::Transform& upper = Child(chest, ("upper_arm" + s).c_str(), {0.2f * x, 0.15f, 0}).GetTransform();
+        engine::Transform& fore = Child(upper, ("forearm" + s).c_str(), {0.28f * x, 0, 0}).GetTransform();
+        Child(fore, ("hand" + s).c_str(), {0.25f * x, 0, 0});
+        engine::Transform& thigh = Child(hips, ("thigh" + s).c_str(), {0.1f * x, -0.05f, 0}).GetTransform();
+        engine::Transform& shin = Child(thigh, ("shin" + s).c_str(), {0, -0.45f, 0}).GetTransform();
+        engine::Transform& foot = Child(shin, ("foot" + s).c_str(), {0, -0.45f, 0}).GetTransform();
+        Child(foot, ("toe" + s).c_str(), {0, -0.05f, 0.12f});
+    }
+}
+
+engine::RagdollTemplate RagdollBones() {
+    using Shape = engine::RagdollBone::Shape;
+    engine::RagdollTemplate t;
+    t.totalMass = 80;
+    auto add = [&](std::string path, int parent, Shape shape, engine::Vector3 center, float radius, float height,
+                   int direction, float share) {
+        engine::RagdollBone b;
+        b.path = std::move(path);
+        b.parent = parent;
+        b.shape = shape;
+        b.center = center;
+        b.radius = radius;
+        b.height = height;
+        b.direction = direction;
+        b.size = {0.3f, 0.2f, 0.2f};
+        b.massShare = share;
+        t.bones.push_back(b);
+        return static_cast<int>(t.bones.size()) - 1;
+    };
+    const std::string hips = "metarig/hips";
+    const std::string chest = hips + "/spine/chest";
+    const int h = add(hips, -1, Shape::Box, {0, 0, 0}, 0.15f, 0.3f, 1, 0.25f);
+    const int c = add(chest, h, Shape::Capsule, {0, 0.1f, 0}, 0.15f, 0.45f, 1, 0.25f);
+    add(chest + "/neck/head", c, Shape::Sphere, {0, 0.08f, 0}, 0.11f, 0, 1, 0.08f);
+    for (const char* s : {".L", ".R"}) {
+        const float x = std::string(s) == ".L" ? -1.0f : 1.0f;
+        const int upper = add(chest + "/upper_arm" + s, c, Shape::Capsule, {0.14f * x, 0, 0}, 0.05f, 0.3f, 0, 0.04f);
+        add(chest + "/upper_arm" + s + "/forearm" + s, upper, Shape::Capsule, {0.12f * x, 0, 0}, 0.045f, 0.28f, 0,
+            0.03f);
+        const int thigh = add(hips + "/thigh" + s, h, Shape::Capsule, {0, -0.22f, 0}, 0.07f, 0.45f, 1, 0.08f);
+        add(hips + "/thigh" + s + "/shin" + s, thigh, Shape::Capsule, {0, -0.22f, 0}, 0.05f, 0.45f, 1, 0.05f);
+    }
+    return t;
+}
+
+// The hero model: a skeleton and the component that names its parts for the loader.
+engine::GameObject& BuildHero() {
+    engine::GameObject& model = engine::GameObject::Create(kHero);
+    BuildSkeleton(model.GetTransform());
+    auto& parts = model.AddComponent<game::combat::ZorvikPlayerCharacter>();
+    for (int i = 0; i < 8; ++i) {
+        parts.wpHolders.emplace_back(
+            &Child(model.GetTransform(), ("WeaponHolder" + std::to_string(i)).c_str(), {0.45f, 1.0f, 0.1f}));
+    }
+    return model;
+}
+
+engine::GameObject& BuildRagdoll() {
+    engine::GameObject& root = engine::GameObject::Create(kRagdoll);
+    BuildSkeleton(root.GetTransform());
+    engine::RagdollBuilder::Build(root, RagdollBones());
+    // The camera following a knocked-down hero looks through its limbs.
+    for (engine::Collider* bone : root.GetComponentsInChildren<engine::Collider>(true)) {
+        if (bone->GetGameObject().GetComponent<game::camera_controls::IgnoreCollision>() == nullptr)
+            bone->GetGameObject().AddComponent<game::camera_controls::IgnoreCollision>();
+    }
+    // The get-up blend finds the bones through the ragdoll's animator.
+    auto& animator = root.AddComponent<engine::Animator>();
+    engine::Transform& t = root.GetTransform();
+    animator.SetBone(engine::HumanBodyBones::Hips, t.Find("metarig/hips"));
+    animator.SetBone(engine::HumanBodyBones::Head, t.Find("metarig/hips/spine/chest/neck/head"));
+    animator.SetBone(engine::HumanBodyBones::LeftFoot, t.Find("metarig/hips/thigh.L/shin.L/foot.L"));
+    animator.SetBone(engine::HumanBodyBones::RightFoot, t.Find("metarig/hips/thigh.R/shin.R/foot.R"));
+    animator.SetBone(engine::HumanBodyBones::LeftToes, t.Find("metarig/hips/thigh.L/shin.L/foot.L/toe.L"));
+    animator.SetBone(engine::HumanBodyBones::RightToes, t.Find("metarig/hips/thigh.R/shin.R/foot.R/toe.R"));
+    return root;
+}
+
+engine::GameObject& BuildWakeUp() {
+    engine::GameObject& g = engine::GameObject::Create(kWakeUp);
+    g.AddComponentWith<game::city::RagdollWakeUper>([](game::city::RagdollWakeUper& w) {
+        w.WakeUpAnimController = engine::AnimatorController::Load(kWakeUpAnimator);
+        w.RayLayerMask = StaticLayers();
+        w.BlendTime = 0.5f;
+        w.WakeUpFromBackAnimationLength = 1.2f;
+        w.WakeUpFromChestAnimLength = 1.0f;
+    });
+    g.AddComponent<game::city::RagdollStatus>();
+    return g;
+}
+
+engine::GameObject& BuildRig() {
+    engine::GameObject& body = engine::GameObject::Create(kRig);
+    body.SetTag(game::core::Tags::Player);
+    body.SetLayer(Layer("Character"));
+    body.AddComponent<game::player::CharacterSource>();
+    engine::Transform& t = body.GetTransform();
+
+    auto& rigidbody = body.AddComponent<engine::Rigidbody>();
+    rigidbody.SetMass(80);
+    rigidbody.SetAngularDrag(0.05f);
+    rigidbody.SetConstraints(engine::RigidbodyConstraints::FreezeRotationX |
+                             engine::RigidbodyConstraints::FreezeRotationZ);
+    auto& capsule = body.AddComponent<engine::CapsuleCollider>();
+    capsule.SetRadius(0.35f);
+    capsule.SetHeight(1.8f);
+    capsule.SetCenter({0, 0.9f, 0});
+    auto& animator = body.AddComponent<engine::Animator>();
+    animator.avatar = "Hero";
+    animator.SetController(engine::AnimatorController::Load(kAnimator));
+
+    engine::GameObject& modelRoot = Child(t, "ModelRoot", {0, 0, 0});
+    engine::GameObject& sensorObject = Child(t, "SurfaceSensor", {0, 0.9f, 0});
+    sensorObject.SetLayer(Layer("Character"));
+    Child(t, "Shadow", {0, 0.02f, 0});
+
+    auto& controller =
+        body.AddComponentWith<game::player::AnimationController>([&](game::player::AnimationController& a) {
+            a.advancedSettings.GroundLayerMask = StaticLayers();
+            // A jump of 6 m/s lifts the hero 1.8 m and lands it below the speed that hurts.
+            a.jumpPower = 6;
+        });
+    auto& weapons = body.AddComponent<game::combat::WeaponController>();
+    using Slot = game::combat::WeaponSlotTypes;
+    for (Slot type : {Slot::Melee, Slot::Melee, Slot::Additional, Slot::Main, Slot::Universal, Slot::Heavy,
+                      Slot::Universal, Slot::LaserEyes}) {
+        game::combat::WeaponSlot slot;
+        slot.WeaponSlotType = type;
+        weapons.WeaponSet.Slots.push_back(slot);
+    }
+    auto& skills = body.AddComponent<game::combat::PlayerSkillController>();
+    auto& player = body.AddComponentWith<game::player::Player>([&](game::player::Player& p) {
+        p.stats.upgradeValues = UpgradeTable(engine::World::Current());
+        p.Ragdoll = engine::Prefab{kRagdoll};
+        p.RagdollWakeUper = engine::Prefab{kWakeUp};
+        p.LayerNumber = Layer("Character");
+        p.footsteps = {{"Footstep1", 0.35f}, {"Footstep2", 0.35f}};
+        p.SwimSplashes = {{"Splash1", 0.6f}, {"Splash2", 0.6f}};
+        p.shadow.Reset(t.Find("Shadow") != nullptr ? &t.Find("Shadow")->GetGameObject() : nullptr);
+    });
+    auto& source = body.AddComponent<engine::AudioSource>();
+    source.playOnAwake = false;
+    body.AddComponentWith<engine::NavMeshAgent>([](engine::NavMeshAgent& a) { a.SetEnabled(false); });
+    auto& initializer = body.AddComponent<game::player::PlayerInitializer>();
+
+    auto& sensorTrigger = sensorObject.AddComponent<engine::SphereCollider>();
+    sensorTrigger.SetRadius(0.3f);
+    sensorTrigger.SetIsTrigger(true);
+    auto& sensor =
+        sensorObject.AddComponentWith<game::player::PlayerSurfaceSensor>([&](game::player::PlayerSurfaceSensor& s) {
+            s.player.Reset(&player);
+            s.SurfaceLayerMask = StaticLayers() | engine::LayerMask::GetMask({"Water"});
+            // The ray starts 0.2 m above the feet and sees 0.3 m below them.
+            s.TransformPositionOffset = {0, -0.7f, 0};
+            s.CheckingRayLenght = 0.5f;
+        });
+
+    auto& loader =
+        body.AddComponentWith<game::combat::PlayerCharacterLoader>([&](game::combat::PlayerCharacterLoader& l) {
+            l.player.Reset(&player);
+            l.weaponController.Reset(&weapons);
+            l.animationController.Reset(&controller);
+            l.skillController.Reset(&skills);
+            l.modelRoot.Reset(&modelRoot.GetTransform());
+            game::combat::CharacterData hero;
+            hero.Index = 0;
+            hero.character = engine::Prefab{kHero};
+            hero.ragdoll = engine::Prefab{kRagdoll};
+            hero.colliderHeight = 1.8f;
+            hero.swimOffset = -1.6f;
+            l.playerCharacters.zorvikToiletCharacters.push_back(hero);
+            l.playerCharacters.cfCharacter.push_back(hero);
+        });
+    (void)loader;
+    body.AddComponentWith<game::combat::PlayerSetuperHelper>([&](game::combat::PlayerSetuperHelper& r) {
+        r.PlayerScript.Reset(&player);
+        r.WeaponController.Reset(&weapons);
+        r.AnimationController.Reset(&controller);
+        r.SkillController.Reset(&skills);
+        r.Initializer.Reset(&initializer);
+    });
+    (void)sensor;
+    (void)source;
+    return body;
+}
+
+}  // namespace
+
+void RegisterPlayerPrefabs(engine::World& world) {
+    if (world.prefabs.Has(kRig)) return;
+    world.prefabs.Register(kRig, []() -> engine::GameObject& { return BuildRig(); });
+    world.prefabs.Register(kHero, []() -> engine::GameObject& { return BuildHero(); });
+    world.prefabs.Register(kRagdoll, []() -> engine::GameObject& { return BuildRagdoll(); });
+    world.prefabs.Register(kWakeUp, []() -> engine::GameObject& { return BuildWakeUp(); });
+}
+
+engine::GameObject& BuildPlayer(engine::Vector3 start, float yaw) {
+    engine::World& world = engine::World::Current();
+    RegisterPlayerPrefabs(world);
+    world.BeginBuild();
+    engine::GameObject* body = world.prefabs.Instantiate(kRig, start, engine::Euler(0, yaw, 0));
+    engine::GameObject& managers = engine::GameObject::Create("PlayerManager");
+    auto& interactions = managers.AddComponent<game::player::PlayerInteractionsManager>();
+    managers.AddComponent<game::player::PlayerDieManager>();
+    managers.AddComponentWith<game::player::PlayerManager>([&](game::player::PlayerManager& m) {
+        m.playerInteractionsManager.Reset(&interactions);
+        m.PlayerSignlineMask = StaticLayers();
+        if (body != nullptr) {
+            m.characterLoader.Reset(body->GetComponent<game::combat::PlayerCharacterLoader>());
+            m.playerSetupHelper.Reset(body->GetComponent<game::combat::PlayerSetuperHelper>());
+        }
+    });
+    world.EndBuild();
+    return *body;
+}
+
+}  // namespace content

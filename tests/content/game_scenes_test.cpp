@@ -1,0 +1,246 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "camera_controls/camera/camera_manager.h"
+#include "camera_controls/input/input_manager.h"
+#include "camera_controls/input/joy_pad.h"
+#include "camera_controls/input/joystick.h"
+#include "camera_controls/input/look_controls_switcher.h"
+#include "camera_controls/input/shoot_rope.h"
+#include "camera_controls/input/sprint_button.h"
+#include "camera_controls/input/third_person_input.h"
+#include "camera_controls/input/touch_pad.h"
+#include "city/factions/factions_manager.h"
+#include "content/content.h"
+#include "core/audio/audio_manager.h"
+#include "core/audio/background_music.h"
+#include "core/audio/point_sound_manager.h"
+#include "core/audio/radio_manager.h"
+#include "core/audio/underwater_effect.h"
+#include "core/pools/pool_manager.h"
+#include "core/quality/quality_manager.h"
+#include "core/quality/waiting_panel_controller.h"
+#include "core/scenes/async_scene_loader.h"
+#include "core/scenes/black_screen_show.h"
+#include "core/scenes/constants.h"
+#include "core/scenes/game_manager.h"
+#include "core/scenes/game_master.h"
+#include "core/scenes/switch_scene_manager.h"
+#include "core/utilities/main_thread_executer.h"
+#include "core/world/pdo_manager.h"
+#include "core/world/sector_manager.h"
+#include "core/world/stash_manager.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/scenes/scene_system.h"
+#include "engine/time/time.h"
+#include "engine/ui/canvas_scaler.h"
+#include "engine/ui/scripted_input.h"
+#include "interface/hud/ui_game.h"
+#include "interface/log/in_game_log_manager.h"
+#include "interface/panels/level_up_panel.h"
+#include "items_shop/interactive/interactive_panel_container.h"
+#include "player/body/player.h"
+#include "player/body/player_manager.h"
+#include "player/progress/level_manager.h"
+#include "player/progress/player_info_manager.h"
+
+namespace content {
+namespace {
+
+using game::core::Constants;
+
+template <class T>
+int Count() {
+    int n = 0;
+    engine::World::Current().ForEachObject([&](engine::GameObject& g) {
+        for (T* c : g.GetComponents<T>()) {
+            if (!c->IsDestroying()) ++n;
+        }
+    });
+    return n;
+}
+
+// The game from its menu into the city, as the program plays it.
+class GameScenes : public ::testing::Test {
+protected:
+    GameScenes() : world(Options()) { Register(world); }
+
+    static engine::WorldOptions Options() {
+        engine::WorldOptions options;
+        options.contentDirectory = DataDirectory();
+        return options;
+    }
+
+    // Steps until the scene is the active one (the menu presses play by itself), then a while
+    // longer so that its start-up has run.
+    bool StepInto(Constants::Scenes scene, int settleFrames) {
+        const std::string name = Constants::SceneName(scene);
+        for (int frame = 0; frame < 60 * 20; ++frame) {
+            world.Step();
+            engine::Scene* active = world.scenes.GetActiveScene();
+            if (active != nullptr && active->Name() == name) {
+                world.Step(settleFrames);
+                return true;
+            }
+        }
+        return false;
+    }
+
+    bool EnterCity() {
+        engine::SceneManager::LoadScene(Constants::SceneName(Constants::Scenes::Menu));
+        return StepInto(Constants::Scenes::Game, 60 * 4);
+    }
+
+    engine::World world;
+    engine::LogCapture log;
+};
+
+struct Placed {
+    const char* name;
+    int (*count)();
+};
+
+// Made once for the whole run, whichever scene comes first.
+constexpr Placed kPersistent[] = {
+    {"PlayerInfoManager", Count<game::player::PlayerInfoManager>},
+    {"BackgroundMusic", Count<game::core::BackgroundMusic>},
+    {"AsyncSceneLoader", Count<game::core::AsyncSceneLoader>},
+    {"MainThreadExecuter", Count<game::core::MainThreadExecuter>},
+};
+
+// The city's own, once each.
+constexpr Placed kCity[] = {
+    {"GameManager", Count<game::core::GameManager>},
+    {"SwitchSceneManager", Count<game::core::SwitchSceneManager>},
+    {"LevelManager", Count<game::player::LevelManager>},
+    {"FactionsManager", Count<game::city::FactionsManager>},
+    {"PoolManager", Count<game::core::PoolManager>},
+    {"PDOManager", Count<game::core::PDOManager>},
+    {"SectorManager", Count<game::core::SectorManager>},
+    {"StashManager", Count<game::core::StashManager>},
+    {"QualityManager", Count<game::core::QualityManager>},
+    {"WaitingPanelController", Count<game::core::WaitingPanelController>},
+    {"AudioManager", Count<game::core::AudioManager>},
+    {"PointSoundManager", Count<game::core::PointSoundManager>},
+    {"RadioManager", Count<game::core::RadioManager>},
+    {"UnderwaterEffect", Count<game::core::UnderwaterEffect>},
+    {"BlackScreenShow", Count<game::core::BlackScreenShow>},
+    {"UIGame", Count<game::interface::UIGame>},
+    {"InGameLogManager", Count<game::interface::InGameLogManager>},
+    {"LevelUpPanel", Count<game::interface::LevelUpPanel>},
+    {"CameraManager", Count<game::camera_controls::CameraManager>},
+    {"InputManager", Count<game::camera_controls::InputManager>},
+    {"ThirdPersonInput", Count<game::camera_controls::ThirdPersonInput>},
+    {"Joystick", Count<game::camera_controls::Joystick>},
+    {"TouchPad", Count<game::camera_controls::TouchPad>},
+    {"JoyPad", Count<game::camera_controls::JoyPad>},
+    {"LookControlsSwitcher", Count<game::camera_controls::LookControlsSwitcher>},
+    {"SprintButton", Count<game::camera_controls::SprintButton>},
+    {"ShootRope", Count<game::camera_controls::ShootRope>},
+    {"PlayerManager", Count<game::player::PlayerManager>},
+    {"Player", Count<game::player::Player>},
+};
+
+TEST_F(GameScenes, TheCityPlacesEachManagerOnceUnderTheNamesLookedUp) {
+    ASSERT_TRUE(EnterCity());
+    for (const Placed& p : kPersistent) EXPECT_EQ(p.count(), 1) << p.name;
+    for (const Placed& p : kCity) EXPECT_EQ(p.count(), 1) << p.name;
+    EXPECT_EQ(Count<game::core::GameMaster>(), 1);
+
+    // The HUD root "UI" holds the canvas "Canvas", laid out for 1920 x 1080.
+    engine::GameObject* ui = engine::GameObject::Find("UI");
+    ASSERT_NE(ui, nullptr);
+    EXPECT_NE(ui->GetComponent<game::interface::UIGame>(), nullptr);
+    engine::Transform* canvas = ui->GetTransform().Find("Canvas");
+    ASSERT_NE(canvas, nullptr);
+    auto* scaler = canvas->GetGameObject().GetComponent<engine::CanvasScaler>();
+    ASSERT_NE(scaler, nullptr);
+    EXPECT_EQ(scaler->referenceResolution, engine::Vector2(1920, 1080));
+
+    // The camera manager sits under the camera root "GameCamera", the input manager on its child
+    // "CameraInput", where asking for the input manager finds it instead of making one.
+    engine::GameObject* rig = engine::GameObject::Find("GameCamera");
+    ASSERT_NE(rig, nullptr);
+    EXPECT_NE(rig->GetComponentInChildren<game::camera_controls::CameraManager>(), nullptr);
+    engine::Transform* input = rig->GetTransform().Find("CameraInput");
+    ASSERT_NE(input, nullptr);
+    EXPECT_EQ(&game::camera_controls::InputManager::Instance(),
+              input->GetGameObject().GetComponent<game::camera_controls::InputManager>());
+
+    // Managers are wired to the HUD's panels, which wait hidden until they are opened.
+    auto* radio = engine::FindObjectOfType<game::core::RadioManager>();
+    ASSERT_NE(radio, nullptr);
+    EXPECT_TRUE(radio->RadioPanel);
+    EXPECT_TRUE(radio->RadioLogoImage);
+    EXPECT_TRUE(radio->RadioNameText);
+    EXPECT_TRUE(game::player::LevelManager::Instance()->levelUpPanel);
+
+    // The explosions wait in their pool.
+    const game::core::PoolConfig* blasts = game::core::PoolManager::Instance()->GetConfig("Explosion");
+    ASSERT_NE(blasts, nullptr);
+    EXPECT_EQ(blasts->Wrapper()->GetTransform().ChildCount(), 2);
+
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0);
+}
+
+TEST_F(GameScenes, BackInTheCityTheKeptManagersAreTheFirstOnesAndNoCopyStays) {
+    ASSERT_TRUE(EnterCity());
+    engine::Ref<game::player::PlayerInfoManager> wallet(game::player::PlayerInfoManager::Instance());
+    engine::Ref<game::core::BackgroundMusic> music(game::core::BackgroundMusic::Instance());
+    game::player::PlayerInfoManager::SetMoney(700);
+
+    game::core::SwitchSceneManager::SwitchScreen(Constants::Scenes::Menu);
+    ASSERT_TRUE(StepInto(Constants::Scenes::Menu, 1));
+    ASSERT_TRUE(StepInto(Constants::Scenes::Game, 60 * 4));
+
+    for (const Placed& p : kPersistent) EXPECT_EQ(p.count(), 1) << p.name;
+    for (const Placed& p : kCity) EXPECT_EQ(p.count(), 1) << p.name;
+    ASSERT_TRUE(wallet);
+    EXPECT_EQ(game::player::PlayerInfoManager::Instance(), wallet.Get());
+    EXPECT_EQ(game::player::PlayerInfoManager::Money(), 700);
+    ASSERT_TRUE(music);
+    EXPECT_EQ(game::core::BackgroundMusic::Instance(), music.Get());
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+}
+
+TEST_F(GameScenes, ALevelUpPanelClosesFromItsButtonAndTheEffectPlaysOnTheHero) {
+    ASSERT_TRUE(EnterCity());
+    game::player::LevelManager::Instance()->AddExperience(1100, false);
+    auto* levelUp = engine::FindObjectOfType<game::interface::LevelUpPanel>(true);
+    ASSERT_NE(levelUp, nullptr);
+    engine::GameObject* panel = &levelUp->GetGameObject();
+    EXPECT_TRUE(panel->ActiveSelf());
+    EXPECT_EQ(engine::Time::TimeScale(), 0);
+
+    ASSERT_TRUE(engine::ScriptedInput::Current().TapWidget("ClaimButton"));
+    world.Step(3);
+    EXPECT_FALSE(panel->ActiveSelf());
+    EXPECT_EQ(engine::Time::TimeScale(), 1);
+    engine::GameObject* effect = engine::GameObject::Find("LevelUpEffect");
+    ASSERT_NE(effect, nullptr);
+    EXPECT_TRUE(effect->ActiveInHierarchy());
+    EXPECT_EQ(effect->GetTransform().Parent(), &game::player::PlayerManager::Instance()->Player->GetTransform());
+    world.Step(60 * 3);
+    EXPECT_FALSE(effect->ActiveSelf());
+}
+
+TEST_F(GameScenes, ATeleportIsCoveredByTheBlackScreenUntilItFades) {
+    ASSERT_TRUE(EnterCity());
+    auto* keeper = engine::FindObjectOfType<game::core::BlackScreenShow>();
+    ASSERT_NE(keeper, nullptr);
+    ASSERT_TRUE(keeper->BlackScreen);
+    engine::GameObject* cover = &keeper->BlackScreen->GetGameObject();
+    EXPECT_FALSE(cover->ActiveSelf());
+    game::items_shop::InteractivePanelContainer::TeleportState() = true;
+    world.Step(2);
+    EXPECT_TRUE(cover->ActiveInHierarchy());
+    world.Step(60 * 5);
+    EXPECT_FALSE(cover->ActiveSelf());
+}
+
+}  // namespace
+}  // namespace content
