@@ -16,12 +16,7 @@ bool Before(const auto& entry, uint64_t order) {
 
 void BehaviourList::Add(Behaviour& behaviour) {
     const Entry entry{&behaviour, behaviour.order_};
-    if (walking_) {
-        // Into place at once, so the walk still reaches it when it joins ahead of it.
-        const auto at = std::lower_bound(entries_.begin(), entries_.end(), entry.order, Before<Entry>);
-        if (entry.order < callingOrder_) ++shifted_;  // the walk has passed its place
-        entries_.insert(at, entry);
-    } else if (joining_.empty() && (entries_.empty() || entries_.back().order < entry.order)) {
+    if (!walking_ && joining_.empty() && (entries_.empty() || entries_.back().order < entry.order)) {
         entries_.push_back(entry);  // the newest behaviour: its place is the end
     } else {
         joining_.push_back(entry);
@@ -40,8 +35,30 @@ void BehaviourList::Remove(Behaviour& behaviour) {
 }
 
 BehaviourList::Entry* BehaviourList::Find(const Behaviour& behaviour) {
+    // Leavers come in runs (the behaviours of a hierarchy, a whole World going): next to the
+    // last one found is looked at first.
+    const size_t n = entries_.size();
+    for (size_t k = hint_ > 0 ? hint_ - 1 : 0; k < n && k <= hint_ + 1; ++k) {
+        if (entries_[k].behaviour == &behaviour) {
+            hint_ = k;
+            return &entries_[k];
+        }
+    }
     const auto at = std::lower_bound(entries_.begin(), entries_.end(), behaviour.order_, Before<Entry>);
-    return at != entries_.end() && at->behaviour == &behaviour ? &*at : nullptr;
+    if (at == entries_.end() || at->behaviour != &behaviour) return nullptr;
+    hint_ = static_cast<size_t>(at - entries_.begin());
+    return &*at;
+}
+
+size_t BehaviourList::Join(size_t i) {
+    for (const Entry& entry : joining_) {
+        // Into place, so the walk still reaches it when it joins behind the walk's place.
+        const auto at = std::lower_bound(entries_.begin(), entries_.end(), entry.order, Before<Entry>);
+        if (at - entries_.begin() <= static_cast<std::ptrdiff_t>(i)) ++i;  // the walk has passed it
+        entries_.insert(at, entry);
+    }
+    joining_.clear();
+    return i;
 }
 
 void BehaviourList::Settle() {

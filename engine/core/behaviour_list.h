@@ -30,29 +30,35 @@ public:
         }
         Settle();
         walking_ = true;
-        callingOrder_ = 0;
-        // The place is kept in a register rather than in the list: a join ahead of it (rare)
-        // says how far it moved. One handler around the whole loop keeps the loop tight.
+        // The list only changes here while walked: those joining meanwhile wait in joining_ and
+        // are put in place once the call that joined them returns, so the loop keeps its place
+        // and the list's bounds in registers. One handler around the whole loop keeps it tight.
+        Entry* entries = entries_.data();
+        size_t count = entries_.size();
         size_t i = 0;
-        while (i < entries_.size()) {
+        while (i < count) {
+            Behaviour* b = nullptr;
             try {
-                for (; i < entries_.size(); ++i) {
+                for (; i < count; ++i) {
                     // A few ahead: the objects are many and seldom all in the cache.
-                    if (i + Ahead < entries_.size()) __builtin_prefetch(entries_[i + Ahead].behaviour);
-                    Behaviour* b = entries_[i].behaviour;
+                    if (i + Ahead < count) __builtin_prefetch(entries[i + Ahead].behaviour);
+                    b = entries[i].behaviour;
                     if (b == nullptr) continue;
-                    calling_ = b;
-                    callingOrder_ = entries_[i].order;
                     f(*b);
-                    if (shifted_ != 0) {
-                        i += shifted_;
-                        shifted_ = 0;
+                    if (!joining_.empty()) [[unlikely]] {
+                        i = Join(i);
+                        entries = entries_.data();
+                        count = entries_.size();
                     }
                 }
             } catch (...) {
-                i += shifted_ + 1;
-                shifted_ = 0;
-                failed(*calling_);
+                failed(*b);
+                if (!joining_.empty()) {
+                    i = Join(i);
+                    entries = entries_.data();
+                    count = entries_.size();
+                }
+                ++i;
             }
         }
         walking_ = false;
@@ -68,6 +74,9 @@ private:
     Entry* Find(const Behaviour& behaviour);
     // Drops the gaps and merges those waiting to join.
     void Settle();
+    // Puts those that joined during the call at place i into place; returns where that call's
+    // behaviour now is.
+    size_t Join(size_t i);
     template <typename F, typename Failed>
     static void Call(F& f, Failed& failed, Behaviour& b) {
         try {
@@ -78,13 +87,10 @@ private:
     }
 
     std::vector<Entry> entries_;
-    std::vector<Entry> joining_;  // joined outside a walk, in any order
+    std::vector<Entry> joining_;  // joined since the list was last settled, in any order
     std::vector<Entry> scratch_;
     size_t gaps_ = 0;
-    // While walking: the behaviour being called, its order, and how many joined ahead of it.
-    Behaviour* calling_ = nullptr;
-    uint64_t callingOrder_ = 0;
-    size_t shifted_ = 0;
+    size_t hint_ = 0;  // where Find last found one
     bool walking_ = false;
 };
 

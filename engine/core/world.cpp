@@ -29,6 +29,23 @@ void Guarded(const char* what, Behaviour& b, F&& f) {
     }
 }
 
+// The entry of the given order in a list sorted by order. Leavers come in runs (a hierarchy, a
+// whole World going), so next to the last one found (hint) is looked at first.
+template <typename Entry>
+auto FindByOrder(std::vector<Entry>& entries, uint64_t order, size_t& hint) {
+    const size_t n = entries.size();
+    for (size_t k = hint > 0 ? hint - 1 : 0; k < n && k <= hint + 1; ++k) {
+        if (entries[k].order == order) {
+            hint = k;
+            return entries.begin() + static_cast<std::ptrdiff_t>(k);
+        }
+    }
+    const auto it =
+        std::lower_bound(entries.begin(), entries.end(), order, [](const Entry& e, uint64_t o) { return e.order < o; });
+    if (it != entries.end()) hint = static_cast<size_t>(it - entries.begin());
+    return it;
+}
+
 const char* PhaseName(int phase) {
     static constexpr const char* names[] = {"FixedUpdate", "Update", "LateUpdate"};
     return names[phase];
@@ -239,8 +256,7 @@ void World::RegisterBehaviour(Behaviour* behaviour) {
 }
 
 void World::UnregisterBehaviour(Behaviour* behaviour) {
-    const auto it = std::lower_bound(behaviours_.begin(), behaviours_.end(), behaviour->order_,
-                                     [](const BehaviourEntry& e, uint64_t order) { return e.order < order; });
+    const auto it = FindByOrder(behaviours_, behaviour->order_, behaviourHint_);
     if (it != behaviours_.end() && it->behaviour == behaviour) {
         it->behaviour = nullptr;
         ++deadBehaviours_;
@@ -428,8 +444,7 @@ void World::DestroyObjectNow(GameObject& g) {
 }
 
 void World::FreeObject(GameObject& g) {
-    const auto it = std::lower_bound(objects_.begin(), objects_.end(), g.order_,
-                                     [](const ObjectEntry& e, uint64_t order) { return e.order < order; });
+    const auto it = FindByOrder(objects_, g.order_, objectHint_);
     if (it == objects_.end() || it->object.get() != &g) return;
     std::unique_ptr<GameObject> owned = std::move(it->object);
     ++deadObjects_;

@@ -248,6 +248,7 @@ private:
     };
     std::vector<ObjectEntry> objects_;
     size_t deadObjects_ = 0;
+    size_t objectHint_ = 0;  // where an object was last looked up
     uint64_t nextObjectOrder_ = 0;
     struct BehaviourEntry {
         Behaviour* behaviour;  // likewise
@@ -255,6 +256,7 @@ private:
     };
     std::vector<BehaviourEntry> behaviours_;
     size_t deadBehaviours_ = 0;
+    size_t behaviourHint_ = 0;  // likewise a behaviour
     uint64_t nextBehaviourOrder_ = 0;
     std::array<BehaviourList, PhaseCount> phases_;
     // Starts to deliver, in the order asked; checked against the handle table, so that one

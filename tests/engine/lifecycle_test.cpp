@@ -260,6 +260,33 @@ TEST(Lifecycle, BehavioursSwitchedDuringAPassTakePartWhenTheirTurnIsStillToCome)
     EXPECT_EQ(j, (Journal{"e:Start", "a:Update", "b:Update", "c:Update", "e:Update"}));
 }
 
+TEST(Lifecycle, ABehaviourThatThrowsAfterSwitchingOthersOnLeavesThemInTheirTurns) {
+    Journal j;
+    World world;
+    LogCapture log;
+    GameObject::Create("a").AddComponent<Switcher>(&j);
+    Switcher& b = GameObject::Create("b").AddComponent<Switcher>(&j);
+    Switcher& c = GameObject::Create("c").AddComponent<Switcher>(&j);
+    Switcher& d = GameObject::Create("d").AddComponent<Switcher>(&j);
+    world.Step();
+    b.SetEnabled(false);
+    d.SetEnabled(false);
+    c.onUpdate = [&] {
+        b.SetEnabled(true);
+        d.SetEnabled(true);
+        throw std::runtime_error("switched and failed");
+    };
+    j.clear();
+    world.Step();
+    // b's turn has passed and c is not called again; d's turn is still to come.
+    EXPECT_EQ(j, (Journal{"a:Update", "c:Update", "d:Update"}));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "switched and failed"));
+    c.onUpdate = nullptr;
+    j.clear();
+    world.Step();
+    EXPECT_EQ(j, (Journal{"a:Update", "b:Update", "c:Update", "d:Update"}));
+}
+
 TEST(Lifecycle, WorldDestructionDestroysEverythingAndLeavesNoCurrentWorld) {
     Journal j;
     {
