@@ -35,6 +35,7 @@ namespace game::combat {
 
 namespace {
 
+// Room for a usual crowd; a bigger one widens the buffer once and keeps it.
 constexpr size_t kOverlapCapacity = 64;
 
 void PlayAt(engine::Vector3 position, core::TypeOfSound type) {
@@ -228,8 +229,17 @@ bool PlayerCharacterSkill::IsPlayer(const player::HitEntity* entity) const {
 void PlayerCharacterSkill::CollectArea(engine::Vector3 point, float radius, int32_t mask,
                                        std::vector<engine::Ref<engine::Collider>>& out) {
     out.clear();
-    const int found = engine::Physics::OverlapSphereNonAlloc(point, radius, std::span(overlapBuffer_), mask);
+    const int found = OverlapArea(point, radius, mask);
     for (int i = 0; i < found; ++i) out.emplace_back(overlapBuffer_[static_cast<size_t>(i)]);
+}
+
+int PlayerCharacterSkill::OverlapArea(engine::Vector3 point, float radius, int32_t mask) {
+    for (;;) {
+        const int found = engine::Physics::OverlapSphereNonAlloc(point, radius, std::span(overlapBuffer_), mask);
+        // A full buffer may have cut the list short: every collider in the area takes the blow.
+        if (static_cast<size_t>(found) < overlapBuffer_.size()) return found;
+        overlapBuffer_.resize(overlapBuffer_.size() * 2);
+    }
 }
 
 void PlayerCharacterSkill::StandardHit(player::HitEntity& victim, float amount) {
@@ -354,7 +364,7 @@ void PlayerCharacterSkill::ApplyContactImpact(engine::Collider& other, ContactVa
 
 void PlayerCharacterSkill::CheckDamageKick(engine::Transform& point, float radius, int32_t mask, const char* name,
                                            float angle, float offset, float share, bool keepRotation) {
-    const int found = engine::Physics::OverlapSphereNonAlloc(point.Position(), radius, std::span(overlapBuffer_), mask);
+    const int found = OverlapArea(point.Position(), radius, mask);
     const player::Player* body = player.Get();
     if (engine::Transform* fx = SpawnSkillFx(name, point.Position() + engine::Vector3{0, 1, 0} * offset)) {
         if (!keepRotation) {

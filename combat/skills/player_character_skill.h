@@ -175,7 +175,10 @@ protected:
     std::vector<engine::Ref<engine::GameObject>> hitTarget;
 
 private:
-    // Sized once, so the queries of a running skill make no allocation.
+    // The sphere query into the buffer, widened until it holds the whole area; the count found.
+    int OverlapArea(engine::Vector3 point, float radius, int32_t mask);
+    // Sized once (and widened by a bigger crowd), so the queries of a running skill make no
+    // allocation.
     std::vector<engine::Collider*> overlapBuffer_;
 };
 

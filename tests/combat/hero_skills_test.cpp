@@ -179,6 +179,33 @@ TEST(HeroSkills, AnAreaBlowSparesTheHeroAndItsEffectsGoBackToThePool) {
     EXPECT_FALSE(fx->ActiveSelf());  // despawned after its lifetime
 }
 
+// A crowd larger than any the skill has met before takes the whole blow: no victim in the area
+// is left out of the list.
+TEST(HeroSkills, EveryVictimOfACrowdInTheAreaIsStruck) {
+    SkillWorld w(false);
+    engine::GameObject* made = engine::Instantiate(engine::Prefab{"VanguardSkillOne"}, w.skills->Skill_Root.Get());
+    auto* wave = made->GetComponent<VanguardSkillOne>();
+    wave->Initialize(*w.skills);
+    std::vector<player::HitEntity*> crowd;
+    for (int row = 0; row < 10; ++row) {
+        for (int column = 0; column < 10; ++column) {
+            engine::GameObject& g = engine::GameObject::Create("Victim");
+            g.SetLayer(engine::LayerMask::NameToLayer("SmallDynamic"));
+            g.GetTransform().SetPosition(
+                {-2.25f + 0.5f * static_cast<float>(column), 0.5f, 0.75f + 0.25f * static_cast<float>(row)});
+            g.AddComponent<engine::BoxCollider>().SetSize({0.1f, 0.1f, 0.1f});
+            crowd.push_back(&g.AddComponent<player::HitEntity>());
+        }
+    }
+    w.hero.world.Step();
+    for (player::HitEntity* victim : crowd) victim->Health.Setup(500, 500);
+    wave->TriggerSkill();
+    int struck = 0;
+    for (const player::HitEntity* victim : crowd)
+        if (victim->Health.Current < 500) ++struck;
+    EXPECT_EQ(struck, static_cast<int>(crowd.size()));
+}
+
 TEST(HeroSkills, TheWebMuzzleStaysOnItsSkillWhenTheModelHasNoHandMount) {
     SkillWorld w(false);
     engine::GameObject* made = engine::Instantiate(engine::Prefab{"WeaverSkillOne"}, w.skills->Skill_Root.Get());
