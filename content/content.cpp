@@ -44,6 +44,7 @@ void Register(engine::World& world) {
     RegisterAudioParts(parts);
     RegisterWorldParts(parts);
     RegisterCombatParts(parts);
+    RegisterVehicleParts(parts);
     RegisterHeroParts(parts);
     // What the top-down picture shows.
     RegisterPictureKinds(PictureKinds::Of(world));

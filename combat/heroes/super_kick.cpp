@@ -22,9 +22,9 @@
 #include "player/body/player.h"
 #include "player/interactions/player_interactions_manager.h"
 #include "player/movement/animation_controller.h"
-#include "vehicles/body/drivable_car.h"
-#include "vehicles/body/drivable_motorcycle.h"
-#include "vehicles/body/dummy_driver.h"
+#include "vehicles/drivers/dummy_driver.h"
+#include "vehicles/models/drivable_car.h"
+#include "vehicles/models/drivable_motorcycle.h"
 
 namespace game::combat {
 

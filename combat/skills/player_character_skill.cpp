@@ -27,9 +27,9 @@
 #include "player/movement/animation_controller.h"
 #include "services/analytics/fir_helper.h"
 #include "services/sdk/sdk_manager.h"
-#include "vehicles/body/drivable_car.h"
-#include "vehicles/body/drivable_motorcycle.h"
-#include "vehicles/body/dummy_driver.h"
+#include "vehicles/drivers/dummy_driver.h"
+#include "vehicles/models/drivable_car.h"
+#include "vehicles/models/drivable_motorcycle.h"
 
 namespace game::combat {
 

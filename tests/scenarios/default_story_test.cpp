@@ -43,10 +43,11 @@ TEST(Scenario, TheDefaultStoryPlaysWhatIsBuiltAndPlaysTheSameEveryTime) {
     for (const char* button : {"Sprint", "Jump", "Crouch", "Aim", "Fire", "ShootRope"})
         EXPECT_GT(s["input"]["heldFrames"][button].get<int>(), 0) << button;
 
-    // The hero walked up the street from its start, sprinted, jumped and swam in the sea at the
+    // The hero walked up the street from its start, sprinted and jumped, then went on with its
+    // moves (the rope's leap and the jump onto the wall count as jumps) and swam in the sea at the
     // city's north edge, where it stopped.
-    EXPECT_GT(s["hero"]["distanceOnFoot"].get<double>(), 80);
-    EXPECT_EQ(s["hero"]["jumps"], 2);
+    EXPECT_GT(s["hero"]["distanceOnFoot"].get<double>(), 60);
+    EXPECT_EQ(s["hero"]["jumps"], 3);
     EXPECT_GT(s["hero"]["secondsSwimming"].get<double>(), 3);
     EXPECT_GT(s["hero"]["position"][2].get<double>(), 188);
     EXPECT_NEAR(s["hero"]["position"][1].get<double>(), -1.6, 0.1);
@@ -54,8 +55,9 @@ TEST(Scenario, TheDefaultStoryPlaysWhatIsBuiltAndPlaysTheSameEveryTime) {
     // The camera followed the hero from behind, turned with the look pad and back, and took
     // the preset of each move state; the stick moved the hero along the camera's view.
     const engine::Json& camera = s["camera"];
+    // The wall climb and the flight change the camera's mode; it ends behind the swimming hero.
     EXPECT_EQ(camera["mode"], "ThirdPerson");
-    EXPECT_EQ(camera["modeChanges"], 0);
+    EXPECT_GT(camera["modeChanges"].get<int>(), 0);
     EXPECT_GE(camera["maxTurnFromHero"].get<double>(), 45);
     EXPECT_GT(camera["presetChanges"].get<int>(), 3);
     EXPECT_GT(camera["presetsEntered"]["Sprint"].get<int>(), 0);
@@ -117,6 +119,24 @@ TEST(Scenario, TheDefaultStoryPlaysWhatIsBuiltAndPlaysTheSameEveryTime) {
     EXPECT_EQ(heroes["freeSkillsLeft"], 0);
     EXPECT_EQ(s["ads"]["shown"], 1);
     EXPECT_EQ(s["ads"]["rewarded"], 1);
+
+    // Then the hero's moves: into the parked car by the get-in button and out by the get-out
+    // button, which comes back five seconds later (the car has no driving model, so it stays);
+    // over the low wall; the rope onto the building beside the street and up its wall to the
+    // roof 20 m up; a flight north from the roof out over the quay, and a glide down into the sea.
+    const engine::Json& moves = s["moves"];
+    EXPECT_EQ(moves["vehicle"]["entries"], 1);
+    EXPECT_EQ(moves["vehicle"]["exits"], 1);
+    EXPECT_GT(moves["vehicle"]["seconds"].get<double>(), 5);
+    EXPECT_EQ(moves["vehicle"]["metresDriven"].get<double>(), 0);
+    EXPECT_EQ(moves["vaults"], 1);
+    EXPECT_EQ(moves["ropeShots"], 1);
+    EXPECT_GE(moves["wallClimbs"].get<int>(), 1);
+    EXPECT_GT(moves["highestClimb"].get<double>(), 19);
+    EXPECT_EQ(moves["flights"], 1);
+    EXPECT_GT(moves["secondsFlying"].get<double>(), 5);
+    EXPECT_EQ(moves["glides"], 1);
+    EXPECT_GT(moves["secondsGliding"].get<double>(), 0.5);
 
     EXPECT_EQ(s["log"]["errors"], 0);
     // The story's profile holds the loadout a first start would lack.

@@ -3,16 +3,13 @@
 #include <vector>
 
 #include "engine/core/ref.h"
+#include "engine/physics/wheel_collider.h"
 #include "vehicles/body/drivable_vehicle.h"
-
-namespace engine {
-class WheelCollider;
-}
 
 namespace game::vehicles {
 
-// The car kind of drivable vehicle. (So far its wheels, which a kick, a rope yank or a skill
-// releases from their brakes.)
+// The car kind of drivable vehicle. (So far its wheels, whose brakes a yank or a kick lets go;
+// the driving model comes with the cars.)
 class DrivableCar : public DrivableVehicle {
 public:
     using DrivableVehicle::DrivableVehicle;
