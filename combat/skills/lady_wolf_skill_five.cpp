@@ -29,7 +29,7 @@ void LadyWolfSkillFive::TriggerSkill() {
 }
 
 engine::Routine LadyWolfSkillFive::IE_FillMat() {
-    std::vector<engine::Ref<engine::Collider>> area;
+    AreaList area(areaSpares);
     CollectArea(GetTransform().Position(), arenaRange, layerMasks, area);
     co_await engine::WaitForSeconds{0.05f};
     if (engine::Transform* point = slashPoint.Get()) checkDamageKick(*point, 2, layerMasks, "Slash_LadyWolf", -60, 0);

@@ -29,7 +29,7 @@ void LadyWolfSkillFour::TriggerSkill() {
 }
 
 engine::Routine LadyWolfSkillFour::IE_FillMat() {
-    std::vector<engine::Ref<engine::Collider>> area;
+    AreaList area(areaSpares);
     CollectArea(GetTransform().Position(), arenaRange, layerMasks, area);
     co_await engine::WaitForSeconds{1};
     if (engine::Transform* point = slashPoint.Get()) Slash(point->Position(), -30);

@@ -43,7 +43,7 @@ engine::Routine LadyWolfSkillOne::IE_FillMat() {
 }
 
 void LadyWolfSkillOne::takeDame() {
-    std::vector<engine::Ref<engine::Collider>> area;
+    AreaList area(areaSpares);
     CollectArea(GetTransform().Position(), 3, layerMasks, area);
     for (const engine::Ref<engine::Collider>& ref : area) {
         engine::Collider* collider = ref.Get();

@@ -29,7 +29,7 @@ void LadyWolfSkillThree::TriggerSkill() {
 }
 
 engine::Routine LadyWolfSkillThree::IE_FillMat() {
-    std::vector<engine::Ref<engine::Collider>> area;
+    AreaList area(areaSpares);
     CollectArea(GetTransform().Position(), arenaRange, layerMasks, area);
     co_await engine::WaitForSeconds{0.75f};
     if (engine::Transform* point = slashPoint.Get()) {

@@ -29,7 +29,7 @@ void LadyWolfSkillTwo::TriggerSkill() {
 }
 
 engine::Routine LadyWolfSkillTwo::IE_FillMat() {
-    std::vector<engine::Ref<engine::Collider>> area;
+    AreaList area(areaSpares);
     CollectArea(GetTransform().Position(), arenaRange, layerMasks, area);
     co_await engine::WaitForSeconds{0.15f};
     if (engine::Transform* point = slashPoint.Get()) checkDamageKick(*point, 2, layerMasks, "Slash_LadyWolf", -70, 0);

@@ -41,7 +41,7 @@ engine::Routine NightclawSkillFive::IE_Trigger() {
     target = targetPoint.Get();
     if (target == nullptr) co_return;
     SpawnSkillFx("Nightclaw_Spear_Explosion", target->Position());
-    std::vector<engine::Ref<engine::Collider>> area;
+    AreaList area(areaSpares);
     CollectArea(target->Position(), arenaRange, layerMasks, area);
     ApplyImpact(area);
 }

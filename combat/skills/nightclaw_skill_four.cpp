@@ -29,7 +29,7 @@ void NightclawSkillFour::TriggerSkill() {
 }
 
 engine::Routine NightclawSkillFour::IE_FillMat() {
-    std::vector<engine::Ref<engine::Collider>> area;
+    AreaList area(areaSpares);
     CollectArea(GetTransform().Position(), arenaRange, layerMasks, area);
     co_await engine::NextFrame{};
     if (engine::Transform* point = slashPoint.Get()) checkDamageKick(*point, 2, layerMasks, "Slash", -95, 0);

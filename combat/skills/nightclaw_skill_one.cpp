@@ -29,7 +29,7 @@ void NightclawSkillOne::TriggerSkill() {
 }
 
 engine::Routine NightclawSkillOne::IE_FillMat() {
-    std::vector<engine::Ref<engine::Collider>> area;
+    AreaList area(areaSpares);
     CollectArea(GetTransform().Position(), arenaRange, layerMasks, area);
     co_await engine::WaitForSeconds{0.2f};
     if (engine::Transform* impact = targetPoint.Get()) checkDamageKick(*impact, 2, layerMasks);
@@ -47,7 +47,7 @@ void NightclawSkillOne::checkDamageKick(engine::Transform& point, float radius, 
 
 void NightclawSkillOne::SpawnBullet(engine::Transform& origin, engine::Transform* spawn, float radius, int32_t mask) {
     if (spawn == nullptr) return;
-    std::vector<engine::Ref<engine::Collider>> area;
+    AreaList area(areaSpares);
     CollectArea(spawn->Position(), radius, mask, area);
     for (int k = 0; k < 3; ++k) {
         const engine::Transform* target = spawn->GetChild(k);

@@ -32,7 +32,7 @@ engine::Routine NightclawSkillThree::IE_Trigger() {
     co_await engine::WaitForSeconds{0.9f};
     const engine::Vector3 here = GetTransform().Position();
     SpawnSkillFx("Nightclaw_Ball", here);
-    std::vector<engine::Ref<engine::Collider>> area;
+    AreaList area(areaSpares);
     CollectArea(here, arenaRange, layerMasks, area);
     ApplyImpact(area);
 }

@@ -153,7 +153,12 @@ void PlayerCharacterSkill::StartSkillBase() {
     Invoke("TriggerSkill", timeOffsetForAnimation);
     Invoke("TriggerEndSkill", waitTimeForCallTriggerEnd > 0 ? waitTimeForCallTriggerEnd : skillAnimation.length);
     if (core::AudioManager* audio = core::AudioManager::Instance()) audio->PlayOneShot(audioClipName, 1);
-    services::FIRhelper::logEvent(std::string("click_skill_") + SkillName());
+    services::FIRhelper::logEvent(ClickEvent());
+}
+
+const std::string& PlayerCharacterSkill::ClickEvent() {
+    if (clickEvent_.empty()) clickEvent_ = std::string("click_skill_") + SkillName();
+    return clickEvent_;
 }
 
 void PlayerCharacterSkill::StartAnim() {

@@ -2,9 +2,11 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "combat/skills/area_list.h"
 #include "engine/animation/animator_controller.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
@@ -64,6 +66,8 @@ public:
     const std::string& GetIcon() const { return icon; }
     // The class name, as the analytics event spells it.
     virtual const char* SkillName() const = 0;
+    // "click_skill_" + SkillName(), made once: a start logs it without an allocation.
+    const std::string& ClickEvent();
 
     // Shared by all five skills of the hero: it lives in the controller.
     bool isOnSkill() const;
@@ -173,6 +177,8 @@ protected:
     bool IsPlayer(const player::HitEntity* entity) const;
 
     std::vector<engine::Ref<engine::GameObject>> hitTarget;
+    // The lists of finished uses, for the area lists of the next ones.
+    std::shared_ptr<AreaList::Spares> areaSpares;
 
 private:
     // The sphere query into the buffer, widened until it holds the whole area; the count found.
@@ -180,6 +186,7 @@ private:
     // Sized once (and widened by a bigger crowd), so the queries of a running skill make no
     // allocation.
     std::vector<engine::Collider*> overlapBuffer_;
+    std::string clickEvent_;
 };
 
 }  // namespace game::combat

@@ -30,7 +30,7 @@ void VanguardSkillFive::StartSkill() {
     if (player::Player* body = interactions != nullptr ? interactions->Player() : nullptr) body->Immortal = true;
     StartRoutine(IESkill());
     if (core::AudioManager* audio = core::AudioManager::Instance()) audio->PlayOneShot(audioClipName, 1);
-    services::FIRhelper::logEvent(std::string("click_skill_") + SkillName());
+    services::FIRhelper::logEvent(ClickEvent());
 }
 
 void VanguardSkillFive::StartAnim() {

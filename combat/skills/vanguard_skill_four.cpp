@@ -27,7 +27,7 @@ engine::Routine VanguardSkillFour::IE_Trigger() {
     co_await engine::WaitForSeconds{0.31f};
     const engine::Vector3 here = GetTransform().Position();
     SpawnSkillFx("Vanguard_BallEneegy", here);
-    std::vector<engine::Ref<engine::Collider>> area;
+    AreaList area(areaSpares);
     CollectArea(here, arenaRange, layerMasks, area);
     ApplyImpact(area);
 }

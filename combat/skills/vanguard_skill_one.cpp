@@ -22,7 +22,7 @@ void VanguardSkillOne::StartSkill() {
 void VanguardSkillOne::TriggerSkill() {
     const engine::Vector3 here = GetTransform().Position();
     SpawnSkillFx("Vanguard_Kick", here);
-    std::vector<engine::Ref<engine::Collider>> area;
+    AreaList area(areaSpares);
     CollectArea(here, arenaRange, layerMasks, area);
     ApplyImpact(area);
 }

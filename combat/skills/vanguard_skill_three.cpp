@@ -61,7 +61,7 @@ engine::Routine VanguardSkillThree::IE_FillMat() {
 void VanguardSkillThree::SpawnBullet(engine::Transform* spawn, engine::Transform* target, float radius, int32_t mask) {
     if (spawn == nullptr || target == nullptr) return;
     const engine::Vector3 to = target->Position();
-    std::vector<engine::Ref<engine::Collider>> area;
+    AreaList area(areaSpares);
     CollectArea(to, radius, mask, area);
     if (engine::Transform* bullet = SpawnSkillFx("Vanguard_Bullet", spawn->Position()))
         engine::Tweens::Move(*bullet, to, 0.2f);

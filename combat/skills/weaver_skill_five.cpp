@@ -48,7 +48,7 @@ engine::Routine WeaverSkillFive::IE_ShowSkill() {
     hand = handRef ? handRef.Get() : &GetTransform();
     SpawnSkillFx("Weaver_Lightning", hand->Position() + engine::Vector3{0, 0.35f, 0});
     if (engine::Transform* cam = MainCameraTransform()) ShakeCamera(*cam, 1);
-    std::vector<engine::Ref<engine::Collider>> area;
+    AreaList area(areaSpares);
     CollectArea(GetTransform().Position(), arenaRange, layerMasks, area);
     ApplyImpact(area);
 }

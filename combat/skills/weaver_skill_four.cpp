@@ -29,7 +29,7 @@ engine::Routine WeaverSkillFour::IE_ShowSkill() {
     co_await engine::WaitForSeconds{0.4f};
     const engine::Vector3 here = GetTransform().Position();
     SpawnSkillFx("Weaver_Guitar", here + engine::Vector3{0, 0.25f, 0});
-    std::vector<engine::Ref<engine::Collider>> area;
+    AreaList area(areaSpares);
     CollectArea(here, arenaRange, layerMasks, area);
     ApplyImpact(area);
 }

@@ -48,7 +48,7 @@ void WeaverSkillOne::TriggerSkill() {
 }
 
 engine::Routine WeaverSkillOne::IE_Target() {
-    std::vector<engine::Ref<engine::Collider>> area;
+    AreaList area(areaSpares);
     area.reserve(32);
     CollectArea(GetTransform().Position(), arenaRange, layerMasks, area);
     const int n = numWebSpawn;

@@ -24,7 +24,7 @@ void WeaverSkillThree::StartSkill() {
 void WeaverSkillThree::TriggerSkill() {
     const engine::Vector3 here = GetTransform().Position();
     SpawnSkillFx("Weaver_Kick", here);
-    std::vector<engine::Ref<engine::Collider>> area;
+    AreaList area(areaSpares);
     CollectArea(here, arenaRange, layerMasks, area);
     ApplyImpact(area);
 }

@@ -28,7 +28,7 @@ void WeaverSkillTwo::StartSkill() {
     TriggerSkill();
     Invoke("TriggerEndSkill", skillAnimation.length);
     if (core::AudioManager* audio = core::AudioManager::Instance()) audio->PlayOneShot(audioClipName, 1);
-    services::FIRhelper::logEvent(std::string("click_skill_") + SkillName());
+    services::FIRhelper::logEvent(ClickEvent());
 }
 
 void WeaverSkillTwo::TriggerSkill() {
@@ -36,7 +36,7 @@ void WeaverSkillTwo::TriggerSkill() {
 }
 
 engine::Routine WeaverSkillTwo::IE_FillMat() {
-    std::vector<engine::Ref<engine::Collider>> area;
+    AreaList area(areaSpares);
     area.reserve(32);
     CollectArea(GetTransform().Position(), arenaRange, layerMasks, area);
     co_await engine::WaitForSeconds{0.5f};

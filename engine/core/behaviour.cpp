@@ -45,10 +45,8 @@ void Behaviour::Invoke(std::string name, float delay, std::function<void()> fn) 
 }
 
 void Behaviour::Invoke(std::string name, float delay) {
-    std::string method = name;
-    Invoke(std::move(name), delay, [this, method] {
-        if (!CallMethod(method)) Log::Warning("no method named " + method + " on " + Name());
-    });
+    hasInvokes_ = true;
+    GetWorld().invokes.AddByName(*this, std::move(name), delay, -1);
 }
 
 void Behaviour::InvokeRepeating(std::string name, float delay, float rate, std::function<void()> fn) {
@@ -57,10 +55,8 @@ void Behaviour::InvokeRepeating(std::string name, float delay, float rate, std::
 }
 
 void Behaviour::InvokeRepeating(std::string name, float delay, float rate) {
-    std::string method = name;
-    InvokeRepeating(std::move(name), delay, rate, [this, method] {
-        if (!CallMethod(method)) Log::Warning("no method named " + method + " on " + Name());
-    });
+    hasInvokes_ = true;
+    GetWorld().invokes.AddByName(*this, std::move(name), delay, rate);
 }
 
 void Behaviour::CancelInvoke(std::string_view name) {

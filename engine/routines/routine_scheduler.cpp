@@ -19,6 +19,7 @@ RoutineScheduler::~RoutineScheduler() {
     for (auto& r : records_) {
         if (r->handle) r->handle.destroy();
     }
+    frames_->Abandon();
 }
 
 RoutineHandle RoutineScheduler::Start(Behaviour& owner, Routine routine) {
@@ -28,7 +29,14 @@ RoutineHandle RoutineScheduler::Start(Behaviour& owner, Routine routine) {
 }
 
 uint64_t RoutineScheduler::Add(Behaviour* owner, Routine::Handle handle, uint64_t parent) {
-    auto r = std::make_unique<Record>();
+    std::unique_ptr<Record> r;
+    if (spare_.empty()) {
+        r = std::make_unique<Record>();
+    } else {
+        r = std::move(spare_.back());
+        spare_.pop_back();
+        *r = Record{};
+    }
     r->id = ++nextId_;
     r->owner = owner;
     r->handle = handle;
@@ -199,7 +207,17 @@ void RoutineScheduler::RunEndOfFrame() {
 }
 
 void RoutineScheduler::Collect() {
-    std::erase_if(records_, [](const std::unique_ptr<Record>& r) { return !r->handle && !r->running; });
+    // Kept in order; the records of finished routines are kept for the next ones.
+    size_t kept = 0;
+    for (size_t i = 0; i < records_.size(); ++i) {
+        if (!records_[i]->handle && !records_[i]->running) {
+            spare_.push_back(std::move(records_[i]));
+        } else {
+            if (kept != i) records_[kept] = std::move(records_[i]);
+            ++kept;
+        }
+    }
+    records_.resize(kept);
 }
 
 }  // namespace engine

@@ -17,12 +17,15 @@ class RoutineScheduler {
 public:
     explicit RoutineScheduler(World& world) : world_(world) {}
     ~RoutineScheduler();
+    RoutineScheduler(const RoutineScheduler&) = delete;
+    RoutineScheduler& operator=(const RoutineScheduler&) = delete;
 
     RoutineHandle Start(Behaviour& owner, Routine routine);
     void Stop(RoutineHandle handle);
     void StopAll(const Behaviour& owner);
     bool IsRunning(RoutineHandle handle) const;
     size_t Count() const;
+    RoutineFramePool* FramePool() const { return frames_; }
 
     // The passes of a frame.
     void RunFrame();       // after Update
@@ -53,6 +56,8 @@ private:
 
     World& world_;
     std::vector<std::unique_ptr<Record>> records_;
+    std::vector<std::unique_ptr<Record>> spare_;  // records of finished routines, for reuse
+    RoutineFramePool* frames_ = RoutineFramePool::Create();
     uint64_t nextId_ = 0;
     int depth_ = 0;
 };

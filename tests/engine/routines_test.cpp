@@ -106,6 +106,36 @@ Routine Parent(std::vector<std::string>& log, bool& flag) {
     throw std::runtime_error("routine failed");
 }
 
+// Routine frames come from their World's pool: one made in a World and never started may be
+// dropped while another World is current or after its own is gone, and one is made with no
+// World at all.
+TEST(Routines, FramesMayOutliveTheWorldTheyWereMadeIn) {
+    int frames = 0;
+    Routine late;
+    Routine crossed;
+    {
+        World first;
+        late = Frames(frames);
+        {
+            World second;
+            crossed = Frames(frames);
+            Host& host = GameObject::Create().AddComponent<Host>();
+            host.StartRoutine(Frames(frames));
+            second.Step(3);
+            first.MakeCurrent();
+            crossed = Routine{};  // back to the second World's pool while the first is current
+            crossed = Frames(frames);
+            second.MakeCurrent();
+        }
+    }
+    ASSERT_EQ(World::CurrentPtr(), nullptr);
+    late = Routine{};
+    crossed = Routine{};
+    Routine orphan = Frames(frames);
+    EXPECT_TRUE(orphan.Valid());
+    EXPECT_GT(frames, 0);  // the started one ran on pooled frames
+}
+
 TEST(Routines, AwaitChildrenConditionsStepsAndLogFailures) {
     std::vector<std::string> log;
     bool flag = false;
