@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/settings/settings_store.h"
+#include "tests/support/temp_path.h"
 
 namespace app {
 namespace {
@@ -19,7 +20,7 @@ TEST(StoryProfile, SeedsOnlyAnEmptyDataFolder) {
         ParseStory(R"({"profile": {"Loadout": {"ActiveSuperpowers": [7, 0, 0]}, "Note": "hi"}})", "seed", 1.0 / 60.0);
     ASSERT_TRUE(story);
     ASSERT_EQ(story->profile.size(), 2u);
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "brannic_profile_seed";
+    const std::filesystem::path folder = tests::UniqueTempPath("brannic_profile_seed");
     std::filesystem::remove_all(folder);
     engine::WorldOptions options;
     options.dataDirectory = folder.string();

@@ -14,6 +14,7 @@
 #include "engine/json/fields.h"
 #include "engine/settings/settings_store.h"
 #include "player/world/target_manager.h"
+#include "tests/support/temp_path.h"
 
 namespace app {
 namespace {
@@ -142,7 +143,7 @@ TEST(Story, ATapThatLeavesAToggleOnSkipsAToggleAlreadyOn) {
         {"scene": "Game", "at": 4, "app": "quit"}]})",
                             "inline", kFrame);
     ASSERT_TRUE(story);
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "brannic_story_leave_on";
+    const std::filesystem::path dir = tests::UniqueTempPath("brannic_story_leave_on");
     std::filesystem::remove_all(dir);
     SessionOptions options;
     options.dataDir = dir.string();

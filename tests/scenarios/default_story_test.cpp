@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "player/progress/player_info_manager.h"
+#include "tests/support/temp_path.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ app::SessionResult PlayDefaultStory(const std::string& picture = {}) {
 }
 
 TEST(Scenario, TheDefaultStoryPlaysWhatIsBuiltAndPlaysTheSameEveryTime) {
-    const std::filesystem::path picture = std::filesystem::temp_directory_path() / "brannic_default_story.png";
+    const std::filesystem::path picture = tests::UniqueTempPath("brannic_default_story").replace_extension(".png");
     std::filesystem::remove(picture);
     const app::SessionResult first = PlayDefaultStory(picture.string());
     const engine::Json& s = first.summary;
