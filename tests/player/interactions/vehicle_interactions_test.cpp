@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "camera_controls/camera/ignore_collision.h"
 #include "content/prefabs/parked_car.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -10,6 +11,7 @@
 #include "player/interactions/player_interactions_manager.h"
 #include "tests/player/hero_world.h"
 #include "vehicles/body/drivable_vehicle.h"
+#include "vehicles/body/vehicle_status.h"
 
 namespace game::player {
 namespace {
@@ -117,6 +119,25 @@ TEST(VehicleInteractions, LeavingACarFromFifteenMetresASecondIsAJumpOut) {
             EXPECT_LT(fromDoor, 0.3f) << c.speed;
         }
     }
+}
+
+TEST(VehicleInteractions, TheCameraPassesThroughTheCarOnlyWhileThePlayerDrivesIt) {
+    VehicleWorld w;
+    vehicles::DrivableVehicle* car = w.Car({3, 0, 0});
+    auto marked = [&] { return car->GetGameObject().GetComponent<camera_controls::IgnoreCollision>() != nullptr; };
+    EXPECT_FALSE(marked());
+    w.interactions->InstantEnterVehicle(*car, false);
+    EXPECT_TRUE(marked());
+    EXPECT_EQ(car->GetVehicleStatus()->Faction, w.body->Faction);
+    w.interactions->GetOutFromVehicle(false);
+    w.world.Step();
+    EXPECT_FALSE(marked());
+    // In and out again: one marker each time, none left behind.
+    w.interactions->InstantEnterVehicle(*car, false);
+    EXPECT_EQ(car->GetGameObject().GetComponents<camera_controls::IgnoreCollision>().size(), 1u);
+    w.interactions->GetOutFromVehicle(false);
+    w.world.Step();
+    EXPECT_FALSE(marked());
 }
 
 // The body hangs under a parent squashed to nothing, so no position set on it holds: the
