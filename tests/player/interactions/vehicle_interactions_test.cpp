@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "camera_controls/camera/ignore_collision.h"
+#include "city/npc/driver_status.h"
 #include "content/prefabs/parked_car.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -138,6 +139,29 @@ TEST(VehicleInteractions, TheCameraPassesThroughTheCarOnlyWhileThePlayerDrivesIt
     w.interactions->GetOutFromVehicle(false);
     w.world.Step();
     EXPECT_FALSE(marked());
+}
+
+TEST(VehicleInteractions, TheDriverHitBoxIsArmouredInAnArmouredVehicleAndComesOnAfterItsDelay) {
+    struct Case {
+        bool armoured;
+        bool outBeforeTheDelay;
+    };
+    for (const Case c : {Case{false, false}, Case{true, false}, Case{false, true}}) {
+        VehicleWorld w;
+        w.body->DriverStatusPrefab = engine::Prefab{content::kPlayerDriverBoxTemplate};
+        vehicles::DrivableVehicle* car = w.Car({3, 0, 0});
+        car->GetVehicleStatus()->IsArmored = c.armoured;
+        w.body->ProceedDriverStatus(car, true, PlayerInteractionsManager::GetInMotorcycleAnimationLength);
+        auto* box = w.body->InitiatedDriverStatus.Get();
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(car->CurrentDriver.Get(), box);
+        EXPECT_EQ(box->InArmoredVehicle, c.armoured);
+        EXPECT_FALSE(box->GetGameObject().ActiveSelf());
+        // Back in its pool before its delay is over: the box stays put away.
+        if (c.outBeforeTheDelay) w.body->ProceedDriverStatus(car, false, 0);
+        w.Seconds(2.5f);
+        EXPECT_EQ(box->GetGameObject().ActiveSelf(), !c.outBeforeTheDelay) << c.armoured;
+    }
 }
 
 // The body hangs under a parent squashed to nothing, so no position set on it holds: the
