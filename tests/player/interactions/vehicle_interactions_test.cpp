@@ -189,6 +189,20 @@ TEST(Teleports, ASecondTeleportReplacesTheFirst) {
     EXPECT_LT(engine::Distance(w.Position(), {-20, 0, 20}), 1.0f);
 }
 
+TEST(Teleports, ATeleportAskedForWhileDrivingWaitsUntilThePlayerIsOut) {
+    VehicleWorld w;
+    vehicles::DrivableVehicle* car = w.Car({3, 0, 0});
+    w.interactions->InstantEnterVehicle(*car, false);
+    ASSERT_TRUE(w.interactions->TeleportPlayerToPosition(engine::Vector3{20, 0, 20}));
+    w.Seconds(1);
+    EXPECT_GT(engine::Distance(w.Position(), {20, 0, 20}), 5.0f);
+    EXPECT_EQ(w.body->GetTransform().Parent(), &car->GetTransform());
+    w.interactions->GetOutFromVehicle(false);
+    w.Seconds(1);
+    EXPECT_TRUE(w.body->GetGameObject().ActiveSelf());
+    EXPECT_LT(engine::Distance(w.Position(), {20, 0, 20}), 1.0f);
+}
+
 TEST(Teleports, ATeleportPutsTheBodyAtItsTarget) {
     VehicleWorld w;
     ASSERT_TRUE(w.interactions->TeleportPlayerToPosition(engine::Vector3{20, 0, 20}));
