@@ -613,6 +613,14 @@ void PlayerInteractionsManager::GetOutFromVehicle(bool isRaggdol) {
                 ResetCharacterHipsPlace();
                 showModel();
                 body->GetInOutVehicle(false, false, vehicle, false);
+                // The mech's own camera mode goes back to its plain setting before the camera
+                // returns to its start mode.
+                if (type == VehicleType::Mech) {
+                    if (camera_controls::CameraManager* cameras = camera_controls::CameraManager::Instance()) {
+                        if (camera_controls::CameraMode* mode = cameras->GetCurrentCameraMode())
+                            mode->SetCameraConfigMode("Default");
+                    }
+                }
                 break;
             case VehicleType::Copter: {
                 ResetCharacterHipsPlace();
@@ -635,12 +643,6 @@ void PlayerInteractionsManager::GetOutFromVehicle(bool isRaggdol) {
         if (core::RadioManager* radio = core::RadioManager::Instance()) radio->DisableRadio();
     }
     CameraBackToBody(!isRaggdol);
-    if (type == VehicleType::Mech) {
-        if (camera_controls::CameraManager* cameras = camera_controls::CameraManager::Instance()) {
-            if (camera_controls::CameraMode* mode = cameras->GetCurrentCameraMode())
-                mode->SetCameraConfigMode("Default");
-        }
-    }
     camera_controls::Controls::SetControlsSubPanel(camera_controls::ControlsType::Character, 0);
     if (interface::MiniMap* map = interface::MiniMap::Instance()) map->ResetTarget();
     vehicle->GetOut();

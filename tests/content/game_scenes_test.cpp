@@ -4,6 +4,7 @@
 
 #include "camera_controls/camera/camera_manager.h"
 #include "camera_controls/input/controls.h"
+#include "camera_controls/input/controls_panel_manager.h"
 #include "camera_controls/input/input_manager.h"
 #include "camera_controls/input/joy_pad.h"
 #include "camera_controls/input/joystick.h"
@@ -177,6 +178,18 @@ TEST_F(GameScenes, TheCityPlacesEachManagerOnceUnderTheNamesLookedUp) {
     EXPECT_TRUE(radio->RadioLogoImage);
     EXPECT_TRUE(radio->RadioNameText);
     EXPECT_TRUE(game::player::LevelManager::Instance()->levelUpPanel);
+
+    // The controls area holds a panel for each way of moving, the on-foot one open.
+    auto* panels = game::camera_controls::ControlsPanelManager::Instance();
+    ASSERT_NE(panels, nullptr);
+    using game::camera_controls::ControlsType;
+    for (ControlsType type :
+         {ControlsType::Character, ControlsType::Car, ControlsType::Moto, ControlsType::Bike, ControlsType::Tank,
+          ControlsType::Copter, ControlsType::Mech, ControlsType::CarRobot, ControlsType::PlaneRobot}) {
+        engine::Transform* panel = panels->GetControlPanel(type);
+        ASSERT_NE(panel, nullptr) << static_cast<int>(type);
+        EXPECT_EQ(panel->GetGameObject().ActiveSelf(), type == ControlsType::Character) << static_cast<int>(type);
+    }
 
     // The explosions wait in their pool.
     const game::core::PoolConfig* blasts = game::core::PoolManager::Instance()->GetConfig("Explosion");

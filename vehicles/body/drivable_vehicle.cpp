@@ -175,8 +175,14 @@ void DrivableVehicle::Drive(player::Player& driver) {
         return;
     }
     ChangeSubstrate(false);
+    // A status first found here (the vehicle never came through its pool) is set up now.
+    const bool known = statusLookedUp;
     VehicleStatus* status = GetVehicleStatus();
-    if (status != nullptr) status->Faction = driver.Faction;
+    if (status != nullptr && !known) status->Initialization(true, true);
+    if (status != nullptr) {
+        status->SetCameraIgnoreCollision();
+        status->Faction = driver.Faction;
+    }
     if (engine::Rigidbody* body = MainRigidbody()) body->SetVelocity({0, 0, 0});
 
     VehicleController* brain = pools->GetFromPool<VehicleController>(VehicleControllerPrefab);
@@ -218,7 +224,10 @@ void DrivableVehicle::GetOut() {
             vehicle->oldController.Reset();
         });
     }
-    if (VehicleStatus* status = GetVehicleStatus()) status->Faction = city::Faction::NoneFaction;
+    if (VehicleStatus* status = GetVehicleStatus()) {
+        status->RemoveCameraIgnoreCollision();
+        status->Faction = city::Faction::NoneFaction;
+    }
     if (wasDriven) {
         if (missions::GameEventManager* quests = missions::GameEventManager::Instance()) {
             quests->Event.GetOutVehicleEvent(this);

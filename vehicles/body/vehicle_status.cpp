@@ -1,7 +1,10 @@
 #include "vehicles/body/vehicle_status.h"
 
+#include "camera_controls/camera/ignore_collision.h"
 #include "city/npc/driver_status.h"
+#include "core/pools/pool_manager.h"
 #include "engine/core/game_object.h"
+#include "engine/core/world.h"
 #include "engine/physics/collider.h"
 #include "player/world/entity_manager.h"
 
@@ -23,6 +26,32 @@ void VehicleStatus::Initialization(bool setUpHealth, bool registerInManager) {
 player::HitEntity* VehicleStatus::GetVehicleDriver() const {
     const DrivableVehicle* vehicle = rootDrivableVehicle.Get();
     return vehicle != nullptr ? vehicle->CurrentDriver.Get() : nullptr;
+}
+
+void VehicleStatus::SetCameraIgnoreCollision() {
+    RemoveCameraIgnoreCollision();
+    ignoreCollisionsInstance.emplace_back(&GetGameObject().AddComponent<camera_controls::IgnoreCollision>());
+    for (const auto& collider : AdditionalColliders) {
+        if (engine::Collider* c = collider.Get()) {
+            ignoreCollisionsInstance.emplace_back(&c->GetGameObject().AddComponent<camera_controls::IgnoreCollision>());
+        }
+    }
+    DrivableVehicle* vehicle = rootDrivableVehicle.Get();
+    if (vehicle == nullptr) vehicle = GetGameObject().GetComponentInParent<DrivableVehicle>();
+    core::PoolManager* pools = core::PoolManager::Instance();
+    if (vehicle != nullptr && pools != nullptr) {
+        engine::Ref<VehicleStatus> self(this);
+        pools->AddBeforeReturnEvent(vehicle, core::PoolEvent([self](engine::GameObject&) {
+                                        if (VehicleStatus* status = self.Get()) status->RemoveCameraIgnoreCollision();
+                                    }));
+    }
+}
+
+void VehicleStatus::RemoveCameraIgnoreCollision() {
+    for (const auto& marker : ignoreCollisionsInstance) {
+        if (camera_controls::IgnoreCollision* m = marker.Get()) engine::Destroy(m);
+    }
+    ignoreCollisionsInstance.clear();
 }
 
 }  // namespace game::vehicles

@@ -1,8 +1,18 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/ref.h"
 #include "player/body/hit_entity.h"
 #include "vehicles/body/drivable_vehicle.h"
+
+namespace engine {
+class Collider;
+}
+
+namespace game::camera_controls {
+class IgnoreCollision;
+}
 
 namespace game::vehicles {
 
@@ -22,9 +32,21 @@ public:
     // The hit box of the vehicle's driver (credited with collision damage), or none.
     player::HitEntity* GetVehicleDriver() const;
 
+    // While the player drives, the camera passes through this object and the further colliders
+    // instead of being pushed in front of them; the markers go when the driver gets out or the
+    // vehicle goes back to its pool.
+    void SetCameraIgnoreCollision();
+    void RemoveCameraIgnoreCollision();
+
+    // Further colliders the camera must ignore while the player drives (scene data).
+    std::vector<engine::Ref<engine::Collider>> AdditionalColliders;
+
 protected:
     // Each time the vehicle comes (back) into play: full health, alive, registered.
     void OnEnable() override;
+
+private:
+    std::vector<engine::Ref<camera_controls::IgnoreCollision>> ignoreCollisionsInstance;
 };
 
 }  // namespace game::vehicles
