@@ -31,10 +31,12 @@
 #include "items_shop/pickups/pick_up.h"
 #include "player/body/player.h"
 #include "player/body/player_manager.h"
+#include "player/interactions/player_interactions_manager.h"
 #include "player/movement/animation_controller.h"
 #include "player/progress/player_info_manager.h"
 #include "player/world/entity_manager.h"
 #include "services/analytics/fir_helper.h"
+#include "vehicles/body/drivable_vehicle.h"
 
 namespace app {
 namespace {
@@ -206,9 +208,46 @@ void SessionRecorder::FollowWeapons() {
     }
 }
 
+void SessionRecorder::FollowMoves() {
+    game::player::Player* body = heroBody_.Get();
+    const game::player::AnimationController* controller = body != nullptr ? body->animController.Get() : nullptr;
+    if (controller == nullptr) return;
+    // Counts a move each time it starts.
+    auto starts = [](bool now, bool& was, int& count) {
+        if (now && !was) ++count;
+        was = now;
+    };
+    const auto* interactions = game::player::PlayerInteractionsManager::Instance();
+    const bool inVehicle = interactions != nullptr && interactions->inVehicle;
+    const bool wasInVehicle = moves_.inVehicle;
+    starts(inVehicle, moves_.inVehicle, moves_.vehicleEntries);
+    if (wasInVehicle && !inVehicle) ++moves_.vehicleExits;
+    if (const auto* vehicle = inVehicle ? interactions->LastDrivableVehicle.Get() : nullptr) {
+        const engine::Vector3 at = vehicle->GetTransform().Position();
+        if (wasInVehicle) {
+            const float dx = at.x - moves_.vehicleLast.x;
+            const float dz = at.z - moves_.vehicleLast.z;
+            moves_.metresDriven += std::sqrt(dx * dx + dz * dz);
+        }
+        moves_.vehicleLast = at;
+        ++moves_.framesInVehicle;
+    }
+    using game::player::AnimState;
+    starts(controller->CurAnimState() == AnimState::Obstacle, moves_.vaulting, moves_.vaults);
+    starts(controller->IsWallClimbing(), moves_.climbing, moves_.wallClimbs);
+    if (controller->IsWallClimbing())
+        moves_.highestClimb = std::max(moves_.highestClimb, body->GetTransform().Position().y);
+    starts(controller->IsSuperFlying, moves_.flying, moves_.flights);
+    if (controller->IsSuperFlying) ++moves_.framesFlying;
+    starts(controller->IsGliding(), moves_.gliding, moves_.glides);
+    if (controller->IsGliding()) ++moves_.framesGliding;
+    starts(controller->IsRopeFlying(), moves_.roping, moves_.ropeShots);
+}
+
 void SessionRecorder::AfterFrame() {
     ++frames_;
     FollowHero();
+    FollowMoves();
     FollowCamera();
     FollowWeapons();
     using game::camera_controls::InputManager;
@@ -294,6 +333,23 @@ engine::Json SessionRecorder::Summary() const {
     hero["position"] = {tenths(at.x), tenths(at.y), tenths(at.z)};
     s["hero"] = hero;
 
+    const double frame = world_.time.frameStep;
+    auto seconds = [frame](int frames) { return std::round(static_cast<double>(frames) * frame * 100) / 100; };
+    engine::Json moves;
+    moves["vehicle"] = {{"entries", moves_.vehicleEntries},
+                        {"exits", moves_.vehicleExits},
+                        {"seconds", seconds(moves_.framesInVehicle)},
+                        {"metresDriven", std::round(moves_.metresDriven * 100) / 100}};
+    moves["vaults"] = moves_.vaults;
+    moves["wallClimbs"] = moves_.wallClimbs;
+    moves["highestClimb"] = std::round(moves_.highestClimb * 10) / 10;
+    moves["flights"] = moves_.flights;
+    moves["secondsFlying"] = seconds(moves_.framesFlying);
+    moves["glides"] = moves_.glides;
+    moves["secondsGliding"] = seconds(moves_.framesGliding);
+    moves["ropeShots"] = moves_.ropeShots;
+    s["moves"] = moves;
+
     engine::Json camera = engine::Json::object();
     camera["mode"] = camera_.mode;
     camera["preset"] = camera_.preset;
@@ -367,6 +423,12 @@ std::string SessionRecorder::Text(const engine::Json& s) {
     const auto& h = s["hero"];
     out << "  hero: " << h["distanceOnFoot"] << " m on foot, " << h["jumps"] << " jumps, " << h["secondsSwimming"]
         << " s swimming; at " << h["position"].dump() << "\n";
+    const auto& m = s["moves"];
+    out << "  moves: " << m["vehicle"]["entries"] << " vehicle entries and " << m["vehicle"]["exits"] << " exits ("
+        << m["vehicle"]["seconds"] << " s, " << m["vehicle"]["metresDriven"] << " m driven), " << m["vaults"]
+        << " vaults, " << m["wallClimbs"] << " wall climbs (up to " << m["highestClimb"] << " m), " << m["flights"]
+        << " flights (" << m["secondsFlying"] << " s), " << m["glides"] << " glides (" << m["secondsGliding"] << " s), "
+        << m["ropeShots"] << " rope shots\n";
     const auto& cam = s["camera"];
     out << "  camera: " << cam["mode"].get<std::string>() << " mode, " << cam["preset"].get<std::string>()
         << " preset; " << cam["modeChanges"] << " mode changes, " << cam["presetChanges"] << " preset changes "

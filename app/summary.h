@@ -52,6 +52,26 @@ private:
     };
     void FollowHero();
 
+    // How the hero moved besides walking: vehicle entries and exits with the metres driven,
+    // vaults, wall climbs with their highest point, super flights, glides and rope shots.
+    struct Moves {
+        int vehicleEntries = 0;
+        int vehicleExits = 0;
+        int framesInVehicle = 0;
+        double metresDriven = 0;
+        engine::Vector3 vehicleLast{0, 0, 0};
+        int vaults = 0;
+        int wallClimbs = 0;
+        float highestClimb = 0;
+        int flights = 0;
+        int framesFlying = 0;
+        int glides = 0;
+        int framesGliding = 0;
+        int ropeShots = 0;
+        bool inVehicle = false, vaulting = false, climbing = false, flying = false, gliding = false, roping = false;
+    };
+    void FollowMoves();
+
     // What the camera did: its mode and preset mode, how often each changed, and how far it
     // turned away from the hero's heading.
     struct CameraRecord {
@@ -96,6 +116,7 @@ private:
     int pausesSaved_ = 0;
     Slots slots_;
     Hero hero_;
+    Moves moves_;
     CameraRecord camera_;
     Combat combat_;
     engine::Ref<game::player::Player> heroBody_;

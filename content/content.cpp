@@ -42,6 +42,7 @@ void Register(engine::World& world) {
     RegisterAudioParts(parts);
     RegisterWorldParts(parts);
     RegisterCombatParts(parts);
+    RegisterVehicleParts(parts);
     // What the top-down picture shows.
     RegisterPictureKinds(PictureKinds::Of(world));
 }

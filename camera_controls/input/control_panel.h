@@ -1,7 +1,10 @@
 #pragma once
 
 #include "camera_controls/input/controls_type.h"
+#include "engine/animation/animator.h"
 #include "engine/core/behaviour.h"
+#include "engine/core/game_object.h"
+#include "engine/core/ref.h"
 
 namespace game::camera_controls {
 
@@ -14,8 +17,14 @@ public:
     virtual void OnOpen() {}
     virtual void OnClose() {}
     camera_controls::ControlsType GetPanelType() const { return ControlsType; }
+    // The panel's state machine, on its own object (found on first use).
+    engine::Animator* GetPanelAnimator() {
+        if (!panelAnimator) panelAnimator.Reset(GetGameObject().GetComponent<engine::Animator>());
+        return panelAnimator.Get();
+    }
 
     camera_controls::ControlsType ControlsType = camera_controls::ControlsType::None;
+    engine::Ref<engine::Animator> panelAnimator;
 };
 
 // A panel inside another panel; never registered as a top-level panel.

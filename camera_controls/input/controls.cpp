@@ -21,6 +21,36 @@ bool Controls::GetButtonUp(std::string_view name) {
 void Controls::SetControlsByType(ControlsType type) {
     if (ControlsPanelManager* panels = ControlsPanelManager::Instance()) panels->SwitchPanel(type);
 }
+ControlsType Controls::ControlsTypeOfVehicle(vehicles::VehicleType type) {
+    using vehicles::VehicleType;
+    switch (type) {
+        case VehicleType::Car:
+            return ControlsType::Car;
+        case VehicleType::Motorbike:
+            return ControlsType::Moto;
+        case VehicleType::Bicycle:
+            return ControlsType::Bike;
+        case VehicleType::Tank:
+            return ControlsType::Tank;
+        case VehicleType::Copter:
+            return ControlsType::Copter;
+        case VehicleType::Mech:
+            return ControlsType::Mech;
+        case VehicleType::AtlasCar:
+        case VehicleType::HornetCar:
+            return ControlsType::CarRobot;
+        case VehicleType::MismatchPlane:
+            return ControlsType::PlaneRobot;
+        default:
+            return ControlsType::None;
+    }
+}
+
+void Controls::SetControlsByVehicle(vehicles::VehicleType type) {
+    const ControlsType panel = ControlsTypeOfVehicle(type);
+    if (panel != ControlsType::None) SetControlsByType(panel);
+}
+
 void Controls::SetControlsSubPanel(ControlsType type, int index) {
     if (ControlsPanelManager* panels = ControlsPanelManager::Instance()) panels->SwitchSubPanel(type, index);
 }

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "camera_controls/input/controls_type.h"
+#include "vehicles/body/vehicle_type.h"
 
 namespace game::camera_controls {
 
@@ -21,6 +22,10 @@ public:
 
     // Opens the control panel of the kind (when the scene has the panels).
     static void SetControlsByType(ControlsType type);
+    // Opens the panel of a vehicle kind; kinds without a panel (boats, plain planes) change nothing.
+    static void SetControlsByVehicle(vehicles::VehicleType type);
+    // The panel kind of a vehicle kind; None for a kind without one.
+    static ControlsType ControlsTypeOfVehicle(vehicles::VehicleType type);
     // Opens the panel of the kind and its sub-panel index.
     static void SetControlsSubPanel(ControlsType type, int index);
 };

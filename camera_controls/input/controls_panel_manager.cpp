@@ -1,23 +1,50 @@
 #include "camera_controls/input/controls_panel_manager.h"
 
+#include <stdexcept>
+
 #include "camera_controls/input/sub_panels_controller.h"
 #include "engine/core/game_object.h"
 #include "engine/core/instance.h"
 #include "engine/core/log.h"
+#include "interface/panels/menu_panel_manager.h"
 
 namespace game::camera_controls {
 
 ControlsPanelManager* ControlsPanelManager::Instance() {
-    return engine::Instance<ControlsPanelManager>::Get();
+    if (ControlsPanelManager* live = engine::Instance<ControlsPanelManager>::Get()) return live;
+    engine::GameObject* ui = engine::GameObject::Find("UI");
+    engine::Transform* found = ui != nullptr ? ui->GetTransform().Find("Canvas/Game/Controls") : nullptr;
+    return found != nullptr ? found->GetGameObject().GetComponent<ControlsPanelManager>() : nullptr;
+}
+
+interface::MenuPanelManager* ControlsPanelManager::PanelManager() {
+    if (!panelManager) panelManager.Reset(GetGameObject().GetComponent<interface::MenuPanelManager>());
+    return panelManager.Get();
 }
 
 void ControlsPanelManager::Awake() {
     engine::Instance<ControlsPanelManager>::Claim(*this);
     SetUpPanels();
-    if (ControlPanel* first = FirstPanel.Get()) {
-        activePanel = FirstPanel;
-        first->OnOpen();
+    // The first panel is the one the switcher opens first, through switchers nested in it.
+    interface::MenuPanelManager* switcher = PanelManager();
+    ControlPanel* first = nullptr;
+    while (switcher != nullptr && first == nullptr) {
+        engine::Animator* opened = switcher->FirstOpen.Get();
+        engine::GameObject* object = opened != nullptr ? &opened->GetGameObject() : nullptr;
+        if (object == nullptr) break;
+        first = object->GetComponent<ControlPanel>();
+        if (first == nullptr) {
+            auto* inner = object->GetComponent<interface::MenuPanelManager>();
+            if (inner == switcher) break;
+            if (inner == nullptr) {
+                engine::Log::Error("Check " + object->Name() + " for a ControlPanel or a MenuPanelManager");
+            }
+            switcher = inner;
+        }
     }
+    if (first == nullptr) throw std::invalid_argument("Can't find ControlPanel component or MenuPanelManager");
+    activePanel.Reset(first);
+    first->OnOpen();
 }
 
 void ControlsPanelManager::SetUpPanels() {
@@ -32,15 +59,27 @@ void ControlsPanelManager::SetUpPanels() {
     }
 }
 
+engine::Transform* ControlsPanelManager::GetControlPanel(ControlsType type) {
+    SetUpPanels();
+    auto it = panels.find(type);
+    return it != panels.end() && it->second ? &it->second->GetTransform() : nullptr;
+}
+
 void ControlsPanelManager::SwitchPanel(ControlsType type) {
     auto it = panels.find(type);
     if (it == panels.end() || !it->second || it->second == activePanel) return;
     ControlPanel* next = it->second.Get();
-    if (ControlPanel* old = activePanel.Get()) {
-        old->OnClose();
-        old->GetGameObject().SetActive(false);
+    ControlPanel* old = activePanel.Get();
+    if (old != nullptr) old->OnClose();
+    interface::MenuPanelManager* switcher = PanelManager();
+    engine::Animator* machine = next->GetPanelAnimator();
+    if (switcher != nullptr && machine != nullptr) {
+        switcher->OpenPanel(machine);
+    } else {
+        // A panel without a state machine is shown and hidden directly.
+        if (old != nullptr) old->GetGameObject().SetActive(false);
+        next->GetGameObject().SetActive(true);
     }
-    next->GetGameObject().SetActive(true);
     next->OnOpen();
     activePanel.Reset(next);
 }

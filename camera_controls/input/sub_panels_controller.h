@@ -15,6 +15,8 @@ public:
 
     // Shows sub-panel index (the current one or one past the last changes nothing).
     void OnOpen(int index);
+    // Nothing: a kind names no sub-panel.
+    void OnOpen(camera_controls::ControlsType) {}
 
     std::vector<engine::Ref<engine::GameObject>> ControlPanels;
     int currentPanelIndex = 0;

@@ -1,5 +1,7 @@
 #include "camera_controls/input/transformation_button.h"
 
+#include "camera_controls/input/transformation_press.h"
+
 #include "ads/mediation/rewarded_ad_gate.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -55,14 +57,11 @@ void TransformationButton::OnDisable() {
 
 void TransformationButton::Press() {
     fingerDown_ = true;
-    if (engine::Network::InternetReachability() != engine::NetworkReachability::NotReachable) {
+    const bool offline = engine::Network::InternetReachability() == engine::NetworkReachability::NotReachable;
+    if (TransformationPressesAtOnce()) {
         services::FIRhelper::logEvent("click_transform_to_car");
         PressAction();
-        return;
-    }
-    if (frontend::TransformerTransformAds::IsFree()) {
-        services::FIRhelper::logEvent("click_transform_to_car");
-        PressAction();
+        if (!offline) return;
     } else {
         engine::Ref<TransformationButton> self(this);
         // The shared gate pauses play only while the ad is really on screen.

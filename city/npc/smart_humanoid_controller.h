@@ -11,8 +11,8 @@ class HitEntity;
 
 namespace game::city {
 
-// The fighting NPC controller. (So far the maniac mark, which makes it attack on its own, and
-// its sighted targets; the fight itself comes with the city's NPCs.)
+// The fighting NPC controller. (So far the maniac mark, which makes it attack on its own, its
+// sighted targets and its return to quiet logic; the fight itself comes with the city's NPCs.)
 class SmartHumanoidController : public engine::Behaviour {
 public:
     using Behaviour::Behaviour;
@@ -22,6 +22,12 @@ public:
     void AddTarget(player::HitEntity* newTarget, bool toSecondary);
     // From both lists; a player lost from sight stays.
     void RemoveTarget(player::HitEntity* oldTarget, bool fromSighnLine);
+    // Once: the NPC goes back to its plain behaviour half a second after the fight.
+    void InitBackToDummyLogic() {
+        if (backToDummyLogic) return;
+        backToDummyLogic = true;
+        backToSearchTime = 0.5f;
+    }
 
     bool IsManiac = false;
     bool IsInited = false;
@@ -32,6 +38,8 @@ public:
     engine::Ref<player::HitEntity> self;
     std::vector<engine::Ref<player::HitEntity>> primaryTargets;
     std::vector<engine::Ref<player::HitEntity>> secondaryTargets;
+    bool backToDummyLogic = false;
+    float backToSearchTime = 0;
 };
 
 }  // namespace game::city

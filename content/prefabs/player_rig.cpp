@@ -31,6 +31,7 @@
 #include "engine/physics/ragdoll_builder.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphere_collider.h"
+#include "engine/render/line_renderer.h"
 #include "player/body/character_source.h"
 #include "player/body/player.h"
 #include "player/body/player_die_manager.h"
@@ -40,7 +41,9 @@
 #include "player/movement/animation_controller.h"
 #include "player/movement/apply_root_motion.h"
 #include "player/movement/character_sensor.h"
+#include "player/movement/climbing_sensors.h"
 #include "player/movement/player_surface_sensor.h"
+#include "player/movement/rope.h"
 #include "player/movement/shooting_assistant.h"
 
 namespace content {
@@ -202,11 +205,31 @@ engine::GameObject& BuildRig() {
     sensorObject.SetLayer(Layer("Character"));
     Child(t, "Shadow", {0, 0.02f, 0});
 
+    // The wall sensor: rays ahead from the head and from the hips.
+    engine::GameObject& climbing = Child(t, "ClimbingSensors", {0, 0, 0});
+    auto& sensors = climbing.AddComponentWith<game::player::ClimbingSensors>([&](game::player::ClimbingSensors& c) {
+        c.TopPoint.Reset(&Child(climbing.GetTransform(), "Top", {0, 1.7f, 0.1f}).GetTransform());
+        c.BottomPoint.Reset(&Child(climbing.GetTransform(), "Bottom", {0, 0.7f, 0.1f}).GetTransform());
+        c.playerTransform.Reset(&t);
+        c.HookLayerMask = StaticLayers();
+    });
+    // The rope leaves from the right hand.
+    engine::GameObject& hand = Child(t, "RopeHand", {0.3f, 1.3f, 0.2f});
+    engine::GameObject& ropeObject = Child(t, "Rope", {0.3f, 1.3f, 0.2f});
+    ropeObject.AddComponent<engine::LineRenderer>();
+    auto& rope = ropeObject.AddComponentWith<game::player::Rope>(
+        [&](game::player::Rope& r) { r.HookPlaceholder.Reset(&hand.GetTransform()); });
+
     auto& controller =
         body.AddComponentWith<game::player::AnimationController>([&](game::player::AnimationController& a) {
             a.advancedSettings.GroundLayerMask = StaticLayers();
             // A jump of 6 m/s lifts the hero 1.8 m and lands it below the speed that hurts.
             a.jumpPower = 6;
+            a.ObstaclesLayerMask = StaticLayers();
+            a.WallsLayerMask = StaticLayers();
+            a.DragLayerMask = engine::LayerMask::GetMask({"SmallDynamic", "BigDynamic"});
+            a.climbingSensors.Reset(&sensors);
+            a.rope.Reset(&rope);
         });
     auto& weapons = body.AddComponent<game::combat::WeaponController>();
     using Slot = game::combat::WeaponSlotTypes;

@@ -226,6 +226,19 @@ engine::GameObject& HoldButton(engine::GameObject& parent, const char* name, eng
     return object;
 }
 
+// A button that holds the virtual "Fly" while a finger is on it: flight starts and ends on it.
+void FlyButton(engine::GameObject& parent, const char* name, engine::Vector2 position) {
+    engine::GameObject& button = HoldButton(parent, name, position);
+    engine::Ref<cc::ButtonHandler> handler(button.GetComponent<cc::ButtonHandler>());
+    auto& trigger = *button.GetComponent<engine::EventTrigger>();
+    trigger.AddListener(engine::EventTriggerType::PointerDown, [handler](engine::BaseEventData&) {
+        if (handler) handler->SetDownState("Fly");
+    });
+    trigger.AddListener(engine::EventTriggerType::PointerUp, [handler](engine::BaseEventData&) {
+        if (handler) handler->SetUpState("Fly");
+    });
+}
+
 // The on-foot controls on the ground: the movement stick on the left, the look pad over the
 // right half, the fire control (aim pad) and the sprint, jump and rope buttons at the right.
 void BuildOnFootControls(engine::Scene&) {
@@ -283,6 +296,24 @@ void BuildOnFootControls(engine::Scene&) {
         if (jumpHandler) jumpHandler->SetUpState("Jump");
     });
     HoldButton(*ground, "Rope", {250, -50}).AddComponent<cc::ShootRope>();
+    FlyButton(*ground, "Fly", {450, -50});
+
+    // The flight controls, the on-foot panel's second sub-panel: a stick to steer and the fly
+    // button again to land.
+    engine::GameObject* character =
+        ground->GetTransform().Parent() != nullptr ? &ground->GetTransform().Parent()->GetGameObject() : nullptr;
+    if (character == nullptr) return;
+    engine::RectTransform& flyingRect = engine::UiFactory::CreateRect(kOnFlyControls, *character);
+    flyingRect.SetAnchors({0, 0}, {1, 1});
+    flyingRect.SetSizeDelta({0, 0});
+    engine::GameObject& flying = flyingRect.GetGameObject();
+    Rig steer = StickRig(flying, "FlyStick", {-560, -140}, {800, 800});
+    steer.area->AddComponentWith<cc::Joystick>([&](cc::Joystick& j) {
+        j.Thumb = steer.thumb;
+        j.Base = steer.base;
+    });
+    FlyButton(flying, "Land", {450, -50});
+    flying.SetActive(false);
 }
 
 // The red overlay over the whole HUD, clear until the player is hurt.

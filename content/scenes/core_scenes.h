@@ -31,6 +31,7 @@ inline constexpr const char* kMainCamera = "Main Camera";
 // The HUD's in-game panel and its on-foot controls, where the controls' parts put theirs.
 inline constexpr const char* kHudGame = "Game";
 inline constexpr const char* kOnGroundControls = "OnGroundControls";
+inline constexpr const char* kOnFlyControls = "OnFlyControls";
 
 // Templates of the pools, registered with the pools' part and named by the parts that use them.
 inline constexpr const char* kExplosionTemplate = "Explosion";
@@ -69,6 +70,9 @@ void RegisterInterfaceParts(SceneParts& parts);
 void RegisterControlsParts(SceneParts& parts);
 // The weapons' managers, catalogue and HUD, the hero's weapon links and the practice dummies.
 void RegisterCombatParts(SceneParts& parts);
+// Vehicles: the controls area's panels with the get-in, get-out and metro buttons, the parked
+// car and the low wall by the start, the interactions manager wired to the HUD.
+void RegisterVehicleParts(SceneParts& parts);
 
 // Data assets the parts share, made once per World.
 std::shared_ptr<game::core::PdoConfiguration> PropConfiguration(engine::World& world);

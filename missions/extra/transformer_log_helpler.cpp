@@ -102,4 +102,26 @@ void TransformerLogHelpler::UseTransformation() {
     live->log.transformToCarTimeInSeconds = engine::Time::RealtimeSinceStartup();
 }
 
+void TransformerLogHelpler::LogDieTime() {
+    TransformerLogHelpler* live = Instance();
+    if (live == nullptr) return;
+    live->log.totalDiesTimes += 1;
+    const float now = engine::Time::RealtimeSinceStartup();
+    const float minutes = (now - live->log.refreshTimeInSeconds) / 60.0f;
+    const char* prefix =
+        live->gameMode == GameMode::ExtraMission ? "level_extar_mission_die_in_" : "free_mode_die_in_";
+    services::FIRhelper::logEvent(prefix + Minutes(minutes) + "_mins");
+    live->log.refreshTimeInSeconds = now;
+}
+
+void TransformerLogHelpler::LogTransformToRobot() {
+    TransformerLogHelpler* live = Instance();
+    if (live == nullptr) return;
+    const float asCar = engine::Time::RealtimeSinceStartup() - live->log.transformToCarTimeInSeconds;
+    live->log.playAsCarTimeInSeconds += asCar;
+    const char* prefix = live->gameMode == GameMode::ExtraMission ? "level_extra_mission_play_as_car_in_"
+                                                                   : "free_mode_play_as_car_in_";
+    services::FIRhelper::logEvent(prefix + Minutes(asCar / 60.0f) + "_mins");
+}
+
 }  // namespace game::missions

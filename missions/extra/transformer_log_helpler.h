@@ -42,6 +42,10 @@ public:
     static void UseRopeShooter();
     // One transformation to car, and when it happened (nothing without a log).
     static void UseTransformation();
+    // One death, reported with the minutes since the clock's last restart (nothing without a log).
+    static void LogDieTime();
+    // The time spent as a car, added and reported (nothing without a log).
+    static void LogTransformToRobot();
 
     GameMode gameMode = GameMode::FreeMode;
     SectionLog log;

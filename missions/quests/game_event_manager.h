@@ -10,6 +10,10 @@ namespace game::player {
 class HitEntity;
 }
 
+namespace game::vehicles {
+class DrivableVehicle;
+}
+
 namespace game::missions {
 
 // The quest event hub: hands world events to the current task of every running quest.
@@ -24,6 +28,11 @@ public:
                             player::HitEntity* killer) {
             NpcKilled.Invoke(position, npcFaction, victim, killer);
         }
+        engine::Event<vehicles::DrivableVehicle*> GetIntoVehicle;
+        engine::Event<vehicles::DrivableVehicle*> GetOutVehicle;
+        // The player got into or out of that vehicle.
+        void GetIntoVehicleEvent(vehicles::DrivableVehicle* vehicle) { GetIntoVehicle.Invoke(vehicle); }
+        void GetOutVehicleEvent(vehicles::DrivableVehicle* vehicle) { GetOutVehicle.Invoke(vehicle); }
     };
 
     explicit GameEventManager(engine::GameObject& owner) : Behaviour(owner) {}

@@ -43,7 +43,9 @@ namespace game::player {
 
 using camera_controls::InputType;
 
-Player::Player(engine::GameObject& owner) : Human(owner) {}
+Player::Player(engine::GameObject& owner) : Human(owner) {
+    RegisterVehicleMethods();
+}
 
 Player::~Player() = default;
 
@@ -259,7 +261,7 @@ void Player::FixedUpdate() {
     Health.DoFixedUpdate();
     if (interface::UIGame* hud = interface::UIGame::Instance()) hud->OnInjured(Health.Current / Health.Max < 0.2f);
 
-    // The movement vector along the camera (the walk to a vehicle door comes with vehicle entry).
+    // The movement vector along the camera, or the walk to a vehicle door.
     engine::Vector3 forward{0, 0, 1};
     engine::Vector3 right{1, 0, 0};
     if (const engine::Transform* camera = cam.Get()) {
@@ -270,10 +272,14 @@ void Player::FixedUpdate() {
         forward.y = 0;
         forward = engine::SqrMagnitude(forward) > 1e-10f ? engine::Normalize(forward) : engine::Vector3(0);
     }
-    camForward = forward;
-    move = camForward * inputs.moveInput.y + right * inputs.moveInput.x;
-    MoveToCarTimer = 0;
-    if (engine::NavMeshAgent* a = agent.Get()) a->SetEnabled(false);
+    if (MoveToCar) {
+        MoveToCarStep(dt);
+    } else {
+        camForward = forward;
+        move = camForward * inputs.moveInput.y + right * inputs.moveInput.x;
+        MoveToCarTimer = 0;
+        if (engine::NavMeshAgent* a = agent.Get()) a->SetEnabled(false);
+    }
 
     Footsteps();
 
@@ -551,9 +557,14 @@ void Player::OnDie() {
 void Player::OnDieAction(bool notDie) {
     if (notDie) return;
     // Dead first, so the base death step raises neither the death nor the quests' kill event.
-    // (The death screen and the death in a vehicle come with death and resurrection.)
+    // (The death screen on foot comes with death and resurrection.)
     Dead = true;
-    Human::OnDie();
+    PlayerInteractionsManager* interactions = PlayerInteractionsManager::Instance();
+    if (interactions != nullptr && interactions->inVehicle) {
+        interactions->DieInCar();
+    } else {
+        Human::OnDie();
+    }
     if (items_shop::AchievementManager* achievements = items_shop::AchievementManager::Instance()) {
         achievements->AddAchievementProgress(items_shop::EAchievement::Die, 1, true);
     }

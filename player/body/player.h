@@ -7,6 +7,7 @@
 #include "engine/core/event.h"
 #include "engine/core/ref.h"
 #include "engine/math/types.h"
+#include "engine/routines/routine.h"
 #include "engine/scenes/prefabs.h"
 #include "engine/tween/tween.h"
 #include "player/body/human.h"
@@ -28,6 +29,15 @@ class SprintButton;
 namespace game::combat {
 class Weapon;
 }
+
+namespace game::city {
+class DriverStatus;
+}
+
+namespace game::vehicles {
+class DrivableVehicle;
+enum class VehicleType;
+}  // namespace game::vehicles
 
 namespace game::player {
 
@@ -131,6 +141,29 @@ public:
     void VelocityCheck() override;
     void DropPickup() override {}
 
+    // ---- Vehicles ----
+    // The body's switch into (isInOut) or out of a vehicle: animated, instant, or forced out
+    // when the door is blocked, crash is set or the vehicle has no exit animation.
+    void GetInOutVehicle(bool isInOut, bool force, vehicles::DrivableVehicle* vehicle, bool crash);
+    // Seated at once in the seat pose.
+    void EnterToVehicleInstantly(vehicles::DrivableVehicle* vehicle);
+    // Out at once where the body is (the offset is not used).
+    void ForcedOutOfTheVehicle(engine::Vector3 offset, vehicles::DrivableVehicle* vehicle);
+    // The jump out of a moving vehicle, as a ragdoll afterwards when asked.
+    void JumpOutFromVehicle(bool canWakeUp, float animationTimeLength, bool isReplaceOnRagdoll, bool lookOnVehicleFirst,
+                            bool jumpInAir, bool revertYRotateOnFinish, vehicles::DrivableVehicle* vehicle);
+    // The driver hit box in the vehicle while the body sits in it (switched on after the delay).
+    void ProceedDriverStatus(vehicles::DrivableVehicle* vehicle, bool isGettingIn, float delayedActivateTime);
+    // Moves the body by offset at the end of the frame.
+    void ApplyOffset(engine::Vector3 offset);
+    // A summoned vehicle from the garage, entered at once and taken away 60 s later.
+    void SpawnVehicle(int i, vehicles::VehicleType vehicle);
+    void JoinVehicle();
+    void RemoveVehicle();
+    void DestroyVehicle();
+    // Higher than 10 the body comes down to 10.
+    void SetPosOutCopter();
+
     // ---- Death and resurrection ----
     void OnDie() override;
     void OnDieAction(bool notDie);
@@ -159,6 +192,8 @@ public:
     float TriggerSpeed = 5;
     engine::Vector3 TriggerSpeedMults{0, 1, 0};
     engine::Prefab DriverStatusPrefab;
+    engine::Ref<city::DriverStatus> InitiatedDriverStatus;
+    engine::Ref<engine::GameObject> initiatedDriverStatusGO;
     std::vector<engine::AudioClip> FlySounds;
     engine::Event<> PlayerDisableEvent;
     engine::Event<> PlayerEnableEvent;
@@ -200,6 +235,21 @@ private:
     void StopSprintShake();
     // The water splash at the surface while the body is in or flying over water.
     void UpdateWaterEffect();
+
+    // The walk to a vehicle door in place of the free movement vector (Move input stops it).
+    void MoveToCarStep(float dt);
+    engine::Routine JumpOutRoutine(bool canWakeUp, float animationTimeLength, bool isReplaceOnRagdoll, bool jumpInAir,
+                                   bool revertYRotateOnFinish);
+    engine::Routine ApplyOffsetAtEndOfFrame(engine::Vector3 offset);
+    void DelayedDriverStatusActivator();
+    void RegisterVehicleMethods();
+
+    // The vehicle's damage handler on the driver hit box, for as long as the box is out.
+    engine::Subscription driverStatusDamageSubscription;
+    // The hit box waiting for its delayed switch-on; cleared when it goes back to the pools.
+    engine::Ref<engine::GameObject> driverStatusToActivate;
+    // The vehicle the last SpawnVehicle summoned, until it is taken away.
+    engine::Ref<vehicles::DrivableVehicle> spawnedVehicle;
 
     // The layer number of "SmallDynamic", looked up at the first frame.
     int smallDynamicLayerNumber = -1;

@@ -1,34 +1,90 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/core/behaviour.h"
+#include "engine/core/event.h"
+#include "engine/core/ref.h"
+#include "engine/routines/routine.h"
 #include "engine/scenes/prefabs.h"
 #include "player/body/damage_type.h"
 
+namespace engine {
+class Image;
+class Text;
+class Transform;
+}  // namespace engine
+
 namespace game::player {
 
-// The hero's death screen and resurrection. (So far the special ragdolls per killing damage
-// type; the death screen comes with death and resurrection.)
+class Player;
+
+// The hero's death screen and resurrection: the screen darkens, the enemies around are cleared,
+// the hero comes back at a hospital, police station or port, a message is typed and erased and
+// the cost is charged. (The cost's rewarded-ad offer and the death game event come with death
+// and resurrection.)
 class PlayerDieManager : public engine::Behaviour {
 public:
+    static constexpr float DeadEventDelay = 2;
+    static constexpr float ClearAroundRadius = 160;
+
     // A special ragdoll for deaths by one damage type.
     struct RagdolChanger {
         DamageType LastHitDamageType = DamageType::Instant;
         engine::Prefab ChangedRagdoll;
     };
+    struct UILinks {
+        engine::Ref<engine::Image> BlackScreen;
+        engine::Ref<engine::Text> DeadMessageText;
+    };
+    // Where and for how much the hero comes back.
+    struct RessurectInfo {
+        engine::Ref<engine::Transform> RessurectTransform;
+        int RessurectCost = 0;
+        bool WeaponLost = false;
+    };
 
     using Behaviour::Behaviour;
-
     static PlayerDieManager* Instance();
 
     // The ragdoll of the first changer of the type; unset when none.
     engine::Prefab GetSpecificRagdoll(DamageType type) const;
+    // Starts the death (once while one is in progress).
+    void OnPlayerDie();
+    void ChangeRessurectInfo();
+    void RessurectPlayer();
+    // Charges the cost unless answer (a watched ad); the cost is spent either way.
+    void PayRessurectCost(bool answer);
+    // Black screen clear, message empty.
+    void ResetPanel();
 
+    UILinks Links;
+    float BlackScreenLevel = 1;
+    float FadeSpeed = 0.1f;
+    std::string DeadMessage = "WASTED";
+    float TextTypingDelay = 0.2f;
+    float WaitingTime = 1;
+    bool LostWeaponAfterDead = true;
+    int HospitalRessurectCost = 500;
+    engine::Ref<engine::Transform> HospitalRessurectPoint;
+    int PoliceRessurectCost = 1000;
+    engine::Ref<engine::Transform> PoliceRessurectPoint;
+    std::vector<engine::Ref<engine::Transform>> Ports;
+    // Set by the vehicle interactions when the hero died in a vehicle.
+    bool dieInCar = false;
     std::vector<RagdolChanger> RagdolChangers;
+    engine::Event<float> PlayerDiedEvent;
+    engine::Event<float> PlayerResurrectEvent;
+    bool deadEventTriggered = false;
+    RessurectInfo currentRessurectInfo;
 
 protected:
     void Awake() override;
+
+private:
+    engine::Routine DeathRoutine();
+    Player* CurrentPlayer() const;
 };
 
 }  // namespace game::player

@@ -20,6 +20,7 @@
 #include "player/body/attack_state.h"
 #include "player/body/player.h"
 #include "player/body/player_manager.h"
+#include "player/movement/climbing_sensors.h"
 #include "player/movement/surface_sensor.h"
 #include "world_ads/admix/admix_manager.h"
 
@@ -37,6 +38,9 @@ AnimationController::AnimationController(engine::GameObject& owner) : Behaviour(
     SetMethod("JumpStart", [this] { JumpStart(); });
     SetMethod("DownStart", [this] { DownStart(); });
     SetMethod("PreventStandingInLowHeadroom", [this] { PreventStandingInLowHeadroom(); });
+    SetMethod("ClimbStart", [this] { ClimbStart(); });
+    SetMethod("ClimbEnd", [this] { ClimbEnd(); });
+    SetMethod("ShootRope", [this] { ShootRope(); });
     SetMethod("Smash", [this] { Smash(); });
     SetMethod("AttackStart", [this] { AttackStart(); });
     SetMethod("AttackStartStepThree", [this] { AttackStartStepThree(); });
@@ -99,6 +103,7 @@ void AnimationController::InicializeWithoutDestroyChildAnimator() {
     }
     if (engine::Rigidbody* body = rbody.Get()) defaultDrag = body->Drag();
     ResolveParameterIds();
+    if (!climbingSensors) climbingSensors.Reset(body.GetComponentInChildren<player::ClimbingSensors>(true));
 }
 
 void AnimationController::ResolveParameterIds() {
@@ -153,6 +158,8 @@ void AnimationController::ResolveParameterIds() {
     // Resolved with the others but never written.
     hashGroundedSpeedMultiplier = Hash("GroundedSpeedMultiplier");
     groundedStateHash = Hash("Grounded");
+    ropeDragStateHash = Hash("RopeDrag");
+    failStateHash = Hash("Fail");
 }
 
 void AnimationController::SetUpAnimator() {
@@ -177,6 +184,7 @@ void AnimationController::SetAnimator(engine::Animator* animator) {
 
 void AnimationController::FixedUpdate() {
     ++FUCounts;
+    if (UseSuperFly) AutoResetButtonsState(FlyInputs, FlyInputsCDstart, FlyInputsCD);
 }
 
 // ---- Queries ----
@@ -213,7 +221,9 @@ bool AnimationController::NeedCollisionCheckInCurrentState() const {
 void AnimationController::Move(const Input& move) {
     if (!MainAnimator || !rbody) return;
     input = move;
+    if (isPlayer) ManageSuperFlying();
     SelectState();
+    if (!IsSuperFlying) CheckForObstacles();
     lookPos = input.lookPos;
     velocity = rbody->Velocity();
 
@@ -230,6 +240,12 @@ void AnimationController::Move(const Input& move) {
         if (ShouldStickToTheGround() && !playerFlying) HandleGroundedVelocities();
     } else if (!playerFlying) {
         HandleAirborneVelocities();
+    }
+
+    if (isPlayer) {
+        if (EnableClimbWalls && !IsSuperFlying) WallClimbCheck();
+        const bool ropeAllowed = useRope || (IsSuperFlying && UseRopeWhileFlying);
+        if (ropeAllowed && !(animState == AnimState::Fly && input.sprint)) HandleRopeStage();
     }
 
     WriteAnimatorParameters();
@@ -307,6 +323,10 @@ void AnimationController::WriteAnimatorParameters() {
     }
     animator->SetBool(hashOnGround, AnimOnGround);
     if (!AnimOnGround && !swimming) animator->SetFloat(hashJump, velocity.y);
+    if (climbTrigger) {
+        animator->SetTrigger(climbTriggerHash);
+        climbTrigger = false;
+    }
     if (AnimOnGround) {
         const float normalized = animator->GetCurrentAnimatorStateInfo(0).normalizedTime;
         const float runCycle =
@@ -337,7 +357,10 @@ void AnimationController::OnAnimatorMove() {
         t.Rotate({0, angle, 0});
         body->SetRotation(t.Rotation());
     }
-    if (!IsSuperFlying) {
+    if (animState == AnimState::Obstacle && startClimbEvent) VaultMovement();
+    if (IsSuperFlying) {
+        SuperFlyMovement(look);
+    } else {
         body->SetRotation(animator->RootRotation());
         if ((AnimOnGround || IsSwimming()) && dt > 0) {
             const engine::Vector3 delta = animator->DeltaPosition();
@@ -382,13 +405,7 @@ void AnimationController::Reset() {
     input.shootRope = false;
     AnimOnGround = true;
     animState = defAnimState;
-    if (hasWall) {
-        hasWall = false;
-        if (camera_controls::CameraManager* cameras = camera_controls::CameraManager::Instance()) {
-            if (camera_controls::CameraMode* mode = cameras->GetCurrentCameraMode())
-                mode->SetCameraConfigMode("Default");
-        }
-    }
+    SetHasWall(false);
     forwardAmount = 0;
     turnAmount = 0;
     strafeAmount = 0;

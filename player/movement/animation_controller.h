@@ -1,13 +1,16 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/core/behaviour.h"
 #include "engine/core/event.h"
 #include "engine/core/ref.h"
 #include "engine/math/types.h"
 #include "engine/physics/physic_material.h"
+#include "engine/physics/physics_types.h"
 #include "engine/scenes/prefabs.h"
+#include "player/movement/obstacle_helper.h"
 #include "vehicles/body/vehicle_type.h"
 
 namespace engine {
@@ -30,7 +33,9 @@ class WeaponController;
 
 namespace game::player {
 
+class ClimbingSensors;
 class Player;
+class Rope;
 class SurfaceSensor;
 struct AttackState;
 
@@ -94,8 +99,8 @@ struct AdvancedSettings {
 // Drives the hero's body: turns the body's per-step input record into the rigid body's motion
 // and the animator's parameters, picks the movement state, and takes the horizontal ground
 // speed from the animation's root motion. The player body calls Move once per physics step.
-// (Vaulting and climbing, super flight, the attack and vehicle hooks and the rope add their
-// own steps to this class.)
+// Vaulting and wall climbing, super flight and gliding, and the rope are steps of Move too
+// (in their own source files).
 class AnimationController : public engine::Behaviour {
 public:
     // What the body asks for in one step.
@@ -173,7 +178,23 @@ public:
     // Crouches when the head would hit a ceiling standing up (for animation events).
     void PreventStandingInLowHeadroom();
 
-    // ---- Flight (the parts the body and its stats use) ----
+    // ---- Vaulting and wall climbing ----
+    static constexpr float MaxmaxHeightObstacle = 3;
+    // The vault precondition alone.
+    bool CanClimb() const;
+    // A surface is climbable when it is steep enough.
+    bool IsClimbAngle(engine::Vector3 normal) const;
+    // The leap off the wall: the Fly state for one step, the sensors off for a while.
+    void JumpOffTheWall();
+    // Clinging to a wall; the camera takes the "WallClimb" configuration while it holds.
+    void SetHasWall(bool value);
+    // From a to b by speed (0..1) the short way round a circle in radians; not wrapped.
+    static float LerpFloatRadial(float a, float b, float speed);
+    // Animation events of the vault clips.
+    void ClimbStart();
+    void ClimbEnd();
+
+    // ---- Flight and gliding ----
     // Flight speeds and melee speed from the player's stats.
     void UpdatePlayerStats();
     // The rigid body's drag back to its value at set-up.
@@ -181,6 +202,31 @@ public:
     void ResetCollisionNormal();
     // Capsule upright (axis y, centre (0, 1, 0)) unless it is already.
     void SetCapsuleToVertical();
+    // Capsule lying along z, centre (0, 0.55, 0).
+    void SetCapsuleToHorizontal();
+    // The flight movement of one root-motion pass (look direction in body space).
+    void SuperFlyMovement(engine::Vector3 lookDirection);
+    // Inverts every button once the cool-down has passed since lastSwap; returns the new time.
+    static float SwitchButtonsState(const std::vector<engine::Ref<engine::GameObject>>& buttons, float lastSwap,
+                                    float coolDown);
+    // Shows all buttons again once the first is hidden and the cool-down has passed.
+    static void AutoResetButtonsState(const std::vector<engine::Ref<engine::GameObject>>& buttons, float lastSwap,
+                                      float coolDown);
+    // What the fly ability item grants in flight.
+    void SetCollisionInvulStatus(bool status);
+    void SetExplosionInvulStatus(bool status);
+    void SetGliding(bool on);
+    bool EnoughHeightForGlide();
+
+    // ---- The rope ----
+    // The yank's strength at distance d (never below 0).
+    static float ForceScale(float d);
+    // A new shot from the default stage.
+    void RopeFlyReshoot();
+    // Shoots the rope through the rope aim (also called by name after a leap off a wall).
+    void ShootRope();
+    engine::Vector3 TargetDirection() const;
+    float TargetDistance() const;
 
     // ---- Animation events ----
     // The jump sound at take-off and landing.
@@ -245,6 +291,7 @@ public:
     float originalHeight = 0;
     int FUCounts = 0;
     bool tweakStart = false;
+    // Clinging to a wall (set through SetHasWall).
     bool hasWall = false;
     bool DebugLog = false;
 
@@ -292,6 +339,71 @@ public:
     bool _gliding = false;
     float meleeWeaponAttackSpeedMultipler = 1;
 
+    // Flight and gliding.
+    // The fly buttons swapped when flight begins and ends.
+    std::vector<engine::Ref<engine::GameObject>> FlyInputs;
+    float FlyInputsCD = 1;
+    float FlyInputsCDstart = 0;
+    float MaxAngleNearTheGround = 5;
+    float FlyRotationLerpMult = 10;
+    float superheroAirSpeed = 5;
+    float superheroFastAirSpeed = 10;
+    float fallToGlideSpeed = 10;
+    float MinHeightForGlide = 5;
+    // Carried; nothing reads it.
+    float maxGlideAngle = 45;
+    // The controller switched the camera to its fly mode.
+    bool flyCameraEnabled = false;
+
+    // Vaulting and wall climbing.
+    int32_t ObstaclesLayerMask = 0;
+    player::Obstacle obstacle;
+    engine::Vector3 obstacleVelocity{0, 0, 0};
+    bool climbTrigger = false;
+    int32_t climbTriggerHash = 0;
+    float climbVelocity = 0;
+    bool startClimbEvent = false;
+    engine::Vector3 WallNormal{0, 0, 0};
+    bool tweening = false;
+    bool reverseTurn = false;
+    float currentWallDirection = 0;
+    float ClimbingForwardSpeed = 3;
+    float climbDotParameter = 0.5f;
+    // Carried; nothing reads them.
+    float ClimbingSpeed = 2;
+    float JumpOffTheWallForce = 500;
+    engine::Ref<player::ClimbingSensors> climbingSensors;
+
+    // The rope.
+    int32_t WallsLayerMask = 0;
+    int32_t DragLayerMask = 0;
+    int32_t DoNotShootThroughThisLayerMask = 0;
+    float maxRopeXZDistance = 100;
+    float ropeStartForce = 1000;
+    float ropeForce = 800;
+    float flyStartDelay = 0.59f;
+    float dragDelay = 0.5f;
+    float ropeExpandTime = 0.2f;
+    float ropeStraighteningTime = 0.2f;
+    float dragVerticalSpeedComponent = 5;
+    engine::Vector3 targetOffset{0, 1, 0};
+    float cooldownTime = 1;
+    float cooldownStartTime = 0;
+    float cooldownclimbTime = 1.1f;
+    float StaminaCost = 10;
+    float startTime = 0;
+    // The ray hit being pulled to or yanked.
+    struct RopeTarget {
+        engine::Vector3 point{0, 0, 0};
+        engine::Vector3 normal{0, 0, 0};
+        engine::Ref<engine::Collider> collider;
+        engine::Ref<engine::Rigidbody> rigidbody;
+    } target;
+    engine::Vector3 movingTargetOffset{0, 0, 0};
+    engine::Ref<player::Rope> rope;
+    std::vector<engine::Ref<engine::GameObject>> ShootRopeButtons;
+    engine::Ref<engine::GameObject> SprintButton;
+    float activateTimer = 0;
     // Attack hooks.
     bool meleePerformed = false;
     float fistsAttackSpeedMultipler = 1;
@@ -327,8 +439,13 @@ public:
 protected:
     // Applies the remote switch that takes the rope and climbing away.
     void Awake() override;
-    // Counts physics steps for the fall-velocity sample.
+    // Counts physics steps for the fall-velocity sample; re-shows the fly buttons.
     void FixedUpdate() override;
+    // Flight near walls and the rope's pull end on contacts.
+    void OnCollisionEnter(const engine::Collision& collision) override;
+    // Clinging: the body faces the wall it touches.
+    void OnCollisionStay(const engine::Collision& collision) override;
+    void OnCollisionExit(const engine::Collision& collision) override;
 
 private:
     void ResolveParameterIds();
@@ -356,6 +473,37 @@ private:
     bool CanJump() const;
     void HandleAirborneVelocities();
 
+    // Vaulting and climbing steps.
+    void CheckForObstacles();
+    void WallClimbCheck();
+    void CheckClimbSensors();
+    void FaceWall(const engine::Collision& collision);
+    void ClimbingVelocity();
+    void VaultMovement();
+
+    // Flight steps.
+    void ManageSuperFlying();
+    void StartSuperFlying();
+    void StopSuperFlying();
+
+    // Rope steps.
+    void HandleRopeStage();
+    void RopeFlyStart();
+    void RopeFlying();
+    void RopeFlyCancel();
+    void RopeFlyFinish();
+    void Drag();
+    void Push(engine::Rigidbody& body, float directionMultiplier, float upMultiplier, engine::Vector3 offset);
+    void BeginRopeFlyStage();
+    void BeginDragStage();
+    bool RopeAnimationsFinished() const;
+    void HideShowButtons();
+    void ActivateObjectWithDelay(engine::GameObject& object, float delay);
+    // The target went back to its pool or was destroyed since the shot.
+    bool RopeTargetGone() const;
+    void ResetRopeStage();
+    void RopeSound();
+
     // Animator parameter ids.
     int32_t hashForward = 0, hashTurn = 0, hashCrouch = 0, hashOnGround = 0, hashJump = 0, hashOnJump = 0,
             hashJumpLeg = 0, hashStrafe = 0, hashStrafeDir = 0, hashSprint = 0, hashReset = 0, hashDie = 0,
@@ -369,6 +517,13 @@ private:
             hashUseSuperheroLandings = 0, hashGliding = 0, hashIsFlying = 0, hashIsOnSkill = 0,
             hashGroundedSpeedMultiplier = 0;
     int32_t groundedStateHash = 0;
+    int32_t ropeDragStateHash = 0;
+    int32_t failStateHash = 0;
+    // What flight granted of the player's invulnerabilities, to take back at its end.
+    bool flightCollInvulGranted = false;
+    bool flightExpInvulGranted = false;
+    // Rope hits of one shot, sorted nearest first (kept, so a shot does not allocate).
+    std::vector<engine::RaycastHit> ropeHits;
 };
 
 }  // namespace game::player

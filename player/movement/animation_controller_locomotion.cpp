@@ -101,7 +101,7 @@ void AnimationController::AnimOnGroundCheck() {
     if (swimming && !ropeIsActive) {
         gravity = false;
         animState = AnimState::Move;
-        _gliding = false;
+        SetGliding(false);
     }
     const bool wasOnGround = AnimOnGround;
     bool detect = false;
@@ -135,7 +135,7 @@ void AnimationController::AnimOnGroundCheck() {
                     body.SetRotation(YawOnly(body.Rotation()));
                     if (isPlayer) t.SetRotation(YawOnly(t.Rotation()));
                 }
-                _gliding = false;
+                SetGliding(false);
                 gravity = false;
             }
             if (animState == AnimState::Jump) animState = defAnimState;
@@ -218,7 +218,9 @@ void AnimationController::HandleAirborneVelocities() {
     const float dt = engine::Time::FixedDeltaTime();
     if (useGravityMults) {
         gravityMultiplier = animState == AnimState::Move ? fallGravityMultiplier : jumpGravityMultiplier;
-    } else if (animState != AnimState::WallClimb) {
+    } else if (animState == AnimState::WallClimb) {
+        ClimbingVelocity();
+    } else {
         const float k = engine::Clamp01(dt * airControl);
         velocity.x += (input.camMove.x * airSpeed - velocity.x) * k;
         velocity.z += (input.camMove.z * airSpeed - velocity.z) * k;
@@ -239,6 +241,8 @@ void AnimationController::HandleAirborneVelocities() {
     if (isPlayer) {
         velocity += body.GetTransform().Forward() * 0.1f;
         if (body.Velocity().y < -jumpToFallSpeed && animState == AnimState::Jump) animState = AnimState::Move;
+        const bool fastFall = body.Velocity().y < -fallToGlideSpeed;
+        SetGliding(fastFall && EnoughHeightForGlide());
         velocity.y = std::max(velocity.y, -MaxFallSpeed);
     }
 }

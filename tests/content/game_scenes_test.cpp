@@ -135,7 +135,6 @@ constexpr Placed kCity[] = {
     {"CameraManager", Count<game::camera_controls::CameraManager>},
     {"InputManager", Count<game::camera_controls::InputManager>},
     {"ThirdPersonInput", Count<game::camera_controls::ThirdPersonInput>},
-    {"Joystick", Count<game::camera_controls::Joystick>},
     {"TouchPad", Count<game::camera_controls::TouchPad>},
     {"JoyPad", Count<game::camera_controls::JoyPad>},
     {"LookControlsSwitcher", Count<game::camera_controls::LookControlsSwitcher>},

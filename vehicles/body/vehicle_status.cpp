@@ -2,6 +2,7 @@
 
 #include "city/npc/driver_status.h"
 #include "engine/core/game_object.h"
+#include "engine/physics/collider.h"
 #include "player/world/entity_manager.h"
 
 namespace game::vehicles {
@@ -10,6 +11,13 @@ void VehicleStatus::OnEnable() {
     Health.Setup();
     Dead = false;
     player::EntityManager::Instance().Register(this);
+}
+
+void VehicleStatus::Initialization(bool setUpHealth, bool registerInManager) {
+    (void)registerInManager;
+    HitEntity::Initialization(setUpHealth, true);
+    Dead = false;
+    if (!MainCollider) MainCollider.Reset(GetGameObject().GetComponent<engine::Collider>());
 }
 
 player::HitEntity* VehicleStatus::GetVehicleDriver() const {

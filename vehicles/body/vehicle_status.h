@@ -16,6 +16,9 @@ public:
     // An armoured vehicle shields its driver.
     bool IsArmored = false;
 
+    // The common set-up, always registered; the main collider looked up when unset.
+    void Initialization(bool setUpHealth, bool registerInManager) override;
+
     // The hit box of the vehicle's driver (credited with collision damage), or none.
     player::HitEntity* GetVehicleDriver() const;
 

@@ -26,6 +26,7 @@
 #include "interface/hud/danger_indicator.h"
 #include "interface/hud/ui_game.h"
 #include "interface/metro/metro_manager.h"
+#include "interface/panels/menu_panel_manager.h"
 #include "items_shop/boosters/refill_stamina_manager.h"
 #include "player/interactions/player_interactions_manager.h"
 #include "player/progress/character_stat_display.h"
@@ -557,8 +558,11 @@ TEST(PlayerMoveState, TheFlightToggleWaitsForTheReleaseAtMostOncePerThreeTenths)
             sub.GetTransform().SetParent(&panel.GetTransform());
             subPanels.ControlPanels.emplace_back(&sub);
         }
-        controls.AddComponentWith<camera_controls::ControlsPanelManager>(
-            [&](camera_controls::ControlsPanelManager& m) { m.FirstPanel = &subPanels; });
+        // The HUD's switcher opens the on-foot panel first.
+        auto& panelAnimator = panel.AddComponent<engine::Animator>();
+        controls.AddComponentWith<interface::MenuPanelManager>(
+            [&](interface::MenuPanelManager& m) { m.FirstOpen = &panelAnimator; });
+        controls.AddComponent<camera_controls::ControlsPanelManager>();
     });
     auto* subPanels = engine::GameObject::Find("Character")->GetComponent<camera_controls::SubPanelsController>();
     hero.controller->UseSuperFly = true;

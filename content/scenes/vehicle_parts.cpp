@@ -1,0 +1,156 @@
+#include <algorithm>
+#include <string>
+
+#include "camera_controls/input/car_control_panel.h"
+#include "camera_controls/input/controls_panel_manager.h"
+#include "camera_controls/input/joy_pad.h"
+#include "camera_controls/input/joystick.h"
+#include "camera_controls/input/sub_character_panel.h"
+#include "camera_controls/input/sub_panels_controller.h"
+#include "camera_controls/input/touch_pad.h"
+#include "content/prefabs/parked_car.h"
+#include "content/scenes/city_layout.h"
+#include "content/scenes/core_scenes.h"
+#include "content/scenes/scene_parts.h"
+#include "core/scenes/constants.h"
+#include "engine/animation/animator.h"
+#include "engine/core/game_object.h"
+#include "engine/core/layers.h"
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/physics/box_collider.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_factory.h"
+#include "interface/panels/menu_panel_manager.h"
+#include "player/body/player.h"
+#include "player/interactions/player_interactions_manager.h"
+#include "player/movement/animation_controller.h"
+
+namespace content {
+namespace {
+
+namespace cc = game::camera_controls;
+
+// A rectangle filling its parent.
+engine::GameObject& FullArea(const char* name, engine::GameObject& parent) {
+    engine::RectTransform& rect = engine::UiFactory::CreateRect(name, parent);
+    rect.SetAnchors({0, 0}, {1, 1});
+    rect.SetSizeDelta({0, 0});
+    return rect.GetGameObject();
+}
+
+// A HUD button, hidden until the interactions show it; its click reaches the interactions
+// manager of the moment (none: nothing).
+engine::GameObject& InteractionButton(const char* name, engine::GameObject& parent, engine::Vector2 at,
+                                      void (*onClick)(game::player::PlayerInteractionsManager&)) {
+    engine::Button& button = engine::UiFactory::CreateButton(name, parent, at, {180, 180});
+    button.onClick.AddListener([onClick] {
+        if (auto* interactions = game::player::PlayerInteractionsManager::Instance()) onClick(*interactions);
+    });
+    button.GetGameObject().SetActive(false);
+    return button.GetGameObject();
+}
+
+// The controls area holds one panel per way of moving, switched by the panel manager: the
+// on-foot panel "Character" (its sub-panels: on the ground, flying) and the car's panel with
+// its get-out button. The get-in and metro buttons sit on the on-ground controls.
+void BuildVehicleControls(engine::Scene&) {
+    engine::GameObject* controls = HudObject("Controls");
+    engine::GameObject* character = HudObject("Controls/Character");
+    engine::GameObject* ground = HudObject(std::string("Controls/Character/") + kOnGroundControls);
+    if (controls == nullptr || character == nullptr || ground == nullptr) {
+        engine::Log::Error("controls: the HUD has no Controls/Character/OnGroundControls");
+        return;
+    }
+    engine::GameObject* flyingFound = HudObject(std::string("Controls/Character/") + kOnFlyControls);
+    engine::GameObject& flying = flyingFound != nullptr ? *flyingFound : FullArea(kOnFlyControls, *character);
+    flying.SetActive(false);
+    ground->AddComponentWith<cc::SubCharacterPanel>([&](cc::SubCharacterPanel& p) {
+        p.ControlsType = cc::ControlsType::OnFoot;
+        p.AimJoystick.Reset(ground->GetComponentInChildren<cc::JoyPad>(true));
+        p.RotatePad.Reset(ground->GetComponentInChildren<cc::TouchPad>(true));
+        p.MoveJoystick.Reset(ground->GetComponentInChildren<cc::Joystick>(true));
+    });
+    flying.AddComponentWith<cc::SubPanel>([](cc::SubPanel& p) { p.ControlsType = cc::ControlsType::OnFly; });
+    engine::Animator& onFoot = character->AddComponent<engine::Animator>();
+    character->AddComponentWith<cc::SubPanelsController>([&](cc::SubPanelsController& p) {
+        p.ControlsType = cc::ControlsType::Character;
+        p.ControlPanels = {engine::Ref<engine::GameObject>(ground), engine::Ref<engine::GameObject>(&flying)};
+    });
+    InteractionButton("GetInButton", *ground, {-560, 200}, [](auto& m) { m.GetIntoVehicle(); });
+    InteractionButton("GetInMetroButton", *ground, {-360, 200}, [](auto&) {});
+
+    engine::GameObject& car = FullArea("Car", *controls);
+    engine::Animator& carMachine = car.AddComponent<engine::Animator>();
+    (void)carMachine;
+    car.AddComponentWith<cc::CarControlPanel>([](cc::CarControlPanel& p) { p.ControlsType = cc::ControlsType::Car; });
+    InteractionButton("GetOutButton", car, {-560, 200}, [](auto& m) { m.GetOutFromVehicle(false); });
+    car.SetActive(false);
+
+    controls->AddComponentWith<game::interface::MenuPanelManager>(
+        [&](game::interface::MenuPanelManager& m) { m.FirstOpen.Reset(&onFoot); });
+    controls->AddComponent<cc::ControlsPanelManager>();
+}
+
+// The interactions manager placed with the hero takes the HUD's get-in, get-out and metro
+// buttons and the get-in button's icon.
+void WireInteractions(engine::Scene&) {
+    auto* interactions = engine::FindObjectOfType<game::player::PlayerInteractionsManager>(true);
+    if (interactions == nullptr) {
+        engine::Log::Error("vehicles: no interactions manager to wire");
+        return;
+    }
+    engine::GameObject* getIn = HudObject(std::string("Controls/Character/") + kOnGroundControls + "/GetInButton");
+    interactions->GetInVehicleButton.Reset(getIn);
+    interactions->GetOutVehicleButton.Reset(HudObject("Controls/Car/GetOutButton"));
+    interactions->GetInMetroButton.Reset(
+        HudObject(std::string("Controls/Character/") + kOnGroundControls + "/GetInMetroButton"));
+    interactions->m_EnterButtonIcon.Reset(getIn != nullptr ? getIn->GetComponent<engine::Image>() : nullptr);
+    if (auto* body = engine::FindObjectOfType<game::player::Player>(true)) {
+        body->DriverStatusPrefab = engine::Prefab{kPlayerDriverBoxTemplate};
+    }
+    auto& sprites = interactions->GetInSprites;
+    sprites.Car = "GetInCar";
+    sprites.Motorbike = "GetInMotorbike";
+    sprites.Bicycle = "GetInBicycle";
+    sprites.Tank = "GetInTank";
+    sprites.Copter = "GetInCopter";
+    sprites.Mech = "GetInMech";
+    sprites.Boat = "GetInBoat";
+}
+
+// The parked car by the hero's start, and a low wall north of it to vault.
+void BuildParkedCar(engine::Scene&) {
+    PlaceParkedCar(kParkedCarPosition, 0);
+    engine::GameObject& wall = engine::GameObject::Create("LowWall");
+    wall.SetLayer(std::max(0, engine::LayerMask::NameToLayer("SimpleStaticObject")));
+    wall.GetTransform().SetPosition(kLowWallPosition);
+    wall.AddComponentWith<engine::BoxCollider>([](engine::BoxCollider& b) {
+        b.SetSize({2.4f, kLowWallHeight, 0.4f});
+        b.SetCenter({0, kLowWallHeight / 2, 0});
+    });
+}
+
+// The city's hero has its abilities stored: flight, vaulting, wall climbing and the rope.
+void GrantHeroAbilities(engine::Scene&) {
+    auto* controller = engine::FindObjectOfType<game::player::AnimationController>(true);
+    if (controller == nullptr) return;
+    controller->UseSuperFly = true;
+    controller->EnableClimbOverObstacles = true;
+    controller->EnableClimbWalls = true;
+    controller->useRope = true;
+}
+
+}  // namespace
+
+void RegisterVehicleParts(SceneParts& parts) {
+    const std::string game = game::core::Constants::SceneName(game::core::Constants::Scenes::Game);
+    parts.Add(game, PartOrder::Interface, "vehicle controls", BuildVehicleControls);
+    parts.Add(game, PartOrder::City, "parked car", BuildParkedCar);
+    parts.Add(game, PartOrder::Dressing, "vehicle interactions", WireInteractions);
+    parts.Add(game, PartOrder::Dressing, "hero abilities", GrantHeroAbilities);
+}
+
+}  // namespace content

@@ -1,0 +1,93 @@
+#include "core/scenes/cutscene_manager.h"
+
+#include "camera_controls/input/cutscene_panel.h"
+#include "core/scenes/cutscene.h"
+#include "engine/time/time.h"
+#include "player/body/player.h"
+#include "player/interactions/player_interactions_manager.h"
+
+namespace game::core {
+
+void CutsceneManager::Init(std::function<void()> cb, std::function<void()> forcedCallback) {
+    player::PlayerInteractionsManager* interactions = player::PlayerInteractionsManager::Instance();
+    player.Reset(interactions != nullptr ? interactions->Player() : nullptr);
+    if (camera_controls::CutscenePanel* panel = camera_controls::CutscenePanel::Instance()) panel->Open();
+    sceneIndex = 0;
+    callback = std::move(cb);
+    fCallback = std::move(forcedCallback);
+    init = true;
+    StartMove();
+    if (player::Player* body = player.Get()) {
+        engine::Ref<CutsceneManager> self(this);
+        deathJoins.push_back(body->DiedEvent.Join([self] {
+            if (self) self->StopAllFrame();
+        }));
+    }
+}
+
+void CutsceneManager::StartMove() {
+    if (sceneIndex < 0 || sceneIndex >= static_cast<int>(Scenes.size())) return;
+    Frame& frame = Scenes[static_cast<size_t>(sceneIndex)];
+    for (const auto& step : frame.Scenes) {
+        if (Cutscene* s = step.Get()) {
+            s->Init(*this);
+            s->StartScene();
+        }
+    }
+    timer = frame.Time;
+}
+
+void CutsceneManager::CheckFrame(Cutscene& step) {
+    if (sceneIndex < 0 || sceneIndex >= static_cast<int>(Scenes.size())) return;
+    const Frame& frame = Scenes[static_cast<size_t>(sceneIndex)];
+    if (step.IsMainAction && frame.EndMainAction) {
+        StopFrame();
+        return;
+    }
+    for (const auto& s : frame.Scenes) {
+        if (s && s->IsPlaying) return;
+    }
+    StopFrame();
+}
+
+void CutsceneManager::StopFrame() {
+    if (sceneIndex < 0 || sceneIndex >= static_cast<int>(Scenes.size())) return;
+    for (const auto& s : Scenes[static_cast<size_t>(sceneIndex)].Scenes) {
+        if (s && s->IsPlaying) s->EndScene(false);
+    }
+    if (sceneIndex + 1 < static_cast<int>(Scenes.size())) {
+        ++sceneIndex;
+        StartMove();
+    } else {
+        StopScene();
+    }
+}
+
+void CutsceneManager::StopScene() {
+    if (init) {
+        if (camera_controls::CutscenePanel* panel = camera_controls::CutscenePanel::Instance()) panel->Close();
+        if (callback) callback();
+    }
+    init = false;
+}
+
+void CutsceneManager::StopAllFrame() {
+    if (init) {
+        if (camera_controls::CutscenePanel* panel = camera_controls::CutscenePanel::Instance()) panel->Close();
+    }
+    init = false;
+    if (fCallback) fCallback();
+    for (Frame& frame : Scenes) {
+        for (const auto& s : frame.Scenes) {
+            if (s && s->IsPlaying) s->EndScene(false);
+        }
+    }
+}
+
+void CutsceneManager::Update() {
+    if (!init) return;
+    timer -= engine::Time::DeltaTime();
+    if (timer <= 0) StopAllFrame();
+}
+
+}  // namespace game::core

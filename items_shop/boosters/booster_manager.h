@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <vector>
+
+#include "engine/core/behaviour.h"
+#include "engine/core/game_object.h"
+#include "engine/core/instance.h"
+#include "engine/core/ref.h"
+
+namespace game::items_shop {
+
+// The kinds of boosters the HUD offers.
+enum class EBooster : int32_t { FirstAidKit = 0, Armor = 1, RepairKit = 2, EnergyDrink = 3 };
+
+// The HUD's booster buttons. (So far showing and hiding the buttons of a kind; the boosters'
+// use comes with the shop.)
+class BoosterManager : public engine::Behaviour {
+public:
+    using Behaviour::Behaviour;
+
+    static BoosterManager* Instance() { return engine::Instance<BoosterManager>::Get(); }
+
+    // Shows or hides every button of the kind.
+    void SetEnableBooster(EBooster eBooster, bool isEnable) {
+        enabled[eBooster] = isEnable;
+        auto found = buttons.find(eBooster);
+        if (found == buttons.end()) return;
+        for (const engine::Ref<engine::GameObject>& button : found->second) {
+            if (engine::GameObject* b = button.Get()) b->SetActive(isEnable);
+        }
+    }
+    bool IsEnabled(EBooster eBooster) const {
+        auto found = enabled.find(eBooster);
+        return found != enabled.end() && found->second;
+    }
+
+    // The buttons of each kind (scene data).
+    std::map<EBooster, std::vector<engine::Ref<engine::GameObject>>> buttons;
+
+protected:
+    void Awake() override { engine::Instance<BoosterManager>::Claim(*this); }
+
+private:
+    std::map<EBooster, bool> enabled;
+};
+
+}  // namespace game::items_shop
