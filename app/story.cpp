@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "core/persistence/base_profile.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
@@ -129,6 +130,13 @@ std::optional<Story> ParseStory(std::string_view text, const std::string& origin
     for (const auto& [key, value] : json->items()) {
         if (key.rfind("standin_", 0) == 0) {
             story.standIns.emplace_back(key, value.dump());
+        } else if (key == "profile") {
+            if (!value.is_object()) {
+                engine::Log::Error("story: " + origin + ": \"profile\" must map profile keys to stored values");
+                return std::nullopt;
+            }
+            for (const auto& [profileKey, stored] : value.items())
+                story.profile.emplace_back(profileKey, stored.is_string() ? stored.get<std::string>() : stored.dump());
         } else if (key == "input") {
             if (!value.is_array()) {
                 engine::Log::Error("story: " + origin + ": \"input\" must be a list of steps");
@@ -144,7 +152,7 @@ std::optional<Story> ParseStory(std::string_view text, const std::string& origin
                 story.steps.push_back(std::move(*step));
             }
         } else {
-            engine::Log::Warning("story: ignoring '" + key + "', neither a stand-in script nor the input");
+            engine::Log::Warning("story: ignoring '" + key + "', neither a stand-in script, the profile nor the input");
         }
     }
     return story;
@@ -166,6 +174,19 @@ void ApplyStandIns(engine::World& world, const Story& story) {
         world.Settings().SetString(key, script);
         engine::Log::Info("story: " + key + " set");
     }
+}
+
+void ApplyProfileSeed(engine::World& world, const Story& story) {
+    if (story.profile.empty()) return;
+    if (!world.Settings().KeysWithPrefix("").empty()) {
+        engine::Log::Info("story: the data folder holds a profile already; the story's profile values are not applied");
+        return;
+    }
+    for (const auto& [key, text] : story.profile)
+        world.Settings().SetString(game::core::BaseProfile::SerializationPrefix + key, text);
+    world.Settings().Save();
+    engine::Log::Info("story: a new profile starts with the story's " + std::to_string(story.profile.size()) +
+                      " stored values");
 }
 
 StoryPlayer::StoryPlayer(engine::World& world, const Story& story)

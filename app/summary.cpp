@@ -14,6 +14,7 @@
 #include "camera_controls/camera/sprint_shake.h"
 #include "camera_controls/input/input_manager.h"
 #include "city/factions/factions_manager.h"
+#include "combat/weapons/choose_weapon_panel.h"
 #include "combat/weapons/ranged_weapon.h"
 #include "combat/weapons/weapon.h"
 #include "combat/weapons/weapon_controller.h"
@@ -30,10 +31,13 @@
 #include "engine/scenes/scene_system.h"
 #include "items_shop/pickups/pick_up.h"
 #include "player/body/player.h"
+#include "player/body/player_die_manager.h"
 #include "player/body/player_manager.h"
 #include "player/interactions/player_interactions_manager.h"
 #include "player/movement/animation_controller.h"
 #include "player/progress/player_info_manager.h"
+#include "player/progress/stats_list.h"
+#include "player/progress/stats_manager.h"
 #include "player/world/entity_manager.h"
 #include "services/analytics/fir_helper.h"
 #include "vehicles/body/drivable_vehicle.h"
@@ -77,6 +81,63 @@ int LoggedAnalyticsEvents(const engine::LogCapture& log) {
         if (line.starts_with("roraz: fir log1 event=") || line.starts_with("roraz: fir memlog=")) ++logged;
     }
     return logged;
+}
+
+// The interstitials the game asked for, by placement: the ads facade writes one line for each.
+engine::Json InterstitialsAsked(const engine::LogCapture& log) {
+    constexpr std::string_view prefix = "roraz: ads helper showFull issplash=";
+    constexpr std::string_view where = ", where=";
+    std::map<std::string, int> asked;
+    for (const engine::LogEntry& entry : log.Entries()) {
+        const std::string_view line = entry.message;
+        if (!line.starts_with(prefix)) continue;
+        const size_t at = line.find(where);
+        if (at != std::string_view::npos) ++asked[std::string(line.substr(at + where.size()))];
+    }
+    engine::Json out = engine::Json::object();
+    for (const auto& [placement, count] : asked) out[placement] = count;
+    return out;
+}
+
+const char* DamageName(game::player::DamageType type) {
+    using game::player::DamageType;
+    switch (type) {
+        case DamageType::Instant:
+            return "Instant";
+        case DamageType::MeleeHit:
+            return "MeleeHit";
+        case DamageType::Bullet:
+            return "Bullet";
+        case DamageType::Explosion:
+            return "Explosion";
+        case DamageType::Water:
+            return "Water";
+        case DamageType::Collision:
+            return "Collision";
+        case DamageType::Energy:
+            return "Energy";
+        case DamageType::Skill:
+            return "Skill";
+    }
+    return "Instant";
+}
+
+// The name of the resurrection point nearest to a position, or "where it lay".
+std::string NearestPoint(const game::player::PlayerDieManager& deaths, engine::Vector3 at) {
+    std::string name = "where it lay";
+    float best = 1.0f;  // a point counts when the hero stands on it
+    auto consider = [&](const engine::Transform* point) {
+        if (point == nullptr) return;
+        const float d = engine::Distance(point->Position(), at);
+        if (d < best) {
+            best = d;
+            name = point->GetGameObject().Name();
+        }
+    };
+    consider(deaths.HospitalRessurectPoint.Get());
+    consider(deaths.PoliceRessurectPoint.Get());
+    for (const auto& port : deaths.Ports) consider(port.Get());
+    return name;
 }
 
 // The summary's name of a camera effect's kind; empty for the kinds it does not follow.
@@ -244,8 +305,41 @@ void SessionRecorder::FollowMoves() {
     starts(controller->IsRopeFlying(), moves_.roping, moves_.ropeShots);
 }
 
+void SessionRecorder::FollowDeaths() {
+    game::player::PlayerDieManager* manager = game::player::PlayerDieManager::Instance();
+    if (manager == nullptr) return;
+    if (!deaths_.joined) {
+        deaths_.joined = true;
+        engine::Ref<game::player::PlayerDieManager> ref(manager);
+        deaths_.died = manager->PlayerDiedEvent.Join([this, ref](float) {
+            ++deaths_.deaths;
+            const game::player::Player* body = ref ? ref->player() : nullptr;
+            if (body == nullptr) return;
+            deaths_.diedAt = body->GetTransform().Position();
+            deaths_.killedBy = DamageName(body->LastDamageType);
+        });
+        deaths_.back = manager->PlayerResurrectEvent.Join([this, ref](float) {
+            ++deaths_.resurrections;
+            const game::player::Player* body = ref ? ref->player() : nullptr;
+            if (ref == nullptr || body == nullptr) return;
+            deaths_.backAt = body->GetTransform().Position();
+            deaths_.point = NearestPoint(*ref, deaths_.backAt);
+            deaths_.cost = ref->currentRessurectInfo.RessurectCost;
+            deaths_.moneyAtResurrection = PlayerInfoManager::Money();
+            deaths_.costPending = true;
+        });
+    }
+    // The cost is settled once the death is no longer in progress.
+    if (deaths_.costPending && !manager->deadEventTriggered) {
+        deaths_.costPending = false;
+        deaths_.paid = deaths_.moneyAtResurrection - PlayerInfoManager::Money();
+        ++deaths_.dieEvents;
+    }
+}
+
 void SessionRecorder::AfterFrame() {
     ++frames_;
+    FollowDeaths();
     FollowHero();
     FollowMoves();
     FollowCamera();
@@ -308,7 +402,8 @@ engine::Json SessionRecorder::Summary() const {
             }
         }
     }
-    s["ads"] = {{"asked", asked}, {"shown", shown}, {"rewarded", rewarded}};
+    s["ads"] = {
+        {"asked", asked}, {"shown", shown}, {"rewarded", rewarded}, {"interstitials", InterstitialsAsked(log_)}};
     size_t sent = 0;
     if (auto* analytics = world_.FindModule<engine::AnalyticsService>()) sent = analytics->Events().size();
     const size_t waiting = game::services::FIRhelper::Instance() != nullptr
@@ -399,6 +494,30 @@ engine::Json SessionRecorder::Summary() const {
     city["qualityLevel"] = game::core::QualityManager::QualityLevel();
     s["city"] = city;
 
+    auto point = [](engine::Vector3 v) {
+        return engine::Json{std::round(v.x * 10) / 10, std::round(v.y * 10) / 10, std::round(v.z * 10) / 10};
+    };
+    s["death"] = {{"deaths", deaths_.deaths},     {"resurrections", deaths_.resurrections},
+                  {"killedBy", deaths_.killedBy}, {"diedAt", point(deaths_.diedAt)},
+                  {"point", deaths_.point},       {"backAt", point(deaths_.backAt)},
+                  {"cost", deaths_.cost},         {"paid", deaths_.paid}};
+
+    engine::Json raised = engine::Json::object();
+    for (const auto& [stat, name] : game::player::kStatsListNames) {
+        if (stat == game::player::StatsList::none) continue;
+        if (const int level = game::player::StatsManager::GetStat(stat); level > 0) raised[name] = level;
+    }
+    s["upgrades"] = {{"points", live != nullptr ? live->GetInfoValue(PlayerInfoType::UpgradePoints) : 0},
+                     {"levels", raised},
+                     {"heroHealthMax", body != nullptr ? std::round(body->Health.Max) : 0.0}};
+
+    const auto* choice = engine::FindObjectOfType<game::combat::ChooseWeaponPanel>(true);
+    const game::combat::WeaponController* weapons =
+        body != nullptr ? const_cast<game::player::Player*>(body)->WeaponController() : nullptr;
+    s["weaponChoice"] = {{"openings", choice != nullptr ? choice->counter : 0},
+                         {"open", choice != nullptr && choice->GetGameObject().ActiveSelf()},
+                         {"slotInHand", weapons != nullptr ? weapons->GetCurrentSlotIndex() : -1}};
+
     s["log"] = {{"warnings", log_.Count(engine::LogLevel::Warning)}, {"errors", log_.Count(engine::LogLevel::Error)}};
     return s;
 }
@@ -443,6 +562,13 @@ std::string SessionRecorder::Text(const engine::Json& s) {
         << c["props"]["active"] << "/" << c["props"]["placed"] << ", pickup points " << c["pickupPoints"]["active"]
         << "/" << c["pickupPoints"]["placed"] << " active, " << c["pickupsOut"] << " pickups out; quality level "
         << c["qualityLevel"] << "\n";
+    const auto& d = s["death"];
+    out << "  deaths " << d["deaths"] << " (" << d["killedBy"].get<std::string>() << "), back at "
+        << d["point"].get<std::string>() << " for " << d["cost"] << " (paid " << d["paid"] << ")\n";
+    const auto& u = s["upgrades"];
+    out << "  upgrades: " << u["levels"].dump() << ", points left " << u["points"] << "; weapon choice opened "
+        << s["weaponChoice"]["openings"] << " times, slot " << s["weaponChoice"]["slotInHand"]
+        << " in hand; interstitials asked " << s["ads"]["interstitials"].dump() << "\n";
     out << "  " << s["log"]["warnings"] << " warnings, " << s["log"]["errors"] << " errors\n";
     return out.str();
 }

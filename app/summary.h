@@ -100,6 +100,25 @@ private:
     };
     void FollowWeapons();
 
+    // The hero's deaths and resurrections: where it died and came back, the cost and what was paid.
+    struct Deaths {
+        int deaths = 0;
+        int resurrections = 0;
+        int dieEvents = 0;
+        int cost = 0;
+        int paid = 0;
+        bool costPending = false;
+        int moneyAtResurrection = 0;
+        std::string killedBy;
+        std::string point;
+        engine::Vector3 diedAt{0, 0, 0};
+        engine::Vector3 backAt{0, 0, 0};
+        engine::Subscription died;
+        engine::Subscription back;
+        bool joined = false;
+    };
+    void FollowDeaths();
+
     struct Slots {
         int moveFrames = 0;
         float moveMax = 0;
@@ -119,6 +138,7 @@ private:
     Moves moves_;
     CameraRecord camera_;
     Combat combat_;
+    Deaths deaths_;
     engine::Ref<game::player::Player> heroBody_;
     engine::Subscription sceneLoaded_;
     engine::Subscription playerKill_;

@@ -24,7 +24,7 @@
 namespace game::combat {
 namespace {
 
-constexpr const char* kInterstitialAsked = "roraz: ads helper showFull issplash=0, lv=99";
+constexpr const char* kInterstitialAsked = "roraz: ads helper showFull issplash=0, lv=99, where=choose_weapon";
 
 // The hero with a pistol in slot 3 and a locked slot 4, the HUD, the weapon manager with its
 // choice panel and one slot button per slot.
