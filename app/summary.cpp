@@ -495,7 +495,8 @@ engine::Json SessionRecorder::Summary() const {
     s["city"] = city;
 
     auto point = [](engine::Vector3 v) {
-        return engine::Json{std::round(v.x * 10) / 10, std::round(v.y * 10) / 10, std::round(v.z * 10) / 10};
+        auto tenth = [](float x) { return std::round(static_cast<double>(x) * 10) / 10; };
+        return engine::Json{tenth(v.x), tenth(v.y), tenth(v.z)};
     };
     s["death"] = {{"deaths", deaths_.deaths},     {"resurrections", deaths_.resurrections},
                   {"killedBy", deaths_.killedBy}, {"diedAt", point(deaths_.diedAt)},
