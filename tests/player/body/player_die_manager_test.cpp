@@ -16,6 +16,7 @@
 #include "interface/helpful_ads/helpful_ads.h"
 #include "interface/helpful_ads/helpfull_ads_manager.h"
 #include "interface/panels/universal_yes_no_panel.h"
+#include "missions/extra/extra_mission_game_play.h"
 #include "player/body/cheat_manager.h"
 #include "player/body/player_die_manager.h"
 #include "player/body/player_killer.h"
@@ -228,6 +229,25 @@ TEST(PlayerDeath, WithoutAHospitalPointTheStartUpSaysSoAndTheHeroComesBackWhereI
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Variable RessurectTransform is not assigned."));
     EXPECT_NEAR(w.hero.Position().x, 4, 0.5f);
     EXPECT_NEAR(w.hero.Position().z, 3, 0.5f);
+}
+
+TEST(PlayerDeath, DuringAnExtraMissionTheMissionsLosePopupTakesThePlaceOfTheDeathScreen) {
+    DeathWorld w;
+    auto& mission = engine::GameObject::Create("Mission").AddComponent<missions::ExtraMissionGamePlay>();
+    mission.missionType = missions::ExtraMissionType::KillEnemies;
+    mission.isOnSecondChance = true;  // already used
+    int died = 0;
+    engine::Subscription sub = w.deaths->PlayerDiedEvent.Join([&](float) { ++died; });
+    w.Kill(DamageType::Explosion, nullptr);
+    EXPECT_EQ(died, 1);
+    EXPECT_FALSE(w.deaths->RoutineRunning());
+    w.hero.Seconds(1.4f);
+    EXPECT_FALSE(mission.IsLosePopupShown());
+    w.hero.Seconds(0.2f);
+    EXPECT_TRUE(mission.IsLosePopupShown());
+    w.hero.Seconds(3);
+    EXPECT_TRUE(w.hero.body->Dead);  // no resurrection
+    EXPECT_EQ(w.black->color.a, 0);
 }
 
 TEST(PlayerDeath, TheKillKeyAndTheCheatsWorkOnlyInDevelopmentBuilds) {
