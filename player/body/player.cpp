@@ -36,6 +36,7 @@
 #include "player/body/player_die_manager.h"
 #include "player/interactions/player_interactions_manager.h"
 #include "player/movement/animation_controller.h"
+#include "player/movement/rope.h"
 #include "player/movement/surface_sensor.h"
 #include "player/world/entity_manager.h"
 #include "player/world/target_manager.h"
@@ -622,6 +623,7 @@ void Player::Resurrect(bool reg) {
             animator->Rebind();
         }
         controller->SetEnabled(true);
+        if (Rope* line = controller->rope.Get()) line->Disable();
         controller->Reset();
     }
 

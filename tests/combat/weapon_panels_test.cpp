@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "ads/mediation/ads_helper.h"
 #include "combat/weapons/choose_weapon_panel.h"
+#include "combat/weapons/dialog_slot_helper.h"
 #include "combat/weapons/quick_change_weapon.h"
 #include "combat/weapons/ui_weapon_helper.h"
 #include "combat/weapons/weapon_controller.h"
@@ -15,6 +17,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "interface/hud/ui_game.h"
+#include "interface/panels/shop_dialog_panel.h"
 #include "interface/panels/universal_yes_no_panel.h"
 #include "items_shop/items/game_item.h"
 #include "items_shop/shop/shop_manager.h"
@@ -147,6 +150,61 @@ TEST(WeaponPanels, ALockedSlotIsOfferedForSaleUnlessWeaponsAreFree) {
         EXPECT_EQ(w.offer->IsShown(), !free);
         EXPECT_EQ(w.weapons->GetCurrentSlotIndex() == 4, free);
     }
+}
+
+// A dialog that notes which way a slot button went.
+class RecordingDialog : public interface::ShopDialogPanel {
+public:
+    using ShopDialogPanel::ShopDialogPanel;
+    void ProceedSlot(DialogSlotHelper& slot) override { proceeded.push_back(slot.SlotIndex); }
+    void BuySlot(DialogSlotHelper& slot) override { bought.push_back(slot.SlotIndex); }
+    std::vector<int> proceeded, bought;
+};
+
+TEST(WeaponPanels, AShopDialogSlotShowsItsStateAndGoesToTheDialog) {
+    struct Case {
+        const char* name;
+        bool available, highlighted;
+        const char* picture;
+        bool interactable;
+        engine::Color frame;
+        bool iconShown;
+    };
+    engine::World world;
+    const DialogSlotHelper& defaults = engine::GameObject::Create("Defaults").AddComponent<DialogSlotHelper>();
+    const Case cases[] = {
+        {"available", true, false, "icon_glock", true, defaults.AvailavleColor, true},
+        {"not available", false, false, "", false, defaults.NotAvailavleColor, false},
+        {"highlighted", true, true, "icon_glock", true, defaults.HighlightedColor, true},
+    };
+    auto& dialog = engine::GameObject::Create("Dialog").AddComponent<RecordingDialog>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::GameObject& g = engine::GameObject::Create("Slot");
+        g.AddComponent<engine::Button>();
+        g.AddComponent<engine::Image>();
+        engine::Image& item = engine::GameObject::Create("Item").AddComponent<engine::Image>();
+        auto& slot = g.AddComponentWith<DialogWeaponSlotHelper>([&](DialogWeaponSlotHelper& h) {
+            h.ItemIcon.Reset(&item);
+            h.DialogPanel.Reset(&dialog);
+            h.SlotIndex = 3;
+        });
+        world.Step();
+        slot.UpdateSlot(c.available, c.picture, c.highlighted);
+        EXPECT_EQ(slot.Button->Interactable(), c.interactable);
+        EXPECT_EQ(slot.ButtonIcon->color.r, c.frame.r);
+        EXPECT_EQ(slot.ButtonIcon->color.g, c.frame.g);
+        EXPECT_EQ(item.GetGameObject().ActiveSelf(), c.iconShown);
+    }
+    auto& slot = engine::GameObject::Create("Slot").AddComponentWith<DialogSlotHelper>([&](DialogSlotHelper& h) {
+        h.DialogPanel.Reset(&dialog);
+        h.SlotIndex = 5;
+    });
+    slot.OnClick();
+    slot.BuyFirst = true;
+    slot.OnClick();
+    EXPECT_EQ(dialog.proceeded, std::vector<int>{5});
+    EXPECT_EQ(dialog.bought, std::vector<int>{5});
 }
 
 }  // namespace
