@@ -51,7 +51,8 @@ void BuildCutscenes(engine::Scene&) {
         });
     }
 
-    // The cut-scene panel: a clear image over the HUD that the fade colours.
+    // The cut-scene panel: a clear image over the HUD that the fade colours; it stays on (clear,
+    // letting touches through) so that it is known before the switcher first opens it.
     engine::Image& panelImage = engine::UiFactory::CreateImage("CutscenePanel", *controls);
     engine::RectTransform& rect = engine::RectTransform::Of(panelImage.GetGameObject());
     rect.SetAnchors({0, 0}, {1, 1});
@@ -65,7 +66,6 @@ void BuildCutscenes(engine::Scene&) {
             p.mainAnimator.Reset(character->GetComponent<engine::Animator>());
             p.MenuManager.Reset(controls->GetComponent<game::interface::MenuPanelManager>());
         });
-    panelImage.GetGameObject().SetActive(false);
 
     // The entry cut-scene: the camera by the entrance while the hero walks to the stairs (the
     // walk ends the frame), then the camera holds while the screen fades.
