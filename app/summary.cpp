@@ -14,6 +14,10 @@
 #include "camera_controls/camera/sprint_shake.h"
 #include "camera_controls/input/input_manager.h"
 #include "city/factions/factions_manager.h"
+#include "combat/heroes/player_ability_manager.h"
+#include "combat/heroes/super_kick.h"
+#include "combat/skills/player_character_skill.h"
+#include "combat/skills/player_skill_controller.h"
 #include "combat/weapons/choose_weapon_panel.h"
 #include "combat/weapons/ranged_weapon.h"
 #include "combat/weapons/weapon.h"
@@ -29,6 +33,7 @@
 #include "engine/platform/ad_networks.h"
 #include "engine/platform/analytics_service.h"
 #include "engine/scenes/scene_system.h"
+#include "items_shop/items/game_item_ability.h"
 #include "items_shop/pickups/pick_up.h"
 #include "player/body/player.h"
 #include "player/body/player_die_manager.h"
@@ -329,17 +334,50 @@ void SessionRecorder::FollowDeaths() {
             deaths_.costPending = true;
         });
     }
-    // The cost is settled once the death is no longer in progress.
-    if (deaths_.costPending && !manager->deadEventTriggered) {
+    // The cost is settled once it is spent (paid, or waived for an ad).
+    if (deaths_.costPending && manager->currentRessurectInfo.RessurectCost == 0) {
         deaths_.costPending = false;
         deaths_.paid = deaths_.moneyAtResurrection - PlayerInfoManager::Money();
         ++deaths_.dieEvents;
     }
 }
 
+void SessionRecorder::FollowHeroes() {
+    game::player::Player* body = heroBody_.Get();
+    if (body == nullptr) return;
+    if (auto* kick = body->GetGameObject().GetComponentInChildren<game::combat::SuperKick>(true)) {
+        // A press sets the cooldown to its full length.
+        if (kick->kickTimer > heroes_.lastKickTimer + 0.5f) {
+            ++heroes_.kicks;
+            engine::GameObject* target = kick->lastTarget.Get();
+            heroes_.kicked.push_back(target != nullptr ? target->Name() : std::string("nothing"));
+            auto* prop = target != nullptr ? target->GetComponent<game::core::PseudoDynamicObject>() : nullptr;
+            if (prop != nullptr) heroes_.kickedProps.emplace_back(prop);
+        }
+        heroes_.lastKickTimer = kick->kickTimer;
+    }
+    for (auto prop = heroes_.kickedProps.begin(); prop != heroes_.kickedProps.end();) {
+        if (*prop && (*prop)->IsDynamic()) {
+            ++heroes_.kickedLoose;
+            prop = heroes_.kickedProps.erase(prop);
+        } else {
+            ++prop;
+        }
+    }
+    auto* skills = body->GetGameObject().GetComponent<game::combat::PlayerSkillController>();
+    engine::Transform* root = skills != nullptr ? skills->Skill_Root.Get() : nullptr;
+    if (root == nullptr) return;
+    for (auto* skill : root->GetGameObject().GetComponentsInChildren<game::combat::PlayerCharacterSkill>(true)) {
+        float& last = heroes_.lastCooldown[skill->SkillName()];
+        if (skill->cooldown > last + 0.5f) ++heroes_.skillStarts[skill->SkillName()];
+        last = skill->cooldown;
+    }
+}
+
 void SessionRecorder::AfterFrame() {
     ++frames_;
     FollowDeaths();
+    FollowHeroes();
     FollowHero();
     FollowMoves();
     FollowCamera();
@@ -437,7 +475,7 @@ engine::Json SessionRecorder::Summary() const {
                         {"metresDriven", std::round(moves_.metresDriven * 100) / 100}};
     moves["vaults"] = moves_.vaults;
     moves["wallClimbs"] = moves_.wallClimbs;
-    moves["highestClimb"] = std::round(moves_.highestClimb * 10) / 10;
+    moves["highestClimb"] = tenths(moves_.highestClimb);
     moves["flights"] = moves_.flights;
     moves["secondsFlying"] = seconds(moves_.framesFlying);
     moves["glides"] = moves_.glides;
@@ -518,6 +556,35 @@ engine::Json SessionRecorder::Summary() const {
     s["weaponChoice"] = {{"openings", choice != nullptr ? choice->counter : 0},
                          {"open", choice != nullptr && choice->GetGameObject().ActiveSelf()},
                          {"slotInHand", weapons != nullptr ? weapons->GetCurrentSlotIndex() : -1}};
+    engine::Json heroes = engine::Json::object();
+    const game::player::Player* heroBody = heroBody_.Get();
+    const engine::GameObject* model = heroBody != nullptr ? heroBody->rootModel.Get() : nullptr;
+    std::string heroName = model != nullptr ? model->Name() : std::string("none");
+    if (const size_t clone = heroName.find("(Clone)"); clone != std::string::npos) heroName.erase(clone);
+    heroes["loaded"] = heroName;
+    engine::Json activeSlots = engine::Json::array(), passiveSlots = engine::Json::array();
+    for (const auto& slot : game::combat::PlayerAbilityManager::ActiveAbilities())
+        activeSlots.push_back(slot ? slot->ShopVariables.Name : std::string());
+    for (const auto& slot : game::combat::PlayerAbilityManager::PasiveAbilities())
+        passiveSlots.push_back(slot ? slot->ShopVariables.Name : std::string());
+    heroes["abilities"] = {{"active", activeSlots}, {"passive", passiveSlots}};
+    const int loose = heroes_.kickedLoose;
+    heroes["kicks"] = heroes_.kicks;
+    heroes["kicked"] = heroes_.kicked;
+    heroes["propsKickedLoose"] = loose;
+    int started = 0;
+    engine::Json starts = engine::Json::object();
+    for (const auto& [name, count] : heroes_.skillStarts) {
+        starts[name] = count;
+        started += count;
+    }
+    heroes["skills"] = starts;
+    heroes["skillsStarted"] = started;
+    const auto* skills =
+        heroBody != nullptr ? heroBody->GetGameObject().GetComponent<game::combat::PlayerSkillController>() : nullptr;
+    heroes["freeSkillsLeft"] = skills != nullptr ? skills->RemainFreeSkillsCount() : 0;
+    heroes["freeWindow"] = skills != nullptr && skills->FreeToUse();
+    s["heroes"] = heroes;
 
     s["log"] = {{"warnings", log_.Count(engine::LogLevel::Warning)}, {"errors", log_.Count(engine::LogLevel::Error)}};
     return s;
@@ -570,6 +637,11 @@ std::string SessionRecorder::Text(const engine::Json& s) {
     out << "  upgrades: " << u["levels"].dump() << ", points left " << u["points"] << "; weapon choice opened "
         << s["weaponChoice"]["openings"] << " times, slot " << s["weaponChoice"]["slotInHand"]
         << " in hand; interstitials asked " << s["ads"]["interstitials"].dump() << "\n";
+    const auto& hs = s["heroes"];
+    out << "  heroes: " << hs["loaded"].get<std::string>() << " loaded with " << hs["abilities"].dump() << "; "
+        << hs["kicks"] << " kicks " << hs["kicked"].dump() << ", " << hs["propsKickedLoose"] << " props kicked loose; "
+        << hs["skillsStarted"] << " skills " << hs["skills"].dump() << ", " << hs["freeSkillsLeft"] << " free uses left"
+        << (hs["freeWindow"].get<bool>() ? ", free window open" : "") << "\n";
     out << "  " << s["log"]["warnings"] << " warnings, " << s["log"]["errors"] << " errors\n";
     return out.str();
 }

@@ -15,6 +15,9 @@ namespace engine {
 class World;
 class Scene;
 }  // namespace engine
+namespace game::core {
+class PseudoDynamicObject;
+}
 namespace game::player {
 class HitEntity;
 class Player;
@@ -118,6 +121,18 @@ private:
         bool joined = false;
     };
     void FollowDeaths();
+    // What the hero's abilities did: kicks pressed and what each struck, skill starts by skill.
+    struct Heroes {
+        int kicks = 0;
+        float lastKickTimer = 0;
+        std::vector<std::string> kicked;
+        std::vector<engine::Ref<game::core::PseudoDynamicObject>> kickedProps;
+        // Kicked props seen loose; a death's streaming refresh puts props back in place later.
+        int kickedLoose = 0;
+        std::map<std::string, int> skillStarts;
+        std::map<std::string, float> lastCooldown;
+    };
+    void FollowHeroes();
 
     struct Slots {
         int moveFrames = 0;
@@ -139,6 +154,7 @@ private:
     CameraRecord camera_;
     Combat combat_;
     Deaths deaths_;
+    Heroes heroes_;
     engine::Ref<game::player::Player> heroBody_;
     engine::Subscription sceneLoaded_;
     engine::Subscription playerKill_;

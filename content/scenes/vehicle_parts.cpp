@@ -26,7 +26,6 @@
 #include "interface/panels/menu_panel_manager.h"
 #include "player/body/player.h"
 #include "player/interactions/player_interactions_manager.h"
-#include "player/movement/animation_controller.h"
 
 namespace content {
 namespace {
@@ -121,7 +120,7 @@ void WireInteractions(engine::Scene&) {
     sprites.Boat = "GetInBoat";
 }
 
-// The parked car by the hero's start, and a low wall north of it to vault.
+// The parked car up the street from the hero's start, and a low wall north of it to vault.
 void BuildParkedCar(engine::Scene&) {
     PlaceParkedCar(kParkedCarPosition, 0);
     engine::GameObject& wall = engine::GameObject::Create("LowWall");
@@ -133,16 +132,6 @@ void BuildParkedCar(engine::Scene&) {
     });
 }
 
-// The city's hero has its abilities stored: flight, vaulting, wall climbing and the rope.
-void GrantHeroAbilities(engine::Scene&) {
-    auto* controller = engine::FindObjectOfType<game::player::AnimationController>(true);
-    if (controller == nullptr) return;
-    controller->UseSuperFly = true;
-    controller->EnableClimbOverObstacles = true;
-    controller->EnableClimbWalls = true;
-    controller->useRope = true;
-}
-
 }  // namespace
 
 void RegisterVehicleParts(SceneParts& parts) {
@@ -150,7 +139,6 @@ void RegisterVehicleParts(SceneParts& parts) {
     parts.Add(game, PartOrder::Interface, "vehicle controls", BuildVehicleControls);
     parts.Add(game, PartOrder::City, "parked car", BuildParkedCar);
     parts.Add(game, PartOrder::Dressing, "vehicle interactions", WireInteractions);
-    parts.Add(game, PartOrder::Dressing, "hero abilities", GrantHeroAbilities);
 }
 
 }  // namespace content

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -693,22 +692,30 @@ void PhysicsWorld::SyncBody(Rigidbody& b, float dt) {
         b.seenRotation_ = rotation;
     }
     b.pendingMove_ = false;
-    if (!b.isKinematic_) rb.setDamping(DampingFor(b.drag_, dt), DampingFor(b.angularDrag_, dt));
+    if (!b.isKinematic_ &&
+        (b.drag_ != b.dampedDrag_ || b.angularDrag_ != b.dampedAngularDrag_ || dt != b.dampedStep_)) {
+        rb.setDamping(DampingFor(b.drag_, dt), DampingFor(b.angularDrag_, dt));
+        b.dampedDrag_ = b.drag_;
+        b.dampedAngularDrag_ = b.angularDrag_;
+        b.dampedStep_ = dt;
+    }
     b.preStepVelocity_ = b.isKinematic_ ? Vector3(0) : bullet::FromBt(rb.getLinearVelocity());
 }
 
 void PhysicsWorld::StepBullet(float dt) {
     SyncTransforms();
     if (!wheels_.empty()) {
-        // All suspensions look first, so each wheel knows how many share its body's weight.
-        std::map<const Rigidbody*, int> grounded;
+        // All suspensions look first, so each wheel knows how many share its body's weight
+        // (counted on the bodies themselves, so a step allocates nothing).
         for (WheelCollider* w : wheels_) {
             w->Probe();
-            if (w->grounded_) ++grounded[w->probedBody_];
+            if (Rigidbody* body = w->probedBody_) body->groundedWheels_ = 0;
         }
         for (WheelCollider* w : wheels_) {
-            const auto it = grounded.find(w->probedBody_);
-            w->Suspend(dt, it != grounded.end() ? it->second : 0);
+            if (w->grounded_) ++w->probedBody_->groundedWheels_;  // grounded: it has a body
+        }
+        for (WheelCollider* w : wheels_) {
+            w->Suspend(dt, w->probedBody_ != nullptr ? w->probedBody_->groundedWheels_ : 0);
         }
         for (int pass = 0; pass < WheelGripPasses; ++pass) {
             for (WheelCollider* w : wheels_) w->Grip(dt);

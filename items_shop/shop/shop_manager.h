@@ -72,6 +72,8 @@ public:
 
 protected:
     void Awake() override;
+    // Play begins: the ability slots are filled from the loadout and switched on.
+    void Start() override;
 
 private:
     static Table& TableOf(const GameItem& item);

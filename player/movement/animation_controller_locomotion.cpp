@@ -107,7 +107,9 @@ void AnimationController::AnimOnGroundCheck() {
     bool detect = false;
     if (velocity.y < jumpPower * 0.5f) {
         AnimOnGround = false;
-        if (!IsSuperFlying && !swimming) gravity = true;
+        // A body on a wall keeps its gravity off: the climb would turn it off again in this step,
+        // and the flip would rebuild the body every step.
+        if (!IsSuperFlying && !swimming && animState != AnimState::WallClimb) gravity = true;
         detect = true;
     } else if (IsSuperFlying) {
         AnimOnGround = false;

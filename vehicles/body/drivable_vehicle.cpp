@@ -139,12 +139,12 @@ bool DrivableVehicle::IsDoorBlockedOffset(int32_t layerMask, engine::Transform* 
     if (!horizontalCheckOnly) {
         player::PlayerManager* players = player::PlayerManager::Instance();
         const player::Player* body = players != nullptr ? players->Player.Get() : nullptr;
-        const auto* capsule = body != nullptr ? dynamic_cast<const engine::CapsuleCollider*>(body->collider.Get())
-                                              : nullptr;
+        const auto* capsule =
+            body != nullptr ? dynamic_cast<const engine::CapsuleCollider*>(body->collider.Get()) : nullptr;
         if (capsule != nullptr) {
             const engine::Transform& c = capsule->GetTransform();
-            const engine::Vector3 top = c.Position() + c.TransformDirection(capsule->Center()) +
-                                        c.Up() * (capsule->Height() * 0.5f);
+            const engine::Vector3 top =
+                c.Position() + c.TransformDirection(capsule->Center()) + c.Up() * (capsule->Height() * 0.5f);
             headBlocked = engine::Physics::Raycast(top, -c.Up(), capsule->Height() * 0.8f, layerMask);
         }
     }
@@ -186,8 +186,8 @@ void DrivableVehicle::Drive(player::Player& driver) {
     }
     engine::Ref<engine::GameObject> simpleModel = SimpleModel;
     pools->AddBeforeReturnEvent(brain, core::PoolEvent([simpleModel](engine::GameObject&) {
-        if (engine::GameObject* model = simpleModel.Get()) model->SetActive(true);
-    }));
+                                    if (engine::GameObject* model = simpleModel.Get()) model->SetActive(true);
+                                }));
     brain->GetTransform().SetParent(&GetTransform(), false);
     brain->GetTransform().SetLocalPosition({0, 0, 0});
     brain->GetTransform().SetLocalRotation(engine::Quaternion(1, 0, 0, 0));
@@ -212,7 +212,8 @@ void DrivableVehicle::GetOut() {
             if (vehicle == nullptr) return;
             vehicle->ChangeSubstrate(true);
             if (VehicleController* old = vehicle->oldController.Get()) {
-                if (core::PoolManager* pools = core::PoolManager::Instance()) pools->ReturnToPool(&old->GetGameObject());
+                if (core::PoolManager* pools = core::PoolManager::Instance())
+                    pools->ReturnToPool(&old->GetGameObject());
             }
             vehicle->oldController.Reset();
         });

@@ -20,9 +20,7 @@ public:
     using Behaviour::Behaviour;
 
     // The seated pose for the player: its own when the model has one, else the shared one.
-    engine::Transform* PlayerSkeleton() const {
-        return PlayerOnlySkeleton ? PlayerOnlySkeleton.Get() : Skeleton.Get();
-    }
+    engine::Transform* PlayerSkeleton() const { return PlayerOnlySkeleton ? PlayerOnlySkeleton.Get() : Skeleton.Get(); }
     engine::Transform* PlayerDeadSkeleton() const {
         return PlayerOnlyDeadSkeleton ? PlayerOnlyDeadSkeleton.Get() : SkeletonDead.Get();
     }

@@ -62,7 +62,8 @@ engine::Routine DummyDriver::GetOutRoutine(bool force, engine::Ref<player::HitEn
         if (DriverDead) {
             status->ReplaceOnRagdoll(false, engine::Vector3(0, 0, 0));
         } else {
-            if (city::BaseNPC* body = status->BaseNPC.Get()) body->QuietControllerType = city::NPCControllerType::Pedestrian;
+            if (city::BaseNPC* body = status->BaseNPC.Get())
+                body->QuietControllerType = city::NPCControllerType::Pedestrian;
             if (isReplaceOnRagdoll) {
                 status->ReplaceOnRagdoll(true, (GetTransform().Up() * 0.05f - GetTransform().Forward()) * 1400.0f);
             } else {

@@ -2,13 +2,21 @@
 
 #include <cmath>
 
+#include "camera_controls/camera/camera_manager.h"
+#include "camera_controls/camera/third_person_camera_mode.h"
+#include "camera_controls/camera/third_person_config.h"
 #include "engine/core/game_object.h"
+#include "engine/core/layers.h"
 #include "engine/core/world.h"
 #include "engine/math/mathf.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
 #include "player/movement/animation_controller.h"
 #include "player/movement/rope.h"
 #include "player/movement/rope_points_maker.h"
+#include "tests/player/hero_world.h"
 
 namespace game::player {
 namespace {
@@ -87,6 +95,64 @@ TEST(RopeLine, AMissFadesAtOnceOnceStraightened) {
     // The fade's clock runs from the shot: straightened, the line is gone the next frame.
     w.Seconds(0.2f);
     EXPECT_FALSE(w.rope->RopeEnabled());
+}
+
+// The hero with its camera behind it and a crate (a small dynamic body) ahead in the rope's aim.
+struct CrateWorld : testing::HeroWorld {
+    engine::GameObject* crate = nullptr;
+    CrateWorld()
+        : HeroWorld({0, 0, 0}, 0, 1.0 / 60.0, [] {
+              engine::GameObject& rig = engine::GameObject::Create("GameCamera");
+              engine::GameObject& third = engine::GameObject::Create("ThirdPerson");
+              third.GetTransform().SetParent(&rig.GetTransform(), false);
+              third.AddComponent<camera_controls::ThirdPersonConfig>();
+              auto& mode = third.AddComponent<camera_controls::ThirdPersonCameraMode>();
+              auto& camera = engine::GameObject::Create("Main Camera").AddComponent<engine::Camera>();
+              engine::GameObject& managerObject = engine::GameObject::Create("CameraManager");
+              managerObject.GetTransform().SetParent(&rig.GetTransform(), false);
+              managerObject.AddComponentWith<camera_controls::CameraManager>([&](camera_controls::CameraManager& m) {
+                  m.ActivateModeOnStart = &mode;
+                  m.MainCamera = &camera;
+              });
+          }) {
+        crate = &engine::GameObject::Create("Crate");
+        crate->SetLayer(engine::LayerMask::NameToLayer("SmallDynamic"));
+        crate->GetTransform().SetPosition({0, 1.5f, 8});
+        crate->AddComponent<engine::BoxCollider>().SetSize({6, 3, 1});
+        crate->AddComponentWith<engine::Rigidbody>([](engine::Rigidbody& b) { b.SetMass(20); });
+        controller->useRope = true;
+        Seconds(1);
+    }
+};
+
+TEST(RopeDrag, ATargetGoneBeforeTheYankIsLeftAlone) {
+    for (bool pooled : {false, true}) {
+        CrateWorld w;
+        w.Press("ShootRope");
+        w.world.Step(2);
+        w.Release("ShootRope");
+        ASSERT_TRUE(w.controller->IsRopeFlying()) << pooled;
+        // Switched off (as a pool does) or destroyed before the yank comes.
+        if (pooled) {
+            w.crate->SetActive(false);
+        } else {
+            engine::Destroy(w.crate);
+        }
+        w.Seconds(1);
+        EXPECT_FALSE(w.controller->IsRopeFlying()) << pooled;
+        EXPECT_EQ(w.controller->ropeState, RopeShootState::Default) << pooled;
+    }
+}
+
+TEST(RopeDrag, ACrateOnTheRopeIsYankedTowardTheHero) {
+    CrateWorld w;
+    w.Press("ShootRope");
+    w.world.Step(2);
+    w.Release("ShootRope");
+    w.Seconds(0.6f);
+    const engine::Vector3 v = w.crate->GetComponent<engine::Rigidbody>()->Velocity();
+    EXPECT_LT(v.z, 0);  // toward the hero
+    EXPECT_GT(v.y, 0);  // and up
 }
 
 }  // namespace
