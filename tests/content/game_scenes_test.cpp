@@ -2,9 +2,11 @@
 
 #include <string>
 
+#include <cmath>
 #include "camera_controls/camera/camera_manager.h"
 #include "camera_controls/input/controls.h"
 #include "camera_controls/input/controls_panel_manager.h"
+#include "camera_controls/input/cutscene_panel.h"
 #include "camera_controls/input/input_manager.h"
 #include "camera_controls/input/joy_pad.h"
 #include "camera_controls/input/joystick.h"
@@ -14,6 +16,7 @@
 #include "camera_controls/input/third_person_input.h"
 #include "camera_controls/input/touch_pad.h"
 #include "city/factions/factions_manager.h"
+#include "combat/weapons/choose_weapon_panel.h"
 #include "content/content.h"
 #include "core/audio/audio_manager.h"
 #include "core/audio/background_music.h"
@@ -26,6 +29,7 @@
 #include "core/scenes/async_scene_loader.h"
 #include "core/scenes/black_screen_show.h"
 #include "core/scenes/constants.h"
+#include "core/scenes/cutscene_manager.h"
 #include "core/scenes/game_manager.h"
 #include "core/scenes/game_master.h"
 #include "core/scenes/switch_scene_manager.h"
@@ -40,14 +44,20 @@
 #include "engine/time/time.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/scripted_input.h"
+#include "interface/helpful_ads/helpfull_ads_manager.h"
 #include "interface/hud/ui_game.h"
 #include "interface/log/in_game_log_manager.h"
 #include "interface/panels/level_up_panel.h"
+#include "interface/panels/universal_yes_no_panel.h"
 #include "items_shop/interactive/interactive_panel_container.h"
+#include "player/body/cheat_manager.h"
 #include "player/body/player.h"
+#include "player/body/player_die_manager.h"
+#include "player/body/player_killer.h"
 #include "player/body/player_manager.h"
 #include "player/progress/level_manager.h"
 #include "player/progress/player_info_manager.h"
+#include "player/progress/upgrade_manager.h"
 
 namespace content {
 namespace {
@@ -143,6 +153,13 @@ constexpr Placed kCity[] = {
     {"ShootRope", Count<game::camera_controls::ShootRope>},
     {"PlayerManager", Count<game::player::PlayerManager>},
     {"Player", Count<game::player::Player>},
+    {"PlayerDieManager", Count<game::player::PlayerDieManager>},
+    {"HelpfullAdsManager", Count<game::interface::HelpfullAdsManager>},
+    {"UniversalYesNoPanel", Count<game::interface::UniversalYesNoPanel>},
+    {"UpgradeManager", Count<game::player::UpgradeManager>},
+    {"ChooseWeaponPanel", Count<game::combat::ChooseWeaponPanel>},
+    {"CutsceneManager", Count<game::core::CutsceneManager>},
+    {"CutscenePanel", Count<game::camera_controls::CutscenePanel>},
 };
 
 TEST_F(GameScenes, TheCityPlacesEachManagerOnceUnderTheNamesLookedUp) {
@@ -200,6 +217,42 @@ TEST_F(GameScenes, TheCityPlacesEachManagerOnceUnderTheNamesLookedUp) {
     // The one warning: a first start has no saved loadout yet.
     EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "Cant find saved loadout. Creating new one."));
+}
+
+TEST_F(GameScenes, TheDeathScreenBarsAndPanelsAreWiredAndTheDebugAidsStayOutOfAShippedBuild) {
+    ASSERT_TRUE(EnterCity());
+    auto* deaths = game::player::PlayerDieManager::Instance();
+    ASSERT_NE(deaths, nullptr);
+    EXPECT_TRUE(deaths->HospitalRessurectPoint);
+    EXPECT_TRUE(deaths->PoliceRessurectPoint);
+    ASSERT_EQ(deaths->Ports.size(), 3u);
+    for (const auto& port : deaths->Ports) EXPECT_GT(port->Position().z, 160);  // along the quay
+    EXPECT_TRUE(deaths->Links.MenuManager);
+    EXPECT_TRUE(deaths->Links.DeadPanel);
+    EXPECT_TRUE(deaths->Links.BlackScreen);
+    EXPECT_TRUE(deaths->Links.DeadMessageText);
+    EXPECT_NE(deaths->OnPlayerDieEvent, nullptr);
+    EXPECT_NE(
+        game::interface::HelpfullAdsManager::Instance()->GetAdsByType(game::interface::HelpfullAdsType::Ressurect),
+        nullptr);
+
+    const game::player::Player* hero = game::player::PlayerManager::Instance()->Player.Get();
+    ASSERT_NE(hero, nullptr);
+    for (const game::player::CharacterStat* stat : {&hero->Health, &hero->Armor(), &hero->stats.stamina}) {
+        ASSERT_TRUE(stat->StatDisplay) << stat->Name;
+        EXPECT_EQ(stat->StatDisplay->Current(), std::trunc(stat->Current)) << stat->Name;
+    }
+
+    const auto* cutscene = engine::FindObjectOfType<game::core::CutsceneManager>(true);
+    ASSERT_NE(cutscene, nullptr);
+    ASSERT_EQ(cutscene->Scenes.size(), 2u);
+    EXPECT_EQ(cutscene->Scenes[0].Scenes.size(), 2u);
+    EXPECT_FALSE(cutscene->Inited());
+    EXPECT_NE(game::camera_controls::CutscenePanel::Instance(), nullptr);
+
+    EXPECT_EQ(Count<game::player::PlayerKiller>(), 0);
+    EXPECT_EQ(Count<game::player::CheatManager>(), 0);
+    EXPECT_EQ(engine::GameObject::Find("KillButton"), nullptr);
 }
 
 TEST_F(GameScenes, BackInTheCityTheKeptManagersAreTheFirstOnesAndNoCopyStays) {

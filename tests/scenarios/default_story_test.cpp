@@ -18,7 +18,7 @@ app::SessionResult PlayDefaultStory(const std::string& picture = {}) {
     auto story = app::LoadStory(app::DefaultStoryPath(), 1.0 / 60.0);
     EXPECT_TRUE(story);
     app::SessionOptions options;
-    options.seconds = 90;
+    options.seconds = 140;
     options.picture = picture;
     options.pictureSize = 256;
     options.onSceneLoaded = [](engine::World&, const std::string& scene) {
@@ -35,7 +35,7 @@ TEST(Scenario, TheDefaultStoryPlaysWhatIsBuiltAndPlaysTheSameEveryTime) {
 
     EXPECT_EQ(s["scenes"]["loaded"], (engine::Json{"PerformanceDetecting", "Menu", "Game"}));
     EXPECT_EQ(s["scenes"]["active"], "Game");
-    EXPECT_LT(s["frames"].get<int>(), 90 * 60);  // the story quit before the time ran out
+    EXPECT_LT(s["frames"].get<int>(), 140 * 60);  // the story quit before the time ran out
 
     // The scripted stick moved the input slots, and the buttons held theirs.
     EXPECT_GT(s["input"]["moveFrames"].get<int>(), 60);
@@ -46,17 +46,39 @@ TEST(Scenario, TheDefaultStoryPlaysWhatIsBuiltAndPlaysTheSameEveryTime) {
 
     // The hero walked up the street from its start, sprinted and jumped, then went on with its
     // moves (the rope's leap and the jump onto the wall count as jumps) and swam in the sea at the
-    // city's north edge, where it stopped.
+    // city's north edge, where it stayed until it drowned.
     EXPECT_GT(s["hero"]["distanceOnFoot"].get<double>(), 60);
     EXPECT_EQ(s["hero"]["jumps"], 3);
     EXPECT_GT(s["hero"]["secondsSwimming"].get<double>(), 3);
-    EXPECT_GT(s["hero"]["position"][2].get<double>(), 188);
-    EXPECT_NEAR(s["hero"]["position"][1].get<double>(), -1.6, 0.1);
+    const engine::Json& death = s["death"];
+    EXPECT_EQ(death["deaths"], 1);
+    EXPECT_EQ(death["killedBy"], "Water");
+    EXPECT_GT(death["diedAt"][2].get<double>(), 188);
+    EXPECT_NEAR(death["diedAt"][1].get<double>(), -1.6, 0.1);
+    // It declined the second chance and then the rewarded ad that would have waived the cost:
+    // it came back at the port nearest to where it drowned and paid the hospital's cost, the
+    // wallet's 500, stored at once as spending is.
+    EXPECT_EQ(death["resurrections"], 1);
+    EXPECT_EQ(death["point"], "Port2");
+    EXPECT_EQ(s["hero"]["position"], death["backAt"]);
+    EXPECT_EQ(death["cost"], 500);
+    EXPECT_EQ(death["paid"], 500);
+
+    // The stored upgrade point went on a raise of the upgrade screen; the weapon choice panel
+    // opened five times, the fifth asking for the "choose_weapon" interstitial, and the pistol's
+    // slot was picked from it. Declining the resurrection's ad asked for the "helpfull" one.
+    EXPECT_EQ(s["upgrades"]["points"], 0);
+    EXPECT_EQ(s["upgrades"]["levels"], (engine::Json{{"Stamina", 1}}));
+    EXPECT_EQ(s["weaponChoice"]["openings"], 5);
+    EXPECT_EQ(s["weaponChoice"]["open"], false);
+    EXPECT_EQ(s["weaponChoice"]["slotInHand"], 2);
+    EXPECT_EQ(s["ads"]["interstitials"], (engine::Json{{"choose_weapon", 1}, {"helpfull", 1}}));
 
     // The camera followed the hero from behind, turned with the look pad and back, and took
     // the preset of each move state; the stick moved the hero along the camera's view.
     const engine::Json& camera = s["camera"];
-    // The wall climb and the flight change the camera's mode; it ends behind the swimming hero.
+    // The wall climb, the flight and the death change the camera's mode; it ends behind the hero
+    // at the port.
     EXPECT_EQ(camera["mode"], "ThirdPerson");
     EXPECT_GT(camera["modeChanges"].get<int>(), 0);
     EXPECT_GE(camera["maxTurnFromHero"].get<double>(), 45);
@@ -73,15 +95,18 @@ TEST(Scenario, TheDefaultStoryPlaysWhatIsBuiltAndPlaysTheSameEveryTime) {
     EXPECT_GT(camera["forward"][2].get<double>(), 0.9);
 
     // The application pause stored the wallet's keys with their values (the story pauses the
-    // application before it opens the pause panel, which saves the wallet too).
-    EXPECT_EQ(s["wallet"]["money"], 500);
+    // application before it opens the pause panel, which saves the wallet too); the resurrection
+    // spent the money later.
+    EXPECT_EQ(s["wallet"]["money"], 0);
     EXPECT_EQ(s["wallet"]["pauses"], 1);
     EXPECT_EQ(s["wallet"]["storedAtPause"], 1);
-    EXPECT_EQ(s["wallet"]["stored"]["MoneyPlayerInfo"], 500);
+    EXPECT_EQ(s["wallet"]["stored"]["MoneyPlayerInfo"], 0);
     EXPECT_EQ(s["wallet"]["stored"]["LvLPlayerInfo"], 1);
 
-    // Props and pickup points stand in the sectors around the start; those farther away are stashed.
-    EXPECT_EQ(s["city"]["activeSectors"], 9);
+    // Props and pickup points stand in the sectors around the viewer; those farther away are
+    // stashed. The camera's jump to the port came fast, so the block ahead of it stays active
+    // until the viewer next changes sector.
+    EXPECT_EQ(s["city"]["activeSectors"], 14);
     const int propsActive = s["city"]["props"]["active"];
     EXPECT_GT(propsActive, 0);
     EXPECT_LT(propsActive, s["city"]["props"]["placed"].get<int>());
