@@ -18,7 +18,6 @@ app::SessionResult PlayDefaultStory(const std::string& picture = {}) {
     auto story = app::LoadStory(app::DefaultStoryPath(), 1.0 / 60.0);
     EXPECT_TRUE(story);
     app::SessionOptions options;
-    options.seconds = 140;
     options.picture = picture;
     options.pictureSize = 256;
     options.onSceneLoaded = [](engine::World&, const std::string& scene) {
