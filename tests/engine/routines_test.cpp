@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <stdexcept>
 
 #include "engine/core/behaviour.h"
@@ -29,6 +30,11 @@ struct Case {
     double runFor;
     bool ended;
 };
+
+// Cases show by their names in test listings, not as the bytes of the struct.
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class RoutineWaits : public ::testing::TestWithParam<Case> {};
 
