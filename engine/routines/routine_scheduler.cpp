@@ -13,6 +13,20 @@ namespace {
 
 enum Pass { kFrame = 0, kFixed = 1, kEnd = 2 };
 
+// The pass that can find a routine waiting so ready (-1: none, it waits for a child).
+int8_t PassOf(WaitKind kind) {
+    switch (kind) {
+        case WaitKind::FixedStep:
+            return kFixed;
+        case WaitKind::EndOfFrame:
+            return kEnd;
+        case WaitKind::Child:
+            return -1;
+        default:
+            return kFrame;
+    }
+}
+
 }  // namespace
 
 RoutineScheduler::~RoutineScheduler() {
@@ -84,6 +98,7 @@ void RoutineScheduler::Resume(uint64_t id) {
     if (r->stopped) {
         r->handle.destroy();
         r->handle = {};
+        ended_ = true;
         return;
     }
     if (r->handle.done()) {
@@ -99,6 +114,11 @@ void RoutineScheduler::Resume(uint64_t id) {
     } else if (p.kind == WaitKind::Child) {
         p.kind = WaitKind::None;  // awaited an empty routine: carry on next frame
     }
+    r = Find(id);
+    if (r == nullptr || !r->handle) return;
+    const Routine::promise_type& waiting = r->handle.promise();
+    r->pass = PassOf(waiting.kind);
+    r->until = waiting.kind == WaitKind::Seconds ? waiting.until : 0;
 }
 
 void RoutineScheduler::Finish(uint64_t id) {
@@ -107,6 +127,7 @@ void RoutineScheduler::Finish(uint64_t id) {
     uint64_t parent = r->parent;
     if (r->handle) r->handle.destroy();
     r->handle = {};
+    ended_ = true;
     if (parent == 0) return;
     Record* p = Find(parent);
     if (p == nullptr || !p->handle || p->stopped) return;
@@ -130,6 +151,7 @@ void RoutineScheduler::StopTree(uint64_t id) {
     r->stopped = true;
     r->handle.destroy();
     r->handle = {};
+    ended_ = true;
 }
 
 void RoutineScheduler::StopAll(const Behaviour& owner) {
@@ -173,6 +195,7 @@ void RoutineScheduler::Run(int pass) {
     const size_t count = records_.size();
     for (size_t i = 0; i < count; ++i) {
         Record* r = records_[i].get();
+        if (r->pass != pass || (r->until != 0 && world_.time.time + 1e-9 < r->until)) continue;
         if (!r->handle || r->running || r->stopped || r->handle.done()) continue;
         bool ready = false;
         try {
@@ -199,7 +222,13 @@ void RoutineScheduler::RunEndOfFrame() {
 }
 
 void RoutineScheduler::Collect() {
-    std::erase_if(records_, [](const std::unique_ptr<Record>& r) { return !r->handle && !r->running; });
+    if (!ended_) return;
+    ended_ = false;
+    std::erase_if(records_, [this](const std::unique_ptr<Record>& r) {
+        if (r->handle) return false;
+        if (r->running) ended_ = true;  // still to collect once it is back
+        return !r->running;
+    });
 }
 
 }  // namespace engine
