@@ -44,6 +44,30 @@ const PhysicMaterial* MaterialOf(const btCollisionObjectWrapper* wrapper) {
     return c != nullptr ? &c->Material() : nullptr;
 }
 
+// Bullet damps every dynamic body and predicts its next pose each step, sleeping ones too: a
+// parked car costs as much there as a moving one. A body asleep at rest is left out; for it both
+// are no-ops but for the predicted pose, which Bullet reads only for awake bodies (their boxes,
+// their sweeps) and which a body that wakes gets afresh before either.
+class DynamicsWorld final : public btDiscreteDynamicsWorld {
+public:
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+
+protected:
+    void predictUnconstraintMotion(btScalar timeStep) override {
+        const btVector3 rest(0, 0, 0);
+        for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+            btRigidBody* body = m_nonStaticRigidBodies[i];
+            if (body->isStaticOrKinematicObject()) continue;
+            if (body->getActivationState() == ISLAND_SLEEPING && body->getLinearVelocity() == rest &&
+                body->getAngularVelocity() == rest) {
+                continue;
+            }
+            body->applyDamping(timeStep);
+            body->predictIntegratedTransform(timeStep, body->getInterpolationWorldTransform());
+        }
+    }
+};
+
 // Friction and bounce of each new contact point from the two colliders' materials.
 bool CombineMaterials(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, int,
                       const btCollisionObjectWrapper* b, int, int) {
@@ -79,8 +103,8 @@ PhysicsWorld::PhysicsWorld(World& world) : world_(world) {
     dispatcher_ = std::make_unique<btCollisionDispatcher>(configuration_.get());
     broadphase_ = std::make_unique<btDbvtBroadphase>();
     solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
-    dynamics_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
-                                                          configuration_.get());
+    dynamics_ =
+        std::make_unique<DynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), configuration_.get());
     filter_ = std::make_unique<PairFilter>(*this);
     dynamics_->getPairCache()->setOverlapFilterCallback(filter_.get());
     dynamics_->setGravity(bullet::ToBt(gravity_));
