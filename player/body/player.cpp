@@ -37,6 +37,7 @@
 #include "player/body/player_die_manager.h"
 #include "player/interactions/player_interactions_manager.h"
 #include "player/movement/animation_controller.h"
+#include "player/movement/character_sensor.h"
 #include "player/movement/rope.h"
 #include "player/movement/surface_sensor.h"
 #include "player/world/entity_manager.h"
@@ -613,6 +614,8 @@ void Player::Resurrect(bool reg) {
         r->SetIsKinematic(false);
         r->SetVelocity({0, 0, 0});
     }
+    if (CharacterSensor* sensor = body.GetComponentInChildren<CharacterSensor>(true))
+        sensor->GetGameObject().SetActive(true);
 
     SetEnabled(true);
     Dead = false;

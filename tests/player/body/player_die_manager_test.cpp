@@ -21,6 +21,7 @@
 #include "player/body/cheat_manager.h"
 #include "player/body/player_die_manager.h"
 #include "player/body/player_killer.h"
+#include "player/movement/character_sensor.h"
 #include "player/progress/player_info_manager.h"
 #include "tests/player/hero_world.h"
 #include "tests/support/scripted_ad_adapter.h"
@@ -209,7 +210,7 @@ TEST(PlayerDeath, ADeathDuringTheRoutineIsNotLostTheHeroStaysImmortalUntilTheDea
     EXPECT_FALSE(w.hero.body->Dead);
 }
 
-TEST(PlayerDeath, ATransformerHeroDiesOutOfItsTransformationAndComesBackAsARobot) {
+TEST(PlayerDeath, ATransformerHeroDiesOutOfItsTransformationAndComesBackAsARobotWithItsSensorOn) {
     DeathWorld w;
     w.network->isGiftLoaded = false;
     engine::GameObject& model = engine::GameObject::Create("CarModel");
@@ -225,7 +226,11 @@ TEST(PlayerDeath, ATransformerHeroDiesOutOfItsTransformationAndComesBackAsARobot
     EXPECT_FALSE(t.transforming);
     EXPECT_FALSE(model.ActiveSelf());
     w.hero.body->Transformer.Reset();
+    auto* sensor = w.hero.body->GetGameObject().GetComponentInChildren<CharacterSensor>(true);
+    ASSERT_NE(sensor, nullptr);
+    sensor->GetGameObject().SetActive(false);
     w.hero.Seconds(0.5f);
+    EXPECT_TRUE(sensor->GetGameObject().ActiveSelf());  // the body's trigger sensor is back on
     ASSERT_FALSE(w.hero.body->Dead);
     EXPECT_TRUE(t.Initialized());
     EXPECT_EQ(t.currentForm, frontend::TransformerForm::Robot);
