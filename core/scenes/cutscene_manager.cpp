@@ -73,10 +73,10 @@ void CutsceneManager::StopScene() {
     deathSub.Leave();
     if (init) {
         if (camera_controls::CutscenePanel* panel = camera_controls::CutscenePanel::Instance()) panel->Close();
+        // Cleared before the callback, so a cut-scene it starts keeps running.
         init = false;
         if (callback) callback();
     }
-    init = false;
 }
 
 void CutsceneManager::StopAllFrame() {

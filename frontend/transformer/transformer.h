@@ -23,6 +23,12 @@ class Transformer : public engine::Behaviour {
 public:
     using Behaviour::Behaviour;
 
+    // Once until DeInit: shows the robot model and takes the form.
+    void Init(TransformerForm form);
+    // Stops any transformation and hides the transformation model and collider.
+    void DeInit();
+    bool Initialized() const { return initialized; }
+
     TransformerForm currentForm = TransformerForm::Robot;
     bool transforming = false;
     bool UseTransformerTransforming = false;
@@ -34,6 +40,9 @@ public:
     engine::Prefab carPrefab;
     float timeToTransformationToTransport = 0;
     float timeToTransformationToRobot = 0;
+
+private:
+    bool initialized = false;
 };
 
 }  // namespace game::frontend

@@ -26,6 +26,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/time/time.h"
 #include "engine/tween/tweens.h"
+#include "frontend/transformer/transformer.h"
 #include "interface/hud/danger_indicator.h"
 #include "interface/hud/ui_game.h"
 #include "interface/minimap/mini_map.h"
@@ -36,6 +37,7 @@
 #include "player/body/player_die_manager.h"
 #include "player/interactions/player_interactions_manager.h"
 #include "player/movement/animation_controller.h"
+#include "player/movement/character_sensor.h"
 #include "player/movement/rope.h"
 #include "player/movement/surface_sensor.h"
 #include "player/world/entity_manager.h"
@@ -574,6 +576,9 @@ void Player::OnDieAction(bool notDie) {
         achievements->AddAchievementProgress(items_shop::EAchievement::Die, 1, true);
     }
     items_shop::SubMissionsManager::AddMission().Invoke(items_shop::ESubMission::Die, 1);
+    if (IsTransformer) {
+        if (frontend::Transformer* t = Transformer.Get()) t->DeInit();
+    }
 }
 
 void Player::OnDieSpecific() {
@@ -609,6 +614,8 @@ void Player::Resurrect(bool reg) {
         r->SetIsKinematic(false);
         r->SetVelocity({0, 0, 0});
     }
+    if (CharacterSensor* sensor = body.GetComponentInChildren<CharacterSensor>(true))
+        sensor->GetGameObject().SetActive(true);
 
     SetEnabled(true);
     Dead = false;
@@ -644,6 +651,11 @@ void Player::Resurrect(bool reg) {
     camera_controls::Controls::SetControlsSubPanel(camera_controls::ControlsType::Character, 0);
     if (SurfaceSensor* sensor = Sensor()) sensor->Reset();
     if (controller != nullptr) controller->ResetCollisionNormal();
+    if (IsTransformer) {
+        if (!Transformer) Transformer.Reset(body.GetComponentInChildren<frontend::Transformer>(true));
+        if (frontend::Transformer* t = Transformer.Get()) t->Init(frontend::TransformerForm::Robot);
+        if (controller != nullptr) controller->ExitAnimEnd();
+    }
     if (missions::ExtraMissionGamePlay* mission = missions::ExtraMissionGamePlay::Instance())
         mission->ResetSecondChance();
 }

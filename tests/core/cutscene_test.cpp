@@ -110,6 +110,20 @@ TEST(Cutscenes, FramesEndByTheirStepsTheirMainActionOrTheirTimeLimit) {
     }
 }
 
+TEST(Cutscenes, ACutsceneStartedFromTheNormalEndRuns) {
+    CutsceneWorld w;
+    TimedStep& a = w.Step(3);
+    w.Frame({&a});
+    int chained = 0;
+    w.manager->Init([&] { w.manager->Init([&] { ++chained; }, [] {}); }, [] {});
+    w.hero.world.Step(4);
+    EXPECT_EQ(a.starts, 2);
+    EXPECT_TRUE(w.manager->Inited());
+    w.hero.world.Step(4);
+    EXPECT_EQ(chained, 1);
+    EXPECT_FALSE(w.manager->Inited());
+}
+
 TEST(Cutscenes, ThePlayersDeathForcesTheEndOnlyWhileACutsceneRuns) {
     CutsceneWorld w;
     TimedStep& stuck = w.Step(-1);

@@ -13,6 +13,7 @@
 #include "engine/time/time.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "frontend/transformer/transformer.h"
 #include "interface/helpful_ads/helpful_ads.h"
 #include "interface/helpful_ads/helpfull_ads_manager.h"
 #include "interface/panels/universal_yes_no_panel.h"
@@ -20,6 +21,7 @@
 #include "player/body/cheat_manager.h"
 #include "player/body/player_die_manager.h"
 #include "player/body/player_killer.h"
+#include "player/movement/character_sensor.h"
 #include "player/progress/player_info_manager.h"
 #include "tests/player/hero_world.h"
 #include "tests/support/scripted_ad_adapter.h"
@@ -206,6 +208,33 @@ TEST(PlayerDeath, ADeathDuringTheRoutineIsNotLostTheHeroStaysImmortalUntilTheDea
     EXPECT_TRUE(w.hero.body->Dead);  // mortal again: the next death starts its own routine
     w.hero.Seconds(0.5f);
     EXPECT_FALSE(w.hero.body->Dead);
+}
+
+TEST(PlayerDeath, ATransformerHeroDiesOutOfItsTransformationAndComesBackAsARobotWithItsSensorOn) {
+    DeathWorld w;
+    w.network->isGiftLoaded = false;
+    engine::GameObject& model = engine::GameObject::Create("CarModel");
+    auto& t = w.hero.body->GetGameObject().AddComponent<frontend::Transformer>();
+    t.transformationModel.Reset(&model);
+    t.Init(frontend::TransformerForm::Car);
+    t.transforming = true;
+    w.hero.body->IsTransformer = true;
+    w.hero.body->Transformer.Reset(&t);
+    w.Kill(DamageType::Explosion, nullptr);
+    ASSERT_TRUE(w.hero.body->Dead);
+    EXPECT_FALSE(t.Initialized());
+    EXPECT_FALSE(t.transforming);
+    EXPECT_FALSE(model.ActiveSelf());
+    w.hero.body->Transformer.Reset();
+    auto* sensor = w.hero.body->GetGameObject().GetComponentInChildren<CharacterSensor>(true);
+    ASSERT_NE(sensor, nullptr);
+    sensor->GetGameObject().SetActive(false);
+    w.hero.Seconds(0.5f);
+    EXPECT_TRUE(sensor->GetGameObject().ActiveSelf());  // the body's trigger sensor is back on
+    ASSERT_FALSE(w.hero.body->Dead);
+    EXPECT_TRUE(t.Initialized());
+    EXPECT_EQ(t.currentForm, frontend::TransformerForm::Robot);
+    EXPECT_EQ(w.hero.body->Transformer.Get(), &t);  // looked up on the body when missing
 }
 
 TEST(PlayerDeath, WithoutAHospitalPointTheStartUpSaysSoAndTheHeroComesBackWhereItLies) {
