@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/allocation_counter.h"
 #include "camera_controls/input/button_handler.h"
 #include "combat/skills/player_character_skill.h"
 #include "combat/skills/player_skill_controller.h"
@@ -30,28 +31,6 @@
 #include "engine/ui/ui_factory.h"
 #include "interface/hud/skill_button.h"
 #include "player/body/player.h"
-
-namespace {
-
-std::atomic<int64_t> allocations{0};
-
-}  // namespace
-
-// Every heap allocation of the program is counted (the replaced pair is malloc and free).
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -110,9 +89,9 @@ struct SkillRig {
     }
     // Returns the allocations the starts made; those of the frames are the rest.
     int64_t Cycle(bool withSkills) {
-        const int64_t before = allocations.load();
+        const int64_t before = bench::allocations.load();
         if (withSkills) StartAll();
-        const int64_t atStart = allocations.load() - before;
+        const int64_t atStart = bench::allocations.load() - before;
         world.Step(kCycleFrames);
         return atStart;
     }
@@ -123,10 +102,10 @@ void Run(benchmark::State& state, bool withSkills) {
     // Warm the pools and lists: two whole cycles.
     rig.Cycle(withSkills);
     rig.Cycle(withSkills);
-    const int64_t before = allocations.load();
+    const int64_t before = bench::allocations.load();
     int64_t atStarts = 0;
     for (auto _ : state) atStarts += rig.Cycle(withSkills);
-    const int64_t made = allocations.load() - before - atStarts;
+    const int64_t made = bench::allocations.load() - before - atStarts;
     state.counters["allocs_per_start"] = benchmark::Counter(
         withSkills ? static_cast<double>(atStarts) / (static_cast<double>(state.iterations()) * 5) : 0);
     state.counters["frame"] =
@@ -137,9 +116,11 @@ void Run(benchmark::State& state, bool withSkills) {
 }
 
 void BM_WeaverAllFiveSkillsAtOnce(benchmark::State& state) {
+    const bench::CountAllocations counting;
     Run(state, true);
 }
 void BM_WeaverIdle(benchmark::State& state) {
+    const bench::CountAllocations counting;
     Run(state, false);
 }
 BENCHMARK(BM_WeaverAllFiveSkillsAtOnce)->Unit(benchmark::kMillisecond)->Iterations(20)->Repetitions(3);
