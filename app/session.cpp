@@ -24,6 +24,7 @@ SessionResult RunSession(const SessionOptions& options, const Story& story) {
     worldOptions.contentDirectory = content::DataDirectory();
     engine::World world(worldOptions);
     SessionRecorder recorder(world);
+    ApplyProfileSeed(world, story);
     ApplyStandIns(world, story);
     content::Register(world);
     StoryPlayer player(world, story);

@@ -4,12 +4,15 @@
 #include <fstream>
 #include <sstream>
 
+#include "core/persistence/base_profile.h"
+#include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/json/fields.h"
 #include "engine/scenes/scene_system.h"
 #include "engine/settings/settings_store.h"
 #include "engine/ui/scripted_input.h"
+#include "engine/ui/toggle.h"
 
 namespace app {
 
@@ -85,6 +88,15 @@ std::optional<StoryStep> ReadStep(const engine::Json& json, double frameStep, st
     if (!ReadFrames(json, "for", "frames", frameStep, step.frames, error)) return std::nullopt;
     if (!ReadFrames(json, "hold", "holdFrames", frameStep, step.holdFrames, error)) return std::nullopt;
     step.frames = std::max(step.frames, 1);
+    if (json.contains("leave")) {
+        const engine::Json leave = json["leave"];
+        const std::string what = leave.is_string() ? leave.get<std::string>() : std::string();
+        if (step.kind != StoryStep::Kind::Tap || (what != "on" && what != "off")) {
+            error = "\"leave\" is \"on\" or \"off\", on a tap of a toggle";
+            return std::nullopt;
+        }
+        step.leave = what == "on";
+    }
     if (step.kind == StoryStep::Kind::Drag) {
         const engine::Json by = json.value("by", engine::Json());
         if (!by.is_array() || by.size() != 2 || !by[0].is_number() || !by[1].is_number() ||
@@ -118,6 +130,13 @@ std::optional<Story> ParseStory(std::string_view text, const std::string& origin
     for (const auto& [key, value] : json->items()) {
         if (key.rfind("standin_", 0) == 0) {
             story.standIns.emplace_back(key, value.dump());
+        } else if (key == "profile") {
+            if (!value.is_object()) {
+                engine::Log::Error("story: " + origin + ": \"profile\" must map profile keys to stored values");
+                return std::nullopt;
+            }
+            for (const auto& [profileKey, stored] : value.items())
+                story.profile.emplace_back(profileKey, stored.is_string() ? stored.get<std::string>() : stored.dump());
         } else if (key == "input") {
             if (!value.is_array()) {
                 engine::Log::Error("story: " + origin + ": \"input\" must be a list of steps");
@@ -133,7 +152,7 @@ std::optional<Story> ParseStory(std::string_view text, const std::string& origin
                 story.steps.push_back(std::move(*step));
             }
         } else {
-            engine::Log::Warning("story: ignoring '" + key + "', neither a stand-in script nor the input");
+            engine::Log::Warning("story: ignoring '" + key + "', neither a stand-in script, the profile nor the input");
         }
     }
     return story;
@@ -155,6 +174,19 @@ void ApplyStandIns(engine::World& world, const Story& story) {
         world.Settings().SetString(key, script);
         engine::Log::Info("story: " + key + " set");
     }
+}
+
+void ApplyProfileSeed(engine::World& world, const Story& story) {
+    if (story.profile.empty()) return;
+    if (!world.Settings().KeysWithPrefix("").empty()) {
+        engine::Log::Info("story: the data folder holds a profile already; the story's profile values are not applied");
+        return;
+    }
+    for (const auto& [key, text] : story.profile)
+        world.Settings().SetString(game::core::BaseProfile::SerializationPrefix + key, text);
+    world.Settings().Save();
+    engine::Log::Info("story: a new profile starts with the story's " + std::to_string(story.profile.size()) +
+                      " stored values");
 }
 
 StoryPlayer::StoryPlayer(engine::World& world, const Story& story)
@@ -202,6 +234,18 @@ void StoryPlayer::Play(const StoryStep& step) {
             script.HoldButton(step.target, step.frames);
             break;
         case StoryStep::Kind::Tap:
+            if (step.leave) {
+                engine::GameObject* object = engine::GameObject::Find(step.target);
+                engine::Toggle* toggle = object == nullptr ? nullptr : object->GetComponent<engine::Toggle>();
+                if (toggle == nullptr) {
+                    engine::Log::Error("story: '" + step.target + "' is no toggle to leave on or off");
+                    return;
+                }
+                if (toggle->IsOn() == *step.leave) {
+                    engine::Log::Info("story: '" + step.target + "' is already " + (*step.leave ? "on" : "off"));
+                    return;
+                }
+            }
             if (!script.TapWidget(step.target, finger)) return missing();
             break;
         case StoryStep::Kind::Pause:

@@ -37,12 +37,17 @@ struct StoryStep {
     engine::Vector2 by{0, 0};
     int frames = 1;      // how long a touch, drag or press lasts
     int holdFrames = 0;  // how long a drag stays at its end before the finger lifts
+    // A tap on a toggle that must leave it on (or off): skipped when the toggle already is, so a
+    // setting stored by an earlier run does not turn the story's tap into the opposite change.
+    std::optional<bool> leave;
 };
 
-// A story: scripts for the phone-service stand-ins and the player's input.
+// A story: scripts for the phone-service stand-ins, the stored values a new profile starts
+// with, and the player's input.
 struct Story {
     std::string origin;
     std::vector<std::pair<std::string, std::string>> standIns;  // "standin_*" key, script text
+    std::vector<std::pair<std::string, std::string>> profile;   // profile key, stored text
     std::vector<StoryStep> steps;
 };
 
@@ -52,6 +57,9 @@ std::optional<Story> ParseStory(std::string_view text, const std::string& origin
 
 // Writes the stand-in scripts into the settings store, where each stand-in reads its own.
 void ApplyStandIns(engine::World& world, const Story& story);
+// Writes the story's profile values, but only into an empty data folder: a player's own
+// profile is never overwritten. Call before anything else writes to the store.
+void ApplyProfileSeed(engine::World& world, const Story& story);
 
 // Plays a story's input through the engine's scripted input (the real pointer and event path)
 // and its application events between frames. Call BeforeFrame before each frame.

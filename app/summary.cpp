@@ -7,8 +7,18 @@
 
 #include "camera_controls/camera/camera_manager.h"
 #include "camera_controls/camera/config.h"
+#include "camera_controls/camera/effect_manager.h"
+#include "camera_controls/camera/fall.h"
+#include "camera_controls/camera/fire_kick.h"
+#include "camera_controls/camera/skill_shake.h"
+#include "camera_controls/camera/sprint_shake.h"
 #include "camera_controls/input/input_manager.h"
 #include "city/factions/factions_manager.h"
+#include "combat/heroes/player_ability_manager.h"
+#include "combat/heroes/super_kick.h"
+#include "combat/skills/player_character_skill.h"
+#include "combat/skills/player_skill_controller.h"
+#include "combat/weapons/choose_weapon_panel.h"
 #include "combat/weapons/ranged_weapon.h"
 #include "combat/weapons/weapon.h"
 #include "combat/weapons/weapon_controller.h"
@@ -23,12 +33,16 @@
 #include "engine/platform/ad_networks.h"
 #include "engine/platform/analytics_service.h"
 #include "engine/scenes/scene_system.h"
+#include "items_shop/items/game_item_ability.h"
 #include "items_shop/pickups/pick_up.h"
 #include "player/body/player.h"
+#include "player/body/player_die_manager.h"
 #include "player/body/player_manager.h"
 #include "player/interactions/player_interactions_manager.h"
 #include "player/movement/animation_controller.h"
 #include "player/progress/player_info_manager.h"
+#include "player/progress/stats_list.h"
+#include "player/progress/stats_manager.h"
 #include "player/world/entity_manager.h"
 #include "services/analytics/fir_helper.h"
 #include "vehicles/body/drivable_vehicle.h"
@@ -72,6 +86,73 @@ int LoggedAnalyticsEvents(const engine::LogCapture& log) {
         if (line.starts_with("roraz: fir log1 event=") || line.starts_with("roraz: fir memlog=")) ++logged;
     }
     return logged;
+}
+
+// The interstitials the game asked for, by placement: the ads facade writes one line for each.
+engine::Json InterstitialsAsked(const engine::LogCapture& log) {
+    constexpr std::string_view prefix = "roraz: ads helper showFull issplash=";
+    constexpr std::string_view where = ", where=";
+    std::map<std::string, int> asked;
+    for (const engine::LogEntry& entry : log.Entries()) {
+        const std::string_view line = entry.message;
+        if (!line.starts_with(prefix)) continue;
+        const size_t at = line.find(where);
+        if (at != std::string_view::npos) ++asked[std::string(line.substr(at + where.size()))];
+    }
+    engine::Json out = engine::Json::object();
+    for (const auto& [placement, count] : asked) out[placement] = count;
+    return out;
+}
+
+const char* DamageName(game::player::DamageType type) {
+    using game::player::DamageType;
+    switch (type) {
+        case DamageType::Instant:
+            return "Instant";
+        case DamageType::MeleeHit:
+            return "MeleeHit";
+        case DamageType::Bullet:
+            return "Bullet";
+        case DamageType::Explosion:
+            return "Explosion";
+        case DamageType::Water:
+            return "Water";
+        case DamageType::Collision:
+            return "Collision";
+        case DamageType::Energy:
+            return "Energy";
+        case DamageType::Skill:
+            return "Skill";
+    }
+    return "Instant";
+}
+
+// The name of the resurrection point nearest to a position, or "where it lay".
+std::string NearestPoint(const game::player::PlayerDieManager& deaths, engine::Vector3 at) {
+    std::string name = "where it lay";
+    float best = 1.0f;  // a point counts when the hero stands on it
+    auto consider = [&](const engine::Transform* point) {
+        if (point == nullptr) return;
+        const float d = engine::Distance(point->Position(), at);
+        if (d < best) {
+            best = d;
+            name = point->GetGameObject().Name();
+        }
+    };
+    consider(deaths.HospitalRessurectPoint.Get());
+    consider(deaths.PoliceRessurectPoint.Get());
+    for (const auto& port : deaths.Ports) consider(port.Get());
+    return name;
+}
+
+// The summary's name of a camera effect's kind; empty for the kinds it does not follow.
+const char* EffectKind(const game::camera_controls::CameraEffect& effect) {
+    namespace cc = game::camera_controls;
+    if (dynamic_cast<const cc::FireKick*>(&effect) != nullptr) return "FireKick";
+    if (dynamic_cast<const cc::SprintShake*>(&effect) != nullptr) return "SprintShake";
+    if (dynamic_cast<const cc::SkillShake*>(&effect) != nullptr) return "SkillShake";
+    if (dynamic_cast<const cc::Fall*>(&effect) != nullptr) return "Fall";
+    return "";
 }
 
 template <class T>
@@ -138,6 +219,18 @@ void SessionRecorder::FollowCamera() {
         ++camera_.presetChanges;
         camera_.preset = presetMode;
         if (!presetMode.empty()) ++camera_.presetsEntered[presetMode];
+    }
+    if (const game::camera_controls::EffectManager* effects = game::camera_controls::EffectManager::Instance()) {
+        for (const auto& ref : effects->effects) {
+            const game::camera_controls::CameraEffect* effect = ref.Get();
+            const std::string kind = effect != nullptr ? EffectKind(*effect) : "";
+            if (kind.empty()) continue;
+            const auto last = camera_.effectTimeout.try_emplace(kind, -1.0f).first;
+            const float now = effect->Playing() ? effect->timeout : -1.0f;
+            const bool restarted = now >= 0 && last->second >= 0 && now < last->second && !effect->Loop;
+            if ((now >= 0 && last->second < 0) || restarted) ++camera_.effectsPlayed[kind];
+            last->second = now;
+        }
     }
     const game::player::Player* body = heroBody_.Get();
     if (body != nullptr && cameras->MainCamera) {
@@ -217,8 +310,74 @@ void SessionRecorder::FollowMoves() {
     starts(controller->IsRopeFlying(), moves_.roping, moves_.ropeShots);
 }
 
+void SessionRecorder::FollowDeaths() {
+    game::player::PlayerDieManager* manager = game::player::PlayerDieManager::Instance();
+    if (manager == nullptr) return;
+    if (!deaths_.joined) {
+        deaths_.joined = true;
+        engine::Ref<game::player::PlayerDieManager> ref(manager);
+        deaths_.died = manager->PlayerDiedEvent.Join([this, ref](float) {
+            ++deaths_.deaths;
+            const game::player::Player* body = ref ? ref->player() : nullptr;
+            if (body == nullptr) return;
+            deaths_.diedAt = body->GetTransform().Position();
+            deaths_.killedBy = DamageName(body->LastDamageType);
+        });
+        deaths_.back = manager->PlayerResurrectEvent.Join([this, ref](float) {
+            ++deaths_.resurrections;
+            const game::player::Player* body = ref ? ref->player() : nullptr;
+            if (ref == nullptr || body == nullptr) return;
+            deaths_.backAt = body->GetTransform().Position();
+            deaths_.point = NearestPoint(*ref, deaths_.backAt);
+            deaths_.cost = ref->currentRessurectInfo.RessurectCost;
+            deaths_.moneyAtResurrection = PlayerInfoManager::Money();
+            deaths_.costPending = true;
+        });
+    }
+    // The cost is settled once it is spent (paid, or waived for an ad).
+    if (deaths_.costPending && manager->currentRessurectInfo.RessurectCost == 0) {
+        deaths_.costPending = false;
+        deaths_.paid = deaths_.moneyAtResurrection - PlayerInfoManager::Money();
+        ++deaths_.dieEvents;
+    }
+}
+
+void SessionRecorder::FollowHeroes() {
+    game::player::Player* body = heroBody_.Get();
+    if (body == nullptr) return;
+    if (auto* kick = body->GetGameObject().GetComponentInChildren<game::combat::SuperKick>(true)) {
+        // A press sets the cooldown to its full length.
+        if (kick->kickTimer > heroes_.lastKickTimer + 0.5f) {
+            ++heroes_.kicks;
+            engine::GameObject* target = kick->lastTarget.Get();
+            heroes_.kicked.push_back(target != nullptr ? target->Name() : std::string("nothing"));
+            auto* prop = target != nullptr ? target->GetComponent<game::core::PseudoDynamicObject>() : nullptr;
+            if (prop != nullptr) heroes_.kickedProps.emplace_back(prop);
+        }
+        heroes_.lastKickTimer = kick->kickTimer;
+    }
+    for (auto prop = heroes_.kickedProps.begin(); prop != heroes_.kickedProps.end();) {
+        if (*prop && (*prop)->IsDynamic()) {
+            ++heroes_.kickedLoose;
+            prop = heroes_.kickedProps.erase(prop);
+        } else {
+            ++prop;
+        }
+    }
+    auto* skills = body->GetGameObject().GetComponent<game::combat::PlayerSkillController>();
+    engine::Transform* root = skills != nullptr ? skills->Skill_Root.Get() : nullptr;
+    if (root == nullptr) return;
+    for (auto* skill : root->GetGameObject().GetComponentsInChildren<game::combat::PlayerCharacterSkill>(true)) {
+        float& last = heroes_.lastCooldown[skill->SkillName()];
+        if (skill->cooldown > last + 0.5f) ++heroes_.skillStarts[skill->SkillName()];
+        last = skill->cooldown;
+    }
+}
+
 void SessionRecorder::AfterFrame() {
     ++frames_;
+    FollowDeaths();
+    FollowHeroes();
     FollowHero();
     FollowMoves();
     FollowCamera();
@@ -281,7 +440,8 @@ engine::Json SessionRecorder::Summary() const {
             }
         }
     }
-    s["ads"] = {{"asked", asked}, {"shown", shown}, {"rewarded", rewarded}};
+    s["ads"] = {
+        {"asked", asked}, {"shown", shown}, {"rewarded", rewarded}, {"interstitials", InterstitialsAsked(log_)}};
     size_t sent = 0;
     if (auto* analytics = world_.FindModule<engine::AnalyticsService>()) sent = analytics->Events().size();
     const size_t waiting = game::services::FIRhelper::Instance() != nullptr
@@ -315,7 +475,7 @@ engine::Json SessionRecorder::Summary() const {
                         {"metresDriven", std::round(moves_.metresDriven * 100) / 100}};
     moves["vaults"] = moves_.vaults;
     moves["wallClimbs"] = moves_.wallClimbs;
-    moves["highestClimb"] = std::round(moves_.highestClimb * 10) / 10;
+    moves["highestClimb"] = tenths(moves_.highestClimb);
     moves["flights"] = moves_.flights;
     moves["secondsFlying"] = seconds(moves_.framesFlying);
     moves["glides"] = moves_.glides;
@@ -332,6 +492,9 @@ engine::Json SessionRecorder::Summary() const {
     for (const auto& [name, times] : camera_.presetsEntered) entered[name] = times;
     camera["presetsEntered"] = entered;
     camera["maxTurnFromHero"] = std::round(static_cast<double>(camera_.maxTurn));
+    engine::Json played = engine::Json::object();
+    for (const auto& [kind, times] : camera_.effectsPlayed) played[kind] = times;
+    camera["effectsPlayed"] = played;
     if (auto* cameras = game::camera_controls::CameraManager::Instance(); cameras != nullptr && cameras->MainCamera) {
         const engine::Transform& t = cameras->MainCamera->GetTransform();
         camera["position"] = {tenths(t.Position().x), tenths(t.Position().y), tenths(t.Position().z)};
@@ -369,6 +532,60 @@ engine::Json SessionRecorder::Summary() const {
     city["qualityLevel"] = game::core::QualityManager::QualityLevel();
     s["city"] = city;
 
+    auto point = [](engine::Vector3 v) {
+        auto tenth = [](float x) { return std::round(static_cast<double>(x) * 10) / 10; };
+        return engine::Json{tenth(v.x), tenth(v.y), tenth(v.z)};
+    };
+    s["death"] = {{"deaths", deaths_.deaths},     {"resurrections", deaths_.resurrections},
+                  {"killedBy", deaths_.killedBy}, {"diedAt", point(deaths_.diedAt)},
+                  {"point", deaths_.point},       {"backAt", point(deaths_.backAt)},
+                  {"cost", deaths_.cost},         {"paid", deaths_.paid}};
+
+    engine::Json raised = engine::Json::object();
+    for (const auto& [stat, name] : game::player::kStatsListNames) {
+        if (stat == game::player::StatsList::none) continue;
+        if (const int level = game::player::StatsManager::GetStat(stat); level > 0) raised[name] = level;
+    }
+    s["upgrades"] = {{"points", live != nullptr ? live->GetInfoValue(PlayerInfoType::UpgradePoints) : 0},
+                     {"levels", raised},
+                     {"heroHealthMax", body != nullptr ? std::round(body->Health.Max) : 0.0}};
+
+    const auto* choice = engine::FindObjectOfType<game::combat::ChooseWeaponPanel>(true);
+    const game::combat::WeaponController* weapons =
+        body != nullptr ? const_cast<game::player::Player*>(body)->WeaponController() : nullptr;
+    s["weaponChoice"] = {{"openings", choice != nullptr ? choice->counter : 0},
+                         {"open", choice != nullptr && choice->GetGameObject().ActiveSelf()},
+                         {"slotInHand", weapons != nullptr ? weapons->GetCurrentSlotIndex() : -1}};
+    engine::Json heroes = engine::Json::object();
+    const game::player::Player* heroBody = heroBody_.Get();
+    const engine::GameObject* model = heroBody != nullptr ? heroBody->rootModel.Get() : nullptr;
+    std::string heroName = model != nullptr ? model->Name() : std::string("none");
+    if (const size_t clone = heroName.find("(Clone)"); clone != std::string::npos) heroName.erase(clone);
+    heroes["loaded"] = heroName;
+    engine::Json activeSlots = engine::Json::array(), passiveSlots = engine::Json::array();
+    for (const auto& slot : game::combat::PlayerAbilityManager::ActiveAbilities())
+        activeSlots.push_back(slot ? slot->ShopVariables.Name : std::string());
+    for (const auto& slot : game::combat::PlayerAbilityManager::PasiveAbilities())
+        passiveSlots.push_back(slot ? slot->ShopVariables.Name : std::string());
+    heroes["abilities"] = {{"active", activeSlots}, {"passive", passiveSlots}};
+    const int loose = heroes_.kickedLoose;
+    heroes["kicks"] = heroes_.kicks;
+    heroes["kicked"] = heroes_.kicked;
+    heroes["propsKickedLoose"] = loose;
+    int started = 0;
+    engine::Json starts = engine::Json::object();
+    for (const auto& [name, count] : heroes_.skillStarts) {
+        starts[name] = count;
+        started += count;
+    }
+    heroes["skills"] = starts;
+    heroes["skillsStarted"] = started;
+    const auto* skills =
+        heroBody != nullptr ? heroBody->GetGameObject().GetComponent<game::combat::PlayerSkillController>() : nullptr;
+    heroes["freeSkillsLeft"] = skills != nullptr ? skills->RemainFreeSkillsCount() : 0;
+    heroes["freeWindow"] = skills != nullptr && skills->FreeToUse();
+    s["heroes"] = heroes;
+
     s["log"] = {{"warnings", log_.Count(engine::LogLevel::Warning)}, {"errors", log_.Count(engine::LogLevel::Error)}};
     return s;
 }
@@ -402,7 +619,8 @@ std::string SessionRecorder::Text(const engine::Json& s) {
     const auto& cam = s["camera"];
     out << "  camera: " << cam["mode"].get<std::string>() << " mode, " << cam["preset"].get<std::string>()
         << " preset; " << cam["modeChanges"] << " mode changes, " << cam["presetChanges"] << " preset changes "
-        << cam["presetsEntered"].dump() << "; turned up to " << cam["maxTurnFromHero"] << " degrees from the hero\n";
+        << cam["presetsEntered"].dump() << "; turned up to " << cam["maxTurnFromHero"]
+        << " degrees from the hero; effects played " << cam["effectsPlayed"].dump() << "\n";
     const auto& f = s["combat"];
     out << "  combat: " << f["shots"] << " shots, " << f["hits"]["bullet"] << " bullet and " << f["hits"]["melee"]
         << " melee hits, " << f["reloads"] << " reloads; dummies down " << f["dummies"]["down"] << "/"
@@ -412,6 +630,18 @@ std::string SessionRecorder::Text(const engine::Json& s) {
         << c["props"]["active"] << "/" << c["props"]["placed"] << ", pickup points " << c["pickupPoints"]["active"]
         << "/" << c["pickupPoints"]["placed"] << " active, " << c["pickupsOut"] << " pickups out; quality level "
         << c["qualityLevel"] << "\n";
+    const auto& d = s["death"];
+    out << "  deaths " << d["deaths"] << " (" << d["killedBy"].get<std::string>() << "), back at "
+        << d["point"].get<std::string>() << " for " << d["cost"] << " (paid " << d["paid"] << ")\n";
+    const auto& u = s["upgrades"];
+    out << "  upgrades: " << u["levels"].dump() << ", points left " << u["points"] << "; weapon choice opened "
+        << s["weaponChoice"]["openings"] << " times, slot " << s["weaponChoice"]["slotInHand"]
+        << " in hand; interstitials asked " << s["ads"]["interstitials"].dump() << "\n";
+    const auto& hs = s["heroes"];
+    out << "  heroes: " << hs["loaded"].get<std::string>() << " loaded with " << hs["abilities"].dump() << "; "
+        << hs["kicks"] << " kicks " << hs["kicked"].dump() << ", " << hs["propsKickedLoose"] << " props kicked loose; "
+        << hs["skillsStarted"] << " skills " << hs["skills"].dump() << ", " << hs["freeSkillsLeft"] << " free uses left"
+        << (hs["freeWindow"].get<bool>() ? ", free window open" : "") << "\n";
     out << "  " << s["log"]["warnings"] << " warnings, " << s["log"]["errors"] << " errors\n";
     return out.str();
 }

@@ -15,6 +15,9 @@ namespace engine {
 class World;
 class Scene;
 }  // namespace engine
+namespace game::core {
+class PseudoDynamicObject;
+}
 namespace game::player {
 class HitEntity;
 class Player;
@@ -81,6 +84,9 @@ private:
         int presetChanges = 0;
         std::map<std::string, int> presetsEntered;
         float maxTurn = 0;
+        // Camera effects started (a restart while playing counts too, a loop's turn does not), by kind.
+        std::map<std::string, int> effectsPlayed;
+        std::map<std::string, float> effectTimeout;  // -1 while the kind is not playing
     };
     void FollowCamera();
     // What the hero's weapons did: shot rays of its guns, reloads, and hits and kills on the
@@ -96,6 +102,37 @@ private:
         std::vector<engine::Subscription> dummyHits;
     };
     void FollowWeapons();
+
+    // The hero's deaths and resurrections: where it died and came back, the cost and what was paid.
+    struct Deaths {
+        int deaths = 0;
+        int resurrections = 0;
+        int dieEvents = 0;
+        int cost = 0;
+        int paid = 0;
+        bool costPending = false;
+        int moneyAtResurrection = 0;
+        std::string killedBy;
+        std::string point;
+        engine::Vector3 diedAt{0, 0, 0};
+        engine::Vector3 backAt{0, 0, 0};
+        engine::Subscription died;
+        engine::Subscription back;
+        bool joined = false;
+    };
+    void FollowDeaths();
+    // What the hero's abilities did: kicks pressed and what each struck, skill starts by skill.
+    struct Heroes {
+        int kicks = 0;
+        float lastKickTimer = 0;
+        std::vector<std::string> kicked;
+        std::vector<engine::Ref<game::core::PseudoDynamicObject>> kickedProps;
+        // Kicked props seen loose; a death's streaming refresh puts props back in place later.
+        int kickedLoose = 0;
+        std::map<std::string, int> skillStarts;
+        std::map<std::string, float> lastCooldown;
+    };
+    void FollowHeroes();
 
     struct Slots {
         int moveFrames = 0;
@@ -116,6 +153,8 @@ private:
     Moves moves_;
     CameraRecord camera_;
     Combat combat_;
+    Deaths deaths_;
+    Heroes heroes_;
     engine::Ref<game::player::Player> heroBody_;
     engine::Subscription sceneLoaded_;
     engine::Subscription playerKill_;

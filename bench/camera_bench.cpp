@@ -4,11 +4,9 @@
 // A baseline runs the same street and target without the camera.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <string>
 
+#include "bench/allocation_counter.h"
 #include "camera_controls/camera/camera_collision.h"
 #include "camera_controls/camera/camera_manager.h"
 #include "camera_controls/camera/collision_config.h"
@@ -28,28 +26,6 @@
 #include "engine/physics/box_collider.h"
 #include "engine/render/camera.h"
 #include "engine/time/time.h"
-
-namespace {
-
-std::atomic<int64_t> allocations{0};
-
-}  // namespace
-
-// Every heap allocation of the program is counted (the replaced pair is malloc and free).
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -95,9 +71,12 @@ engine::WorldOptions OneStepPerFrame() {
 
 void Run(benchmark::State& state, engine::World& world) {
     world.Step(200);
-    const int64_t before = allocations.load();
-    for (auto _ : state) world.Step();
-    const int64_t made = allocations.load() - before;
+    int64_t made = 0;
+    {
+        const bench::CountAllocations counted;
+        for (auto _ : state) world.Step();
+        made = counted.Count();
+    }
     state.counters["allocs_per_frame"] = benchmark::Counter(static_cast<double>(made) / state.iterations());
 }
 

@@ -1,12 +1,20 @@
-// Costs of the engine core: a frame of many behaviours, and a Ref check.
+// Costs of the engine core, each beside what it is measured against: a frame of many behaviours
+// beside a plain loop of virtual calls doing the same phases, a Ref check beside a raw pointer's,
+// and the teardown and mass destroy of many objects.
 #include <benchmark/benchmark.h>
 
+#include <memory>
+#include <vector>
+
+#include "bench/allocation_counter.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 
 namespace {
+
+constexpr int Behaviours = 10000;
 
 struct Counter : engine::Behaviour {
     using Behaviour::Behaviour;
@@ -16,34 +24,160 @@ struct Counter : engine::Behaviour {
     int n = 0;
 };
 
+// The same work without the engine: objects made one after the other, called through a base
+// class in three phases, with the World's step and fixed step.
+struct PlainBase {
+    virtual ~PlainBase() = default;
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+};
+
+struct PlainCounter : PlainBase {
+    void FixedUpdate() override { ++n; }
+    void Update() override { ++n; }
+    void LateUpdate() override { ++n; }
+    int n = 0;
+};
+
+struct PlainLoop {
+    std::vector<std::unique_ptr<PlainBase>> objects;
+    double time = 0;
+    double fixedTime = 0;
+    int64_t fixedSteps = 0;
+
+    void Frame() {
+        time += 1.0 / 60.0;
+        while (fixedTime + 0.02 <= time + 1e-9) {
+            fixedTime += 0.02;
+            ++fixedSteps;
+            for (auto& o : objects) o->FixedUpdate();
+        }
+        for (auto& o : objects) o->Update();
+        for (auto& o : objects) o->LateUpdate();
+    }
+};
+
+void ReportPerPhase(benchmark::State& state, int64_t phases) {
+    state.counters["ns_per_behaviour_phase"] = benchmark::Counter(
+        static_cast<double>(phases) * Behaviours, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
 // One frame of a world with 10,000 enabled behaviours; the counter reports the cost per
 // behaviour per phase (Update, LateUpdate and the physics step's FixedUpdate when it comes).
 void BM_FrameOf10000Behaviours(benchmark::State& state) {
     engine::World world;
-    for (int i = 0; i < 10000; ++i) engine::GameObject::Create().AddComponent<Counter>();
+    for (int i = 0; i < Behaviours; ++i) engine::GameObject::Create().AddComponent<Counter>();
     world.Step(2);
     int64_t phases = 0;
+    const bench::CountAllocations counted;
     for (auto _ : state) {
-        int64_t before = world.time.fixedStepCount;
+        const int64_t before = world.time.fixedStepCount;
         world.Step();
         phases += 2 + (world.time.fixedStepCount - before);
     }
-    state.counters["ns_per_behaviour_phase"] = benchmark::Counter(
-        static_cast<double>(phases) * 10000, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    ReportPerPhase(state, phases);
+    state.counters["allocs_per_frame"] = static_cast<double>(counted.Count()) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_FrameOf10000Behaviours)->Unit(benchmark::kMicrosecond);
 
+// What the frame above is held against.
+void BM_PlainLoopOf10000VirtualCalls(benchmark::State& state) {
+    PlainLoop loop;
+    for (int i = 0; i < Behaviours; ++i) loop.objects.push_back(std::make_unique<PlainCounter>());
+    loop.Frame();
+    loop.Frame();
+    int64_t phases = 0;
+    for (auto _ : state) {
+        const int64_t before = loop.fixedSteps;
+        loop.Frame();
+        phases += 2 + (loop.fixedSteps - before);
+    }
+    ReportPerPhase(state, phases);
+}
+BENCHMARK(BM_PlainLoopOf10000VirtualCalls)->Unit(benchmark::kMicrosecond);
+
+// Takes the value into a register, so that it is really read from the object (DoNotOptimize
+// may take it as a memory operand and read nothing).
+inline void Load(int value) {
+    asm volatile("" : : "r"(value));
+}
+
+struct Holder {
+    engine::Ref<Counter> ref;
+    Counter* raw = nullptr;
+};
+
 void BM_RefCheckAndDereference(benchmark::State& state) {
     engine::World world;
-    engine::GameObject& g = engine::GameObject::Create();
-    Counter& c = g.AddComponent<Counter>();
-    engine::Ref<Counter> ref(c);
+    Counter& c = engine::GameObject::Create().AddComponent<Counter>();
+    Holder holder{engine::Ref<Counter>(c), &c};
     for (auto _ : state) {
-        if (Counter* p = ref.Get()) benchmark::DoNotOptimize(p->n);
+        if (Counter* p = holder.ref.Get()) Load(p->n);
         benchmark::ClobberMemory();
     }
 }
 BENCHMARK(BM_RefCheckAndDereference);
+
+// What the Ref check above is held against.
+void BM_RawPointerCheckAndDereference(benchmark::State& state) {
+    engine::World world;
+    Counter& c = engine::GameObject::Create().AddComponent<Counter>();
+    Holder holder{engine::Ref<Counter>(c), &c};
+    for (auto _ : state) {
+        if (Counter* p = holder.raw) Load(p->n);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_RawPointerCheckAndDereference);
+
+// A World of n objects (one behaviour each, some in a hierarchy) that has run a few frames.
+std::unique_ptr<engine::World> WorldOf(int n) {
+    auto world = std::make_unique<engine::World>();
+    engine::Transform* parent = nullptr;
+    for (int i = 0; i < n; ++i) {
+        engine::GameObject& g = engine::GameObject::Create();
+        g.AddComponent<Counter>();
+        // Every tenth object is a root; the others hang below it.
+        if (i % 10 == 0)
+            parent = &g.GetTransform();
+        else
+            g.GetTransform().SetParent(parent);
+    }
+    world->Step(2);
+    return world;
+}
+
+// Destroying a World of 10,000 objects.
+void BM_TeardownOf10000Objects(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto world = WorldOf(Behaviours);
+        state.ResumeTiming();
+        world.reset();
+    }
+}
+BENCHMARK(BM_TeardownOf10000Objects)->Unit(benchmark::kMillisecond);
+
+// Destroying n objects in one frame: the time per object should not grow with n.
+void BM_DestroyInOneFrame(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto world = WorldOf(n);
+        std::vector<engine::GameObject*> objects;
+        world->ForEachObject([&](engine::GameObject& g) { objects.push_back(&g); });
+        state.ResumeTiming();
+        for (engine::GameObject* g : objects) engine::Destroy(g);
+        world->Step();
+        state.PauseTiming();
+        world.reset();
+        state.ResumeTiming();
+    }
+    state.counters["per_object"] = benchmark::Counter(
+        static_cast<double>(n), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_DestroyInOneFrame)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <new>
 
+#include "bench/allocation_counter.h"
 #include "camera_controls/camera/camera_manager.h"
 #include "camera_controls/camera/third_person_camera_mode.h"
 #include "camera_controls/camera/third_person_config.h"
@@ -27,28 +28,6 @@
 #include "player/movement/animation_controller.h"
 #include "player/movement/rope.h"
 #include "vehicles/body/drivable_vehicle.h"
-
-namespace {
-
-std::atomic<int64_t> allocations{0};
-
-}  // namespace
-
-// Every heap allocation of the program is counted (the replaced pair is malloc and free).
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -118,7 +97,7 @@ struct MovesWorld {
 };
 
 void Report(benchmark::State& state, int64_t before) {
-    const int64_t made = allocations.load() - before;
+    const int64_t made = bench::allocations.load() - before;
     int sleeping = 0;
     for (auto* car : engine::FindObjectsOfType<game::vehicles::DrivableVehicle>()) {
         if (car->MainRigidbody() != nullptr && car->MainRigidbody()->IsSleeping()) ++sleeping;
@@ -128,6 +107,7 @@ void Report(benchmark::State& state, int64_t before) {
 }
 
 void BM_HeroClimbingBesideTwentyCars(benchmark::State& state) {
+    const bench::CountAllocations counting;
     MovesWorld w(static_cast<int>(state.range(0)));
     // Run at the wall, jump onto it and cling there.
     engine::VirtualInput::Current().SetAxis("Vertical", 1);
@@ -139,7 +119,7 @@ void BM_HeroClimbingBesideTwentyCars(benchmark::State& state) {
     engine::VirtualInput::Current().SetAxis("Vertical", 0);
     w.world.Step(60);
     if (!w.controller->IsWallClimbing()) state.SkipWithError("the hero is not on the wall");
-    const int64_t before = allocations.load();
+    const int64_t before = bench::allocations.load();
     for (auto _ : state) w.world.Step();
     Report(state, before);
     state.counters["climbing"] = w.controller->IsWallClimbing() ? 1 : 0;
@@ -147,13 +127,14 @@ void BM_HeroClimbingBesideTwentyCars(benchmark::State& state) {
 BENCHMARK(BM_HeroClimbingBesideTwentyCars)->Arg(0)->Arg(20)->Unit(benchmark::kMicrosecond);
 
 void BM_RopeLineRedrawnBesideTwentyCars(benchmark::State& state) {
+    const bench::CountAllocations counting;
     MovesWorld w(static_cast<int>(state.range(0)));
     // A shot at the wall every 25 frames: uncoiling, straightening and holding in turn.
     const engine::Vector3 target{5, 20, 2};
     w.rope->ShootTarget(target, 0.2f, 0.2f, false);
     w.world.Step(50);
     int frame = 0;
-    const int64_t before = allocations.load();
+    const int64_t before = bench::allocations.load();
     for (auto _ : state) {
         if (++frame % 25 == 0) w.rope->ShootTarget(target, 0.2f, 0.2f, false);
         w.world.Step();

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <memory>
 
+#include "bench/allocation_counter.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
@@ -87,13 +88,17 @@ struct LoadedCity {
     std::unique_ptr<engine::World> world;
 };
 
+// A path reused from query to query, as an agent's is: the query itself should allocate nothing.
 void BM_CrossCityPath(benchmark::State& state) {
     LoadedCity city;
     engine::NavMeshPath path;
+    engine::NavMesh::CalculatePath({-400, 0, -400}, {400, 0, 400}, engine::NavMesh::AllAreas, path);
+    const bench::CountAllocations counted;
     for (auto _ : state) {
         engine::NavMesh::CalculatePath({-400, 0, -400}, {400, 0, 400}, engine::NavMesh::AllAreas, path);
         benchmark::DoNotOptimize(path.corners.data());
     }
+    state.counters["allocs_per_query"] = static_cast<double>(counted.Count()) / static_cast<double>(state.iterations());
     state.counters["corners"] = static_cast<double>(path.corners.size());
     state.counters["complete"] = path.status == engine::NavMeshPathStatus::PathComplete ? 1 : 0;
 }

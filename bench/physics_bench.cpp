@@ -1,11 +1,14 @@
 // Costs of the physics layer: rays and sphere overlaps in a static city of 2,000 boxes, a step
-// of 200 awake bodies resting on and knocking into each other, and building many bodies.
+// of 200 awake bodies resting on and knocking into each other (beside the same step on Bullet
+// alone), and building many bodies.
 #include <benchmark/benchmark.h>
 
 #include <array>
 #include <cmath>
 #include <memory>
 #include <vector>
+
+#include <btBulletDynamicsCommon.h>
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
@@ -84,9 +87,8 @@ void BM_OverlapSphere10ResultsInCity(benchmark::State& state) {
 }
 BENCHMARK(BM_OverlapSphere10ResultsInCity);
 
-// One physics step of 200 bodies piled in a walled yard, all kept awake.
-void BM_StepOf200Bodies(benchmark::State& state) {
-    World world;
+// 200 bodies piled in a walled yard, settled.
+std::vector<Rigidbody*> BuildPile(World& world) {
     Box(world, {0, -0.5f, 0}, {40, 1, 40});
     for (int side = 0; side < 4; ++side) {
         const float s = side < 2 ? 1.0f : -1.0f;
@@ -106,6 +108,14 @@ void BM_StepOf200Bodies(benchmark::State& state) {
     }
     PhysicsWorld& physics = world.Module<PhysicsWorld>();
     for (int i = 0; i < 100; ++i) physics.Simulate(0.02f);  // settle into a pile
+    return bodies;
+}
+
+// One physics step of 200 bodies piled in a walled yard, all kept awake.
+void BM_StepOf200Bodies(benchmark::State& state) {
+    World world;
+    std::vector<Rigidbody*> bodies = BuildPile(world);
+    PhysicsWorld& physics = world.Module<PhysicsWorld>();
     int n = 0;
     for (auto _ : state) {
         // Every so often one body is kicked into the others, so contacts come and go.
@@ -113,8 +123,87 @@ void BM_StepOf200Bodies(benchmark::State& state) {
         for (Rigidbody* b : bodies) b->WakeUp();
         physics.Simulate(0.02f);
     }
+    state.counters["manifolds"] = physics.Dynamics().getDispatcher()->getNumManifolds();
 }
-BENCHMARK(BM_StepOf200Bodies)->Unit(benchmark::kMicrosecond);
+// A fixed number of steps, so that every run (and the Bullet one below) goes through the same
+// states of the pile.
+BENCHMARK(BM_StepOf200Bodies)->Unit(benchmark::kMicrosecond)->Iterations(1000);
+
+// The same pile in a Bullet world of its own, made with the same settings from the engine's
+// objects as they lie after settling (shapes, poses, masses, velocities, damping, continuous
+// collision); friction is set so that Bullet's product gives the engine's combined value.
+struct BarePile {
+    btDefaultCollisionConfiguration configuration;
+    btCollisionDispatcher dispatcher{&configuration};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld dynamics{&dispatcher, &broadphase, &solver, &configuration};
+    std::vector<std::unique_ptr<btCollisionObject>> statics;
+    std::vector<std::unique_ptr<btRigidBody>> bodies;
+
+    explicit BarePile(btDiscreteDynamicsWorld& source) {
+        dynamics.setGravity(source.getGravity());
+        dynamics.setForceUpdateAllAabbs(false);
+        dynamics.getSolverInfo() = source.getSolverInfo();
+        const btCollisionObjectArray& objects = source.getCollisionObjectArray();
+        for (int i = 0; i < objects.size(); ++i) {
+            const btCollisionObject* o = objects[i];
+            const int flags = o->getCollisionFlags() & ~btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
+            const float friction = std::sqrt(o->getFriction());
+            if (const btRigidBody* b = btRigidBody::upcast(o); b != nullptr && b->getInvMass() > 0) {
+                const btVector3 inv = b->getInvInertiaDiagLocal();
+                btRigidBody::btRigidBodyConstructionInfo info(1 / b->getInvMass(), nullptr,
+                                                              const_cast<btCollisionShape*>(b->getCollisionShape()),
+                                                              btVector3(1 / inv.x(), 1 / inv.y(), 1 / inv.z()));
+                info.m_startWorldTransform = b->getWorldTransform();
+                auto copy = std::make_unique<btRigidBody>(info);
+                copy->setCollisionFlags(flags);
+                copy->setFriction(friction);
+                copy->setRestitution(b->getRestitution());
+                copy->setDamping(b->getLinearDamping(), b->getAngularDamping());
+                copy->setSleepingThresholds(b->getLinearSleepingThreshold(), b->getAngularSleepingThreshold());
+                copy->setCcdMotionThreshold(b->getCcdMotionThreshold());
+                copy->setCcdSweptSphereRadius(b->getCcdSweptSphereRadius());
+                copy->setLinearFactor(b->getLinearFactor());
+                copy->setAngularFactor(b->getAngularFactor());
+                copy->setLinearVelocity(b->getLinearVelocity());
+                copy->setAngularVelocity(b->getAngularVelocity());
+                dynamics.addRigidBody(copy.get());
+                bodies.push_back(std::move(copy));
+            } else {
+                auto copy = std::make_unique<btCollisionObject>();
+                copy->setCollisionShape(const_cast<btCollisionShape*>(o->getCollisionShape()));
+                copy->setWorldTransform(o->getWorldTransform());
+                copy->setCollisionFlags(flags);
+                copy->setFriction(friction);
+                copy->setRestitution(o->getRestitution());
+                copy->forceActivationState(o->getActivationState());
+                dynamics.addCollisionObject(copy.get());
+                statics.push_back(std::move(copy));
+            }
+        }
+    }
+    ~BarePile() {
+        for (auto& b : bodies) dynamics.removeRigidBody(b.get());
+        for (auto& o : statics) dynamics.removeCollisionObject(o.get());
+    }
+};
+
+// What the engine's step above is held against: the same steps on Bullet alone.
+void BM_StepOf200BodiesInBareBullet(benchmark::State& state) {
+    World world;
+    BuildPile(world);
+    BarePile bare(world.Module<PhysicsWorld>().Dynamics());
+    int n = 0;
+    for (auto _ : state) {
+        btRigidBody& kicked = *bare.bodies[static_cast<size_t>(n++) % bare.bodies.size()];
+        kicked.setLinearVelocity(kicked.getLinearVelocity() + btVector3(0.5f, 2, 0));
+        for (auto& b : bare.bodies) b->activate(true);
+        bare.dynamics.stepSimulation(0.02f, 0, 0.02f);
+    }
+    state.counters["manifolds"] = bare.dispatcher.getNumManifolds();
+}
+BENCHMARK(BM_StepOf200BodiesInBareBullet)->Unit(benchmark::kMicrosecond)->Iterations(1000);
 
 // The fixed cost of the static city in a step: checking 2,025 colliders for moves.
 void BM_StepOfStaticCity(benchmark::State& state) {

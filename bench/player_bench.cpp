@@ -3,10 +3,7 @@
 // physics step and the animator with its root motion), with the heap allocations it makes.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
+#include "bench/allocation_counter.h"
 #include "camera_controls/input/input_manager.h"
 #include "camera_controls/input/third_person_input.h"
 #include "content/content.h"
@@ -18,28 +15,6 @@
 #include "engine/input/virtual_input.h"
 #include "engine/physics/box_collider.h"
 #include "player/body/player.h"
-
-namespace {
-
-std::atomic<int64_t> allocations{0};
-
-}  // namespace
-
-// Every heap allocation of the program is counted (the replaced pair is malloc and free).
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -73,9 +48,12 @@ void BM_PlayerBodyStepAndFrame(benchmark::State& state) {
     // The hero runs north across the ground: a steady state of the run.
     engine::VirtualInput::Current().SetAxis("Vertical", 1);
     world.Step(100);
-    const int64_t before = allocations.load();
-    for (auto _ : state) world.Step();
-    const int64_t made = allocations.load() - before;
+    int64_t made = 0;
+    {
+        const bench::CountAllocations counted;
+        for (auto _ : state) world.Step();
+        made = counted.Count();
+    }
     state.counters["allocs_per_step"] = benchmark::Counter(static_cast<double>(made) / state.iterations());
     state.counters["z"] = body.GetTransform().Position().z;
 }

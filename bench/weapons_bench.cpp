@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/allocation_counter.h"
 #include "city/factions/factions_manager.h"
 #include "combat/weapons/ranged_weapon.h"
 #include "combat/weapons/trace_sfx.h"
@@ -24,28 +25,6 @@
 #include "player/body/hit_effects.h"
 #include "player/body/hit_entity.h"
 #include "player/world/target_manager.h"
-
-namespace {
-
-std::atomic<int64_t> allocations{0};
-
-}  // namespace
-
-// Every heap allocation of the program is counted (the replaced pair is malloc and free).
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -84,6 +63,7 @@ engine::GameObject& Box(const std::string& name, engine::Vector3 at, engine::Vec
 }
 
 void BM_ThirtyGunsFireInAFrame(benchmark::State& state) {
+    const bench::CountAllocations counting;
     engine::World world;
     world.layers.SetName(8, "Character");
     RegisterTracer(world);
@@ -160,9 +140,9 @@ void BM_ThirtyGunsFireInAFrame(benchmark::State& state) {
     };
     // Warm the pools: tracers fly and come back, lists reach their sizes.
     for (int i = 0; i < 120; ++i) frame();
-    const int64_t before = allocations.load();
+    const int64_t before = bench::allocations.load();
     for (auto _ : state) frame();
-    const int64_t made = allocations.load() - before;
+    const int64_t made = bench::allocations.load() - before;
     state.counters["allocs_per_shot"] = benchmark::Counter(static_cast<double>(made) / (state.iterations() * kGuns));
     // Every shot struck: the first target lost one point a frame.
     const auto* first = engine::GameObject::Find("Target0")->GetComponent<player::HitEntity>();

@@ -2,6 +2,7 @@
 
 #include "content/picture/picture_kinds.h"
 #include "content/prefabs/city_car.h"
+#include "content/prefabs/hero_prefabs.h"
 #include "content/prefabs/player_rig.h"
 #include "content/scenes/core_scenes.h"
 #include "content/scenes/scene_parts.h"
@@ -27,10 +28,11 @@ const char* FirstScene() {
 void Register(engine::World& world) {
     // The game's own layers beside the engine's fixed ones.
     const char* layers[] = {"Character", "SimpleStaticObject", "ComplexStaticObject", "SmallDynamic", "BigDynamic",
-                            "FarCity",   "AmbiantSound"};
+                            "FarCity",   "AmbiantSound",       kHeroTriggerLayer};
     int index = 8;
     for (const char* name : layers) world.layers.SetName(index++, name);
 
+    ConfigureHeroTriggerLayer();
     RegisterPlayerPrefabs(world);
     RegisterCityCarPrefabs(world);
     // Each subsystem's parts of the scenes; within a scene, parts build by their order, then in
@@ -45,6 +47,7 @@ void Register(engine::World& world) {
     RegisterWorldParts(parts);
     RegisterCombatParts(parts);
     RegisterVehicleParts(parts);
+    RegisterHeroParts(parts);
     // What the top-down picture shows.
     RegisterPictureKinds(PictureKinds::Of(world));
 }

@@ -174,7 +174,7 @@ bool AdsHelper::showFull(bool isSplash, int level, bool isShowOnPlaying, bool is
     (void)isExcluse;
     (void)isShowLoad;
     engine::Log::Info("roraz: ads helper showFull issplash=" + std::to_string(isSplash) +
-                      ", lv=" + std::to_string(level));
+                      ", lv=" + std::to_string(level) + ", where=" + showWhere);
     if (isFullRemoved() || isDisableAds(1)) {
         engine::Log::Info("roraz: ads helper showFull is removed ads");
         return false;

@@ -39,8 +39,21 @@ float CameraCollision::Value(std::string_view key) const {
 void CameraCollision::ProcessCollision(float& collisionTarget, float& collisionDistance, engine::Vector3 cameraTarget,
                                        engine::Vector3 targetHead, engine::Vector3 dir, float distance) {
     const CollisionConfig* preset = config.Get();
-    ViewCollision* algorithm =
-        preset != nullptr ? GetCollisionAlgorithm(preset->GetSelection("CollisionAlgorithm")) : nullptr;
+    ViewCollision* algorithm = nullptr;
+    if (preset != nullptr) {
+        const std::string& name = preset->GetSelection("CollisionAlgorithm");
+        algorithm = GetCollisionAlgorithm(name);
+        if (algorithm == nullptr) {
+            // A preset text naming no algorithm keeps the camera out of walls the default way.
+            algorithm = simpleCollision.get();
+            if (!unknownAlgorithmReported_ || name != unknownAlgorithm_) {
+                engine::Log::Warning("camera collision: no collision algorithm named '" + name +
+                                     "'; the simple one is used");
+                unknownAlgorithm_ = name;
+                unknownAlgorithmReported_ = true;
+            }
+        }
+    }
     if (Enabled && targetCollision != nullptr && algorithm != nullptr) {
         collisionTarget = targetCollision->CalculateTarget(targetHead, cameraTarget);
         const engine::Vector3 point = cameraTarget * collisionTarget + targetHead * (1 - collisionTarget);

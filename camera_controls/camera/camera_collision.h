@@ -70,6 +70,9 @@ private:
     std::unique_ptr<SimpleCollision> simpleCollision;
     std::unique_ptr<VolumetricCollision> volumetricCollision;
     std::unique_ptr<SphericalCollision> sphericalCollision;
+    // The last unknown algorithm name logged, so a bad preset is told once, not every step.
+    std::string unknownAlgorithm_;
+    bool unknownAlgorithmReported_ = false;
 };
 
 }  // namespace game::camera_controls

@@ -26,16 +26,17 @@ float VolumetricCollision::Process(engine::Vector3 point, engine::Vector3 dir, f
     if (preset == nullptr) return distance;
     const float tol = preset->GetFloat("RaycastTolerance");
     const engine::Vector2 cone = preset->GetVector2("ConeRadius");
-    // Rounded: a blend between equal counts may land a rounding step below the whole number.
-    const int segments = engine::RoundToInt(preset->GetFloat("ConeSegments"));
-    // There are ten rays; rays past the segments the preset asks for are not cast at all, where
-    // they would otherwise go out with no direction.
-    const int n = std::clamp(segments, 0, maxRays);
+    // A ray for every whole i below the count (a blend may leave it between whole numbers), at
+    // most ten: there are ten rays, and rays past the segments the preset asks for are not cast
+    // at all, where they would otherwise go out with no direction.
+    const float segments = preset->GetFloat("ConeSegments");
+    int n = 0;
+    while (n < maxRays && static_cast<float>(n) < segments) ++n;
     const engine::Vector3 farPoint = point - dir * distance;
     const engine::Vector3 side = engine::Cross(dir, engine::Vector3(0, 1, 0));
     float spanLength = 0;
     for (int i = 0; i < n; ++i) {
-        const engine::Quaternion q = engine::AngleAxis(static_cast<float>(i) / static_cast<float>(n) * 360.0f, dir);
+        const engine::Quaternion q = engine::AngleAxis(static_cast<float>(i) / segments * 360.0f, dir);
         Ray& ray = rays_[static_cast<size_t>(i)];
         ray.origin = point + engine::Rotate(q, side * cone.x);
         const engine::Vector3 span = farPoint + engine::Rotate(q, side * cone.y) - ray.origin;

@@ -41,7 +41,7 @@ void PlayerSetuper::SetUpUI(combat::PlayerSetuperHelper& hero, combat::PlayerSet
     if (body != nullptr && defaultBody != nullptr) {
         auto* kick = body->GetGameObject().GetComponentInChildren<combat::SuperKick>(true);
         auto* defaultKick = defaultBody->GetGameObject().GetComponentInChildren<combat::SuperKick>(true);
-        if (kick != nullptr && defaultKick != nullptr) kick->KickButton = defaultKick->KickButton;
+        if (kick != nullptr && defaultKick != nullptr) kick->SuperKickButton = defaultKick->SuperKickButton;
     }
     player::AnimationController* controller = hero.AnimationController.Get();
     player::AnimationController* defaultController = defaultHero.AnimationController.Get();

@@ -21,7 +21,7 @@ public:
     // The panels whose transformation and get-out buttons follow the hero (Mech twice, as
     // the game lists it).
     static constexpr std::array<ControlsType, 8> allControlsPanels = {
-        ControlsType::Moto, ControlsType::Car,  ControlsType::Copter,  ControlsType::Mech,
+        ControlsType::Moto, ControlsType::Car,  ControlsType::Copter,   ControlsType::Mech,
         ControlsType::Mech, ControlsType::Tank, ControlsType::CarRobot, ControlsType::PlaneRobot};
 
     // The camera and the mini-map follow the hero's body (ui is not used).

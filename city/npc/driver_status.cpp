@@ -24,8 +24,8 @@ void DriverStatus::Init(engine::GameObject& originalDriverGO, bool Vulnerable) {
     }
 }
 
-void DriverStatus::OnHit(player::DamageType damageType, player::HitEntity* owner, float damage,
-                         engine::Vector3 hitPos, engine::Vector3 hitVector, float defenceReduction) {
+void DriverStatus::OnHit(player::DamageType damageType, player::HitEntity* owner, float damage, engine::Vector3 hitPos,
+                         engine::Vector3 hitVector, float defenceReduction) {
     engine::GameObject* driver = originalDriver.Get();
     auto* body = driver != nullptr ? driver->GetComponent<player::Player>() : nullptr;
     const bool robotSeat = IsPlayer && body != nullptr && body->IsTransformer;

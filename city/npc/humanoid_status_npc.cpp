@@ -50,4 +50,14 @@ void HumanoidStatusNPC::ReplaceOnRagdoll(bool wakeUp, engine::Vector3 forceVecto
     GetGameObject().SetActive(false);
 }
 
+void HumanoidStatusNPC::ReplaceOnRagdoll(float health, engine::GameObject*& initedRagdoll) {
+    initedRagdoll = nullptr;
+    if (currentRagdoll) return;
+    ReplaceOnRagdoll(true, engine::Vector3{0, 0, 0});
+    engine::GameObject* ragdoll = currentRagdoll.Get();
+    if (ragdoll == nullptr) return;
+    if (auto* status = ragdoll->GetComponentInChildren<RagdollStatus>(true)) status->Health.Current = health;
+    initedRagdoll = ragdoll;
+}
+
 }  // namespace game::city

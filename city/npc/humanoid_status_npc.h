@@ -17,6 +17,9 @@ public:
     // Replaces the NPC by a pooled ragdoll at its pose whose hips are thrown with the force;
     // nothing without a ragdoll template or while it already lies as one.
     virtual void ReplaceOnRagdoll(bool canWakeUp, engine::Vector3 forceVector);
+    // Knocks the NPC down as a ragdoll that may stand up, with that health; gives the ragdoll out
+    // (null when none was made).
+    virtual void ReplaceOnRagdoll(float health, engine::GameObject*& initedRagdoll);
     // The child "metarig/hips" of the current ragdoll, or null.
     engine::Transform* GetRagdollHips() const;
 

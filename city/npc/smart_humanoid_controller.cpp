@@ -36,4 +36,16 @@ void SmartHumanoidController::RemoveTarget(player::HitEntity* oldTarget, bool fr
     Drop(secondaryTargets, oldTarget);
 }
 
+void SmartHumanoidController::InitBackToDummyLogic() {
+    if (backToDummyInited) return;
+    backToDummyInited = true;
+    if (player::HitEntity* own = self.Get()) {
+        engine::Ref<SmartHumanoidController> me(this);
+        hitJoin_ = own->OnHitEvent.Join([me](player::HitEntity*) {
+            if (me) me->searchTimer = 0;
+        });
+    }
+    backToSearchTime = 0.5f;
+}
+
 }  // namespace game::city

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/behaviour.h"
+#include "engine/core/event.h"
 #include "engine/core/ref.h"
 
 namespace game::player {
@@ -12,7 +13,8 @@ class HitEntity;
 namespace game::city {
 
 // The fighting NPC controller. (So far the maniac mark, which makes it attack on its own, its
-// sighted targets and its return to quiet logic; the fight itself comes with the city's NPCs.)
+// sighted targets and the way back to its plain behaviour; the fight itself comes with the
+// city's NPCs.)
 class SmartHumanoidController : public engine::Behaviour {
 public:
     using Behaviour::Behaviour;
@@ -22,12 +24,9 @@ public:
     void AddTarget(player::HitEntity* newTarget, bool toSecondary);
     // From both lists; a player lost from sight stays.
     void RemoveTarget(player::HitEntity* oldTarget, bool fromSighnLine);
-    // Once: the NPC goes back to its plain behaviour half a second after the fight.
-    void InitBackToDummyLogic() {
-        if (backToDummyLogic) return;
-        backToDummyLogic = true;
-        backToSearchTime = 0.5f;
-    }
+    // Once: every hit of the NPC restarts its search timer, and it goes back to its plain
+    // behaviour 0.5 s after the search ends.
+    void InitBackToDummyLogic();
 
     bool IsManiac = false;
     bool IsInited = false;
@@ -38,8 +37,12 @@ public:
     engine::Ref<player::HitEntity> self;
     std::vector<engine::Ref<player::HitEntity>> primaryTargets;
     std::vector<engine::Ref<player::HitEntity>> secondaryTargets;
-    bool backToDummyLogic = false;
+    bool backToDummyInited = false;
     float backToSearchTime = 0;
+    float searchTimer = 0;
+
+private:
+    engine::Subscription hitJoin_;
 };
 
 }  // namespace game::city

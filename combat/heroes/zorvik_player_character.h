@@ -4,13 +4,14 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
+#include "items_shop/stuff/stuff_helper.h"
 
 namespace game::combat {
 
 class Weapon;
 
-// Names the parts of a main-mode hero model for the hero loader. (So far its weapons and weapon
-// holders; the clothing anchors and the rope's hook come with the items and the rope.)
+// Names the parts of a main-mode hero model for the hero loader: its two built-in weapons, a
+// holder per weapon slot, its clothing anchors and where the rope leaves the hand.
 class ZorvikPlayerCharacter : public engine::Behaviour {
 public:
     using Behaviour::Behaviour;
@@ -19,6 +20,8 @@ public:
     engine::Ref<Weapon> Unarmed;
     // One holder per weapon slot of the rig.
     std::vector<engine::Ref<engine::GameObject>> wpHolders;
+    items_shop::StuffAnchors stuffHelper;
+    engine::Ref<engine::Transform> HookPlaceHolder;
 };
 
 }  // namespace game::combat

@@ -45,9 +45,11 @@ void AmmoManager::CreateContainer(items_shop::GameItemAmmo* item) {
     container.GameItemAmmo.Reset(item);
     // A container made now holds what is stored for the item, so a save before the next
     // purchase does not overwrite the stored reserve with a single stack.
+    // The count lives in the money table whatever currency the item is priced in.
     items_shop::ShopManager* shop = items_shop::ShopManager::Instance();
     const int32_t stored = shop != nullptr ? shop->GetBIValue(item->ID, false) : 0;
-    container.ammoCount = shop != nullptr && shop->BoughtAlredy(item) ? stored : item->ShopVariables.PerStackAmount;
+    const bool isStored = shop != nullptr && items_shop::ShopManager::BoughtItemsCoins().count(item->ID) > 0;
+    container.ammoCount = isStored ? stored : item->ShopVariables.PerStackAmount;
     ammoContainers.emplace_back(&container);
 }
 

@@ -27,6 +27,7 @@ void MeleeWeapon::Start() {
             trigger->SetAttackStatus(false);
         }
     }
+    started = true;
     if (player::Player* body = player.Get()) {
         meleeWeaponPlayerAttackSpeed = body->stats.GetPlayerStat(player::StatsList::MeleeWeaponAttackSpeed);
         UpdateDelay(meleeWeaponPlayerAttackSpeed);
@@ -42,7 +43,9 @@ void MeleeWeapon::UpdateDelay(float speed) {
 }
 
 void MeleeWeapon::UpdateStats(player::Player* body) {
-    if (body == nullptr) return;
+    // Before its start step the weapon has no base delay and lengths to speed up yet; the start
+    // step reads the stat itself. (A weapon just equipped is still put away.)
+    if (body == nullptr || !started) return;
     const float speed = body->stats.GetPlayerStat(player::StatsList::MeleeWeaponAttackSpeed);
     if (speed <= meleeWeaponPlayerAttackSpeed) return;
     meleeWeaponPlayerAttackSpeed = speed;

@@ -60,6 +60,9 @@ protected:
 
 private:
     void UpdateDelay(float speed);
+
+    // The start step has run (the base delay and lengths are known).
+    bool started = false;
     engine::Routine Arm(engine::Ref<MeleeDamageTrigger> trigger, float delay, bool armed);
 };
 

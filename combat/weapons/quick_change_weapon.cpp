@@ -10,6 +10,7 @@
 #include "engine/ui/text.h"
 #include "items_shop/ab_test/ab_test_configure.h"
 #include "player/body/player_manager.h"
+#include "services/analytics/fir_helper.h"
 
 namespace game::combat {
 
@@ -22,6 +23,24 @@ void Show(engine::Component* widget, bool shown) {
 void QuickChangeWeapon::Awake() {
     if (engine::Button* left = changeLeft.Get()) leftClick = left->onClick.Join([this] { Change(false); });
     if (engine::Button* right = changeRight.Get()) rightClick = right->onClick.Join([this] { Change(true); });
+    if (engine::Button* open = openChangeWeapon.Get()) {
+        openClick = open->onClick.Join([this] {
+            services::FIRhelper::logEvent("open_change_weapon");
+            TurnOffNoti();
+        });
+    }
+}
+
+void QuickChangeWeapon::ShowNewWeaponNoti() {
+    if (engine::GameObject* marker = noti.Get()) marker->SetActive(true);
+}
+
+void QuickChangeWeapon::TurnOffNoti() {
+    if (engine::GameObject* marker = noti.Get(); marker != nullptr && marker->ActiveSelf()) marker->SetActive(false);
+}
+
+void QuickChangeWeapon::Disable() {
+    GetGameObject().SetActive(false);
 }
 
 void QuickChangeWeapon::Change(bool right) {

@@ -9,6 +9,7 @@
 
 namespace engine {
 class Animator;
+class GameObject;
 class Button;
 class Image;
 class Text;
@@ -19,8 +20,8 @@ namespace game::combat {
 class Weapon;
 
 // The HUD's quick weapon change: the previous, current and next weapon with their icons and
-// ammunition, and two arrows that step through the slots. (So far the entries and the arrows;
-// the weapon choice panel and the new-weapon marker come with the weapon panels.)
+// ammunition, two arrows that step through the slots, the button that opens the weapon choice
+// and the marker of a new weapon.
 class QuickChangeWeapon : public engine::Behaviour {
 public:
     // One entry: an icon beside an ammunition count, or the icon alone.
@@ -43,10 +44,18 @@ public:
     std::string GetCurrentWeaponSprite() const;
     // Plays a state of the widget's animation ("Select", "Right", "Left").
     void Play(std::string_view state);
+    // Shows the new-weapon marker (a level-up reward equipped a weapon).
+    void ShowNewWeaponNoti();
+    // Hides the marker when shown.
+    void TurnOffNoti();
+    // Hides the whole widget (game modes without it).
+    void Disable();
 
     engine::Ref<engine::Animator> animator;
     engine::Ref<engine::Button> changeLeft;
     engine::Ref<engine::Button> changeRight;
+    engine::Ref<engine::Button> openChangeWeapon;
+    engine::Ref<engine::GameObject> noti;
     WeaponInfo leftWeapon;
     WeaponInfo currentWeapon;
     WeaponInfo rightWeapon;
@@ -59,6 +68,7 @@ private:
 
     engine::Subscription leftClick;
     engine::Subscription rightClick;
+    engine::Subscription openClick;
 };
 
 }  // namespace game::combat

@@ -203,16 +203,20 @@ void RangedWeapon::RechargeStart() {
     }
 }
 
+float RangedWeapon::EffectiveRechargeDelay() const {
+    // A reload time of 0 or less counts as one second, for the reload and its share alike, so
+    // the share never divides by zero and never reads as reloading once the gun is full.
+    return RechargeDelay > 0 ? RechargeDelay : 1.0f;
+}
+
 engine::Routine RangedWeapon::Recharge() {
     RechargeStart();
-    co_await engine::WaitForSeconds{RechargeDelay};
+    co_await engine::WaitForSeconds{EffectiveRechargeDelay()};
     RechargeFinish();
 }
 
 float RangedWeapon::GetRechargeStatus() const {
-    // A reload time of 0 or less counts as one second, so the share never divides by zero.
-    const float delay = RechargeDelay > 0 ? RechargeDelay : 1.0f;
-    return (engine::Time::ScaledTime() - rechargeStartTime) / delay;
+    return (engine::Time::ScaledTime() - rechargeStartTime) / EffectiveRechargeDelay();
 }
 
 void RangedWeapon::SaveReserve() {

@@ -133,6 +133,8 @@ protected:
     bool scatterCalculateFromMuzzle = false;
 
 private:
+    // RechargeDelay, with 0 or less counting as one second.
+    float EffectiveRechargeDelay() const;
     engine::Routine Recharge();
     void RechargeStart();
     void AddToReserve(int amount);

@@ -1,5 +1,7 @@
 #include "combat/weapons/weapon_controller.h"
 
+#include "camera_controls/camera/effect_manager.h"
+#include "camera_controls/camera/fire_kick.h"
 #include "combat/weapons/melee_weapon.h"
 #include "combat/weapons/quick_change_weapon.h"
 #include "combat/weapons/ranged_weapon.h"
@@ -189,8 +191,15 @@ void WeaponController::MakeShotFlash(engine::Transform* muzzle, ShotSFXType type
 }
 
 void WeaponController::MakeShotFireKick(float kickPower) {
-    // The camera's fire-kick effect is not among the camera effects yet; the kick starts with it.
-    (void)kickPower;
+    // Only the player's own shots kick the camera.
+    if (dynamic_cast<player::Player*>(Owner.Get()) == nullptr) return;
+    camera_controls::EffectManager* effects = camera_controls::EffectManager::Instance();
+    if (effects == nullptr) return;
+    auto* kick =
+        dynamic_cast<camera_controls::FireKick*>(effects->Create(camera_controls::CameraEffects::Type::FireKick));
+    if (kick == nullptr) return;
+    kick->KickAngle = kickPower;
+    kick->Play();
 }
 
 // ---- Arming ----

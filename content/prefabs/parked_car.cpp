@@ -68,8 +68,11 @@ engine::GameObject& BuildCar() {
         };
         points.JumpOutPosition.Reset(&Point(root, "JumpOut", {-2.5f, 0, -0.5f}));
     });
-    statusObject.AddComponentWith<game::vehicles::VehicleStatus>(
-        [&](game::vehicles::VehicleStatus& s) { s.rootDrivableVehicle.Reset(&car); });
+    statusObject.AddComponentWith<game::vehicles::VehicleStatus>([&](game::vehicles::VehicleStatus& s) {
+        s.rootDrivableVehicle.Reset(&car);
+        // The body's box is on the root: the camera passes through it while the player drives.
+        s.AdditionalColliders = {engine::Ref<engine::Collider>(&box)};
+    });
     return root;
 }
 

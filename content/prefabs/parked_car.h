@@ -9,10 +9,10 @@ class World;
 
 namespace content {
 
-// Where the city's parked car stands (just south-east of the hero's start, facing north) and
-// the low wall north of its driver's door, clear of the street's middle.
-inline constexpr engine::Vector3 kParkedCarPosition{3.5f, 0, 82.5f};
-inline constexpr engine::Vector3 kLowWallPosition{2.1f, 0, 89};
+// Where the city's parked car stands (on the street north of the practice dummies and the
+// litter bin, facing north) and the low wall north of its driver's door.
+inline constexpr engine::Vector3 kParkedCarPosition{6.0f, 0, 119};
+inline constexpr engine::Vector3 kLowWallPosition{4.5f, 0, 127};
 inline constexpr float kLowWallHeight = 1.0f;
 // The player's driver hit box template.
 inline constexpr const char* kPlayerDriverBoxTemplate = "PlayerDriverBox";

@@ -14,6 +14,7 @@
 #include "combat/weapons/melee_hit_assistant.h"
 #include "combat/weapons/weapon.h"
 #include "combat/weapons/weapon_controller.h"
+#include "content/prefabs/hero_prefabs.h"
 #include "content/prefabs/weapon_prefabs.h"
 #include "content/scenes/core_scenes.h"
 #include "core/utilities/tags.h"
@@ -225,6 +226,9 @@ engine::GameObject& BuildRig() {
             a.advancedSettings.GroundLayerMask = StaticLayers();
             // A jump of 6 m/s lifts the hero 1.8 m and lands it below the speed that hurts.
             a.jumpPower = 6;
+            // Vaulting is the hero's own; flight, the rope and wall climbing come with the ability
+            // items of the loadout.
+            a.EnableClimbOverObstacles = true;
             a.ObstaclesLayerMask = StaticLayers();
             a.WallsLayerMask = StaticLayers();
             a.DragLayerMask = engine::LayerMask::GetMask({"SmallDynamic", "BigDynamic"});
@@ -257,7 +261,8 @@ engine::GameObject& BuildRig() {
 
     // Greetings, nearby vehicles and metro entrances within reach of the body.
     engine::GameObject& reach = Child(t, "CharacterSensor", {0, 1.0f, 0});
-    reach.SetLayer(Layer("Character"));
+    // Rays pass through the reach: the camera's aim ray starts inside it.
+    reach.SetLayer(Layer("Ignore Raycast"));
     auto& reachTrigger = reach.AddComponent<engine::SphereCollider>();
     reachTrigger.SetRadius(1.5f);
     reachTrigger.SetIsTrigger(true);
@@ -282,16 +287,10 @@ engine::GameObject& BuildRig() {
             l.animationController.Reset(&controller);
             l.skillController.Reset(&skills);
             l.modelRoot.Reset(&modelRoot.GetTransform());
-            game::combat::CharacterData hero;
-            hero.Index = 0;
-            hero.character = engine::Prefab{kHero};
-            hero.ragdoll = engine::Prefab{kRagdoll};
-            hero.colliderHeight = 1.8f;
-            hero.swimOffset = -1.6f;
-            l.playerCharacters.zorvikToiletCharacters.push_back(hero);
-            l.playerCharacters.cfCharacter.push_back(hero);
         });
     (void)loader;
+    // The heroes' list, the skill root, the kick's reach and the clothing anchors.
+    AddHeroRigParts(body);
     body.AddComponentWith<game::combat::PlayerSetuperHelper>([&](game::combat::PlayerSetuperHelper& r) {
         r.PlayerScript.Reset(&player);
         r.WeaponController.Reset(&weapons);
@@ -318,6 +317,7 @@ void RegisterPlayerPrefabs(engine::World& world) {
     world.prefabs.Register(kHero, []() -> engine::GameObject& { return BuildHero(); });
     world.prefabs.Register(kRagdoll, []() -> engine::GameObject& { return BuildRagdoll(); });
     world.prefabs.Register(kWakeUp, []() -> engine::GameObject& { return BuildWakeUp(); });
+    RegisterHeroPrefabs(world);
 }
 
 engine::GameObject& BuildPlayer(engine::Vector3 start, float yaw) {
@@ -325,6 +325,7 @@ engine::GameObject& BuildPlayer(engine::Vector3 start, float yaw) {
     RegisterPlayerPrefabs(world);
     world.BeginBuild();
     engine::GameObject* body = world.prefabs.Instantiate(kRig, start, engine::Euler(0, yaw, 0));
+    if (body != nullptr) WireHeroHud(*body);
     engine::GameObject& managers = engine::GameObject::Create("PlayerManager");
     auto& interactions = managers.AddComponent<game::player::PlayerInteractionsManager>();
     managers.AddComponent<game::player::PlayerDieManager>();

@@ -1,8 +1,10 @@
 #include <string>
 
 #include "combat/weapons/ammo_manager.h"
+#include "combat/weapons/choose_weapon_panel.h"
 #include "combat/weapons/quick_change_weapon.h"
 #include "combat/weapons/tracers.h"
+#include "combat/weapons/ui_weapon_helper.h"
 #include "combat/weapons/weapon_controller.h"
 #include "combat/weapons/weapon_manager.h"
 #include "content/prefabs/weapon_prefabs.h"
@@ -132,6 +134,47 @@ void BuildCombatManagers(engine::Scene&) {
     engine::GameObject::Create("ShopManager").AddComponent<shop::ShopManager>();
 }
 
+// The weapon choice panel over the HUD, shut until its button opens it (which pauses play): one
+// button per slot of the hero's weapons and a close button; the weapon manager closes it when
+// a slot is chosen.
+void BuildWeaponChoice(engine::GameObject& game, engine::Button& open) {
+    engine::Image& panelImage = engine::UiFactory::CreateImage("ChooseWeaponPanel", game);
+    engine::RectTransform& rect = engine::RectTransform::Of(panelImage.GetGameObject());
+    rect.SetAnchors({0, 0}, {1, 1});
+    rect.SetSizeDelta({0, 0});
+    panelImage.color = {0, 0, 0, 0.7f};
+    engine::GameObject& panel = panelImage.GetGameObject();
+    for (int slot = 0; slot < 8; ++slot) {
+        const float x = -630 + 180.0f * static_cast<float>(slot);
+        engine::Button& button =
+            engine::UiFactory::CreateButton("WeaponSlot" + std::to_string(slot), panel, {x, 0}, {160, 160});
+        engine::Image& icon = engine::UiFactory::CreateImage("WeaponIcon", button.GetGameObject(), {0, 0}, {120, 120});
+        icon.raycastTarget = false;
+        auto& helper = button.GetGameObject().AddComponentWith<combat::UIWeaponHelper>([&](combat::UIWeaponHelper& h) {
+            h.RelatedSlotIndex = slot;
+            h.WeaponIcon.Reset(&icon);
+            h.EmptySlotIcon = "slot_empty";
+            h.selectedIcon = "slot_selected";
+            h.unSelectedIcon = "slot_normal";
+        });
+        engine::Ref<combat::UIWeaponHelper> ref(&helper);
+        button.onClick.AddListener([ref] {
+            if (ref) ref->OnClick();
+        });
+    }
+    engine::Button& close = engine::UiFactory::CreateButton("CloseWeaponPanelButton", panel, {860, 480}, {120, 80});
+    auto& choice = panel.AddComponent<combat::ChooseWeaponPanel>();
+    panel.SetActive(false);
+    engine::Ref<combat::ChooseWeaponPanel> choiceRef(&choice);
+    open.onClick.AddListener([choiceRef] {
+        if (choiceRef) choiceRef->OpenPanel();
+    });
+    close.onClick.AddListener([choiceRef] {
+        if (choiceRef) choiceRef->ClosePanel();
+    });
+    if (auto* manager = engine::FindObjectOfType<combat::WeaponManager>(true)) manager->chooseWeaponPanel.Reset(&panel);
+}
+
 // The crosshair at the screen's centre, the quick weapon change at the top right and the
 // auto-aim switch on the pause panel, all wired to the aiming service.
 void BuildCombatHud(engine::Scene&) {
@@ -168,13 +211,22 @@ void BuildCombatHud(engine::Scene&) {
     const combat::QuickChangeWeapon::WeaponInfo previous = entry("LeftWeapon", -85);
     const combat::QuickChangeWeapon::WeaponInfo current = entry("CurrentWeapon", 0);
     const combat::QuickChangeWeapon::WeaponInfo next = entry("RightWeapon", 85);
+    // The current weapon's entry opens the weapon choice; a marker over it tells of a new weapon.
+    engine::Button& open =
+        engine::UiFactory::CreateButton("ChooseWeaponButton", widget.GetGameObject(), {0, -95}, {100, 50});
+    engine::Image& noti = engine::UiFactory::CreateImage("NewWeaponNoti", widget.GetGameObject(), {40, 40}, {30, 30});
+    noti.raycastTarget = false;
+    noti.GetGameObject().SetActive(false);
     widget.GetGameObject().AddComponentWith<combat::QuickChangeWeapon>([&](combat::QuickChangeWeapon& q) {
         q.changeLeft.Reset(&left);
         q.changeRight.Reset(&right);
+        q.openChangeWeapon.Reset(&open);
+        q.noti.Reset(&noti.GetGameObject());
         q.leftWeapon = previous;
         q.currentWeapon = current;
         q.rightWeapon = next;
     });
+    BuildWeaponChoice(*game, open);
 
     engine::Image& box = engine::UiFactory::CreateImage("AutoAimToggle", *pausePanel, {0, -200}, {320, 100});
     auto& toggle = box.GetGameObject().AddComponent<engine::Toggle>();
@@ -196,10 +248,11 @@ void BuildCombatHud(engine::Scene&) {
     });
 }
 
-// The dummies stand in the street a little ahead of the start point: one to the left of the
-// hero's way up the street, one on it.
-constexpr engine::Vector3 kFirstDummy{StreetCentre(3) - 2.5f, 0, StreetCentre(4) + 50};
-constexpr engine::Vector3 kSecondDummy{StreetCentre(3), 0, StreetCentre(4) + 53};
+// The dummies stand in the street a little ahead of the start point, to the right of the hero's
+// way up the street, on the side the camera looks over the hero's shoulder from: the second one
+// behind the first, hidden from the gun until the first is down.
+constexpr engine::Vector3 kFirstDummy{StreetCentre(3) + 2.5f, 0, StreetCentre(4) + 50};
+constexpr engine::Vector3 kSecondDummy{StreetCentre(3) + 2.5f, 0, StreetCentre(4) + 55};
 
 // The hero's always-owned pistol and HUD links, and the two practice dummies by the start point.
 void BuildCombatDressing(engine::Scene&) {

@@ -40,6 +40,7 @@
 #include "camera_controls/input/sprint_button.h"
 #include "camera_controls/input/third_person_input.h"
 #include "camera_controls/input/touch_pad.h"
+#include "content/scenes/city_layout.h"
 #include "content/scenes/core_scenes.h"
 #include "content/scenes/scene_parts.h"
 #include "core/scenes/constants.h"
@@ -163,7 +164,8 @@ Mode& ModeObject(engine::GameObject& root, const char* name) {
 void BuildCamera(engine::Scene&) {
     engine::GameObject& main = engine::GameObject::Create(kMainCamera);
     main.SetTag(engine::Camera::MainCameraTag);
-    main.GetTransform().SetPosition({0, 2, -5});
+    // Behind the hero's start: the sectors around the camera are the live ones from the first step.
+    main.GetTransform().SetPosition(kHeroStart + engine::Vector3{0, 2, -5});
     engine::Camera& mainCamera = main.AddComponent<engine::Camera>();
     main.AddComponent<engine::AudioListener>();
     engine::GameObject& far = engine::GameObject::Create("FarCityCamera");
@@ -258,7 +260,16 @@ void BuildOnFootControls(engine::Scene&) {
         p.HorizontalAxisName = "Horizontal_R";
         p.VerticalAxisName = "Vertical_R";
     });
-    Rig fire = StickRig(*ground, "Fire", {700, -340}, {300, 300});
+    // The aim pad keeps its ring on screen in its parent's space measured from the screen's
+    // bottom-right corner, so the fire control's area reaches that corner; its ring rests where
+    // it always stood, 260 px from the right edge and 200 px up.
+    Rig fire = StickRig(*ground, "Fire", {0, 0}, {410, 350});
+    engine::RectTransform& fireRect = engine::RectTransform::Of(*fire.area);
+    fireRect.SetAnchors({1, 0}, {1, 0});
+    fireRect.SetPivot({1, 0});
+    fireRect.SetAnchoredPosition({0, 0});
+    for (engine::GameObject* part : {fire.base, fire.thumb})
+        engine::RectTransform::Of(*part).SetAnchoredPosition({-55, 25});
     auto& aim = fire.area->AddComponentWith<cc::JoyPad>([&](cc::JoyPad& p) {
         p.Thumb = fire.thumb;
         p.Base = fire.base;

@@ -71,8 +71,10 @@ void RegisterControlsParts(SceneParts& parts);
 // The weapons' managers, catalogue and HUD, the hero's weapon links and the practice dummies.
 void RegisterCombatParts(SceneParts& parts);
 // Vehicles: the controls area's panels with the get-in, get-out and metro buttons, the parked
-// car and the low wall by the start, the interactions manager wired to the HUD.
+// car and the low wall up the street, the interactions manager wired to the HUD.
 void RegisterVehicleParts(SceneParts& parts);
+// Heroes: the ability items, the skill and kick buttons, the skills' effect pool.
+void RegisterHeroParts(SceneParts& parts);
 
 // Data assets the parts share, made once per World.
 std::shared_ptr<game::core::PdoConfiguration> PropConfiguration(engine::World& world);

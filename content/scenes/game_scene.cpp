@@ -1,4 +1,5 @@
 #include "content/scenes/core_scenes.h"
+#include "content/scenes/cutscene_parts.h"
 #include "content/scenes/scene_parts.h"
 #include "core/quality/quality_manager.h"
 #include "core/scenes/async_scene_loader.h"
@@ -73,6 +74,7 @@ void RegisterCoreParts(SceneParts& parts) {
 void RegisterGameSceneParts(SceneParts& parts) {
     const std::string game = Constants::SceneName(Constants::Scenes::Game);
     parts.Add(game, PartOrder::Managers, "city managers", BuildCityManagers);
+    parts.Add(game, PartOrder::Dressing, "cutscenes", BuildCutscenes);
     parts.Add(game, PartOrder::Quality, "quality", BuildQuality);
 }
 

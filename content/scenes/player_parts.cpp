@@ -9,6 +9,7 @@
 #include "content/scenes/city_layout.h"
 #include "content/scenes/city_water.h"
 #include "content/scenes/core_scenes.h"
+#include "content/scenes/player_hud_parts.h"
 #include "content/scenes/scene_assets.h"
 #include "content/scenes/scene_parts.h"
 #include "core/scenes/constants.h"
@@ -66,16 +67,14 @@ void BuildLevels(engine::Scene&) {
     });
 }
 
-// The hero starts on the north-south street through the city's middle, half a block south of
-// its fifth crossing, facing north: up the street to the quay and the sea beyond it.
-constexpr engine::Vector3 kHeroStart{StreetCentre(3), 0, StreetCentre(4) + (CityBlockSize + CityStreetWidth) / 2};
-
 // The player rig at the start point as the player manager's default body, the camera's
 // target, driven by the HUD's sprint button, hurt under its blood overlay and lit by the
 // level-up effect.
 void BuildHero(engine::Scene&) {
     engine::GameObject& body = BuildPlayer(kHeroStart, 0);
     game::player::Player* player = body.GetComponent<game::player::Player>();
+    // The city's sea tires a swimmer in about a quarter of a minute; then it drowns.
+    player->StaminaPerSwim = 6;
     if (auto* sprint = engine::FindObjectOfType<game::camera_controls::SprintButton>(true)) {
         player->sprintButton.Reset(sprint);
     }
@@ -136,6 +135,9 @@ void RegisterPlayerParts(SceneParts& parts) {
     parts.Add(game, PartOrder::Player, "upgrade table", [](engine::Scene&) { UpgradeTable(engine::World::Current()); });
     parts.Add(game, PartOrder::Dressing, "water", [](engine::Scene&) { BuildCityWater(); });
     parts.Add(game, PartOrder::Dressing, "hero", BuildHero);
+    parts.Add(game, PartOrder::Interface, "offers", BuildOffers);
+    parts.Add(game, PartOrder::Dressing, "stats hud", BuildStatsHud);
+    parts.Add(game, PartOrder::Dressing, "death screen", BuildDeathScreen);
 }
 
 }  // namespace content

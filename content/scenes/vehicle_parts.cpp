@@ -1,12 +1,17 @@
 #include <algorithm>
 #include <string>
 
+#include "camera_controls/input/atlas_control_panel.h"
+#include "camera_controls/input/bike_control_panel.h"
 #include "camera_controls/input/car_control_panel.h"
 #include "camera_controls/input/controls_panel_manager.h"
 #include "camera_controls/input/joy_pad.h"
 #include "camera_controls/input/joystick.h"
+#include "camera_controls/input/mech_control_panel.h"
+#include "camera_controls/input/plane_control_panel.h"
 #include "camera_controls/input/sub_character_panel.h"
 #include "camera_controls/input/sub_panels_controller.h"
+#include "camera_controls/input/tank_control_panel.h"
 #include "camera_controls/input/touch_pad.h"
 #include "content/prefabs/parked_car.h"
 #include "content/scenes/city_layout.h"
@@ -26,7 +31,7 @@
 #include "interface/panels/menu_panel_manager.h"
 #include "player/body/player.h"
 #include "player/interactions/player_interactions_manager.h"
-#include "player/movement/animation_controller.h"
+#include "vehicles/models/helicopter_control_panel.h"
 
 namespace content {
 namespace {
@@ -53,9 +58,26 @@ engine::GameObject& InteractionButton(const char* name, engine::GameObject& pare
     return button.GetGameObject();
 }
 
+// A vehicle kind's panel, shut until a vehicle of that kind is entered, with its own get-out
+// button shown once the get-in animation is over.
+template <class Panel>
+void VehiclePanel(const char* name, cc::ControlsType type, engine::GameObject& controls) {
+    engine::GameObject& area = FullArea(name, controls);
+    area.AddComponent<engine::Animator>();
+    engine::GameObject& getOut =
+        InteractionButton("GetOutButton", area, {-560, 200}, [](auto& m) { m.GetOutFromVehicle(false); });
+    area.AddComponentWith<Panel>([&](Panel& p) {
+        p.ControlsType = type;
+        // The plane form's panel holds the button without scheduling it.
+        if constexpr (requires { p.GetOutButton; }) p.GetOutButton.Reset(&getOut);
+    });
+    area.SetActive(false);
+}
+
 // The controls area holds one panel per way of moving, switched by the panel manager: the
-// on-foot panel "Character" (its sub-panels: on the ground, flying) and the car's panel with
-// its get-out button. The get-in and metro buttons sit on the on-ground controls.
+// on-foot panel "Character" (its sub-panels: on the ground, flying), the car's panel with
+// its get-out button and the panels of the other vehicle kinds. The get-in and metro buttons sit on the on-ground
+// controls.
 void BuildVehicleControls(engine::Scene&) {
     engine::GameObject* controls = HudObject("Controls");
     engine::GameObject* character = HudObject("Controls/Character");
@@ -88,6 +110,13 @@ void BuildVehicleControls(engine::Scene&) {
     car.AddComponentWith<cc::CarControlPanel>([](cc::CarControlPanel& p) { p.ControlsType = cc::ControlsType::Car; });
     InteractionButton("GetOutButton", car, {-560, 200}, [](auto& m) { m.GetOutFromVehicle(false); });
     car.SetActive(false);
+    VehiclePanel<cc::BikeControlPanel>("Moto", cc::ControlsType::Moto, *controls);
+    VehiclePanel<cc::BikeControlPanel>("Bike", cc::ControlsType::Bike, *controls);
+    VehiclePanel<cc::TankControlPanel>("Tank", cc::ControlsType::Tank, *controls);
+    VehiclePanel<game::vehicles::HelicopterControlPanel>("Copter", cc::ControlsType::Copter, *controls);
+    VehiclePanel<cc::MechControlPanel>("Mech", cc::ControlsType::Mech, *controls);
+    VehiclePanel<cc::AtlasControlPanel>("CarRobot", cc::ControlsType::CarRobot, *controls);
+    VehiclePanel<cc::PlaneControlPanel>("PlaneRobot", cc::ControlsType::PlaneRobot, *controls);
 
     controls->AddComponentWith<game::interface::MenuPanelManager>(
         [&](game::interface::MenuPanelManager& m) { m.FirstOpen.Reset(&onFoot); });
@@ -121,7 +150,7 @@ void WireInteractions(engine::Scene&) {
     sprites.Boat = "GetInBoat";
 }
 
-// The parked car by the hero's start, and a low wall north of it to vault.
+// The parked car up the street from the hero's start, and a low wall north of it to vault.
 void BuildParkedCar(engine::Scene&) {
     PlaceParkedCar(kParkedCarPosition, 0);
     engine::GameObject& wall = engine::GameObject::Create("LowWall");
@@ -133,16 +162,6 @@ void BuildParkedCar(engine::Scene&) {
     });
 }
 
-// The city's hero has its abilities stored: flight, vaulting, wall climbing and the rope.
-void GrantHeroAbilities(engine::Scene&) {
-    auto* controller = engine::FindObjectOfType<game::player::AnimationController>(true);
-    if (controller == nullptr) return;
-    controller->UseSuperFly = true;
-    controller->EnableClimbOverObstacles = true;
-    controller->EnableClimbWalls = true;
-    controller->useRope = true;
-}
-
 }  // namespace
 
 void RegisterVehicleParts(SceneParts& parts) {
@@ -150,7 +169,6 @@ void RegisterVehicleParts(SceneParts& parts) {
     parts.Add(game, PartOrder::Interface, "vehicle controls", BuildVehicleControls);
     parts.Add(game, PartOrder::City, "parked car", BuildParkedCar);
     parts.Add(game, PartOrder::Dressing, "vehicle interactions", WireInteractions);
-    parts.Add(game, PartOrder::Dressing, "hero abilities", GrantHeroAbilities);
 }
 
 }  // namespace content

@@ -4,6 +4,7 @@
 #include "core/scenes/cutscene.h"
 #include "engine/time/time.h"
 #include "player/body/player.h"
+#include "player/body/player_die_manager.h"
 #include "player/interactions/player_interactions_manager.h"
 
 namespace game::core {
@@ -17,11 +18,16 @@ void CutsceneManager::Init(std::function<void()> cb, std::function<void()> force
     fCallback = std::move(forcedCallback);
     init = true;
     StartMove();
-    if (player::Player* body = player.Get()) {
-        engine::Ref<CutsceneManager> self(this);
-        deathJoins.push_back(body->DiedEvent.Join([self] {
-            if (self) self->StopAllFrame();
-        }));
+    // The player's death ends the cut-scene, only while it runs. The body itself raises no
+    // death event (it is marked dead first), so the death manager's announcement is heard.
+    engine::Ref<CutsceneManager> self(this);
+    auto stop = [self](float) {
+        if (self) self->StopAllFrame();
+    };
+    if (player::PlayerDieManager* deaths = player::PlayerDieManager::Instance()) {
+        deathSub = deaths->PlayerDiedEvent.Join(stop);
+    } else if (player::Player* body = player.Get()) {
+        deathSub = body->DiedEvent.Join([stop] { stop(0); });
     }
 }
 
@@ -64,19 +70,24 @@ void CutsceneManager::StopFrame() {
 }
 
 void CutsceneManager::StopScene() {
+    deathSub.Leave();
     if (init) {
         if (camera_controls::CutscenePanel* panel = camera_controls::CutscenePanel::Instance()) panel->Close();
+        // Cleared before the callback, so a cut-scene it starts keeps running.
+        init = false;
         if (callback) callback();
     }
-    init = false;
 }
 
 void CutsceneManager::StopAllFrame() {
+    deathSub.Leave();
+    // The forced end is told only when a cut-scene was running.
+    const bool wasRunning = init;
     if (init) {
         if (camera_controls::CutscenePanel* panel = camera_controls::CutscenePanel::Instance()) panel->Close();
     }
     init = false;
-    if (fCallback) fCallback();
+    if (wasRunning && fCallback) fCallback();
     for (Frame& frame : Scenes) {
         for (const auto& s : frame.Scenes) {
             if (s && s->IsPlaying) s->EndScene(false);

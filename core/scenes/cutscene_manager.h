@@ -53,8 +53,8 @@ protected:
     void Update() override;
 
 private:
-    // One per Init, kept: every later death of the player ends the cut-scene again.
-    std::vector<engine::Subscription> deathJoins;
+    // The player's death, joined by Init and left when the cut-scene ends.
+    engine::Subscription deathSub;
 };
 
 }  // namespace game::core

@@ -613,7 +613,8 @@ bool Animator::ForBehaviours(int li, const Playing& p, StateHook hook, const Ref
 
 bool Animator::DeliverEvent(const AnimationEvent& e, const Ref<Animator>& self, uint64_t generation) {
     // Every behaviour of the object hears it, even once one of them replaced the machine.
-    std::vector<Ref<Behaviour>> receivers;
+    std::vector<Ref<Behaviour>> receivers = std::move(eventReceivers_);
+    receivers.clear();
     for (const auto& c : GetGameObject().Components()) {
         if (auto* b = dynamic_cast<Behaviour*>(c.get()); b != nullptr && !b->IsDestroying()) receivers.emplace_back(b);
     }
@@ -627,6 +628,8 @@ bool Animator::DeliverEvent(const AnimationEvent& e, const Ref<Animator>& self, 
         if (!self) return false;
     }
     currentEvent_ = nullptr;
+    receivers.clear();
+    eventReceivers_ = std::move(receivers);
     if (!received) Log::Warningf("animation event '{}' on {} has no receiver", e.functionName, Name());
     return Holds(self, generation);
 }

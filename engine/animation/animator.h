@@ -314,7 +314,10 @@ private:
     std::vector<Layer> retired_;            // layers replaced inside a callback, kept until the next step
     uint64_t generation_ = 0;               // bumped whenever the layers or clips are replaced
     std::vector<Ref<Behaviour>> handlers_;  // the object's behaviours, gathered once a step
-    std::vector<Delivery> pending_;         // what the step being worked out will call
+    // An event's receivers, kept between events so delivering one allocates nothing; an event
+    // delivered from inside another's receiver finds it taken and gathers into a list of its own.
+    std::vector<Ref<Behaviour>> eventReceivers_;
+    std::vector<Delivery> pending_;  // what the step being worked out will call
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/behaviour.h"
+#include "engine/core/component_pools.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
@@ -13,6 +14,14 @@ namespace engine {
 Component::Component(GameObject& owner) : Object(owner.GetWorld()), gameObject_(&owner) {}
 
 Component::~Component() = default;
+
+void Component::operator delete(void* memory) noexcept {
+    ComponentPools::Release(memory);
+}
+
+void Component::operator delete(void* memory, void*) noexcept {
+    ComponentPools::Release(memory);
+}
 
 Transform& Component::GetTransform() const {
     return gameObject_->GetTransform();
@@ -64,9 +73,15 @@ void Component::RefreshLifecycle() {
     }
     bool shouldBeEnabled = active && enabled_ && !IsDestroying();
     if (shouldBeEnabled == enableDelivered_) return;
-    enableDelivered_ = shouldBeEnabled;
     if (shouldBeEnabled) {
-        if (auto* b = dynamic_cast<Behaviour*>(this); b != nullptr && !b->started_) world.QueueStart(b);
+        enableDelivered_ = true;
+        if (behaviour_) {
+            auto* b = static_cast<Behaviour*>(this);
+            if (b->started_)
+                world.Relist(*b);
+            else
+                world.QueueStart(b);
+        }
         CallSafely(&Component::OnEnable, "OnEnable");
     } else {
         DeliverDisable();
@@ -75,7 +90,11 @@ void Component::RefreshLifecycle() {
 
 void Component::DeliverDisable() {
     enableDelivered_ = false;
-    if (auto* b = dynamic_cast<Behaviour*>(this)) b->StopAllRoutines();
+    if (behaviour_) {
+        auto* b = static_cast<Behaviour*>(this);
+        GetWorld().Relist(*b);
+        b->StopAllRoutines();
+    }
     CallSafely(&Component::OnDisable, "OnDisable");
 }
 

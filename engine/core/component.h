@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "engine/core/object.h"
@@ -32,6 +33,13 @@ public:
 
     explicit Component(GameObject& owner);
 
+    // Components live in their World's pools, a pool per type (see ComponentPools): they are
+    // made by GameObject::AddComponent only, and their memory goes back to the pool.
+    static void* operator new(std::size_t, void* where) noexcept { return where; }
+    static void operator delete(void* memory) noexcept;
+    // When a constructor throws.
+    static void operator delete(void* memory, void* where) noexcept;
+
 protected:
     // Once, when the object is first active in the hierarchy.
     virtual void Awake() {}
@@ -52,10 +60,12 @@ private:
     void DeliverDisable();
     void CallSafely(void (Component::*hook)(), const char* what);
 
-    GameObject* gameObject_;
+    // Flags first: they share the object's first bytes with its own, where the frame passes read.
     bool enabled_ = true;
     bool awoken_ = false;
     bool enableDelivered_ = false;
+    bool behaviour_ = false;  // a Behaviour (saves a cast on every activation change)
+    GameObject* gameObject_;
 };
 
 }  // namespace engine

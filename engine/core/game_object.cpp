@@ -104,6 +104,7 @@ void GameObject::RefreshActive() {
 
 void GameObject::Attach(std::unique_ptr<Component> component) {
     Component& c = *component;
+    if (c.behaviour_ && (static_cast<Behaviour&>(c).hooks_ & Behaviour::ContactHooks) != 0) ++contactListeners_;
     components_.push_back(std::move(component));
     if (transform_ == nullptr) transform_ = dynamic_cast<Transform*>(&c);
     c.destroying_ = IsDestroying();  // one added to a going object gets no hooks
@@ -121,6 +122,9 @@ void GameObject::RemoveComponentNow(Component& component) {
     if (it == components_.end()) return;
     std::unique_ptr<Component> owned = std::move(*it);
     components_.erase(it);
+    if (owned->behaviour_ && (static_cast<Behaviour&>(*owned).hooks_ & Behaviour::ContactHooks) != 0) {
+        --contactListeners_;
+    }
     owned.reset();
 }
 

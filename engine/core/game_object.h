@@ -3,11 +3,14 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeinfo>
 #include <utility>
 #include <vector>
 
+#include "engine/core/behaviour.h"
 #include "engine/core/component.h"
+#include "engine/core/component_pools.h"
 #include "engine/core/object.h"
 #include "engine/core/ref.h"
 #include "engine/core/transform.h"
@@ -44,8 +47,10 @@ public:
     // Adds a component; configure (if given) runs before its Awake.
     template <typename T, typename... Args>
     T& AddComponent(Args&&... args) {
-        auto component = std::unique_ptr<T>(new T(*this, std::forward<Args>(args)...));
+        void* memory = GetWorld().pools_.Allocate(ComponentPools::KeyOf<T>(), sizeof(T), alignof(T));
+        auto component = std::unique_ptr<T>(new (memory) T(*this, std::forward<Args>(args)...));
         T& ref = *component;
+        if constexpr (std::is_base_of_v<Behaviour, T>) static_cast<Behaviour&>(ref).hooks_ = Behaviour::HooksOf<T>();
         Attach(std::move(component));
         return ref;
     }
@@ -94,6 +99,13 @@ public:
         CollectInChildren<T>(out, includeInactive);
         return out;
     }
+    // The same into a list the caller keeps (cleared first), so a frequent walk allocates
+    // nothing once the list has grown.
+    template <typename T>
+    void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive) const {
+        out.clear();
+        CollectInChildren<T>(out, includeInactive);
+    }
     // Self first, then each parent up to the root.
     template <typename T>
     T* GetComponentInParent(bool includeInactive = false) const {
@@ -115,6 +127,9 @@ public:
         return out;
     }
     const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+    // Whether a behaviour here has a trigger or collision callback (contacts of objects without
+    // one are not worked out).
+    bool ListensToContacts() const { return contactListeners_ > 0; }
 
     // The first active object with the name, or at the path "root/child/grandchild".
     static GameObject* Find(std::string_view nameOrPath);
@@ -136,7 +151,9 @@ private:
     template <typename T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy_) return;
-        for (T* c : GetComponents<T>()) out.push_back(c);
+        for (const auto& c : components_) {
+            if (auto* t = dynamic_cast<T*>(c.get()); t != nullptr && !c->IsDestroying()) out.push_back(t);
+        }
         for (int i = 0; i < transform_->ChildCount(); ++i) {
             transform_->GetChild(i)->GetGameObject().CollectInChildren<T>(out, includeInactive);
         }
@@ -151,6 +168,8 @@ private:
     Scene* scene_ = nullptr;  // for roots; children belong to their root's scene
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
+    uint64_t order_ = 0;  // creation order in its World
+    uint32_t contactListeners_ = 0;
 };
 
 template <typename T>

@@ -22,8 +22,8 @@ public:
 
     // The object, or null when it was destroyed (or never set).
     T* Get() const {
-        if (ptr_ == nullptr) return nullptr;
-        return WorldHandles::IsLive(index_, generation_) ? ptr_ : nullptr;
+        // A Ref that was never set holds no pointer, whatever its slot says.
+        return WorldHandles::Matches(index_, generation_) ? ptr_ : nullptr;
     }
     explicit operator bool() const { return Get() != nullptr; }
     T* operator->() const { return Get(); }

@@ -20,11 +20,14 @@ glm::vec3 SafeDivide(const glm::vec3& v, const glm::vec3& s) {
 Transform::Transform(GameObject& owner) : Component(owner) {}
 
 Transform::~Transform() {
-    if (parent_ != nullptr) {
-        auto& siblings = parent_->children_;
-        siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
-    }
+    if (parent_ != nullptr) parent_->RemoveChild(*this);
     for (Transform* child : children_) child->parent_ = nullptr;
+}
+
+void Transform::RemoveChild(const Transform& child) {
+    // From the back: a parent that goes takes its children newest first.
+    const auto it = std::find(children_.rbegin(), children_.rend(), &child);
+    if (it != children_.rend()) children_.erase(std::next(it).base());
 }
 
 void Transform::MarkDirty() {
@@ -193,10 +196,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     glm::vec3 scale = LossyScale();
     // A new root stays in the scene it was in; children belong to their root's scene.
     Scene* scene = GetGameObject().GetScene();
-    if (parent_ != nullptr) {
-        auto& siblings = parent_->children_;
-        siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
-    }
+    if (parent_ != nullptr) parent_->RemoveChild(*this);
     parent_ = parent;
     if (parent_ != nullptr) parent_->children_.push_back(this);
     GetGameObject().scene_ = parent_ == nullptr ? scene : nullptr;

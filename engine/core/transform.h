@@ -85,6 +85,7 @@ public:
 
 private:
     void MarkDirty();
+    void RemoveChild(const Transform& child);
     void UpdateWorld() const;
 
     glm::vec3 localPosition_{0, 0, 0};

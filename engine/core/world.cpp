@@ -4,6 +4,7 @@
 #include <cmath>
 #include <exception>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/core/behaviour.h"
 #include "engine/core/game_object.h"
@@ -15,6 +16,7 @@ World* World::current_ = nullptr;
 
 namespace {
 
+// A callback that throws is logged with where it came from, and the loop goes on.
 template <typename F>
 void Guarded(const char* what, Behaviour& b, F&& f) {
     const CallbackScope scope(&b);
@@ -25,6 +27,28 @@ void Guarded(const char* what, Behaviour& b, F&& f) {
     } catch (...) {
         Log::Error("unknown exception", std::string(what) + " on " + b.Name());
     }
+}
+
+// The entry of the given order in a list sorted by order. Leavers come in runs (a hierarchy, a
+// whole World going), so next to the last one found (hint) is looked at first.
+template <typename Entry>
+auto FindByOrder(std::vector<Entry>& entries, uint64_t order, size_t& hint) {
+    const size_t n = entries.size();
+    for (size_t k = hint > 0 ? hint - 1 : 0; k < n && k <= hint + 1; ++k) {
+        if (entries[k].order == order) {
+            hint = k;
+            return entries.begin() + static_cast<std::ptrdiff_t>(k);
+        }
+    }
+    const auto it =
+        std::lower_bound(entries.begin(), entries.end(), order, [](const Entry& e, uint64_t o) { return e.order < o; });
+    if (it != entries.end()) hint = static_cast<size_t>(it - entries.begin());
+    return it;
+}
+
+const char* PhaseName(int phase) {
+    static constexpr const char* names[] = {"FixedUpdate", "Update", "LateUpdate"};
+    return names[phase];
 }
 
 }  // namespace
@@ -38,9 +62,9 @@ World::World(WorldOptions options)
       dataDirectory_(options.dataDirectory),
       developmentBuild_(options.developmentBuild) {
     previous_ = current_;
-    previousHandles_ = WorldHandles::current_;
+    previousHandles_ = WorldHandles::Current();
     current_ = this;
-    WorldHandles::current_ = &handles_;
+    WorldHandles::MakeCurrent(&handles_);
     time.frameStep = options.frameStep;
     scenes.CreateStartScene("Untitled");
     if (!dataDirectory_.empty()) settings_ = SettingsStore::OpenFile(dataDirectory_, &clock);
@@ -55,17 +79,17 @@ World::~World() {
     destroyingWorld_ = true;
     // Roots first; each takes its children with it.
     for (size_t i = 0; i < objects_.size(); ++i) {
-        GameObject* g = objects_[i].get();
+        GameObject* g = objects_[i].object.get();
         if (g != nullptr && g->GetTransform().Parent() == nullptr) DestroyObjectNow(*g);
     }
     for (size_t i = 0; i < objects_.size(); ++i) {
-        if (objects_[i]) DestroyObjectNow(*objects_[i]);
+        if (GameObject* g = objects_[i].object.get()) DestroyObjectNow(*g);
     }
     objects_.clear();
     while (!modules_.empty()) modules_.pop_back();
     hooks_.clear();
     current_ = previous_;
-    WorldHandles::current_ = previousHandles_;
+    WorldHandles::MakeCurrent(previousHandles_);
 }
 
 World& World::Current() {
@@ -75,12 +99,11 @@ World& World::Current() {
 
 void World::MakeCurrent() {
     current_ = this;
-    WorldHandles::current_ = &handles_;
+    WorldHandles::MakeCurrent(&handles_);
 }
 
 size_t World::ObjectCount() const {
-    return static_cast<size_t>(
-        std::count_if(objects_.begin(), objects_.end(), [](const auto& g) { return g != nullptr; }));
+    return objects_.size() - deadObjects_;
 }
 
 void World::Step(int frames) {
@@ -108,12 +131,12 @@ void World::Step() {
     FixedSteps();
 
     RunStarts();
-    ForEachBehaviour([](Behaviour& b) { Guarded("Update", b, [&] { b.Update(); }); });
+    RunPhase(UpdatePhase);
     routines.RunFrame();
     invokes.Run();
     RunHooks(FramePhase::Update);
 
-    ForEachBehaviour([](Behaviour& b) { Guarded("LateUpdate", b, [&] { b.LateUpdate(); }); });
+    RunPhase(LateUpdatePhase);
     RunHooks(FramePhase::LateUpdate);
 
     routines.RunEndOfFrame();
@@ -137,7 +160,7 @@ void World::FixedSteps() {
         time.fixedTime += step;
         ++time.fixedStepCount;
         RunStarts();
-        ForEachBehaviour([](Behaviour& b) { Guarded("FixedUpdate", b, [&] { b.FixedUpdate(); }); });
+        RunPhase(FixedUpdatePhase);
         routines.RunFixedStep();
         RunHooks(FramePhase::FixedStep);
         RunHooks(FramePhase::AfterFixed);
@@ -146,11 +169,56 @@ void World::FixedSteps() {
     }
 }
 
+void World::RunPhase(Phase phase) {
+    // Each behaviour in the list is enabled and started; one destroyed earlier in this frame is
+    // still listed until the end of the frame, but gets no more calls.
+    const char* what = PhaseName(phase);
+    const auto failed = [what](Behaviour& b) {
+        try {
+            throw;
+        } catch (const std::exception& ex) {
+            Log::Error(ex.what(), std::string(what) + " on " + b.Name());
+        } catch (...) {
+            Log::Error("unknown exception", std::string(what) + " on " + b.Name());
+        }
+    };
+    const auto run = [&](auto call) {
+        if (developmentBuild_) {
+            phases_[phase].Walk(
+                [&](Behaviour& b) {
+                    if (b.IsDestroying()) return;
+                    const CallbackScope scope(&b);
+                    call(b);
+                },
+                failed);
+        } else {
+            phases_[phase].Walk(
+                [&](Behaviour& b) {
+                    if (!b.IsDestroying()) call(b);
+                },
+                failed);
+        }
+    };
+    switch (phase) {
+        case FixedUpdatePhase:
+            run([](Behaviour& b) { b.FixedUpdate(); });
+            break;
+        case UpdatePhase:
+            run([](Behaviour& b) { b.Update(); });
+            break;
+        case LateUpdatePhase:
+            run([](Behaviour& b) { b.LateUpdate(); });
+            break;
+        case PhaseCount:
+            break;
+    }
+}
+
 template <typename F>
 void World::ForEachBehaviour(F&& f) {
     const size_t count = behaviours_.size();
     for (size_t i = 0; i < count; ++i) {
-        Behaviour* b = behaviours_[i];
+        Behaviour* b = behaviours_[i].behaviour;
         if (b == nullptr || !b->started_ || !b->enableDelivered_ || b->IsDestroying()) continue;
         f(*b);
     }
@@ -158,35 +226,61 @@ void World::ForEachBehaviour(F&& f) {
 
 void World::RunStarts() {
     if (pendingStarts_.empty()) return;
-    // Walk the queue in place, so that a behaviour destroyed at once by another's Start is
-    // nulled here too; those queued meanwhile start at the next pass.
+    // Walk the queue in place; those queued meanwhile start at the next pass.
     const size_t count = pendingStarts_.size();
     for (size_t i = 0; i < count; ++i) {
-        Behaviour* b = pendingStarts_[i];
-        if (b == nullptr || b->started_ || !b->enableDelivered_ || b->IsDestroying()) continue;
+        const PendingStart start = pendingStarts_[i];
+        if (!handles_.Holds(start.index, start.generation)) continue;  // destroyed at once meanwhile
+        Behaviour* b = start.behaviour;
+        if (b->started_ || !b->enableDelivered_ || b->IsDestroying()) continue;
         b->started_ = true;
+        Relist(*b);
         Guarded("Start", *b, [&] { b->Start(); });
     }
     pendingStarts_.erase(pendingStarts_.begin(), pendingStarts_.begin() + static_cast<std::ptrdiff_t>(count));
 }
 
 void World::QueueStart(Behaviour* behaviour) {
-    pendingStarts_.push_back(behaviour);
+    pendingStarts_.push_back({behaviour, behaviour->HandleIndex(), behaviour->HandleGeneration()});
 }
 
 void World::RegisterObject(std::unique_ptr<GameObject> object) {
-    objects_.push_back(std::move(object));
+    object->order_ = ++nextObjectOrder_;
+    const uint64_t order = object->order_;
+    objects_.push_back({std::move(object), order});
 }
 
 void World::RegisterBehaviour(Behaviour* behaviour) {
-    behaviours_.push_back(behaviour);
+    behaviour->order_ = ++nextBehaviourOrder_;
+    behaviours_.push_back({behaviour, behaviour->order_});
 }
 
 void World::UnregisterBehaviour(Behaviour* behaviour) {
-    auto it = std::find(behaviours_.rbegin(), behaviours_.rend(), behaviour);
-    if (it != behaviours_.rend()) *it = nullptr;
-    std::replace(pendingStarts_.begin(), pendingStarts_.end(), behaviour, static_cast<Behaviour*>(nullptr));
-    needsCompact_ = true;
+    const auto it = FindByOrder(behaviours_, behaviour->order_, behaviourHint_);
+    if (it != behaviours_.end() && it->behaviour == behaviour) {
+        it->behaviour = nullptr;
+        ++deadBehaviours_;
+        needsCompact_ = true;
+    }
+    if (behaviour->listed_) List(*behaviour, false);
+}
+
+void World::Relist(Behaviour& b) {
+    const bool listed = b.started_ && b.enableDelivered_;
+    if (listed != b.listed_) List(b, listed);
+}
+
+void World::List(Behaviour& b, bool listed) {
+    b.listed_ = listed;
+    constexpr uint8_t hooks[PhaseCount] = {Behaviour::FixedUpdateHook, Behaviour::UpdateHook,
+                                           Behaviour::LateUpdateHook};
+    for (int p = 0; p < PhaseCount; ++p) {
+        if ((b.hooks_ & hooks[p]) == 0) continue;
+        if (listed)
+            phases_[p].Add(b);
+        else
+            phases_[p].Remove(b);
+    }
 }
 
 void World::SetApplicationPaused(bool paused) {
@@ -278,13 +372,17 @@ void World::QueueDestroy(Object& object, double delay) {
 void World::ProcessDestroys() {
     // Destroys asked by OnDestroy hooks on the way are due now too: go again until none is.
     while (!destroys_.empty()) {
-        std::vector<PendingDestroy> due;
-        std::vector<PendingDestroy> later;
+        std::vector<PendingDestroy>& due = dueDestroys_;
+        due.clear();
+        size_t later = 0;
         for (const PendingDestroy& d : destroys_) {
-            (d.time <= time.time + 1e-9 ? due : later).push_back(d);
+            if (d.time <= time.time + 1e-9)
+                due.push_back(d);
+            else
+                destroys_[later++] = d;
         }
         if (due.empty()) return;
-        destroys_.swap(later);
+        destroys_.resize(later);
         for (const PendingDestroy& d : due) {
             if (!WorldHandles::IsLive(d.index, d.generation)) continue;
             if (auto* g = dynamic_cast<GameObject*>(d.object)) {
@@ -342,22 +440,32 @@ void World::DestroyObjectNow(GameObject& g) {
         if (i < g.components_.size()) NotifyDestroy(*g.components_[i]);
     }
     if (t.Parent() != nullptr) t.SetParent(nullptr, false);
-    for (auto& slot : objects_) {
-        if (slot.get() == &g) {
-            std::unique_ptr<GameObject> owned = std::move(slot);
-            owned.reset();
-            needsCompact_ = true;
-            break;
-        }
-    }
+    FreeObject(g);
+}
+
+void World::FreeObject(GameObject& g) {
+    const auto it = FindByOrder(objects_, g.order_, objectHint_);
+    if (it == objects_.end() || it->object.get() != &g) return;
+    std::unique_ptr<GameObject> owned = std::move(it->object);
+    ++deadObjects_;
+    needsCompact_ = true;
+    owned.reset();
 }
 
 void World::Compact() {
     if (!needsCompact_) return;
-    needsCompact_ = false;
-    std::erase(behaviours_, nullptr);
-    std::erase(pendingStarts_, nullptr);
-    std::erase_if(objects_, [](const auto& g) { return g == nullptr; });
+    // The lists keep their gaps until an eighth of them is gaps: walks skip them, and a world
+    // that destroys an object every frame does not copy its lists every frame.
+    const auto due = [](size_t dead, size_t size) { return dead > 0 && dead * 8 >= size; };
+    if (due(deadObjects_, objects_.size())) {
+        std::erase_if(objects_, [](const ObjectEntry& e) { return e.object == nullptr; });
+        deadObjects_ = 0;
+    }
+    if (due(deadBehaviours_, behaviours_.size())) {
+        std::erase_if(behaviours_, [](const BehaviourEntry& e) { return e.behaviour == nullptr; });
+        deadBehaviours_ = 0;
+    }
+    needsCompact_ = deadObjects_ > 0 || deadBehaviours_ > 0;
 }
 
 void Destroy(Object* object, float delay) {

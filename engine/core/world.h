@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -9,6 +11,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/behaviour_list.h"
+#include "engine/core/component_pools.h"
 #include "engine/core/layers.h"
 #include "engine/core/ref.h"
 #include "engine/core/world_handles.h"
@@ -145,7 +149,7 @@ public:
     template <typename F>
     void ForEachObject(F&& f) const {
         for (size_t i = 0; i < objects_.size(); ++i) {
-            if (objects_[i]) f(*objects_[i]);
+            if (GameObject* g = objects_[i].object.get()) f(*g);
         }
     }
     size_t ObjectCount() const;
@@ -198,18 +202,30 @@ private:
         std::function<void()> fn;
     };
 
+    // The phases behaviours override, each with its own list.
+    enum Phase { FixedUpdatePhase, UpdatePhase, LateUpdatePhase, PhaseCount };
+
     void RunHooks(FramePhase phase);
     void RunStarts();
     void FixedSteps();
+    // Calls the phase's hook on each of its behaviours, in registration order.
+    void RunPhase(Phase phase);
+    // Every behaviour, for the rare passes that reach them all (pause, quit).
     template <typename F>
     void ForEachBehaviour(F&& f);
     void RegisterObject(std::unique_ptr<GameObject> object);
     void RegisterBehaviour(Behaviour* behaviour);
     void UnregisterBehaviour(Behaviour* behaviour);
+    // A behaviour takes part in the phases it overrides while it is enabled and started: brings
+    // its place in their lists in line with that.
+    void Relist(Behaviour& behaviour);
+    void List(Behaviour& behaviour, bool listed);
     void QueueStart(Behaviour* behaviour);
     void QueueDestroy(Object& object, double time);
     void ProcessDestroys();
     void DestroyObjectNow(GameObject& object);
+    // Frees a destroyed object: found by its creation order, so many go in linear time.
+    void FreeObject(GameObject& object);
     void DestroyComponentNow(Component& component);
     // The two steps every destroy takes with each component: marked going with OnDisable once,
     // then OnDestroy once (only after Awake).
@@ -224,10 +240,33 @@ private:
     std::unique_ptr<SettingsStore> settings_;
     WorldHandles handles_;
     WorldHandles* previousHandles_ = nullptr;
+    ComponentPools pools_;  // outlives the objects below
     World* previous_ = nullptr;
-    std::vector<std::unique_ptr<GameObject>> objects_;
-    std::vector<Behaviour*> behaviours_;
-    std::vector<Behaviour*> pendingStarts_;
+    struct ObjectEntry {
+        std::unique_ptr<GameObject> object;  // null once destroyed, until the list is compacted
+        uint64_t order;
+    };
+    std::vector<ObjectEntry> objects_;
+    size_t deadObjects_ = 0;
+    size_t objectHint_ = 0;  // where an object was last looked up
+    uint64_t nextObjectOrder_ = 0;
+    struct BehaviourEntry {
+        Behaviour* behaviour;  // likewise
+        uint64_t order;
+    };
+    std::vector<BehaviourEntry> behaviours_;
+    size_t deadBehaviours_ = 0;
+    size_t behaviourHint_ = 0;  // likewise a behaviour
+    uint64_t nextBehaviourOrder_ = 0;
+    std::array<BehaviourList, PhaseCount> phases_;
+    // Starts to deliver, in the order asked; checked against the handle table, so that one
+    // destroyed meanwhile is skipped without being looked at.
+    struct PendingStart {
+        Behaviour* behaviour;
+        uint32_t index;
+        uint32_t generation;
+    };
+    std::vector<PendingStart> pendingStarts_;
     struct PendingDestroy {
         Object* object;
         uint32_t index;
@@ -235,6 +274,7 @@ private:
         double time;
     };
     std::vector<PendingDestroy> destroys_;
+    std::vector<PendingDestroy> dueDestroys_;
     std::vector<Ref<GameObject>> built_;
     std::vector<std::function<void()>> quitHooks_;
     std::vector<Ref<Component>> callbacks_;  // running callbacks, innermost last (development builds)
@@ -243,6 +283,9 @@ private:
     std::vector<std::pair<const void*, std::unique_ptr<WorldModule>>> modules_;
     // Looked up only, never walked: the order of a hash map decides nothing.
     std::unordered_map<const void*, Ref<Object>> instances_;
+    // The named methods of behaviours that have any, by their registration order.
+    using MethodTable = std::map<std::string, std::function<void()>, std::less<>>;
+    std::map<uint64_t, MethodTable> methods_;
     int buildDepth_ = 0;
     bool needsCompact_ = false;
     bool paused_ = false;

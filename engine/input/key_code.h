@@ -63,6 +63,7 @@ enum class KeyCode {
     Keypad8,
     Keypad9,
     KeypadPeriod,
+    KeypadMinus,
     F1,
     F2,
     F3,

@@ -63,23 +63,22 @@ bool NavMesh::CalculatePath(Vector3 sourcePosition, Vector3 targetPosition, int 
     dtPolyRef endRef = Nearest(nav, filter, targetPosition, end);
     if (startRef == 0 || endRef == 0) return false;
 
-    std::vector<dtPolyRef> polys(kMaxPathPolys);
+    NavigationSystem::Scratch& scratch = nav.ScratchFor(kMaxPathPolys, kMaxCorners);
+    dtPolyRef* polys = scratch.polys.data();
     int count = 0;
-    dtStatus status =
-        nav.Query()->findPath(startRef, endRef, &start.x, &end.x, &filter, polys.data(), &count, kMaxPathPolys);
+    dtStatus status = nav.Query()->findPath(startRef, endRef, &start.x, &end.x, &filter, polys, &count, kMaxPathPolys);
     if (dtStatusFailed(status) || count == 0) return false;
-    polys.resize(static_cast<size_t>(count));
-    const bool partial = polys.back() != endRef;
+    const bool partial = polys[count - 1] != endRef;
     Vector3 reached = end;
-    if (partial) nav.Query()->closestPointOnPoly(polys.back(), &end.x, &reached.x, nullptr);
+    if (partial) nav.Query()->closestPointOnPoly(polys[count - 1], &end.x, &reached.x, nullptr);
 
-    std::vector<float> straight(kMaxCorners * 3);
+    const float* straight = scratch.corners.data();
     int corners = 0;
-    nav.Query()->findStraightPath(&start.x, &reached.x, polys.data(), count, straight.data(), nullptr, nullptr,
+    nav.Query()->findStraightPath(&start.x, &reached.x, polys, count, scratch.corners.data(), nullptr, nullptr,
                                   &corners, kMaxCorners);
     for (int i = 0; i < corners; ++i)
         path.corners.emplace_back(straight[i * 3], straight[i * 3 + 1], straight[i * 3 + 2]);
-    path.polys_.assign(polys.begin(), polys.end());
+    path.polys_.assign(polys, polys + count);
     path.targetPoly_ = endRef;
     path.target_ = end;
     path.status = partial ? NavMeshPathStatus::PathPartial : NavMeshPathStatus::PathComplete;

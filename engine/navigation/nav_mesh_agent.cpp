@@ -242,16 +242,25 @@ float NavMeshAgent::CornerDistance(bool& reachesEnd) const {
     return d;
 }
 
+int NavMeshAgent::StraightPath(const float*& verts, const unsigned int** polys, int options) const {
+    const dtCrowdAgent* ag = Agent();
+    NavigationSystem::Scratch& scratch = system_->ScratchFor(0, kMaxCorners);
+    int count = 0;
+    system_->Query()->findStraightPath(
+        ag->npos, ag->corridor.getTarget(), ag->corridor.getPath(), ag->corridor.getPathCount(), scratch.corners.data(),
+        nullptr, polys != nullptr ? scratch.cornerPolys.data() : nullptr, &count, kMaxCorners, options);
+    verts = scratch.corners.data();
+    if (polys != nullptr) *polys = scratch.cornerPolys.data();
+    return count;
+}
+
 NavMeshPath NavMeshAgent::Path() const {
     NavMeshPath path;
     path.status = PathStatus();
     const dtCrowdAgent* ag = Agent();
     if (!HasPath()) return path;
-    std::vector<float> verts(kMaxCorners * 3);
-    int count = 0;
-    system_->Query()->findStraightPath(ag->npos, ag->corridor.getTarget(), ag->corridor.getPath(),
-                                       ag->corridor.getPathCount(), verts.data(), nullptr, nullptr, &count,
-                                       kMaxCorners);
+    const float* verts = nullptr;
+    const int count = StraightPath(verts, nullptr, 0);
     for (int i = 0; i < count; ++i) path.corners.push_back(V(&verts[i * 3]));
     path.polys_.assign(ag->corridor.getPath(), ag->corridor.getPath() + ag->corridor.getPathCount());
     path.targetPoly_ = ag->targetRef;
@@ -265,9 +274,10 @@ float NavMeshAgent::RemainingDistance() const {
     float near = CornerDistance(reachesEnd);
     if (reachesEnd) return near;
     if (remainingCachedAt_ != system_->StepCount()) {
-        NavMeshPath path = Path();
+        const float* verts = nullptr;
+        const int count = StraightPath(verts, nullptr, 0);
         float d = 0;
-        for (size_t i = 1; i < path.corners.size(); ++i) d += glm::distance(path.corners[i - 1], path.corners[i]);
+        for (int i = 1; i < count; ++i) d += glm::distance(V(&verts[(i - 1) * 3]), V(&verts[i * 3]));
         remaining_ = d;
         remainingCachedAt_ = system_->StepCount();
     }
@@ -336,12 +346,9 @@ bool NavMeshAgent::SamplePathPosition(int mask, float maxDistance, NavMeshHit& h
     hit.mask = 1 << std::max(0, system_->PolyArea(ag->corridor.getFirstPoly()));
     if (!HasPath() || ag->corridor.getPathCount() == 0) return true;
 
-    std::vector<float> verts(kMaxCorners * 3);
-    std::vector<dtPolyRef> refs(kMaxCorners);
-    int count = 0;
-    system_->Query()->findStraightPath(ag->npos, ag->corridor.getTarget(), ag->corridor.getPath(),
-                                       ag->corridor.getPathCount(), verts.data(), nullptr, refs.data(), &count,
-                                       kMaxCorners, DT_STRAIGHTPATH_ALL_CROSSINGS);
+    const float* verts = nullptr;
+    const dtPolyRef* refs = nullptr;
+    const int count = StraightPath(verts, &refs, DT_STRAIGHTPATH_ALL_CROSSINGS);
     // Each stretch between two points lies on the polygon entered at its first point.
     float walked = 0;
     for (int i = 0; i + 1 < count; ++i) {

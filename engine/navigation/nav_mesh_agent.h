@@ -105,6 +105,9 @@ private:
     Vector3 TransformFoot() const;
     void FollowTransform();
     float CornerDistance(bool& reachesEnd) const;
+    // The straight path from the agent along its corridor, in the navigation system's buffers
+    // (valid until the next query): its point count; polys, when asked, gets the polygons.
+    int StraightPath(const float*& verts, const unsigned int** polys, int options) const;
 
     NavigationSystem* system_ = nullptr;
     int crowdIndex_ = -1;

@@ -174,6 +174,14 @@ bool NavigationSystem::Load(const NavMeshData& data, const NavMeshBakeProgress& 
     return true;
 }
 
+NavigationSystem::Scratch& NavigationSystem::ScratchFor(size_t polys, size_t corners) {
+    static_assert(sizeof(dtPolyRef) == sizeof(unsigned int), "the buffers hold 32-bit polygon references");
+    if (scratch_.polys.size() < polys) scratch_.polys.resize(polys);
+    if (scratch_.corners.size() < corners * 3) scratch_.corners.resize(corners * 3);
+    if (scratch_.cornerPolys.size() < corners) scratch_.cornerPolys.resize(corners);
+    return scratch_;
+}
+
 bool NavigationSystem::MakeCrowd(int capacity) {
     crowd_.reset(dtAllocCrowd());
     if (!crowd_ || !crowd_->init(capacity, kCrowdMaxRadius, mesh_.get())) {

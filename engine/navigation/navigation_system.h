@@ -71,6 +71,16 @@ public:
     // Joins an agent to the crowd at a point; the crowd grows when full. -1 without a mesh.
     int AddCrowdAgent(const float* position, const dtCrowdAgentParams& params);
 
+    // Buffers path queries work in, kept from query to query so that none allocates (or zeroes
+    // some 14 KB) each time. Polygon references are Detour's 32-bit ones.
+    struct Scratch {
+        std::vector<unsigned int> polys;        // a path's polygons
+        std::vector<float> corners;             // a straight path's points, x y z each
+        std::vector<unsigned int> cornerPolys;  // the polygon entered at each point
+    };
+    // The buffers, each at least as long as asked (it only grows).
+    Scratch& ScratchFor(size_t polys, size_t corners);
+
 private:
     struct Deleter {
         void operator()(dtNavMesh* p) const;
@@ -100,6 +110,7 @@ private:
     std::vector<NavMeshAgent*> agents_;        // in the order they joined
     std::vector<NavMeshObstacle*> obstacles_;  // likewise
     uint64_t stepCount_ = 0;
+    Scratch scratch_;
 };
 
 }  // namespace engine

@@ -26,7 +26,18 @@ bool Gone(const Collider* c) {
     return c == nullptr || c->IsDestroying() || c->GetGameObject().IsDestroying();
 }
 
+size_t SlotOf(const GameObject* object, size_t mask) {
+    return static_cast<size_t>((reinterpret_cast<uintptr_t>(object) >> 4) * 0x9E3779B97F4A7C15ull) & mask;
+}
+
 }  // namespace
+
+bool ContactReporter::Listens(const Collider& c) {
+    const GameObject& owner = c.GetGameObject();
+    if (owner.ListensToContacts()) return true;
+    const Rigidbody* body = c.AttachedRigidbody();
+    return body != nullptr && body->GetGameObject().ListensToContacts();
+}
 
 Vector3 ContactReporter::VelocityOf(const Collider& c) {
     // The velocities from before the step: after it the solver has already parted the pair.
@@ -45,7 +56,10 @@ void ContactReporter::Collect(const PhysicsWorld& physics, btCollisionDispatcher
         const btManifoldPoint& first = m->getContactPoint(0);
         Collider* ca = PhysicsWorld::ColliderOf(m->getBody0(), first.m_index0);
         Collider* cb = PhysicsWorld::ColliderOf(m->getBody1(), first.m_index1);
-        if (ca == nullptr || cb == nullptr || ca == cb || !physics.CollidersInteract(*ca, *cb)) continue;
+        if (ca == nullptr || cb == nullptr || ca == cb) continue;
+        const bool listensA = Listens(*ca), listensB = Listens(*cb);
+        if (!listensA && !listensB) continue;  // nobody to tell
+        if (!physics.CollidersInteract(*ca, *cb)) continue;
         const bool trigger = ca->IsTrigger() || cb->IsTrigger();
         const float limit = trigger ? 0.0f : ContactDistance;
         const bool swap = IdOf(*cb) < IdOf(*ca);
@@ -56,11 +70,13 @@ void ContactReporter::Collect(const PhysicsWorld& physics, btCollisionDispatcher
             if (pair == nullptr) {
                 pair = &current_.emplace_back();
                 pair->key = swap ? Key{IdOf(*cb), IdOf(*ca)} : Key{IdOf(*ca), IdOf(*cb)};
+                pair->sequence = static_cast<uint32_t>(current_.size());
                 pair->a = swap ? cb : ca;
                 pair->b = swap ? ca : cb;
+                pair->listensA = swap ? listensB : listensA;
+                pair->listensB = swap ? listensA : listensB;
                 pair->trigger = trigger;
                 pair->firstPoint = static_cast<uint32_t>(points_.size());
-                pair->order = static_cast<uint32_t>(current_.size());
             }
             // Bullet's normal points from body 1 towards body 0.
             const Vector3 towardsA = bullet::FromBt(pt.m_normalWorldOnB) * (swap ? -1.0f : 1.0f);
@@ -70,9 +86,9 @@ void ContactReporter::Collect(const PhysicsWorld& physics, btCollisionDispatcher
             pair->impulse += towardsA * pt.m_appliedImpulse;
         }
     }
-    // Manifolds of one pair keep Bullet's order.
+    // Manifolds of one pair keep Bullet's order (a stable sort would want a buffer each step).
     std::sort(current_.begin(), current_.end(),
-              [](const Pair& x, const Pair& y) { return x.key < y.key || (x.key == y.key && x.order < y.order); });
+              [](const Pair& x, const Pair& y) { return x.key != y.key ? x.key < y.key : x.sequence < y.sequence; });
 }
 
 size_t ContactReporter::GroupEnd(const std::vector<Pair>& pairs, size_t start) {
@@ -82,6 +98,7 @@ size_t ContactReporter::GroupEnd(const std::vector<Pair>& pairs, size_t start) {
 }
 
 void ContactReporter::Deliver() {
+    ClearListed();
     size_t prev = 0, cur = 0;
     const auto group = [](const std::vector<Pair>& v, size_t from, size_t to) {
         return Group{v.data() + from, v.data() + to};
@@ -101,7 +118,7 @@ void ContactReporter::Deliver() {
                 Report(group(previous_, prev, prevEnd), Phase::Exit);
                 Report(group(current_, cur, curEnd), Phase::Enter);
             } else {
-                Report(group(current_, cur, curEnd), Phase::Stay);
+                Report(group(current_, cur, curEnd), Phase::Stay, &previous_[prev]);
             }
             prev = prevEnd;
             cur = curEnd;
@@ -110,31 +127,65 @@ void ContactReporter::Deliver() {
     // The previous step's points are never read: exits carry none.
     std::swap(previous_, current_);
     current_.clear();
+    ClearListed();
 }
 
 void ContactReporter::Clear() {
     previous_.clear();
     current_.clear();
     points_.clear();
-    targets_.clear();
+    ClearListed();
 }
 
-void ContactReporter::AppendBehaviours(const GameObject& object, std::vector<Ref<Behaviour>>& targets) {
-    for (const auto& c : object.Components()) {
-        if (auto* b = dynamic_cast<Behaviour*>(c.get()); b != nullptr && !c->IsDestroying()) targets.emplace_back(b);
+void ContactReporter::ClearListed() {
+    if (listedCount_ > 0) std::fill(listed_.begin(), listed_.end(), Listed{});
+    listedCount_ = 0;
+    behaviours_.clear();
+}
+
+void ContactReporter::AddBehavioursOf(const GameObject& object, std::vector<Ref<Behaviour>>& targets) {
+    if ((listedCount_ + 1) * 2 > listed_.size()) {
+        // Grows (and so allocates) only past the most objects a step has had so far.
+        std::vector<Listed> old(std::max<size_t>(64, listed_.size() * 2));
+        old.swap(listed_);
+        for (const Listed& l : old) {
+            if (l.object == nullptr) continue;
+            size_t i = SlotOf(l.object, listed_.size() - 1);
+            while (listed_[i].object != nullptr) i = (i + 1) & (listed_.size() - 1);
+            listed_[i] = l;
+        }
     }
+    const size_t mask = listed_.size() - 1;
+    size_t i = SlotOf(&object, mask);
+    while (listed_[i].object != nullptr && listed_[i].object != &object) i = (i + 1) & mask;
+    Listed& l = listed_[i];
+    if (l.object == nullptr) {
+        l.object = &object;
+        l.first = static_cast<uint32_t>(behaviours_.size());
+        for (const auto& c : object.Components()) {
+            if (auto* b = dynamic_cast<Behaviour*>(c.get()); b != nullptr && !b->IsDestroying())
+                behaviours_.emplace_back(b);
+        }
+        l.count = static_cast<uint32_t>(behaviours_.size()) - l.first;
+        ++listedCount_;
+    }
+    targets.insert(targets.end(), behaviours_.begin() + l.first, behaviours_.begin() + l.first + l.count);
 }
 
-void ContactReporter::Report(Group group, Phase phase) {
+void ContactReporter::Report(Group group, Phase phase, const Pair* before) {
     const Pair& pair = *group.first;
+    // A side that only started listening during the contact hears it begin.
+    const auto phaseFor = [&](bool listenedBefore) {
+        return phase == Phase::Stay && !listenedBefore ? Phase::Enter : phase;
+    };
     Collider* a = pair.a.Get();
     Collider* b = pair.b.Get();
     if (Gone(a) || Gone(b)) return;
-    ReportSide(*a, *b, group, phase, false);
+    if (pair.listensA) ReportSide(*a, *b, group, phaseFor(before == nullptr || before->listensA), false);
     a = pair.a.Get();
     b = pair.b.Get();
     if (Gone(a) || Gone(b)) return;
-    ReportSide(*b, *a, group, phase, true);
+    if (pair.listensB) ReportSide(*b, *a, group, phaseFor(before == nullptr || before->listensB), true);
 }
 
 void ContactReporter::ReportSide(Collider& self, Collider& other, Group group, Phase phase, bool flip) {
@@ -142,20 +193,21 @@ void ContactReporter::ReportSide(Collider& self, Collider& other, Group group, P
     GameObject& owner = self.GetGameObject();
     std::vector<Ref<Behaviour>>& targets = targets_;
     targets.clear();
-    AppendBehaviours(owner, targets);
+    AddBehavioursOf(owner, targets);
     if (Rigidbody* body = self.AttachedRigidbody(); body != nullptr && &body->GetGameObject() != &owner) {
-        AppendBehaviours(body->GetGameObject(), targets);
+        AddBehavioursOf(body->GetGameObject(), targets);
     }
     if (targets.empty()) return;
 
+    // Filled afresh for each side; its lists keep their room from one report to the next.
     Collision& collision = collision_;
     collision.collider = nullptr;
     collision.rigidbody = nullptr;
     collision.gameObject = nullptr;
     collision.transform = nullptr;
     collision.contacts.clear();
-    collision.impulse = {0, 0, 0};
-    collision.relativeVelocity = {0, 0, 0};
+    collision.impulse = Vector3(0, 0, 0);
+    collision.relativeVelocity = Vector3(0, 0, 0);
     if (!pair.trigger) {
         collision.collider = &other;
         collision.rigidbody = other.AttachedRigidbody();
@@ -175,8 +227,8 @@ void ContactReporter::ReportSide(Collider& self, Collider& other, Group group, P
         }
     }
     const Ref<Collider> selfRef(self), otherRef(other);
-    for (size_t i = 0; i < targets.size(); ++i) {
-        Behaviour* target = targets[i].Get();
+    for (const Ref<Behaviour>& ref : targets) {
+        Behaviour* target = ref.Get();
         if (target == nullptr || target->IsDestroying() || Gone(selfRef.Get()) || Gone(otherRef.Get())) continue;
         const CallbackScope scope(target);
         try {

@@ -16,7 +16,9 @@ class Behaviour;
 class PhysicsWorld;
 
 // Turns the touching pairs of each physics step into enter, stay and exit reports for the
-// behaviours of both sides, in the order of the colliders' handles.
+// behaviours of both sides, in the order of the colliders' handles. Pairs where neither side has
+// a behaviour with a trigger or collision callback are left out, and the buffers are kept from
+// step to step, so a step allocates nothing once they have grown.
 class ContactReporter {
 public:
     // Reads this step's touching pairs from Bullet's contact manifolds.
@@ -35,27 +37,42 @@ private:
     // which sit side by side once sorted and count as one.
     struct Pair {
         Key key;
+        uint32_t sequence = 0;  // Bullet's order, among the manifolds of one pair
         Ref<Collider> a, b;
         bool trigger = false;
-        uint32_t firstPoint = 0;  // into points_, normals pointing from b towards a
+        bool listensA = false, listensB = false;  // whether a behaviour of that side listens
+        uint32_t firstPoint = 0;                  // into points_, normals pointing from b towards a
         uint32_t pointCount = 0;
         Vector3 impulse{0, 0, 0};  // applied to a
-        uint32_t order = 0;        // of the manifold, so sorting keeps Bullet's order within a pair
     };
     using Group = std::pair<const Pair*, const Pair*>;
 
+    // Where an object's behaviours, as they were at its first report of the step, lie in
+    // behaviours_.
+    struct Listed {
+        const GameObject* object = nullptr;
+        uint32_t first = 0;
+        uint32_t count = 0;
+    };
+
     static Vector3 VelocityOf(const Collider& collider);
-    void Report(Group group, Phase phase);
+    // Whether a behaviour of the collider's object, or of its body's, has a contact callback.
+    static bool Listens(const Collider& collider);
+    // Reports the group to each side that listens; before is the pair in the previous step.
+    void Report(Group group, Phase phase, const Pair* before = nullptr);
     void ReportSide(Collider& self, Collider& other, Group group, Phase phase, bool flip);
     static size_t GroupEnd(const std::vector<Pair>& pairs, size_t start);
-    // Appends the behaviours of an object (lookups only: order comes from pairs).
-    static void AppendBehaviours(const GameObject& object, std::vector<Ref<Behaviour>>& targets);
+    // The behaviours of an object, looked up once a step in a small open-addressed table (lookups
+    // only: the order comes from the pairs); appended to targets.
+    void AddBehavioursOf(const GameObject& object, std::vector<Ref<Behaviour>>& targets);
+    void ClearListed();
 
     std::vector<Pair> previous_;
     std::vector<Pair> current_;
     std::vector<ContactPoint> points_;
-    // Reused by every side's report, so that reporting the same contacts each step allocates
-    // nothing (reports do not nest).
+    std::vector<Listed> listed_;  // a power of two long, or empty
+    size_t listedCount_ = 0;
+    std::vector<Ref<Behaviour>> behaviours_;
     std::vector<Ref<Behaviour>> targets_;
     Collision collision_;
 };

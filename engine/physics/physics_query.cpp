@@ -297,11 +297,12 @@ struct OverlapCallback final : btCollisionWorld::ContactResultCallback {
 };
 
 struct GatherCallback final : btBroadphaseAabbCallback {
+    explicit GatherCallback(std::vector<const btCollisionObject*>& into) : objects(into) { objects.clear(); }
     bool process(const btBroadphaseProxy* proxy) override {
         objects.push_back(static_cast<const btCollisionObject*>(proxy->m_clientObject));
         return true;
     }
-    std::vector<const btCollisionObject*> objects;
+    std::vector<const btCollisionObject*>& objects;
 };
 
 }  // namespace
@@ -364,7 +365,8 @@ void PhysicsQuery::Overlap(PhysicsWorld& physics, btCollisionShape& shape, const
 void PhysicsQuery::OverlapSphere(PhysicsWorld& physics, const Vector3& center, float radius, const QueryFilter& filter,
                                  std::vector<Collider*>& out) {
     physics.Refresh();
-    GatherCallback gather;
+    // The world's list is reused: a frequent query allocates nothing once it has grown.
+    GatherCallback gather(physics.overlapCandidates);
     const btVector3 c = bullet::ToBt(center);
     const btVector3 r(radius, radius, radius);
     physics.Dynamics().getBroadphase()->aabbTest(c - r, c + r, gather);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -45,6 +44,30 @@ const PhysicMaterial* MaterialOf(const btCollisionObjectWrapper* wrapper) {
     return c != nullptr ? &c->Material() : nullptr;
 }
 
+// Bullet damps every dynamic body and predicts its next pose each step, sleeping ones too: a
+// parked car costs as much there as a moving one. A body asleep at rest is left out; for it both
+// are no-ops but for the predicted pose, which Bullet reads only for awake bodies (their boxes,
+// their sweeps) and which a body that wakes gets afresh before either.
+class DynamicsWorld final : public btDiscreteDynamicsWorld {
+public:
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+
+protected:
+    void predictUnconstraintMotion(btScalar timeStep) override {
+        const btVector3 rest(0, 0, 0);
+        for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+            btRigidBody* body = m_nonStaticRigidBodies[i];
+            if (body->isStaticOrKinematicObject()) continue;
+            if (body->getActivationState() == ISLAND_SLEEPING && body->getLinearVelocity() == rest &&
+                body->getAngularVelocity() == rest) {
+                continue;
+            }
+            body->applyDamping(timeStep);
+            body->predictIntegratedTransform(timeStep, body->getInterpolationWorldTransform());
+        }
+    }
+};
+
 // Friction and bounce of each new contact point from the two colliders' materials.
 bool CombineMaterials(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, int,
                       const btCollisionObjectWrapper* b, int, int) {
@@ -80,8 +103,8 @@ PhysicsWorld::PhysicsWorld(World& world) : world_(world) {
     dispatcher_ = std::make_unique<btCollisionDispatcher>(configuration_.get());
     broadphase_ = std::make_unique<btDbvtBroadphase>();
     solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
-    dynamics_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
-                                                          configuration_.get());
+    dynamics_ =
+        std::make_unique<DynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), configuration_.get());
     filter_ = std::make_unique<PairFilter>(*this);
     dynamics_->getPairCache()->setOverlapFilterCallback(filter_.get());
     dynamics_->setGravity(bullet::ToBt(gravity_));
@@ -693,22 +716,30 @@ void PhysicsWorld::SyncBody(Rigidbody& b, float dt) {
         b.seenRotation_ = rotation;
     }
     b.pendingMove_ = false;
-    if (!b.isKinematic_) rb.setDamping(DampingFor(b.drag_, dt), DampingFor(b.angularDrag_, dt));
+    if (!b.isKinematic_ &&
+        (b.drag_ != b.dampedDrag_ || b.angularDrag_ != b.dampedAngularDrag_ || dt != b.dampedStep_)) {
+        rb.setDamping(DampingFor(b.drag_, dt), DampingFor(b.angularDrag_, dt));
+        b.dampedDrag_ = b.drag_;
+        b.dampedAngularDrag_ = b.angularDrag_;
+        b.dampedStep_ = dt;
+    }
     b.preStepVelocity_ = b.isKinematic_ ? Vector3(0) : bullet::FromBt(rb.getLinearVelocity());
 }
 
 void PhysicsWorld::StepBullet(float dt) {
     SyncTransforms();
     if (!wheels_.empty()) {
-        // All suspensions look first, so each wheel knows how many share its body's weight.
-        std::map<const Rigidbody*, int> grounded;
+        // All suspensions look first, so each wheel knows how many share its body's weight
+        // (counted on the bodies themselves, so a step allocates nothing).
         for (WheelCollider* w : wheels_) {
             w->Probe();
-            if (w->grounded_) ++grounded[w->probedBody_];
+            if (Rigidbody* body = w->probedBody_) body->groundedWheels_ = 0;
         }
         for (WheelCollider* w : wheels_) {
-            const auto it = grounded.find(w->probedBody_);
-            w->Suspend(dt, it != grounded.end() ? it->second : 0);
+            if (w->grounded_) ++w->probedBody_->groundedWheels_;  // grounded: it has a body
+        }
+        for (WheelCollider* w : wheels_) {
+            w->Suspend(dt, w->probedBody_ != nullptr ? w->probedBody_->groundedWheels_ : 0);
         }
         for (int pass = 0; pass < WheelGripPasses; ++pass) {
             for (WheelCollider* w : wheels_) w->Grip(dt);

@@ -86,6 +86,8 @@ public:
 
     // A list the overlap queries reuse between calls.
     std::vector<Collider*> overlapScratch;
+    // The broad phase's candidates of a sphere overlap, reused the same way.
+    std::vector<const btCollisionObject*> overlapCandidates;
     // A list the ray queries that write into the caller's buffer reuse between calls.
     std::vector<RaycastHit> rayScratch;
 

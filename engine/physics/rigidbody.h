@@ -143,6 +143,11 @@ private:
     Quaternion seenRotation_{1, 0, 0, 0};
     Vector3 preStepVelocity_{0, 0, 0};
     bool pendingMove_ = false;  // moved by MovePosition / MoveRotation since the last step
+    // The drags and step Bullet's damping was last worked out for (it takes two powers).
+    float dampedDrag_ = -1;
+    float dampedAngularDrag_ = -1;
+    float dampedStep_ = 0;
+    int groundedWheels_ = 0;  // this step's, counted by the physics world
 };
 
 }  // namespace engine

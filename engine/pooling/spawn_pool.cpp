@@ -11,13 +11,18 @@
 
 namespace engine {
 
-namespace {
-
-void Tell(GameObject& g, std::string_view method) {
-    for (Behaviour* b : g.GetComponentsInChildren<Behaviour>(true)) b->CallMethod(method);
+std::vector<Behaviour*>& SpawnPool::Behaviours(size_t depth) {
+    while (behaviourLists_.size() <= depth) behaviourLists_.emplace_back();
+    return behaviourLists_[depth];
 }
 
-}  // namespace
+void SpawnPool::Tell(GameObject& g, std::string_view method) {
+    // A handler may spawn or despawn in turn: each nesting level walks a list of its own.
+    std::vector<Behaviour*>& list = Behaviours(tellDepth_++);
+    g.GetComponentsInChildren<Behaviour>(list, true);
+    for (Behaviour* b : list) b->CallMethod(method);
+    --tellDepth_;
+}
 
 SpawnPool::SpawnPool(World& world, std::string name) : world_(world), name_(std::move(name)) {}
 
@@ -128,12 +133,16 @@ void SpawnPool::Park(Item& parked) {
     Item& item = *it;
     // Nothing of the last use may run on into the next.
     TweenSystem* tweens = world_.FindModule<TweenSystem>();
-    for (Behaviour* b : g->GetComponentsInChildren<Behaviour>(true)) {
+    std::vector<Behaviour*>& behaviours = Behaviours(tellDepth_++);
+    g->GetComponentsInChildren<Behaviour>(behaviours, true);
+    for (Behaviour* b : behaviours) {
         b->StopAllRoutines();
         b->CancelInvoke();
     }
+    --tellDepth_;
     if (tweens != nullptr) {
-        for (Transform* t : g->GetComponentsInChildren<Transform>(true)) tweens->Kill(t);
+        g->GetComponentsInChildren<Transform>(transforms_, true);
+        for (Transform* t : transforms_) tweens->Kill(t);
     }
     item.spawned = false;
     item.despawnAt = -1;

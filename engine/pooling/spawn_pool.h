@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,6 +10,7 @@
 
 namespace engine {
 
+class Behaviour;
 class GameObject;
 class Transform;
 class World;
@@ -58,12 +60,18 @@ private:
     GameObject* Make(std::string_view prefabName, const Vector3* position, const Quaternion* rotation,
                      Transform* parent);
     void Prune();
+    void Tell(GameObject& g, std::string_view method);
+    // The walk list of a nesting level of Tell and Park, kept to spare the heap.
+    std::vector<Behaviour*>& Behaviours(size_t depth);
 
     World& world_;
     std::string name_;
     std::vector<std::string> prefabs_;
     std::vector<Item> items_;
     Ref<GameObject> group_;
+    std::deque<std::vector<Behaviour*>> behaviourLists_;
+    size_t tellDepth_ = 0;
+    std::vector<Transform*> transforms_;
 };
 
 }  // namespace engine

@@ -17,6 +17,8 @@ public:
     explicit InvokeScheduler(World& world) : world_(world) {}
 
     void Add(Behaviour& owner, std::string name, double delay, double rate, std::function<void()> fn);
+    // Calls the owner's method of that name (Behaviour::CallMethod) when due.
+    void AddByName(Behaviour& owner, std::string name, double delay, double rate);
     void Cancel(const Behaviour& owner, std::string_view name);
     void CancelAll(const Behaviour& owner);
     bool Has(const Behaviour& owner, std::string_view name) const;
@@ -30,8 +32,8 @@ private:
         Behaviour* owner;
         std::string name;
         double due;
-        double rate;  // < 0: once
-        std::function<void()> fn;
+        double rate;               // < 0: once
+        std::function<void()> fn;  // empty: the owner's method of that name
         bool cancelled = false;
     };
     World& world_;

@@ -8,6 +8,8 @@
 #include <type_traits>
 #include <utility>
 
+#include "engine/routines/routine_frame_pool.h"
+
 namespace engine {
 
 class AsyncOperation;
@@ -91,6 +93,11 @@ public:
         ~promise_type() {
             if (child) child.destroy();
         }
+
+        // Frames come from the current World's pool: a routine per skill use or per frame costs
+        // no heap allocation once warm.
+        static void* operator new(std::size_t size) { return RoutineFramePool::Allocate(size); }
+        static void operator delete(void* frame) noexcept { RoutineFramePool::Release(frame); }
 
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }

@@ -13,12 +13,27 @@ namespace {
 
 enum Pass { kFrame = 0, kFixed = 1, kEnd = 2 };
 
+// The pass that can find a routine waiting so ready (-1: none, it waits for a child).
+int8_t PassOf(WaitKind kind) {
+    switch (kind) {
+        case WaitKind::FixedStep:
+            return kFixed;
+        case WaitKind::EndOfFrame:
+            return kEnd;
+        case WaitKind::Child:
+            return -1;
+        default:
+            return kFrame;
+    }
+}
+
 }  // namespace
 
 RoutineScheduler::~RoutineScheduler() {
     for (auto& r : records_) {
         if (r->handle) r->handle.destroy();
     }
+    frames_->Abandon();
 }
 
 RoutineHandle RoutineScheduler::Start(Behaviour& owner, Routine routine) {
@@ -28,7 +43,14 @@ RoutineHandle RoutineScheduler::Start(Behaviour& owner, Routine routine) {
 }
 
 uint64_t RoutineScheduler::Add(Behaviour* owner, Routine::Handle handle, uint64_t parent) {
-    auto r = std::make_unique<Record>();
+    std::unique_ptr<Record> r;
+    if (spare_.empty()) {
+        r = std::make_unique<Record>();
+    } else {
+        r = std::move(spare_.back());
+        spare_.pop_back();
+        *r = Record{};
+    }
     r->id = ++nextId_;
     r->owner = owner;
     r->handle = handle;
@@ -84,6 +106,7 @@ void RoutineScheduler::Resume(uint64_t id) {
     if (r->stopped) {
         r->handle.destroy();
         r->handle = {};
+        ended_ = true;
         return;
     }
     if (r->handle.done()) {
@@ -99,6 +122,11 @@ void RoutineScheduler::Resume(uint64_t id) {
     } else if (p.kind == WaitKind::Child) {
         p.kind = WaitKind::None;  // awaited an empty routine: carry on next frame
     }
+    r = Find(id);
+    if (r == nullptr || !r->handle) return;
+    const Routine::promise_type& waiting = r->handle.promise();
+    r->pass = PassOf(waiting.kind);
+    r->until = waiting.kind == WaitKind::Seconds ? waiting.until : 0;
 }
 
 void RoutineScheduler::Finish(uint64_t id) {
@@ -107,6 +135,7 @@ void RoutineScheduler::Finish(uint64_t id) {
     uint64_t parent = r->parent;
     if (r->handle) r->handle.destroy();
     r->handle = {};
+    ended_ = true;
     if (parent == 0) return;
     Record* p = Find(parent);
     if (p == nullptr || !p->handle || p->stopped) return;
@@ -130,6 +159,7 @@ void RoutineScheduler::StopTree(uint64_t id) {
     r->stopped = true;
     r->handle.destroy();
     r->handle = {};
+    ended_ = true;
 }
 
 void RoutineScheduler::StopAll(const Behaviour& owner) {
@@ -173,6 +203,7 @@ void RoutineScheduler::Run(int pass) {
     const size_t count = records_.size();
     for (size_t i = 0; i < count; ++i) {
         Record* r = records_[i].get();
+        if (r->pass != pass || (r->until != 0 && world_.time.time + 1e-9 < r->until)) continue;
         if (!r->handle || r->running || r->stopped || r->handle.done()) continue;
         bool ready = false;
         try {
@@ -199,7 +230,21 @@ void RoutineScheduler::RunEndOfFrame() {
 }
 
 void RoutineScheduler::Collect() {
-    std::erase_if(records_, [](const std::unique_ptr<Record>& r) { return !r->handle && !r->running; });
+    if (!ended_) return;
+    ended_ = false;
+    // Kept in order; the records of finished routines are kept for the next ones.
+    size_t kept = 0;
+    for (size_t i = 0; i < records_.size(); ++i) {
+        Record& r = *records_[i];
+        if (!r.handle && !r.running) {
+            spare_.push_back(std::move(records_[i]));
+        } else {
+            if (!r.handle) ended_ = true;  // still to collect once it is back
+            if (kept != i) records_[kept] = std::move(records_[i]);
+            ++kept;
+        }
+    }
+    records_.resize(kept);
 }
 
 }  // namespace engine

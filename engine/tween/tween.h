@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <new>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/object.h"
@@ -48,6 +51,19 @@ struct TweenCore {
     float lastAppendAt = 0;
     float sequenceTime = -1;  // position in the current loop at the last render
 
+    // Room for a tween kind's own values (target, start and end), so that its begin and apply
+    // capture only the core: small enough to be held without an allocation.
+    template <class T>
+    T& SetState(const T& value) {
+        CheckState<T>();
+        return *::new (static_cast<void*>(stateBytes)) T(value);
+    }
+    template <class T>
+    T& State() {
+        CheckState<T>();
+        return *std::launder(reinterpret_cast<T*>(stateBytes));
+    }
+
     // Seconds of all loops (one loop when infinite), delay excluded.
     float FullDuration() const;
     // Starts the tween if needed and shows it at elapsed seconds (delay excluded).
@@ -58,6 +74,15 @@ struct TweenCore {
     void Kill();
 
 private:
+    template <class T>
+    static constexpr void CheckState() {
+        static_assert(sizeof(T) <= kStateSize && alignof(T) <= alignof(std::max_align_t) &&
+                          std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>,
+                      "a tween's state is a small plain value");
+    }
+    static constexpr std::size_t kStateSize = 64;
+    alignas(std::max_align_t) std::byte stateBytes[kStateSize]{};
+
     void Start();
     void RenderSequence(float local, bool wrapped);
 };

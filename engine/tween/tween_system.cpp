@@ -42,10 +42,28 @@ void TweenSystem::Step() {
             t->killed = true;
         }
     }
-    std::erase_if(tweens_, [](const std::shared_ptr<TweenCore>& t) {
+    // Kept in order; a finished core that only this list holds is kept for a next tween.
+    size_t kept = 0;
+    for (size_t i = 0; i < tweens_.size(); ++i) {
+        std::shared_ptr<TweenCore>& t = tweens_[i];
         if (t->guarded && t->guard.Get() == nullptr) t->killed = true;
-        return t->killed || (t->complete && t->autoKill) || (t->inSequence && !t->Alive());
-    });
+        if (t->killed || (t->complete && t->autoKill) || (t->inSequence && !t->Alive())) {
+            if (t.use_count() == 1) spare_.push_back(std::move(t));
+            t.reset();
+        } else {
+            if (kept != i) tweens_[kept] = std::move(t);
+            ++kept;
+        }
+    }
+    tweens_.resize(kept);
+}
+
+std::shared_ptr<TweenCore> TweenSystem::NewCore() {
+    if (spare_.empty()) return std::make_shared<TweenCore>();
+    std::shared_ptr<TweenCore> core = std::move(spare_.back());
+    spare_.pop_back();
+    *core = TweenCore{};
+    return core;
 }
 
 void TweenSystem::Advance(TweenCore& t, float dt) {

@@ -16,6 +16,8 @@ public:
     explicit TweenSystem(World& world);
     ~TweenSystem() override;
 
+    // A fresh core: one of a finished tween that nothing else holds, or a new one.
+    std::shared_ptr<TweenCore> NewCore();
     // Takes a new tween; it first moves in the next step.
     Tween Add(std::shared_ptr<TweenCore> core);
     // Advances every tween by the frame's scaled or unscaled time (the frame hook calls it).
@@ -36,6 +38,7 @@ private:
     uint64_t hook_ = 0;
     uint64_t nextId_ = 0;
     std::vector<std::shared_ptr<TweenCore>> tweens_;
+    std::vector<std::shared_ptr<TweenCore>> spare_;  // finished cores no handle holds, for reuse
 };
 
 }  // namespace engine

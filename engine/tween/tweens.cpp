@@ -18,7 +18,7 @@ TweenSystem& System() {
 }
 
 std::shared_ptr<TweenCore> NewCore(float duration, const void* target) {
-    auto core = std::make_shared<TweenCore>();
+    auto core = System().NewCore();
     core->duration = std::max(0.0f, duration);
     core->target = target;
     return core;
@@ -112,21 +112,31 @@ float PunchAt(float t, int vibrato, float elasticity) {
 }
 
 Tween JumpTween(Transform& t, Vector3 to, float power, int count, float duration, bool local) {
+    struct Jump {
+        Transform* transform;
+        Vector3 from, to;
+        float power;
+        int jumps;
+        bool local;
+    };
     auto core = TransformCore(t, duration);
-    auto from = std::make_shared<Vector3>();
-    Transform* tr = &t;
-    core->begin = [from, tr, local] { *from = local ? tr->LocalPosition() : tr->Position(); };
-    int jumps = std::max(1, count);
-    core->apply = [from, tr, to, power, jumps, local](float e, float linear, int) {
-        Vector3 p = LerpUnclamped(*from, to, e);
-        float f = linear * static_cast<float>(jumps);
+    core->SetState(Jump{&t, Vector3{}, to, power, std::max(1, count), local});
+    TweenCore* c = core.get();  // the functions live in the core they read
+    core->begin = [c] {
+        Jump& s = c->State<Jump>();
+        s.from = s.local ? s.transform->LocalPosition() : s.transform->Position();
+    };
+    core->apply = [c](float e, float linear, int) {
+        const Jump& s = c->State<Jump>();
+        Vector3 p = LerpUnclamped(s.from, s.to, e);
+        float f = linear * static_cast<float>(s.jumps);
         f -= std::floor(f);
         if (linear >= 1) f = 0;
-        p.y += power * 4 * f * (1 - f);
-        if (local)
-            tr->SetLocalPosition(p);
+        p.y += s.power * 4 * f * (1 - f);
+        if (s.local)
+            s.transform->SetLocalPosition(p);
         else
-            tr->SetPosition(p);
+            s.transform->SetPosition(p);
     };
     core->ease = Ease::Linear;
     return System().Add(core);

@@ -4,6 +4,7 @@
 #include "core/utilities/gameplay_utils.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/settings/settings.h"
 #include "engine/time/time.h"
 
 namespace game::interface {
@@ -17,6 +18,10 @@ void UIGame::Awake() {
 void UIGame::Pause() {
     OnPausePanelOpen.Invoke();
     core::GameplayUtils::PauseGame();
+}
+
+void UIGame::ResetTimeShowAds() {
+    timeShowAds = static_cast<float>(engine::Settings::GetInt("cf_time_show_ads", 180));
 }
 
 void UIGame::Resume() {

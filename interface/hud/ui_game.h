@@ -31,11 +31,15 @@ public:
     // The player's health is below a fifth of its maximum (each physics step): the blood
     // overlay's injured swing starts or ends with it.
     void OnInjured(bool value);
+    // Restarts the free-gift offer's countdown at the stored "cf_time_show_ads" (180 s).
+    void ResetTimeShowAds();
 
     // Opens the buy-ammunition panel for the gun in hand, at most once per 5 s.
     void ShowBuyAmmoPanel();
 
     engine::Ref<camera_controls::BloodSplash> bloodSplash;
+    // Seconds left until the free-gift offer.
+    float timeShowAds = 0;
     // The buy-ammunition panel (its offers come with the panel itself).
     engine::Ref<engine::GameObject> buyAmmoPanel;
 

@@ -20,6 +20,10 @@ public:
     static bool DisableWanted() { return engine::Settings::GetInt("disable_wanted", 0) == 1; }
     // Full-width banners: "cf_banner_full" (default 1) is 1.
     static bool IsEnableShowBannerFullWidth() { return engine::Settings::GetInt("cf_banner_full", 1) == 1; }
+    // Free skill uses at the start of play: "start_free_skills" (default 2).
+    static int StartFreeSkills() { return engine::Settings::GetInt("start_free_skills", 2); }
+    // Seconds of a skill's free window after a rewarded advert: "ads_skills_delay" (default 15).
+    static int AdsSkillsDelay() { return engine::Settings::GetInt("ads_skills_delay", 15); }
 };
 
 }  // namespace game::items_shop

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "combat/heroes/player_ability_manager.h"
 #include "core/persistence/base_profile.h"
 #include "engine/core/game_object.h"
 #include "engine/core/instance.h"
@@ -73,6 +74,11 @@ void ShopManager::Init() {
     if (StuffManager* stuff = StuffManager::Instance()) stuff->Init();
     LoadBI();
     inited = true;
+}
+
+void ShopManager::Start() {
+    combat::PlayerAbilityManager::LoadAbilities();
+    combat::PlayerAbilityManager::EnableEbilities();
 }
 
 bool ShopManager::BoughtAlredy(const GameItem* item) const {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <string>
 
 #include "engine/core/behaviour.h"
 #include "engine/core/event.h"
@@ -58,13 +59,21 @@ public:
     // loaded from its keys, so the value arrays can stay.
     static void ClearBI(bool coinsOnly);
 
+    // The shop's shared pictures.
+    struct Icons {
+        std::string LockedSlotSprite = "LockedSlot";
+    };
+
     bool ShowDebug = false;
+    Icons ShopIcons;
     // The object whose children are the category buttons: active while the shop shows.
     engine::Ref<engine::GameObject> Categories;
     bool inited = false;
 
 protected:
     void Awake() override;
+    // Play begins: the ability slots are filled from the loadout and switched on.
+    void Start() override;
 
 private:
     static Table& TableOf(const GameItem& item);

@@ -1,6 +1,7 @@
 #include "missions/extra/extra_mission_game_play.h"
 
 #include "core/utilities/gameplay_utils.h"
+#include "engine/core/game_object.h"
 #include "engine/settings/settings.h"
 #include "missions/extra/extra_missions_manager.h"
 
@@ -24,6 +25,7 @@ void ExtraMissionGamePlay::CheckAndShowSecondChance(std::function<void()> trigge
     if (!isOnSecondChance) {
         isOnSecondChance = true;
         pendingDie = std::move(triggerDie);
+        if (engine::GameObject* popup = secondChancePopup.Get()) popup->SetActive(true);
         core::GameplayUtils::PauseGame();
         return;
     }
@@ -35,6 +37,7 @@ void ExtraMissionGamePlay::DeclineSecondChance() {
     if (!pendingDie) return;
     std::function<void()> die = std::move(pendingDie);
     pendingDie = nullptr;
+    if (engine::GameObject* popup = secondChancePopup.Get()) popup->SetActive(false);
     die();
     core::GameplayUtils::ResumeGame();
 }
@@ -42,6 +45,7 @@ void ExtraMissionGamePlay::DeclineSecondChance() {
 void ExtraMissionGamePlay::TakeSecondChance() {
     if (!pendingDie) return;
     pendingDie = nullptr;
+    if (engine::GameObject* popup = secondChancePopup.Get()) popup->SetActive(false);
     core::GameplayUtils::ResumeGame();
 }
 

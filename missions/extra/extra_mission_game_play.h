@@ -4,6 +4,11 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/core/instance.h"
+#include "engine/core/ref.h"
+
+namespace engine {
+class GameObject;
+}
 
 namespace game::missions {
 
@@ -49,6 +54,8 @@ public:
     ExtraMissionType missionType = ExtraMissionType::None;
     bool isOnSecondChance = false;
     bool isPlaying = true;
+    // The result interface's second-chance popup, shown while an offer waits for its answer.
+    engine::Ref<engine::GameObject> secondChancePopup;
 
 protected:
     void Awake() override { engine::Instance<ExtraMissionGamePlay>::Claim(*this); }

@@ -1,9 +1,11 @@
 #include "missions/extra/transformer_log_helpler.h"
 
 #include <initializer_list>
+#include <string>
 #include <utility>
 
 #include "engine/core/game_object.h"
+#include "engine/core/log.h"
 #include "engine/json/fields.h"
 #include "engine/settings/settings.h"
 #include "engine/time/time.h"
@@ -89,6 +91,16 @@ void TransformerLogHelpler::LogEndSection() {
     startCollectLog = false;
 }
 
+void TransformerLogHelpler::UseSkill(int skillIndex) {
+    TransformerLogHelpler* live = Instance();
+    if (live == nullptr) return;
+    if (skillIndex < 1 || skillIndex > static_cast<int>(live->log.skills.size())) {
+        engine::Log::Warning("TransformerLogHelpler: no skill slot " + std::to_string(skillIndex));
+        return;
+    }
+    live->log.skills[static_cast<size_t>(skillIndex - 1)] += 1;
+}
+
 void TransformerLogHelpler::UseRopeShooter() {
     TransformerLogHelpler* live = Instance();
     if (live == nullptr) return;
@@ -108,8 +120,7 @@ void TransformerLogHelpler::LogDieTime() {
     live->log.totalDiesTimes += 1;
     const float now = engine::Time::RealtimeSinceStartup();
     const float minutes = (now - live->log.refreshTimeInSeconds) / 60.0f;
-    const char* prefix =
-        live->gameMode == GameMode::ExtraMission ? "level_extar_mission_die_in_" : "free_mode_die_in_";
+    const char* prefix = live->gameMode == GameMode::ExtraMission ? "level_extar_mission_die_in_" : "free_mode_die_in_";
     services::FIRhelper::logEvent(prefix + Minutes(minutes) + "_mins");
     live->log.refreshTimeInSeconds = now;
 }
@@ -119,8 +130,8 @@ void TransformerLogHelpler::LogTransformToRobot() {
     if (live == nullptr) return;
     const float asCar = engine::Time::RealtimeSinceStartup() - live->log.transformToCarTimeInSeconds;
     live->log.playAsCarTimeInSeconds += asCar;
-    const char* prefix = live->gameMode == GameMode::ExtraMission ? "level_extra_mission_play_as_car_in_"
-                                                                   : "free_mode_play_as_car_in_";
+    const char* prefix =
+        live->gameMode == GameMode::ExtraMission ? "level_extra_mission_play_as_car_in_" : "free_mode_play_as_car_in_";
     services::FIRhelper::logEvent(prefix + Minutes(asCar / 60.0f) + "_mins");
 }
 

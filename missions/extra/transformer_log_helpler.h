@@ -38,6 +38,8 @@ public:
     void StoreLog();
     // In free play reports the section to analytics; then clears "game_log" and stops.
     void LogEndSection();
+    // One use of the skill of slot skillIndex, 1 to 5 (nothing without a log).
+    static void UseSkill(int skillIndex);
     // One rope-shooter press (nothing without a log).
     static void UseRopeShooter();
     // One transformation to car, and when it happened (nothing without a log).

@@ -23,6 +23,10 @@ namespace game::city {
 class RagdollDrowning;
 }
 
+namespace game::frontend {
+class Transformer;
+}
+
 namespace game::combat {
 class WeaponController;
 enum class WeaponArchetype : int32_t;
@@ -137,6 +141,7 @@ public:
     int LayerNumber = 12;
     engine::Ref<engine::GameObject> rootModel;
     bool IsTransformer = false;
+    engine::Ref<frontend::Transformer> Transformer;
     float OnCollisionKnockingTreshold = 10;
     engine::Ref<engine::GameObject> currentRagdoll;
     engine::Ref<city::RagdollDrowning> ragdollDrowning;

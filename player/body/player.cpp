@@ -6,6 +6,7 @@
 #include "camera_controls/camera/camera_mode.h"
 #include "camera_controls/camera/effect_manager.h"
 #include "camera_controls/camera/sprint_shake.h"
+#include "camera_controls/input/blood_splash.h"
 #include "camera_controls/input/controls.h"
 #include "camera_controls/input/input_manager.h"
 #include "city/npc/driver_status.h"
@@ -25,13 +26,19 @@
 #include "engine/render/particle_system.h"
 #include "engine/time/time.h"
 #include "engine/tween/tweens.h"
+#include "frontend/transformer/transformer.h"
 #include "interface/hud/danger_indicator.h"
 #include "interface/hud/ui_game.h"
+#include "interface/minimap/mini_map.h"
 #include "items_shop/ab_test/ab_test_configure.h"
 #include "items_shop/achievements/achievement_manager.h"
+#include "items_shop/sub_missions/sub_missions_manager.h"
 #include "missions/extra/extra_mission_game_play.h"
+#include "player/body/player_die_manager.h"
 #include "player/interactions/player_interactions_manager.h"
 #include "player/movement/animation_controller.h"
+#include "player/movement/character_sensor.h"
+#include "player/movement/rope.h"
 #include "player/movement/surface_sensor.h"
 #include "player/world/entity_manager.h"
 #include "player/world/target_manager.h"
@@ -557,16 +564,20 @@ void Player::OnDie() {
 void Player::OnDieAction(bool notDie) {
     if (notDie) return;
     // Dead first, so the base death step raises neither the death nor the quests' kill event.
-    // (The death screen on foot comes with death and resurrection.)
     Dead = true;
     PlayerInteractionsManager* interactions = PlayerInteractionsManager::Instance();
     if (interactions != nullptr && interactions->inVehicle) {
-        interactions->DieInCar();
+        interactions->DieInCar();  // starts the death screen itself
     } else {
         Human::OnDie();
+        if (PlayerDieManager* deaths = PlayerDieManager::Instance()) deaths->OnPlayerDie();
     }
     if (items_shop::AchievementManager* achievements = items_shop::AchievementManager::Instance()) {
         achievements->AddAchievementProgress(items_shop::EAchievement::Die, 1, true);
+    }
+    items_shop::SubMissionsManager::AddMission().Invoke(items_shop::ESubMission::Die, 1);
+    if (IsTransformer) {
+        if (frontend::Transformer* t = Transformer.Get()) t->DeInit();
     }
 }
 
@@ -603,6 +614,8 @@ void Player::Resurrect(bool reg) {
         r->SetIsKinematic(false);
         r->SetVelocity({0, 0, 0});
     }
+    if (CharacterSensor* sensor = body.GetComponentInChildren<CharacterSensor>(true))
+        sensor->GetGameObject().SetActive(true);
 
     SetEnabled(true);
     Dead = false;
@@ -617,6 +630,7 @@ void Player::Resurrect(bool reg) {
             animator->Rebind();
         }
         controller->SetEnabled(true);
+        if (Rope* line = controller->rope.Get()) line->Disable();
         controller->Reset();
     }
 
@@ -628,10 +642,20 @@ void Player::Resurrect(bool reg) {
         if (camera_controls::CameraMode* current = cameras->GetCurrentCameraMode()) current->Reset();
     }
 
+    if (interface::UIGame* hud = interface::UIGame::Instance()) {
+        if (camera_controls::BloodSplash* blood = hud->bloodSplash.Get()) blood->Restore();
+    }
+    if (interface::MiniMap* map = interface::MiniMap::Instance()) map->Target.Reset(&body);
+
     ResetMoveState();
     camera_controls::Controls::SetControlsSubPanel(camera_controls::ControlsType::Character, 0);
     if (SurfaceSensor* sensor = Sensor()) sensor->Reset();
     if (controller != nullptr) controller->ResetCollisionNormal();
+    if (IsTransformer) {
+        if (!Transformer) Transformer.Reset(body.GetComponentInChildren<frontend::Transformer>(true));
+        if (frontend::Transformer* t = Transformer.Get()) t->Init(frontend::TransformerForm::Robot);
+        if (controller != nullptr) controller->ExitAnimEnd();
+    }
     if (missions::ExtraMissionGamePlay* mission = missions::ExtraMissionGamePlay::Instance())
         mission->ResetSecondChance();
 }

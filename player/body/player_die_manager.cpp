@@ -2,8 +2,12 @@
 
 #include <algorithm>
 
+#include "ads/mediation/ads_helper.h"
 #include "camera_controls/input/controls.h"
 #include "city/factions/factions_manager.h"
+#include "core/utilities/game_event.h"
+#include "core/world/sector_manager.h"
+#include "engine/animation/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/core/instance.h"
 #include "engine/core/log.h"
@@ -11,7 +15,9 @@
 #include "engine/time/time.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "interface/helpful_ads/helpfull_ads_manager.h"
 #include "interface/log/in_game_log_manager.h"
+#include "interface/panels/menu_panel_manager.h"
 #include "items_shop/boosters/booster_manager.h"
 #include "missions/extra/extra_mission_game_play.h"
 #include "missions/extra/transformer_log_helpler.h"
@@ -31,6 +37,15 @@ void PlayerDieManager::Awake() {
     engine::Instance<PlayerDieManager>::Claim(*this);
 }
 
+void PlayerDieManager::Start() {
+    // Without a hospital point a hero killed by anyone but the police comes back where it lies.
+    if (!HospitalRessurectPoint) {
+        engine::Log::Error(
+            "PlayerDieManager: no hospital resurrection point is set; the hero will come back where "
+            "it lies");
+    }
+}
+
 engine::Prefab PlayerDieManager::GetSpecificRagdoll(DamageType type) const {
     for (const RagdolChanger& changer : RagdolChangers) {
         if (changer.LastHitDamageType == type) return changer.ChangedRagdoll;
@@ -38,7 +53,7 @@ engine::Prefab PlayerDieManager::GetSpecificRagdoll(DamageType type) const {
     return {};
 }
 
-Player* PlayerDieManager::CurrentPlayer() const {
+Player* PlayerDieManager::player() const {
     PlayerManager* players = PlayerManager::Instance();
     return players != nullptr ? players->Player.Get() : nullptr;
 }
@@ -71,7 +86,15 @@ void PlayerDieManager::OnPlayerDie() {
     missions::TransformerLogHelpler::LogDieTime();
     engine::Ref<PlayerDieManager> self(this);
     auto start = [self] {
-        if (PlayerDieManager* manager = self.Get()) manager->StartRoutine(manager->DeathRoutine());
+        PlayerDieManager* manager = self.Get();
+        if (manager == nullptr) return;
+        manager->routineRunning = true;
+        manager->StartRoutine(manager->DeathRoutine());
+        ads::AdsHelper* adsHelper = ads::AdsHelper::Instance();
+        manager->IsShowSecondChane = adsHelper != nullptr && adsHelper->isGift4Show(false);
+        if (!manager->IsShowSecondChane && adsHelper != nullptr) {
+            adsHelper->showFull(false, 99, false, false, "player_die", false, true, nullptr, true);
+        }
     };
     if (missions::ExtraMissionGamePlay* mission = missions::ExtraMissionGamePlay::Instance()) {
         mission->OnDie(start);
@@ -81,21 +104,25 @@ void PlayerDieManager::OnPlayerDie() {
 }
 
 engine::Routine PlayerDieManager::DeathRoutine() {
-    engine::Image* black = Links.BlackScreen.Get();
-    if (black != nullptr) {
-        black->GetGameObject().SetActive(true);
-        while (Links.BlackScreen && Links.BlackScreen->color.a < BlackScreenLevel) {
-            engine::Color c = Links.BlackScreen->color;
-            c.a = std::min(BlackScreenLevel, c.a + FadeSpeed);
-            Links.BlackScreen->color = c;
-            co_await engine::NextFrame{};
-        }
+    interface::MenuPanelManager* menu = Links.MenuManager.Get();
+    engine::Ref<engine::Animator> panelBefore(menu != nullptr ? menu->CurrentPanel() : nullptr);
+    if (menu != nullptr) menu->OpenPanel(Links.DeadPanel.Get());
+
+    if (engine::Image* black = Links.BlackScreen.Get()) black->GetGameObject().SetActive(true);
+    while (Links.BlackScreen && Links.BlackScreen->color.a < BlackScreenLevel) {
+        engine::Color c = Links.BlackScreen->color;
+        c.a = std::min(BlackScreenLevel, c.a + FadeSpeed);
+        Links.BlackScreen->color = c;
+        co_await engine::NextFrame{};
     }
-    if (Player* body = CurrentPlayer()) {
+
+    if (Player* body = player()) {
         EntityManager::Instance().ReturnToPoolAllEnemiesAroundPoint(body->GetTransform().Position(), ClearAroundRadius);
     }
+    if (core::SectorManager::InstanceExists()) core::SectorManager::Instance().PlayerDieEvent();
     ChangeRessurectInfo();
     RessurectPlayer();
+
     for (char letter : DeadMessage) {
         if (engine::Text* text = Links.DeadMessageText.Get()) text->SetText(text->GetText() + letter);
         co_await engine::WaitForSecondsRealtime{TextTypingDelay};
@@ -107,22 +134,42 @@ engine::Routine PlayerDieManager::DeathRoutine() {
         Links.DeadMessageText->SetText(std::move(shorter));
         co_await engine::WaitForSecondsRealtime{TextTypingDelay * 0.5f};
     }
-    // (The rewarded-ad offer of the help panel comes with it; the cost is charged here.)
-    PayRessurectCost(false);
+
+    const int cost = currentRessurectInfo.RessurectCost;
+    interface::HelpfullAdsManager* helps = cost > 0 && PlayerInfoManager::Money() >= cost / 2 && IsShowSecondChane
+                                               ? interface::HelpfullAdsManager::Instance()
+                                               : nullptr;
+    if (helps != nullptr) {
+        engine::Ref<PlayerDieManager> self(this);
+        helps->OfferAssistance(interface::HelpfullAdsType::Ressurect, [self](bool answer) {
+            if (PlayerDieManager* manager = self.Get()) manager->PayRessurectCost(answer);
+        });
+    } else {
+        PayRessurectCost(false);
+    }
     deadEventTriggered = false;
+
     while (Links.BlackScreen && Links.BlackScreen->color.a > 0) {
         engine::Color c = Links.BlackScreen->color;
         c.a = std::max(0.0f, c.a - FadeSpeed * 2);
         Links.BlackScreen->color = c;
         co_await engine::NextFrame{};
     }
+    if (interface::MenuPanelManager* switcher = Links.MenuManager.Get()) switcher->OpenPanel(panelBefore.Get());
     camera_controls::Controls::SetControlsSubPanel(camera_controls::ControlsType::Character, 0);
     co_await engine::WaitForSeconds{DeadEventDelay};
+
+    if (OnPlayerDieEvent) OnPlayerDieEvent->Raise();
     dieInCar = false;
+    // A death during the routine would find it still in progress and be dropped: the hero
+    // stays immortal from its resurrection until here.
+    if (Player* guarded = guardedBody.Get()) guarded->Immortal = guardedWasImmortal;
+    guardedBody.Reset();
+    routineRunning = false;
 }
 
 void PlayerDieManager::ChangeRessurectInfo() {
-    Player* body = CurrentPlayer();
+    Player* body = player();
     currentRessurectInfo.RessurectCost = HospitalRessurectCost;
     currentRessurectInfo.RessurectTransform = HospitalRessurectPoint;
     if (body == nullptr) return;
@@ -147,9 +194,14 @@ void PlayerDieManager::ChangeRessurectInfo() {
 }
 
 void PlayerDieManager::RessurectPlayer() {
-    Player* body = CurrentPlayer();
+    Player* body = player();
     if (body == nullptr) return;
     body->Resurrect(true);
+    if (routineRunning && !guardedBody) {
+        guardedBody.Reset(body);
+        guardedWasImmortal = body->Immortal;
+        body->Immortal = true;
+    }
     if (currentRessurectInfo.WeaponLost) {
         body->LostCurrentWeapon();
         currentRessurectInfo.WeaponLost = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,10 +12,19 @@
 #include "player/body/damage_type.h"
 
 namespace engine {
+class Animator;
 class Image;
 class Text;
 class Transform;
 }  // namespace engine
+
+namespace game::core {
+class GameEvent;
+}
+
+namespace game::interface {
+class MenuPanelManager;
+}
 
 namespace game::player {
 
@@ -22,8 +32,7 @@ class Player;
 
 // The hero's death screen and resurrection: the screen darkens, the enemies around are cleared,
 // the hero comes back at a hospital, police station or port, a message is typed and erased and
-// the cost is charged. (The cost's rewarded-ad offer and the death game event come with death
-// and resurrection.)
+// the cost is charged, or waived for a rewarded ad.
 class PlayerDieManager : public engine::Behaviour {
 public:
     static constexpr float DeadEventDelay = 2;
@@ -34,7 +43,10 @@ public:
         DamageType LastHitDamageType = DamageType::Instant;
         engine::Prefab ChangedRagdoll;
     };
+    // The interface of the death screen.
     struct UILinks {
+        engine::Ref<interface::MenuPanelManager> MenuManager;
+        engine::Ref<engine::Animator> DeadPanel;
         engine::Ref<engine::Image> BlackScreen;
         engine::Ref<engine::Text> DeadMessageText;
     };
@@ -48,6 +60,8 @@ public:
     using Behaviour::Behaviour;
     static PlayerDieManager* Instance();
 
+    // The player manager's current body.
+    Player* player() const;
     // The ragdoll of the first changer of the type; unset when none.
     engine::Prefab GetSpecificRagdoll(DamageType type) const;
     // Starts the death (once while one is in progress).
@@ -58,6 +72,8 @@ public:
     void PayRessurectCost(bool answer);
     // Black screen clear, message empty.
     void ResetPanel();
+    // The death routine is running (from the start of the death to the death event).
+    bool RoutineRunning() const { return routineRunning; }
 
     UILinks Links;
     float BlackScreenLevel = 1;
@@ -78,13 +94,23 @@ public:
     engine::Event<float> PlayerResurrectEvent;
     bool deadEventTriggered = false;
     RessurectInfo currentRessurectInfo;
+    // Raised at the end of the death screen.
+    std::shared_ptr<core::GameEvent> OnPlayerDieEvent;
+    // A rewarded ad was ready when the death began (the second-chance offer may be made).
+    bool IsShowSecondChane = false;
 
 protected:
     void Awake() override;
+    void Start() override;
 
 private:
     engine::Routine DeathRoutine();
-    Player* CurrentPlayer() const;
+
+    bool routineRunning = false;
+    // The body kept immortal from its resurrection to the end of the routine, and whether it
+    // was immortal before.
+    engine::Ref<Player> guardedBody;
+    bool guardedWasImmortal = false;
 };
 
 }  // namespace game::player

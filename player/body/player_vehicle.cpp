@@ -69,7 +69,8 @@ void Player::GetInOutVehicle(bool isInOut, bool force, DrivableVehicle* vehicle,
         vehicle->AnimateGetInOut = true;
         const bool toLeft = vehicle->PointOnTheLeft(GetTransform().Position() + offset);
         if (!isInOut && !IsTransformer) GetTransform().SetPosition(vehicle->GetExitPosition(toLeft));
-        if (controller != nullptr) controller->GetInOutVehicle(vehicle->GetVehicleType(), isInOut, force, toLeft, false, false);
+        if (controller != nullptr)
+            controller->GetInOutVehicle(vehicle->GetVehicleType(), isInOut, force, toLeft, false, false);
         if (!isInOut) vehicle->ResetDriver();
     }
 
@@ -310,7 +311,8 @@ void Player::SpawnVehicle(int i, vehicles::VehicleType vehicle) {
 }
 
 void Player::JoinVehicle() {
-    if (PlayerInteractionsManager* interactions = PlayerInteractionsManager::Instance()) interactions->GetIntoVehicle(true);
+    if (PlayerInteractionsManager* interactions = PlayerInteractionsManager::Instance())
+        interactions->GetIntoVehicle(true);
 }
 
 void Player::RemoveVehicle() {

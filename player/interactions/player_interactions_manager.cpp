@@ -151,9 +151,8 @@ void PlayerInteractionsManager::ChooseNearestVehicle() {
     player::Player* body = Player();
     if (body == nullptr || body->IsTransformer) return;
     // Vehicles gone back to their pools or destroyed are no candidates.
-    std::erase_if(nearestVehicles, [](const engine::Ref<DrivableVehicle>& v) {
-        return !v || !v->GetGameObject().ActiveInHierarchy();
-    });
+    std::erase_if(nearestVehicles,
+                  [](const engine::Ref<DrivableVehicle>& v) { return !v || !v->GetGameObject().ActiveInHierarchy(); });
     const engine::Vector3 at = body->GetTransform().Position();
     if (nearestVehicles.empty()) {
         SwitchInOutVehicleButtons(false, false);
@@ -306,10 +305,7 @@ void PlayerInteractionsManager::GetIntoVehicle(bool force) {
     AnimationController* controller = animationController();
     if (vehicle == nullptr || body == nullptr || controller == nullptr) return;
     if (controller->tweakStart || inVehicle || MovePlayerToVehicle || !vehicle->IsAbleToEnter()) return;
-    if (const auto* kick = body->GetGameObject().GetComponentInChildren<combat::SuperKick>(true);
-        kick != nullptr && kick->isInKickState) {
-        return;
-    }
+    if (combat::SuperKick::isInKickState()) return;
     if (!controller->AnimOnGround || !body->GetGameObject().ActiveInHierarchy()) return;
 
     auto walkTo = [&](size_t entry) {
@@ -333,8 +329,10 @@ void PlayerInteractionsManager::GetIntoVehicle(bool force) {
             AddObstacle(vehicle);
             break;
         case VehicleType::Motorbike: {
-            if (engine::Dot(vt.Up(), engine::Vector3(0, 1, 0)) <= 0.2f) vt.SetPosition(vt.Position() + engine::Vector3(0, 1, 0));
-            for (engine::WheelCollider* wheel : vehicle->GetGameObject().GetComponentsInChildren<engine::WheelCollider>(true)) {
+            if (engine::Dot(vt.Up(), engine::Vector3(0, 1, 0)) <= 0.2f)
+                vt.SetPosition(vt.Position() + engine::Vector3(0, 1, 0));
+            for (engine::WheelCollider* wheel :
+                 vehicle->GetGameObject().GetComponentsInChildren<engine::WheelCollider>(true)) {
                 wheel->SetMotorTorque(0);
                 wheel->SetBrakeTorque(0);
             }
@@ -595,8 +593,8 @@ void PlayerInteractionsManager::GetOutFromVehicle(bool isRaggdol) {
                     t.SetParent(nullptr, true);
                     ResetCharacterHipsPlace();
                     body->ResetRotation();
-                    body->JumpOutFromVehicle(true, JumpOutFromMotoAnimationLenght, speed >= DropFromSpeedFastMoto,
-                                             true, false, false, vehicle);
+                    body->JumpOutFromVehicle(true, JumpOutFromMotoAnimationLenght, speed >= DropFromSpeedFastMoto, true,
+                                             false, false, vehicle);
                     if (engine::Rigidbody* rb = vehicle->MainRigidbody()) rb->SetConstraints(0);
                 } else {
                     ResetCharacterHipsPlace();
@@ -615,6 +613,14 @@ void PlayerInteractionsManager::GetOutFromVehicle(bool isRaggdol) {
                 ResetCharacterHipsPlace();
                 showModel();
                 body->GetInOutVehicle(false, false, vehicle, false);
+                // The mech's own camera mode goes back to its plain setting before the camera
+                // returns to its start mode.
+                if (type == VehicleType::Mech) {
+                    if (camera_controls::CameraManager* cameras = camera_controls::CameraManager::Instance()) {
+                        if (camera_controls::CameraMode* mode = cameras->GetCurrentCameraMode())
+                            mode->SetCameraConfigMode("Default");
+                    }
+                }
                 break;
             case VehicleType::Copter: {
                 ResetCharacterHipsPlace();
@@ -637,11 +643,6 @@ void PlayerInteractionsManager::GetOutFromVehicle(bool isRaggdol) {
         if (core::RadioManager* radio = core::RadioManager::Instance()) radio->DisableRadio();
     }
     CameraBackToBody(!isRaggdol);
-    if (type == VehicleType::Mech) {
-        if (camera_controls::CameraManager* cameras = camera_controls::CameraManager::Instance()) {
-            if (camera_controls::CameraMode* mode = cameras->GetCurrentCameraMode()) mode->SetCameraConfigMode("Default");
-        }
-    }
     camera_controls::Controls::SetControlsSubPanel(camera_controls::ControlsType::Character, 0);
     if (interface::MiniMap* map = interface::MiniMap::Instance()) map->ResetTarget();
     vehicle->GetOut();
@@ -735,7 +736,8 @@ DrivableVehicle* PlayerInteractionsManager::InstantExitVehicle(bool isTransforme
     player::Player* body = Player();
     if (body == nullptr) return nullptr;
     engine::Transform* parent = body->GetTransform().Parent();
-    DrivableVehicle* vehicle = parent != nullptr ? parent->GetGameObject().GetComponentInParent<DrivableVehicle>() : nullptr;
+    DrivableVehicle* vehicle =
+        parent != nullptr ? parent->GetGameObject().GetComponentInParent<DrivableVehicle>() : nullptr;
     if (vehicle == nullptr) vehicle = LastDrivableVehicle.Get();
     if (vehicle == nullptr) return nullptr;
     LastDrivableVehicle.Reset(vehicle);
@@ -827,7 +829,8 @@ engine::Vector3 PlayerInteractionsManager::GetPlayerPosition() const {
 // ---- Dialogue ----
 
 void PlayerInteractionsManager::CheckTransitionToCar(const std::string& text) {
-    if (text.find("Transform and roll out") == std::string::npos && text.find("Transform into car") == std::string::npos) {
+    if (text.find("Transform and roll out") == std::string::npos &&
+        text.find("Transform into car") == std::string::npos) {
         return;
     }
     if (IsDrivingAVehicle()) {

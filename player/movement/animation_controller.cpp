@@ -45,6 +45,14 @@ AnimationController::AnimationController(engine::GameObject& owner) : Behaviour(
     SetMethod("AttackStart", [this] { AttackStart(); });
     SetMethod("AttackStartStepThree", [this] { AttackStartStepThree(); });
     SetMethod("StartFastMotion1", [this] { StartFastMotion1(); });
+    SetMethod("StartShakeCamSkill1", [this] { StartShakeCamSkill1(); });
+    SetMethod("StartShakeCamSkill2", [this] { StartShakeCamSkill2(); });
+    SetMethod("StartShakeCamSkill3", [this] { StartShakeCamSkill3(); });
+    SetMethod("StartShakeCamSkill4", [this] { StartShakeCamSkill4(); });
+    SetMethod("StartShakeCamSkill5", [this] { StartShakeCamSkill5(); });
+    SetMethod("StartShakeCamLight", [this] { StartShakeCamLight(); });
+    SetMethod("EndShakeCamSkill3", [this] { EndShakeCamSkill3(); });
+    SetMethod("StartSlowMotion", [this] { StartSlowMotion(); });
     SetMethod("VFXSwordHitGround", [this] { VFXSwordHitGround(); });
     SetMethod("EnableCollision", [this] { EnableCollision(); });
     SetMethod("DisableCollision", [this] { DisableCollision(); });

@@ -242,6 +242,16 @@ public:
     void AttackStart();
     void AttackStartStepThree();
     void StartFastMotion1() {}
+    // Camera events: a shake per skill clip (and a light one), the long third shake's stop and
+    // the slow motion asked of the camera manager.
+    void StartShakeCamSkill1();
+    void StartShakeCamSkill2();
+    void StartShakeCamSkill3();
+    void StartShakeCamSkill4();
+    void StartShakeCamSkill5();
+    void StartShakeCamLight();
+    void EndShakeCamSkill3();
+    void StartSlowMotion();
     void VFXSwordHitGround();
     void EnableCollision() { SetSkillCollision(true); }
     void DisableCollision() { SetSkillCollision(false); }

@@ -35,8 +35,8 @@ bool AnimationController::IsClimbAngle(engine::Vector3 normal) const {
 }
 
 bool AnimationController::CanClimb() const {
-    const bool state = animState == AnimState::Move || animState == AnimState::MoveAim ||
-                       animState == AnimState::GetInOutVehicle;
+    const bool state =
+        animState == AnimState::Move || animState == AnimState::MoveAim || animState == AnimState::GetInOutVehicle;
     return EnableClimbOverObstacles && input.jump && state && !ropeIsActive && AnimOnGround;
 }
 
@@ -139,9 +139,9 @@ void AnimationController::CheckClimbSensors() {
     if (animState == AnimState::WallClimb && climbToTop && !tweening) {
         tweening = true;
         const ClimbingSensors* sensors = climbingSensors.Get();
-        const engine::Vector3 local =
-            (sensors != nullptr && sensors->TopPoint ? sensors->TopPoint->LocalPosition() : engine::Vector3(0, 1.7f, 0)) +
-            engine::Vector3(0, 0, 1 / 1.5f);
+        const engine::Vector3 local = (sensors != nullptr && sensors->TopPoint ? sensors->TopPoint->LocalPosition()
+                                                                               : engine::Vector3(0, 1.7f, 0)) +
+                                      engine::Vector3(0, 0, 1 / 1.5f);
         const engine::Vector3 goal = body->GetTransform().TransformPoint(local);
         engine::Ref<AnimationController> self(this);
         if (Tweener* tweens = Tweener::Instance()) {
@@ -167,8 +167,7 @@ void AnimationController::CheckClimbSensors() {
         const float targetDirection = degrees * engine::Deg2Rad + kPi;
         currentWallDirection = LerpFloatRadial(currentWallDirection, targetDirection, 5 * fixedDt);
         const float m = engine::Magnitude(engine::Vector2(x, y));
-        animator->SetFloat(hashWallClimbHorizontal,
-                           std::fabs(x) > 0.1f ? std::sin(currentWallDirection) * m : 0.05f);
+        animator->SetFloat(hashWallClimbHorizontal, std::fabs(x) > 0.1f ? std::sin(currentWallDirection) * m : 0.05f);
         animator->SetFloat(hashWallClimbVertical,
                            std::max(std::fabs(y) > 0.1f ? std::cos(currentWallDirection) * m : 0.05f, 0.05f));
         animator->SetFloat(hashClimbSpeed, std::fabs(x) > 0.1f || y > 0.1f ? 1.0f : 0.0f);

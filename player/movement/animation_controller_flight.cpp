@@ -227,10 +227,9 @@ void AnimationController::SetGliding(bool on) {
 bool AnimationController::EnoughHeightForGlide() {
     if (_gliding) return true;
     std::array<engine::RaycastHit, 8> hits{};
-    const int count =
-        engine::Physics::RaycastNonAlloc(GetTransform().Position() + engine::Vector3(0, 0.1f, 0), {0, -1, 0}, hits,
-                                         MinHeightForGlide, advancedSettings.GroundLayerMask,
-                                         engine::QueryTriggerInteraction::Collide);
+    const int count = engine::Physics::RaycastNonAlloc(
+        GetTransform().Position() + engine::Vector3(0, 0.1f, 0), {0, -1, 0}, hits, MinHeightForGlide,
+        advancedSettings.GroundLayerMask, engine::QueryTriggerInteraction::Collide);
     for (int i = 0; i < count; ++i) {
         const engine::Collider* c = hits[static_cast<size_t>(i)].collider;
         if (c != nullptr && !c->IsTrigger()) return false;

@@ -3,6 +3,7 @@
 // the get-in and get-out animations of vehicles.
 #include <vector>
 
+#include "camera_controls/camera/camera_manager.h"
 #include "combat/skills/player_skill_controller.h"
 #include "core/audio/audio_manager.h"
 #include "core/pools/pool_manager.h"
@@ -115,6 +116,47 @@ void AnimationController::AttackStart() {
 
 void AnimationController::AttackStartStepThree() {
     if (core::AudioManager* audio = core::AudioManager::Instance()) audio->PlayOneShot("SwordStepThree", 0.7f);
+}
+
+namespace {
+void ShakeCamera(float duration, float strength, float fadeIn, float fadeOut, float speed) {
+    if (camera_controls::CameraManager* cameras = camera_controls::CameraManager::Instance())
+        cameras->ShakeCamera(duration, strength, fadeIn, fadeOut, speed);
+}
+}  // namespace
+
+void AnimationController::StartShakeCamSkill1() {
+    ShakeCamera(1, 7.5f, 0, 0.5f, 2);
+}
+
+void AnimationController::StartShakeCamSkill2() {
+    ShakeCamera(1, 7.5f, 0, 0.5f, 3);
+}
+
+void AnimationController::StartShakeCamSkill3() {
+    ShakeCamera(8, 1, 0.5f, 0.5f, 5);
+}
+
+void AnimationController::StartShakeCamSkill4() {
+    ShakeCamera(1.35f, 5, 0.25f, 0.5f, 3);
+}
+
+void AnimationController::StartShakeCamSkill5() {
+    ShakeCamera(3, 2, 0.25f, 0.5f, 3);
+}
+
+void AnimationController::StartShakeCamLight() {
+    ShakeCamera(0.2f, 1, 0, 0.5f, 1);
+}
+
+void AnimationController::EndShakeCamSkill3() {
+    if (camera_controls::CameraManager* cameras = camera_controls::CameraManager::Instance())
+        cameras->StopShakeCamera();
+}
+
+void AnimationController::StartSlowMotion() {
+    if (camera_controls::CameraManager* cameras = camera_controls::CameraManager::Instance())
+        cameras->DoSlowMotion(0.2f, 0.1f, 0.1f);
 }
 
 void AnimationController::VFXSwordHitGround() {

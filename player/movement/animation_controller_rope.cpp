@@ -78,7 +78,8 @@ void AnimationController::RopeSound() {
 
 void AnimationController::HandleRopeStage() {
     if (!_gliding) {
-        if (engine::GameObject* model = CharacterModel.Get()) model->GetTransform().SetLocalRotation(engine::Identity());
+        if (engine::GameObject* model = CharacterModel.Get())
+            model->GetTransform().SetLocalRotation(engine::Identity());
     }
     if (!ropeIsActive) ropeState = RopeShootState::Default;
     if (flyCameraEnabled && (AnimOnGround || animState == AnimState::WallClimb)) {
@@ -137,7 +138,8 @@ void AnimationController::HideShowButtons() {
     const bool enough = body != nullptr && body->stats.stamina.Current >= StaminaCost;
     if (enough && animState != AnimState::MoveAim) {
         for (const auto& button : ShootRopeButtons) {
-            if (engine::GameObject* b = button.Get(); b != nullptr && !b->ActiveSelf()) ActivateObjectWithDelay(*b, 0.5f);
+            if (engine::GameObject* b = button.Get(); b != nullptr && !b->ActiveSelf())
+                ActivateObjectWithDelay(*b, 0.5f);
         }
         return;
     }
@@ -184,11 +186,10 @@ void AnimationController::ShootRope() {
             ResetRopeStage();
             return;
         }
-        const engine::Vector3 aim =
-            targets != nullptr
-                ? targets->RopeAimPosition()
-                : engine::Vector3(static_cast<float>(camera->PixelWidth()) * 0.5f,
-                                  static_cast<float>(camera->PixelHeight()) * 0.5f, 0);
+        const engine::Vector3 aim = targets != nullptr
+                                        ? targets->RopeAimPosition()
+                                        : engine::Vector3(static_cast<float>(camera->PixelWidth()) * 0.5f,
+                                                          static_cast<float>(camera->PixelHeight()) * 0.5f, 0);
         const engine::Ray ray = camera->ScreenPointToRay(aim);
         const engine::Vector3 dir = ray.direction;
         const float cosine = std::cos(std::asin(std::clamp(engine::Dot(dir, engine::Vector3(0, 1, 0)), -1.0f, 1.0f)));
@@ -327,7 +328,8 @@ void AnimationController::RopeFlyCancel() {
     if (body != nullptr) {
         engine::Vector3 flat = body->GetTransform().Forward();
         flat.y = 0;
-        if (engine::SqrMagnitude(flat) > 1e-10f) GetTransform().SetRotation(engine::LookRotation(engine::Normalize(flat)));
+        if (engine::SqrMagnitude(flat) > 1e-10f)
+            GetTransform().SetRotation(engine::LookRotation(engine::Normalize(flat)));
     }
     ResetRopeStage();
     if (body != nullptr) {
@@ -407,7 +409,8 @@ void AnimationController::Drag() {
     if (engine::Rigidbody* own = hit.GetComponent<engine::Rigidbody>(); own != nullptr && hit.Layer() == smallDynamic) {
         // A ragdoll part: the hips are pushed, as far as the hierarchy has them.
         engine::Transform* hips = &hit.GetTransform();
-        for (int depth = 0; hips != nullptr && hips->GetGameObject().Name() != "hips" && depth < kHipsSearchDepth; ++depth) {
+        for (int depth = 0; hips != nullptr && hips->GetGameObject().Name() != "hips" && depth < kHipsSearchDepth;
+             ++depth) {
             hips = hips->Parent();
         }
         if (hips != nullptr && hips->GetGameObject().Name() != "hips") hips = nullptr;
@@ -457,8 +460,8 @@ void AnimationController::OnCollisionEnter(const engine::Collision& collision) {
     const engine::GameObject* other = collision.gameObject;
     const int layer = other != nullptr ? other->Layer() : -1;
     if (IsSuperFlying && (layer == SimpleObjectsLH || layer == ComplexObjectsLH)) {
-        collisionNormal = engine::Magnitude(collision.impulse) <= 1e-5f ? engine::Vector3(0)
-                                                                        : engine::Normalize(collision.impulse);
+        collisionNormal =
+            engine::Magnitude(collision.impulse) <= 1e-5f ? engine::Vector3(0) : engine::Normalize(collision.impulse);
     }
     if (ropeState == RopeShootState::Flying) {
         if (LayerInLayerMask(layer, DoNotShootThroughThisLayerMask)) {

@@ -38,9 +38,8 @@ Obstacle ObstacleHelper::FindObstacle(engine::Vector3 position, engine::Vector3 
     const float frontDistance = front->distance;
 
     const engine::Vector3 from = frontPoint + direction * 0.25f + up * maxHeight;
-    const int topCount =
-        engine::Physics::RaycastNonAlloc(from, -up, hits, maxHeight, engine::Physics::DefaultRaycastLayers,
-                                         engine::QueryTriggerInteraction::Collide);
+    const int topCount = engine::Physics::RaycastNonAlloc(
+        from, -up, hits, maxHeight, engine::Physics::DefaultRaycastLayers, engine::QueryTriggerInteraction::Collide);
     const engine::RaycastHit* top = NearestSolid(hits, topCount, [](const engine::RaycastHit&) { return true; });
     if (top == nullptr) return {};
     return {GetType(position, top->point), top->point, frontNormal, top->distance, frontDistance};

@@ -21,4 +21,14 @@ void CharacterStatDisplay::SetMax(float value) {
     if (value > 0) max = value;
 }
 
+void CharacterStatDisplay::Awake() {
+    if (DoSlowUpdate) {
+        slowUpdateProc = std::make_unique<core::SlowUpdateProc>([this] { UpdateDisplayValue(); }, SlowUpdateRate);
+    }
+}
+
+void CharacterStatDisplay::Update() {
+    if (slowUpdateProc) slowUpdateProc->ProceedOnFixedUpdate();
+}
+
 }  // namespace game::player

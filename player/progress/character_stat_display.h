@@ -1,10 +1,14 @@
 #pragma once
 
+#include <memory>
+
+#include "core/utilities/slow_update_proc.h"
 #include "engine/core/behaviour.h"
 
 namespace game::player {
 
-// The base of the bars that show a stat: holds the whole number shown and its maximum.
+// The base of the bars that show a stat: holds the whole number shown and its maximum, and can
+// redraw itself on a slow timer.
 class CharacterStatDisplay : public engine::Behaviour {
 public:
     using Behaviour::Behaviour;
@@ -23,9 +27,20 @@ public:
     float Current() const { return current; }
     float Max() const { return max; }
 
+    bool DoSlowUpdate = false;
+    float SlowUpdateRate = 0.5f;
+
 protected:
+    // Makes the refresh timer when DoSlowUpdate.
+    void Awake() override;
+    // Ticks the refresh timer.
+    void Update() override;
+
     float current = 0;
     float max = 100;
+
+private:
+    std::unique_ptr<core::SlowUpdateProc> slowUpdateProc;
 };
 
 }  // namespace game::player

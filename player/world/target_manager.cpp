@@ -219,8 +219,9 @@ CastResult& TargetManager::ShootFromCamera(HitEntity* owner, engine::Vector3 sca
         }
     }
     const engine::Camera* camera = Camera.Get();
-    if (weapon == nullptr || camera == nullptr || owner == nullptr) {
-        engine::Log::Error("TargetManager: a shot from the camera needs a camera, an owner and a gun");
+    // Only a humanoid's shot starts from its owner's body; a vehicle gun may shoot unowned.
+    if (weapon == nullptr || camera == nullptr || (humanoidShoot && owner == nullptr)) {
+        engine::Log::Error("TargetManager: a shot from the camera needs a camera, a gun and, held, an owner");
         castResult = CastResult{};
         return castResult;
     }

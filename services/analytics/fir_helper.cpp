@@ -1,9 +1,24 @@
 #include "services/analytics/fir_helper.h"
 
+#include <iterator>
+#include <string_view>
+
+#include <fmt/format.h>
+
 #include "engine/core/log.h"
 #include "engine/platform/analytics_service.h"
 
 namespace game::services {
+namespace {
+
+// The line is put together on the stack: a skill start logs one without an allocation.
+void LogLine(std::string_view prefix, const std::string& title) {
+    fmt::memory_buffer line;
+    fmt::format_to(std::back_inserter(line), "{}{}", prefix, title);
+    engine::Log::Info(std::string_view(line.data(), line.size()));
+}
+
+}  // namespace
 
 FIRhelper::FIRhelper(engine::GameObject& owner) : Behaviour(owner) {}
 
@@ -16,12 +31,12 @@ void FIRhelper::logEvent(const std::string& title) {
     FIRhelper* live = Instance();
     if (live != nullptr && live->statusInitFir == 1) {
         Send(title);
-        engine::Log::Info("roraz: fir log1 event=" + title);
+        LogLine("roraz: fir log1 event=", title);
         return;
     }
     // Before any FIRhelper exists there is no queue to keep it in: the event is lost.
     if (live != nullptr) live->listWaitLog.push_back(title);
-    engine::Log::Info("roraz: fir memlog=" + title);
+    LogLine("roraz: fir memlog=", title);
 }
 
 void FIRhelper::InitializeFirebase() {

@@ -8,10 +8,13 @@
 
 #include "app/session.h"
 #include "content/content.h"
+#include "core/persistence/base_profile.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/json/fields.h"
 #include "engine/settings/settings_store.h"
+#include "player/world/target_manager.h"
+#include "tests/support/temp_path.h"
 
 namespace app {
 namespace {
@@ -100,6 +103,8 @@ TEST(Story, ABadStepRefusesTheStoryNamingTheStep) {
         {R"({"scene": "Game", "app": "sleep"})", "\"app\" is"},
         {R"({"scene": "Game", "tap": ""})", "names a control"},
         {R"(7)", "must be an object"},
+        {R"({"scene": "Game", "touch": "A", "leave": "on"})", "\"leave\" is"},
+        {R"({"scene": "Game", "tap": "A", "leave": "yes"})", "\"leave\" is"},
     };
     for (const auto& c : cases) {
         engine::LogCapture log;
@@ -126,6 +131,37 @@ TEST(Story, TheApplicationInTheBackgroundPlaysNoFrames) {
     // Four seconds of the story, two of them in the background.
     EXPECT_NEAR(result.summary["frames"].get<int>(), 2 * 60, 2);
     EXPECT_EQ(result.summary["wallet"]["pauses"], 1);
+}
+
+// A tap that must leave a toggle on is skipped once a stored setting from an earlier run has it
+// on already, so the same story plays the same in a data folder used before.
+TEST(Story, ATapThatLeavesAToggleOnSkipsAToggleAlreadyOn) {
+    auto story = ParseStory(R"({"input": [
+        {"scene": "Game", "at": 3, "tap": "PauseButton"},
+        {"scene": "Game", "at": 3.3, "tap": "AutoAimToggle", "leave": "on"},
+        {"scene": "Game", "at": 3.6, "tap": "ResumeButton"},
+        {"scene": "Game", "at": 4, "app": "quit"}]})",
+                            "inline", kFrame);
+    ASSERT_TRUE(story);
+    const std::filesystem::path dir = tests::UniqueTempPath("brannic_story_leave_on");
+    std::filesystem::remove_all(dir);
+    SessionOptions options;
+    options.dataDir = dir.string();
+    bool autoAimAtStart[2] = {};
+    for (bool& atStart : autoAimAtStart) {
+        options.onSceneLoaded = [&](engine::World&, const std::string& scene) {
+            const std::string key = game::player::TargetManager::AutoAimKey;
+            if (scene == "Game" && game::core::BaseProfile::HasKey(key))
+                atStart = game::core::BaseProfile::ResolveValueWitoutDefault<bool>(key).value_or(false);
+        };
+        engine::LogCapture log;
+        RunSession(options, *story);
+        EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+        EXPECT_EQ(log.Contains("'AutoAimToggle' is already on"), &atStart != &autoAimAtStart[0]);
+    }
+    EXPECT_FALSE(autoAimAtStart[0]);
+    EXPECT_TRUE(autoAimAtStart[1]);  // the first run's tap switched it on and stored it
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -3,8 +3,11 @@
 #include "combat/weapons/ammo_manager.h"
 #include "combat/weapons/energy_ammo_container.h"
 #include "combat/weapons/joint_ammo_container.h"
+#include "combat/weapons/joint_consume_item_container.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "items_shop/items/game_item.h"
 #include "items_shop/shop/shop_manager.h"
 
@@ -38,10 +41,16 @@ TEST(Ammunition, AContainerMadeAtRunTimeHoldsTheStoredCountElseOneStack) {
         fresh.ammo->CreateContainer(fresh.item);
         EXPECT_EQ(fresh.ammo->GetContainer(AmmoTypes::mm9)->AmmoCount(), 30);
     }
-    AmmoWorld stored;
-    stored.shop->SetBIValue(77, 95);
-    stored.ammo->CreateContainer(stored.item);
-    EXPECT_EQ(stored.ammo->GetContainer(AmmoTypes::mm9)->AmmoCount(), 95);
+    // Stored counts live in the money table, also for an item priced in gems; a stored 0 stays 0.
+    for (const bool gems : {false, true}) {
+        for (const int32_t count : {95, 0}) {
+            AmmoWorld stored;
+            stored.item->ShopVariables.gemPrice = gems;
+            stored.shop->SetBIValue(77, count);
+            stored.ammo->CreateContainer(stored.item);
+            EXPECT_EQ(stored.ammo->GetContainer(AmmoTypes::mm9)->AmmoCount(), count) << gems << " " << count;
+        }
+    }
 }
 
 TEST(Ammunition, APickupIsKeptAtOnceSoAPurchaseAfterItDropsNothing) {
@@ -69,6 +78,28 @@ TEST(Ammunition, TwoGunsOfOneTypeShareOneReserve) {
     EXPECT_EQ(w.ammo->GetContainer(AmmoTypes::mm9), shared);
     w.ammo->AddContainer(w.item);
     EXPECT_EQ(shared->AmmoCount(), 60);
+}
+
+TEST(Ammunition, AConsumableCounterShowsItsCountOrTheWatchAdIcon) {
+    struct Case {
+        int32_t count;
+        const char* text;
+        bool icon;
+    };
+    for (const Case c : {Case{0, "", true}, Case{3, "3", false}, Case{-1, "", false}}) {
+        AmmoWorld w;
+        engine::GameObject& g = engine::GameObject::Create("Counter");
+        auto& text = g.AddComponent<engine::Text>();
+        engine::GameObject& ad = engine::GameObject::Create("WatchAd");
+        auto& icon = ad.AddComponent<engine::Image>();
+        auto& counter = g.AddComponentWith<JointConsumeItemContainer>([&](JointConsumeItemContainer& k) {
+            k.txtValue.Reset(&text);
+            k.watchAdIcons.Reset(&icon);
+        });
+        counter.SetTotalItems(c.count);
+        EXPECT_EQ(text.GetText(), c.text) << c.count;
+        EXPECT_EQ(ad.ActiveSelf(), c.icon) << c.count;
+    }
 }
 
 }  // namespace

@@ -107,5 +107,55 @@ TEST(Projectiles, AHomingAttackAtItsOwnOwnerSpendsNothing) {
     EXPECT_EQ(launcher.ammoInCartridgeCount, 2);
 }
 
+TEST(Projectiles, ALauncherBlastsAtPointBlankAndOtherwiseFliesAtTheAimPointWithItsCarriersSpeed) {
+    struct Case {
+        const char* name;
+        bool wall;             // an enemy 0.7 m ahead of the shot's origin
+        engine::Vector3 base;  // the velocity of the body the launcher rides
+    };
+    for (const Case c : {Case{"point blank", true, {0, 0, 0}}, Case{"into the sky", false, {0, 0, 0}},
+                         Case{"while driving", false, {10, 0, 0}}}) {
+        CombatWorld range;
+        RegisterProjectile<BallisticProjectile>(range.world, "Shell");
+        player::HitEntity* enemy = c.wall ? &range.Entity("Enemy", {0, 0, 1.2f}, city::Faction::Gang) : nullptr;
+        engine::GameObject& carrier = engine::GameObject::Create("Carrier");
+        auto& carried = carrier.AddComponent<engine::Rigidbody>();
+        carried.SetUseGravity(false);
+        engine::GameObject& g = engine::GameObject::Create("Launcher");
+        g.GetTransform().SetParent(&range.shooter->GetTransform(), false);
+        engine::GameObject& muzzle = engine::GameObject::Create("Muzzle");
+        muzzle.GetTransform().SetParent(&g.GetTransform(), false);
+        muzzle.GetTransform().SetLocalPosition({0, 1, 0.6f});
+        auto& launcher = g.AddComponentWith<RangeWeaponProjectile>([&](RangeWeaponProjectile& w) {
+            w.Projectile = engine::Prefab{"Shell"};
+            w.AmmoCartridgeCapacity = 3;
+            w.AmmoOutOfCartridgeCount = 3;
+            w.AttackDelay = 0.1f;
+            w.AttackDistance = 100;
+            w.BaseRigidbody.Reset(&carried);
+        });
+        range.Seconds(0.5f);
+        carried.SetVelocity(c.base);
+        launcher.Init();
+        launcher.Attack(range.shooter);
+        const core::PoolConfig* shells = core::PoolManager::Instance()->GetConfig("Shell");
+        const int flying = shells != nullptr ? shells->ItemsInUse() : 0;
+        if (c.wall) {
+            // No projectile: the template's own hit and blast at once.
+            EXPECT_EQ(flying, 0) << c.name;
+            EXPECT_FLOAT_EQ(enemy->Health.Current, 70) << c.name;
+            continue;
+        }
+        ASSERT_EQ(flying, 1) << c.name;
+        auto* shell = engine::FindObjectOfType<BallisticProjectile>();
+        ASSERT_NE(shell, nullptr);
+        // Towards the point 100 m along the shot from the camera, plus the carrier's speed.
+        const engine::Vector3 aim = engine::Normalize(engine::Vector3(0, 1, 90) - muzzle.GetTransform().Position());
+        const engine::Vector3 expected = c.base + aim * launcher.ProjectileSpeedRate;
+        const engine::Vector3 velocity = shell->GetGameObject().GetComponent<engine::Rigidbody>()->Velocity();
+        EXPECT_NEAR(engine::Distance(velocity, expected), 0, 1e-2) << c.name;
+    }
+}
+
 }  // namespace
 }  // namespace game::combat::testing

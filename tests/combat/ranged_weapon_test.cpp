@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "combat/weapons/minigun_ranged_weapon.h"
 #include "combat/weapons/ranged_weapon.h"
 #include "engine/core/log.h"
 #include "tests/combat/combat_world.h"
@@ -70,6 +71,16 @@ TEST(RangedWeaponAmmo, AnEmptyCartridgeReloadsOverTheDelayAndAZeroDelayCountsAsO
     gun.RechargeDelay = 0;
     gun.rechargeStartTime = engine::Time::ScaledTime() - 0.5f;
     EXPECT_NEAR(gun.GetRechargeStatus(), 0.5f, 1e-4f);  // never a division by zero
+    // The reload itself takes that second too, so the share and the gun agree.
+    gun.ammoInCartridgeCount = 0;
+    range.Seconds(0.5f);
+    EXPECT_EQ(gun.GetRangedAttackState(), RangedAttackState::Recharge);
+    range.Seconds(0.5f);
+    EXPECT_TRUE(gun.IsRecharging);
+    EXPECT_NEAR(gun.GetRechargeStatus(), 0.5f, 0.05f);
+    range.Seconds(0.6f);
+    EXPECT_FALSE(gun.IsRecharging);
+    EXPECT_EQ(gun.ammoInCartridgeCount, 4);
 }
 
 TEST(RangedWeaponShot, AShotgunSpendsOneUnitAndEachPelletHits) {
@@ -110,6 +121,47 @@ TEST(RangedWeaponShot, AFriendInTheAimIsRefusedAndAHostileOneIsNot) {
         range.Seconds(0.5f);
         gun.Init();
         EXPECT_EQ(gun.GetRangedAttackState(), c.state) << static_cast<int>(c.faction);
+    }
+}
+
+TEST(RangedWeaponShot, AMinigunSpinsUpBeforeItsFirstShotAndThenWaitsItsDelay) {
+    CombatWorld range;
+    engine::GameObject& g = engine::GameObject::Create("Minigun");
+    g.GetTransform().SetParent(&range.shooter->GetTransform(), false);
+    auto& gun = g.AddComponentWith<MinigunRangedWeapon>([](MinigunRangedWeapon& w) {
+        w.AmmoCartridgeCapacity = 50;
+        w.AmmoOutOfCartridgeCount = 100;
+        w.AttackDelay = 0.25f;
+        w.AttackDistance = 50;
+        w.RotateToShooting = 1;
+        w.CrankingCounter = 2;
+    });
+    range.Seconds(0.5f);
+    gun.Init();
+    const float start = engine::Time::ScaledTime();
+    float firstShot = -1;
+    for (int frame = 0; frame < 120 && firstShot < 0; ++frame) {
+        if (gun.GetRangedAttackState() == RangedAttackState::Shoot) firstShot = engine::Time::ScaledTime() - start;
+        range.world.Step();
+    }
+    // About RotateToShooting / CrankingCounter = 0.5 s of held fire, then AttackDelay more.
+    EXPECT_NEAR(firstShot, 0.75f, 0.05f);
+    gun.DeInit();
+    EXPECT_EQ(gun.currentRotateSpeed, 0);
+}
+
+TEST(RangedWeaponShot, AShotFromTheCameraNeedsAnOwnerOnlyWhenHeld) {
+    for (const bool held : {false, true}) {
+        CombatWorld range;
+        player::HitEntity& target = range.Entity("Target", {0, 0, 8}, city::Faction::Gang);
+        RangedWeapon& gun = Gun(*range.shooter, 5);
+        range.world.Step();
+        engine::Vector3 direction{0, 0, 0};
+        engine::LogCapture log;
+        const player::CastResult& result =
+            range.targets->ShootFromCamera(nullptr, {0, 0, 0}, direction, 50, &gun, held);
+        EXPECT_EQ(result.HitEntity.Get(), held ? nullptr : &target) << held;
+        EXPECT_EQ(log.Count(engine::LogLevel::Error), held ? 1 : 0) << held;
     }
 }
 

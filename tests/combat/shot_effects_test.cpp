@@ -53,11 +53,15 @@ TEST(LaserBeams, PointsEveryFiveMetresToTheHitOrAHundredMetresIntoTheSky) {
         engine::Vector3 hit;
         int points;
         float length;
+        float segment = 5;
     };
-    for (const Case c : {Case{{0, 0, 12}, 4, 12}, Case{{0, 0, 10}, 3, 10}, Case{{0, 0, 0}, 21, 100}}) {
+    // A segment length of 0 or less draws the beam straight instead of never ending its points.
+    for (const Case c : {Case{{0, 0, 12}, 4, 12}, Case{{0, 0, 10}, 3, 10}, Case{{0, 0, 0}, 21, 100},
+                         Case{{0, 0, 12}, 2, 12, 0}, Case{{0, 0, 12}, 2, 12, -1}}) {
         CombatWorld range;
         RegisterBeamAndTracer(range.world);
         FireEyes& eyes = Eyes(*range.shooter);
+        eyes.GetGameObject().GetComponent<LaserTracer>()->SegmentLength = c.segment;
         range.world.Step();
         eyes.LastHitDirectionVector = {0, 0, 1};
         eyes.LastHitPosition = c.hit;

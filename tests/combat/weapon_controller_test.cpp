@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "items_shop/items/game_item.h"
 #include "items_shop/loadout/player_store_profile.h"
+#include "player/progress/stats_manager.h"
 #include "tests/player/hero_world.h"
 
 namespace game::combat::testing {
@@ -92,6 +93,47 @@ TEST(WeaponController, StepsWithNothingToStepToChangeNothing) {
     weapons.ActivateFists();  // no laser-eyes slot
     EXPECT_EQ(weapons.GetCurrentSlotIndex(), 0);
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+}
+
+// A bat for the melee slot: one swing of 1 s, a delay of 0.6 s.
+items_shop::GameItemWeapon& BatItem(engine::World& world, int id) {
+    if (!world.prefabs.Has("Bat")) {
+        world.prefabs.Register("Bat", []() -> engine::GameObject& {
+            engine::GameObject& g = engine::GameObject::Create("Bat");
+            g.AddComponentWith<MeleeWeapon>([](MeleeWeapon& w) {
+                w.Type = WeaponTypes::Melee;
+                w.Damage = 30;
+                w.AttackDelay = 0.6f;
+                w.MeleeAnimations.push_back({MeleeAttackState::PunchLeft1, {}, 1});
+            });
+            return g;
+        });
+    }
+    return engine::GameObject::Create("BatItem").AddComponentWith<items_shop::GameItemWeapon>(
+        [&](items_shop::GameItemWeapon& i) {
+            i.ID = id;
+            i.Weapon = engine::Prefab{"Bat"};
+        });
+}
+
+TEST(WeaponController, TheMeleeSpeedStatSpeedsTheMeleeSlotUpAndNeverDown) {
+    HeroWorld hero;
+    WeaponController& weapons = *hero.body->WeaponController();
+    // An upgraded hero equips the bat: its swing and delay follow the stat once it is in hand.
+    player::StatsManager::SaveStat(player::StatsList::MeleeWeaponAttackSpeed, 5);
+    const float speed = hero.body->stats.GetPlayerStat(player::StatsList::MeleeWeaponAttackSpeed);
+    ASSERT_GT(speed, 1.0f);
+    weapons.EquipWeapon(&BatItem(hero.world, 21), 1, false);
+    weapons.ChooseSlot(1);
+    hero.world.Step();
+    auto* bat = dynamic_cast<MeleeWeapon*>(weapons.CurrentWeapon());
+    ASSERT_NE(bat, nullptr);
+    EXPECT_NEAR(bat->AttackDelay, 0.6f / speed, 1e-4);
+    EXPECT_NEAR(bat->MeleeAnimations[0].AnimationLength, 1 / speed, 1e-4);
+    // A lowered stat leaves the weapon as fast as it was.
+    player::StatsManager::SaveStat(player::StatsList::MeleeWeaponAttackSpeed, 0);
+    weapons.UpdatePlayerStats();
+    EXPECT_NEAR(bat->AttackDelay, 0.6f / speed, 1e-4);
 }
 
 }  // namespace

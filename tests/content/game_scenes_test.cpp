@@ -2,7 +2,11 @@
 
 #include <string>
 
+#include <cmath>
 #include "camera_controls/camera/camera_manager.h"
+#include "camera_controls/input/controls.h"
+#include "camera_controls/input/controls_panel_manager.h"
+#include "camera_controls/input/cutscene_panel.h"
 #include "camera_controls/input/input_manager.h"
 #include "camera_controls/input/joy_pad.h"
 #include "camera_controls/input/joystick.h"
@@ -12,6 +16,7 @@
 #include "camera_controls/input/third_person_input.h"
 #include "camera_controls/input/touch_pad.h"
 #include "city/factions/factions_manager.h"
+#include "combat/weapons/choose_weapon_panel.h"
 #include "content/content.h"
 #include "core/audio/audio_manager.h"
 #include "core/audio/background_music.h"
@@ -24,6 +29,7 @@
 #include "core/scenes/async_scene_loader.h"
 #include "core/scenes/black_screen_show.h"
 #include "core/scenes/constants.h"
+#include "core/scenes/cutscene_manager.h"
 #include "core/scenes/game_manager.h"
 #include "core/scenes/game_master.h"
 #include "core/scenes/switch_scene_manager.h"
@@ -38,14 +44,20 @@
 #include "engine/time/time.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/scripted_input.h"
+#include "interface/helpful_ads/helpfull_ads_manager.h"
 #include "interface/hud/ui_game.h"
 #include "interface/log/in_game_log_manager.h"
 #include "interface/panels/level_up_panel.h"
+#include "interface/panels/universal_yes_no_panel.h"
 #include "items_shop/interactive/interactive_panel_container.h"
+#include "player/body/cheat_manager.h"
 #include "player/body/player.h"
+#include "player/body/player_die_manager.h"
+#include "player/body/player_killer.h"
 #include "player/body/player_manager.h"
 #include "player/progress/level_manager.h"
 #include "player/progress/player_info_manager.h"
+#include "player/progress/upgrade_manager.h"
 
 namespace content {
 namespace {
@@ -141,6 +153,13 @@ constexpr Placed kCity[] = {
     {"ShootRope", Count<game::camera_controls::ShootRope>},
     {"PlayerManager", Count<game::player::PlayerManager>},
     {"Player", Count<game::player::Player>},
+    {"PlayerDieManager", Count<game::player::PlayerDieManager>},
+    {"HelpfullAdsManager", Count<game::interface::HelpfullAdsManager>},
+    {"UniversalYesNoPanel", Count<game::interface::UniversalYesNoPanel>},
+    {"UpgradeManager", Count<game::player::UpgradeManager>},
+    {"ChooseWeaponPanel", Count<game::combat::ChooseWeaponPanel>},
+    {"CutsceneManager", Count<game::core::CutsceneManager>},
+    {"CutscenePanel", Count<game::camera_controls::CutscenePanel>},
 };
 
 TEST_F(GameScenes, TheCityPlacesEachManagerOnceUnderTheNamesLookedUp) {
@@ -177,13 +196,63 @@ TEST_F(GameScenes, TheCityPlacesEachManagerOnceUnderTheNamesLookedUp) {
     EXPECT_TRUE(radio->RadioNameText);
     EXPECT_TRUE(game::player::LevelManager::Instance()->levelUpPanel);
 
+    // The controls area holds a panel for each way of moving, the on-foot one open.
+    auto* panels = game::camera_controls::ControlsPanelManager::Instance();
+    ASSERT_NE(panels, nullptr);
+    using game::camera_controls::ControlsType;
+    for (ControlsType type :
+         {ControlsType::Character, ControlsType::Car, ControlsType::Moto, ControlsType::Bike, ControlsType::Tank,
+          ControlsType::Copter, ControlsType::Mech, ControlsType::CarRobot, ControlsType::PlaneRobot}) {
+        engine::Transform* panel = panels->GetControlPanel(type);
+        ASSERT_NE(panel, nullptr) << static_cast<int>(type);
+        EXPECT_EQ(panel->GetGameObject().ActiveSelf(), type == ControlsType::Character) << static_cast<int>(type);
+    }
+
     // The explosions wait in their pool.
     const game::core::PoolConfig* blasts = game::core::PoolManager::Instance()->GetConfig("Explosion");
     ASSERT_NE(blasts, nullptr);
     EXPECT_EQ(blasts->Wrapper()->GetTransform().ChildCount(), 2);
 
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
-    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0);
+    // The one warning: a first start has no saved loadout yet.
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "Cant find saved loadout. Creating new one."));
+}
+
+TEST_F(GameScenes, TheDeathScreenBarsAndPanelsAreWiredAndTheDebugAidsStayOutOfAShippedBuild) {
+    ASSERT_TRUE(EnterCity());
+    auto* deaths = game::player::PlayerDieManager::Instance();
+    ASSERT_NE(deaths, nullptr);
+    EXPECT_TRUE(deaths->HospitalRessurectPoint);
+    EXPECT_TRUE(deaths->PoliceRessurectPoint);
+    ASSERT_EQ(deaths->Ports.size(), 3u);
+    for (const auto& port : deaths->Ports) EXPECT_GT(port->Position().z, 160);  // along the quay
+    EXPECT_TRUE(deaths->Links.MenuManager);
+    EXPECT_TRUE(deaths->Links.DeadPanel);
+    EXPECT_TRUE(deaths->Links.BlackScreen);
+    EXPECT_TRUE(deaths->Links.DeadMessageText);
+    EXPECT_NE(deaths->OnPlayerDieEvent, nullptr);
+    EXPECT_NE(
+        game::interface::HelpfullAdsManager::Instance()->GetAdsByType(game::interface::HelpfullAdsType::Ressurect),
+        nullptr);
+
+    const game::player::Player* hero = game::player::PlayerManager::Instance()->Player.Get();
+    ASSERT_NE(hero, nullptr);
+    for (const game::player::CharacterStat* stat : {&hero->Health, &hero->Armor(), &hero->stats.stamina}) {
+        ASSERT_TRUE(stat->StatDisplay) << stat->Name;
+        EXPECT_EQ(stat->StatDisplay->Current(), std::trunc(stat->Current)) << stat->Name;
+    }
+
+    const auto* cutscene = engine::FindObjectOfType<game::core::CutsceneManager>(true);
+    ASSERT_NE(cutscene, nullptr);
+    ASSERT_EQ(cutscene->Scenes.size(), 2u);
+    EXPECT_EQ(cutscene->Scenes[0].Scenes.size(), 2u);
+    EXPECT_FALSE(cutscene->Inited());
+    EXPECT_NE(game::camera_controls::CutscenePanel::Instance(), nullptr);
+
+    EXPECT_EQ(Count<game::player::PlayerKiller>(), 0);
+    EXPECT_EQ(Count<game::player::CheatManager>(), 0);
+    EXPECT_EQ(engine::GameObject::Find("KillButton"), nullptr);
 }
 
 TEST_F(GameScenes, BackInTheCityTheKeptManagersAreTheFirstOnesAndNoCopyStays) {
@@ -239,6 +308,37 @@ TEST_F(GameScenes, ATeleportIsCoveredByTheBlackScreenUntilItFades) {
     EXPECT_TRUE(cover->ActiveInHierarchy());
     world.Step(60 * 5);
     EXPECT_FALSE(cover->ActiveSelf());
+}
+
+// A thumb pressed anywhere on the fire control keeps the aim ring where it pressed: resting
+// there turns nothing, and a thumb moved off it turns by its offset from the ring.
+TEST_F(GameScenes, TheAimRingStaysWhereTheFireControlIsPressed) {
+    ASSERT_TRUE(EnterCity());
+    engine::GameObject* fire = engine::GameObject::Find("Fire");
+    ASSERT_NE(fire, nullptr);
+    engine::Transform* base = fire->GetTransform().Find("Base");
+    ASSERT_NE(base, nullptr);
+    engine::Vector2 centre;
+    ASSERT_TRUE(engine::ScriptedInput::WidgetCenter("Fire", centre));
+    engine::ScriptedInput& script = world.Module<engine::ScriptedInput>();
+    int finger = 1;
+    for (const engine::Vector2 press :
+         {centre, centre + engine::Vector2(-150, 120), centre + engine::Vector2(100, -60)}) {
+        script.Press(press, finger);
+        world.Step(3);
+        EXPECT_NEAR(base->Position().x, press.x, 1e-3f) << press.x << "," << press.y;
+        EXPECT_NEAR(base->Position().y, press.y, 1e-3f) << press.x << "," << press.y;
+        EXPECT_EQ(game::camera_controls::Controls::GetAxis("Horizontal_R"), 0.0f);
+        EXPECT_EQ(game::camera_controls::Controls::GetAxis("Vertical_R"), 0.0f);
+        // 30 px up of the ring's 100 px range, at the city's 0.005 per full push.
+        script.Drag(press, press + engine::Vector2(0, 30), 2, finger);
+        world.Step(6);
+        EXPECT_NEAR(base->Position().y, press.y, 1e-3f);
+        EXPECT_EQ(game::camera_controls::Controls::GetAxis("Horizontal_R"), 0.0f);
+        EXPECT_NEAR(game::camera_controls::Controls::GetAxis("Vertical_R"), 0.3f * 0.005f, 1e-6f);
+        script.Release(finger++);
+        world.Step(2);
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 
 #include "engine/core/game_object.h"
@@ -154,6 +155,136 @@ TEST(Lifecycle, TimeScaleZeroStopsPhysicsSteps) {
     Time::SetTimeScale(1);
     world.RunFor(1.0);
     EXPECT_EQ(std::count(j.begin(), j.end(), "g:FixedUpdate"), 50);
+}
+
+// Behaviours that override their hooks in every way a game class may: each must still be called.
+class PublicUpdate : public Behaviour {
+public:
+    PublicUpdate(GameObject& owner, Journal* j) : Behaviour(owner), j_(j) {}
+    void Update() override { j_->push_back(Name() + ":Update"); }
+
+protected:
+    Journal* j_;
+};
+
+class InheritsUpdate : public PublicUpdate {
+public:
+    using PublicUpdate::PublicUpdate;
+};
+
+class ProtectedLateUpdate : public Behaviour {
+public:
+    ProtectedLateUpdate(GameObject& owner, Journal* j) : Behaviour(owner), j_(j) {}
+
+protected:
+    void LateUpdate() override { j_->push_back(Name() + ":LateUpdate"); }
+
+private:
+    Journal* j_;
+};
+
+class PrivateFixedUpdate final : public Behaviour {
+public:
+    PrivateFixedUpdate(GameObject& owner, Journal* j) : Behaviour(owner), j_(j) {}
+
+private:
+    void FixedUpdate() override { j_->push_back(Name() + ":FixedUpdate"); }
+    Journal* j_;
+};
+
+class Silent : public Behaviour {
+public:
+    using Behaviour::Behaviour;
+};
+
+TEST(Lifecycle, EveryOverrideIsCalledWhateverItsAccessOrWhereItIsDeclared) {
+    Journal j;
+    World world;
+    GameObject::Create("silent").AddComponent<Silent>();
+    GameObject::Create("public").AddComponent<PublicUpdate>(&j);
+    GameObject::Create("inherited").AddComponent<InheritsUpdate>(&j);
+    GameObject::Create("protected").AddComponent<ProtectedLateUpdate>(&j);
+    GameObject::Create("private").AddComponent<PrivateFixedUpdate>(&j);
+    world.Step(3);  // 0.05 s: two physics steps
+    EXPECT_EQ(std::count(j.begin(), j.end(), "public:Update"), 3);
+    EXPECT_EQ(std::count(j.begin(), j.end(), "inherited:Update"), 3);
+    EXPECT_EQ(std::count(j.begin(), j.end(), "protected:LateUpdate"), 3);
+    EXPECT_EQ(std::count(j.begin(), j.end(), "private:FixedUpdate"), 2);
+    EXPECT_EQ(j.size(), 11u);
+}
+
+// Runs a hook the test hands it in Update, and notes its Start and Update.
+class Switcher : public Behaviour {
+public:
+    Switcher(GameObject& owner, Journal* j) : Behaviour(owner), j_(j) {}
+    void Start() override { j_->push_back(Name() + ":Start"); }
+    void Update() override {
+        j_->push_back(Name() + ":Update");
+        if (onUpdate) onUpdate();
+    }
+    std::function<void()> onUpdate;
+
+private:
+    Journal* j_;
+};
+
+TEST(Lifecycle, BehavioursSwitchedDuringAPassTakePartWhenTheirTurnIsStillToCome) {
+    Journal j;
+    World world;
+    Switcher& a = GameObject::Create("a").AddComponent<Switcher>(&j);
+    Switcher& b = GameObject::Create("b").AddComponent<Switcher>(&j);
+    Switcher& c = GameObject::Create("c").AddComponent<Switcher>(&j);
+    Switcher& d = GameObject::Create("d").AddComponent<Switcher>(&j);
+    GameObject& late = GameObject::Create("e");
+    late.SetActive(false);
+    late.AddComponent<Switcher>(&j);
+    world.Step();
+    b.SetEnabled(false);
+    d.SetEnabled(false);
+    // c switches on one behind it (b), one ahead of it (d) and one never started (e), and
+    // switches off the one ahead after that (a goes off from inside its own Update).
+    a.onUpdate = [&] { a.SetEnabled(false); };
+    c.onUpdate = [&] {
+        b.SetEnabled(true);
+        d.SetEnabled(true);
+        late.SetActive(true);
+    };
+    j.clear();
+    world.Step();
+    EXPECT_EQ(j, (Journal{"a:Update", "c:Update", "d:Update"}));
+    a.onUpdate = nullptr;
+    c.onUpdate = [&] { d.SetEnabled(false); };
+    a.SetEnabled(true);
+    j.clear();
+    world.Step();
+    EXPECT_EQ(j, (Journal{"e:Start", "a:Update", "b:Update", "c:Update", "e:Update"}));
+}
+
+TEST(Lifecycle, ABehaviourThatThrowsAfterSwitchingOthersOnLeavesThemInTheirTurns) {
+    Journal j;
+    World world;
+    LogCapture log;
+    GameObject::Create("a").AddComponent<Switcher>(&j);
+    Switcher& b = GameObject::Create("b").AddComponent<Switcher>(&j);
+    Switcher& c = GameObject::Create("c").AddComponent<Switcher>(&j);
+    Switcher& d = GameObject::Create("d").AddComponent<Switcher>(&j);
+    world.Step();
+    b.SetEnabled(false);
+    d.SetEnabled(false);
+    c.onUpdate = [&] {
+        b.SetEnabled(true);
+        d.SetEnabled(true);
+        throw std::runtime_error("switched and failed");
+    };
+    j.clear();
+    world.Step();
+    // b's turn has passed and c is not called again; d's turn is still to come.
+    EXPECT_EQ(j, (Journal{"a:Update", "c:Update", "d:Update"}));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "switched and failed"));
+    c.onUpdate = nullptr;
+    j.clear();
+    world.Step();
+    EXPECT_EQ(j, (Journal{"a:Update", "b:Update", "c:Update", "d:Update"}));
 }
 
 TEST(Lifecycle, WorldDestructionDestroysEverythingAndLeavesNoCurrentWorld) {

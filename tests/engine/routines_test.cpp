@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <stdexcept>
 
 #include "engine/core/behaviour.h"
@@ -29,6 +30,11 @@ struct Case {
     double runFor;
     bool ended;
 };
+
+// Cases show by their names in test listings, not as the bytes of the struct.
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class RoutineWaits : public ::testing::TestWithParam<Case> {};
 
@@ -104,6 +110,36 @@ Routine Parent(std::vector<std::string>& log, bool& flag) {
     co_await WaitForEndOfFrame{};
     log.push_back("end of frame");
     throw std::runtime_error("routine failed");
+}
+
+// Routine frames come from their World's pool: one made in a World and never started may be
+// dropped while another World is current or after its own is gone, and one is made with no
+// World at all.
+TEST(Routines, FramesMayOutliveTheWorldTheyWereMadeIn) {
+    int frames = 0;
+    Routine late;
+    Routine crossed;
+    {
+        World first;
+        late = Frames(frames);
+        {
+            World second;
+            crossed = Frames(frames);
+            Host& host = GameObject::Create().AddComponent<Host>();
+            host.StartRoutine(Frames(frames));
+            second.Step(3);
+            first.MakeCurrent();
+            crossed = Routine{};  // back to the second World's pool while the first is current
+            crossed = Frames(frames);
+            second.MakeCurrent();
+        }
+    }
+    ASSERT_EQ(World::CurrentPtr(), nullptr);
+    late = Routine{};
+    crossed = Routine{};
+    Routine orphan = Frames(frames);
+    EXPECT_TRUE(orphan.Valid());
+    EXPECT_GT(frames, 0);  // the started one ran on pooled frames
 }
 
 TEST(Routines, AwaitChildrenConditionsStepsAndLogFailures) {

@@ -15,6 +15,7 @@
 #include "engine/physics/box_collider.h"
 #include "engine/physics/physics.h"
 #include "player/body/player.h"
+#include "player/body/player_die_manager.h"
 #include "player/body/player_manager.h"
 #include "player/movement/animation_controller.h"
 #include "player/movement/player_surface_sensor.h"
@@ -91,6 +92,10 @@ struct HeroWorld {
     }
     void Press(const char* button) { engine::VirtualInput::Current().SetButtonDown(button); }
     void Release(const char* button) { engine::VirtualInput::Current().SetButtonUp(button); }
+    // Takes the death screen away, so that nothing resurrects a dead hero.
+    void NoDeathScreen() {
+        if (PlayerDieManager* deaths = PlayerDieManager::Instance()) engine::DestroyImmediate(deaths);
+    }
     void Seconds(float seconds) { world.Step(static_cast<int>(seconds / world.time.frameStep + 0.5)); }
     engine::Vector3 Position() const { return body->GetTransform().Position(); }
 };

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/physics/box_collider.h"
@@ -16,6 +18,11 @@ struct Case {
     float maxDistance;
     bool inSight;
 };
+
+// Cases show by their names in test listings, not as the bytes of the struct.
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class LineOfSight : public ::testing::TestWithParam<Case> {};
 

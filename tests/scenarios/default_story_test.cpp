@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "player/progress/player_info_manager.h"
+#include "tests/support/temp_path.h"
 
 namespace {
 
@@ -17,7 +18,6 @@ app::SessionResult PlayDefaultStory(const std::string& picture = {}) {
     auto story = app::LoadStory(app::DefaultStoryPath(), 1.0 / 60.0);
     EXPECT_TRUE(story);
     app::SessionOptions options;
-    options.seconds = 60;
     options.picture = picture;
     options.pictureSize = 256;
     options.onSceneLoaded = [](engine::World&, const std::string& scene) {
@@ -27,14 +27,14 @@ app::SessionResult PlayDefaultStory(const std::string& picture = {}) {
 }
 
 TEST(Scenario, TheDefaultStoryPlaysWhatIsBuiltAndPlaysTheSameEveryTime) {
-    const std::filesystem::path picture = std::filesystem::temp_directory_path() / "brannic_default_story.png";
+    const std::filesystem::path picture = tests::UniqueTempPath("brannic_default_story").replace_extension(".png");
     std::filesystem::remove(picture);
     const app::SessionResult first = PlayDefaultStory(picture.string());
     const engine::Json& s = first.summary;
 
     EXPECT_EQ(s["scenes"]["loaded"], (engine::Json{"PerformanceDetecting", "Menu", "Game"}));
     EXPECT_EQ(s["scenes"]["active"], "Game");
-    EXPECT_LT(s["frames"].get<int>(), 60 * 60);  // the story quit before the time ran out
+    EXPECT_LT(s["frames"].get<int>(), 140 * 60);  // the story quit before the time ran out
 
     // The scripted stick moved the input slots, and the buttons held theirs.
     EXPECT_GT(s["input"]["moveFrames"].get<int>(), 60);
@@ -43,36 +43,69 @@ TEST(Scenario, TheDefaultStoryPlaysWhatIsBuiltAndPlaysTheSameEveryTime) {
     for (const char* button : {"Sprint", "Jump", "Crouch", "Aim", "Fire", "ShootRope"})
         EXPECT_GT(s["input"]["heldFrames"][button].get<int>(), 0) << button;
 
-    // The hero walked up the street from its start, sprinted, jumped and swam in the sea at the
-    // city's north edge, where it stopped.
-    EXPECT_GT(s["hero"]["distanceOnFoot"].get<double>(), 80);
-    EXPECT_EQ(s["hero"]["jumps"], 2);
+    // The hero walked up the street from its start, sprinted and jumped, then went on with its
+    // moves (the rope's leap and the jump onto the wall count as jumps) and swam in the sea at the
+    // city's north edge, where it stayed until it drowned.
+    EXPECT_GT(s["hero"]["distanceOnFoot"].get<double>(), 60);
+    EXPECT_EQ(s["hero"]["jumps"], 3);
     EXPECT_GT(s["hero"]["secondsSwimming"].get<double>(), 3);
-    EXPECT_GT(s["hero"]["position"][2].get<double>(), 188);
-    EXPECT_NEAR(s["hero"]["position"][1].get<double>(), -1.6, 0.1);
+    const engine::Json& death = s["death"];
+    EXPECT_EQ(death["deaths"], 1);
+    EXPECT_EQ(death["killedBy"], "Water");
+    EXPECT_GT(death["diedAt"][2].get<double>(), 188);
+    EXPECT_NEAR(death["diedAt"][1].get<double>(), -1.6, 0.1);
+    // It declined the second chance and then the rewarded ad that would have waived the cost:
+    // it came back at the port nearest to where it drowned and paid the hospital's cost, the
+    // wallet's 500, stored at once as spending is.
+    EXPECT_EQ(death["resurrections"], 1);
+    EXPECT_EQ(death["point"], "Port2");
+    EXPECT_EQ(s["hero"]["position"], death["backAt"]);
+    EXPECT_EQ(death["cost"], 500);
+    EXPECT_EQ(death["paid"], 500);
+
+    // The stored upgrade point went on a raise of the upgrade screen; the weapon choice panel
+    // opened five times, the fifth asking for the "choose_weapon" interstitial, and the pistol's
+    // slot was picked from it. Declining the resurrection's ad asked for the "helpfull" one.
+    EXPECT_EQ(s["upgrades"]["points"], 0);
+    EXPECT_EQ(s["upgrades"]["levels"], (engine::Json{{"Stamina", 1}}));
+    EXPECT_EQ(s["weaponChoice"]["openings"], 5);
+    EXPECT_EQ(s["weaponChoice"]["open"], false);
+    EXPECT_EQ(s["weaponChoice"]["slotInHand"], 2);
+    EXPECT_EQ(s["ads"]["interstitials"], (engine::Json{{"choose_weapon", 1}, {"helpfull", 1}}));
 
     // The camera followed the hero from behind, turned with the look pad and back, and took
     // the preset of each move state; the stick moved the hero along the camera's view.
     const engine::Json& camera = s["camera"];
+    // The wall climb, the flight and the death change the camera's mode; it ends behind the hero
+    // at the port.
     EXPECT_EQ(camera["mode"], "ThirdPerson");
-    EXPECT_EQ(camera["modeChanges"], 0);
+    EXPECT_GT(camera["modeChanges"].get<int>(), 0);
     EXPECT_GE(camera["maxTurnFromHero"].get<double>(), 45);
     EXPECT_GT(camera["presetChanges"].get<int>(), 3);
     EXPECT_GT(camera["presetsEntered"]["Sprint"].get<int>(), 0);
     EXPECT_GT(camera["presetsEntered"]["Crouch"].get<int>(), 0);
+    // Holding the fire control blends the camera to the aim preset, over the shoulder with the
+    // pistol and close with the fists; every shot kicks it and every punch gives a light shake.
+    EXPECT_GT(camera["presetsEntered"]["Aim"].get<int>(), 0);
+    EXPECT_GT(camera["presetsEntered"]["MeleeAim"].get<int>(), 0);
+    EXPECT_EQ(camera["effectsPlayed"]["FireKick"], 4);
+    EXPECT_GE(camera["effectsPlayed"]["SkillShake"].get<int>(), 3);
     EXPECT_LT(camera["position"][2].get<double>(), s["hero"]["position"][2].get<double>());
     EXPECT_GT(camera["forward"][2].get<double>(), 0.9);
 
     // The application pause stored the wallet's keys with their values (the story pauses the
-    // application before it opens the pause panel, which saves the wallet too).
-    EXPECT_EQ(s["wallet"]["money"], 500);
+    // application before it opens the pause panel, which saves the wallet too); the resurrection
+    // spent the money later.
+    EXPECT_EQ(s["wallet"]["money"], 0);
     EXPECT_EQ(s["wallet"]["pauses"], 1);
     EXPECT_EQ(s["wallet"]["storedAtPause"], 1);
-    EXPECT_EQ(s["wallet"]["stored"]["MoneyPlayerInfo"], 500);
+    EXPECT_EQ(s["wallet"]["stored"]["MoneyPlayerInfo"], 0);
     EXPECT_EQ(s["wallet"]["stored"]["LvLPlayerInfo"], 1);
 
-    // Props and pickup points stand in the sectors around the start; those farther away are stashed.
-    EXPECT_EQ(s["city"]["activeSectors"], 9);
+    // Props and pickup points stand in the sectors around the viewer; those farther away are
+    // stashed. The camera's jump to the port came fast, so the block ahead of it stays active
+    // until the viewer next changes sector.
+    EXPECT_EQ(s["city"]["activeSectors"], 14);
     const int propsActive = s["city"]["props"]["active"];
     EXPECT_GT(propsActive, 0);
     EXPECT_LT(propsActive, s["city"]["props"]["placed"].get<int>());
@@ -94,9 +127,45 @@ TEST(Scenario, TheDefaultStoryPlaysWhatIsBuiltAndPlaysTheSameEveryTime) {
     EXPECT_EQ(s["combat"]["dummies"]["down"], 2);
     EXPECT_EQ(s["kills"]["byPlayer"], 2);
 
+    // Before the run to the sea the hero, Weaver with the story's stored abilities, kicked the
+    // litter bin by the second dummy loose and used its five skills: two free, the third
+    // through a rewarded ad, whose free window carried the last two.
+    const engine::Json& heroes = s["heroes"];
+    EXPECT_EQ(heroes["loaded"], "HeroWeaver");
+    EXPECT_EQ(heroes["abilities"]["active"], (engine::Json{"AbilitySuperFlight", "AbilityRope", "AbilitySuperKick"}));
+    EXPECT_EQ(heroes["abilities"]["passive"][0], "AbilityWallClimb");
+    EXPECT_EQ(heroes["kicks"], 1);
+    EXPECT_EQ(heroes["kicked"], (engine::Json{"StreetBin"}));
+    EXPECT_EQ(heroes["propsKickedLoose"], 1);
+    EXPECT_EQ(heroes["skillsStarted"], 5);
+    for (const char* skill :
+         {"WeaverSkillOne", "WeaverSkillTwo", "WeaverSkillThree", "WeaverSkillFour", "WeaverSkillFive"})
+        EXPECT_EQ(heroes["skills"].value(skill, 0), 1) << skill;
+    EXPECT_EQ(heroes["freeSkillsLeft"], 0);
+    EXPECT_EQ(s["ads"]["shown"], 1);
+    EXPECT_EQ(s["ads"]["rewarded"], 1);
+
+    // Then the hero's moves: into the parked car by the get-in button and out by the get-out
+    // button, which comes back five seconds later (the car has no driving model, so it stays);
+    // over the low wall; the rope onto the building beside the street and up its wall to the
+    // roof 20 m up; a flight north from the roof out over the quay, and a glide down into the sea.
+    const engine::Json& moves = s["moves"];
+    EXPECT_EQ(moves["vehicle"]["entries"], 1);
+    EXPECT_EQ(moves["vehicle"]["exits"], 1);
+    EXPECT_GT(moves["vehicle"]["seconds"].get<double>(), 5);
+    EXPECT_EQ(moves["vehicle"]["metresDriven"].get<double>(), 0);
+    EXPECT_EQ(moves["vaults"], 1);
+    EXPECT_EQ(moves["ropeShots"], 1);
+    EXPECT_GE(moves["wallClimbs"].get<int>(), 1);
+    EXPECT_GT(moves["highestClimb"].get<double>(), 19);
+    EXPECT_EQ(moves["flights"], 1);
+    EXPECT_GT(moves["secondsFlying"].get<double>(), 5);
+    EXPECT_EQ(moves["glides"], 1);
+    EXPECT_GT(moves["secondsGliding"].get<double>(), 0.5);
+
     EXPECT_EQ(s["log"]["errors"], 0);
-    // The one warning: a first start has no saved loadout yet.
-    EXPECT_EQ(s["log"]["warnings"], 1);
+    // The story's profile holds the loadout a first start would lack.
+    EXPECT_EQ(s["log"]["warnings"], 0);
     EXPECT_TRUE(first.pictureWritten);
     EXPECT_GT(std::filesystem::file_size(picture), 100u);
     std::filesystem::remove(picture);

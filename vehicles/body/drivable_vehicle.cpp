@@ -235,9 +235,10 @@ void DrivableVehicle::Drive(player::Player& driver) {
         return;
     }
     ChangeSubstrate(false);
-    const bool statusKnown = statusLookedUp && vehicleStatus;
+    // A status first found here (the vehicle never came through its pool) is set up now.
+    const bool known = statusLookedUp;
     VehicleStatus* status = GetVehicleStatus();
-    if (status != nullptr && !statusKnown) status->Initialization(true, true);
+    if (status != nullptr && !known) status->Initialization(true, true);
     if (status != nullptr) {
         status->SetCameraIgnoreCollision();
         status->Faction = driver.Faction;

@@ -193,18 +193,22 @@ void VehicleStatus::Repair(float amount) {
 // ---- Camera ----
 
 void VehicleStatus::SetCameraIgnoreCollision() {
+    RemoveCameraIgnoreCollision();
     ignoreCollisionsInstance.emplace_back(&GetGameObject().AddComponent<camera_controls::IgnoreCollision>());
-    for (const engine::Ref<engine::Collider>& collider : AdditionalColliders) {
+    for (const auto& collider : AdditionalColliders) {
         if (engine::Collider* c = collider.Get()) {
             ignoreCollisionsInstance.emplace_back(&c->GetGameObject().AddComponent<camera_controls::IgnoreCollision>());
         }
     }
+    DrivableVehicle* vehicle = rootDrivableVehicle.Get();
+    if (vehicle == nullptr) vehicle = GetGameObject().GetComponentInParent<DrivableVehicle>();
     core::PoolManager* pools = core::PoolManager::Instance();
-    if (pools == nullptr || !rootObject) return;
-    engine::Ref<VehicleStatus> self(this);
-    pools->AddBeforeReturnEvent(rootObject.Get(), core::PoolEvent([self](engine::GameObject&) {
-                                    if (VehicleStatus* status = self.Get()) status->RemoveCameraIgnoreCollision();
-                                }));
+    if (vehicle != nullptr && pools != nullptr) {
+        engine::Ref<VehicleStatus> self(this);
+        pools->AddBeforeReturnEvent(vehicle, core::PoolEvent([self](engine::GameObject&) {
+                                        if (VehicleStatus* status = self.Get()) status->RemoveCameraIgnoreCollision();
+                                    }));
+    }
 }
 
 void VehicleStatus::RemoveCameraIgnoreCollision() {

@@ -12,6 +12,7 @@
 
 namespace engine {
 class ParticleSystem;
+class Collider;
 }
 
 namespace game::camera_controls {
@@ -62,7 +63,9 @@ public:
     // Heals by amount and always puts a fire out.
     void Repair(float amount);
     void TriggerUpdateSmokeState() { UpdateSmokeState(); }
-    // The camera passes through the vehicle while the player drives it.
+    // While the player drives, the camera passes through this object and the further colliders
+    // instead of being pushed in front of them; the markers go when the driver gets out or the
+    // vehicle goes back to its pool.
     void SetCameraIgnoreCollision();
     void RemoveCameraIgnoreCollision();
     SmokeState CurrentSmokeState() const { return currentSmokeState; }
@@ -72,6 +75,7 @@ public:
 
     // An armoured vehicle shields its driver.
     bool IsArmored = false;
+    // Further colliders the camera must ignore while the player drives (scene data).
     std::vector<engine::Ref<engine::Collider>> AdditionalColliders;
     engine::Prefab DestroyReplace;
     engine::Vector3 DestroyOffset{0, 0, 0};

@@ -8,6 +8,7 @@
 #include "camera_controls/camera/ignore_collision.h"
 #include "camera_controls/camera/transparency_manager.h"
 #include "camera_controls/camera/transparent_collision.h"
+#include "engine/core/log.h"
 #include "engine/math/mathf.h"
 #include "engine/physics/box_collider.h"
 #include "engine/render/material.h"
@@ -74,12 +75,29 @@ TEST(CameraCollision, TheCameraStaysTheToleranceClearOfTheNearestObstacle) {
     }
 }
 
+TEST(CameraCollision, APresetNamingNoAlgorithmStillKeepsTheCameraOutOfWalls) {
+    for (const char* selection : {R"(["Selection", 7, "Simple", "Spherical", "Volumetric"])", R"(["Selection", 0])",
+                                  R"(["Selection", 0, "Cone"])"}) {
+        engine::LogCapture log;
+        Collision t((std::string(R"({"Default": {"CollisionAlgorithm": )") + selection + "}}").c_str());
+        WallBehind(1);
+        float clear = 0, allowed = 0;
+        for (int i = 0; i < 10; ++i)
+            t.rig.collision->ProcessCollision(clear, allowed, kPoint, kPoint + engine::Vector3(0, 0.6f, 0), kNorth, 2);
+        EXPECT_NEAR(allowed, 0.5f, 1e-4f) << selection;  // the simple algorithm's answer
+        EXPECT_FLOAT_EQ(clear, 1) << selection;
+        EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1) << selection;  // told once, not every step
+    }
+}
+
 TEST(CameraCollision, TheVolumetricConeCastsItsSegmentsAndNoRayWithoutDirection) {
     struct Case {
-        int segments;
+        float segments;
         int rays;
     };
-    for (const Case c : {Case{3, 3}, Case{10, 10}, Case{12, 10}}) {
+    // A blend between counts leaves them between whole numbers: every whole i below casts.
+    for (const Case c :
+         {Case{3, 3}, Case{10, 10}, Case{12, 10}, Case{9.999999f, 10}, Case{3.4f, 4}, Case{10.000001f, 10}}) {
         const std::string text =
             R"({"Default": {"ConeSegments": ["Range", )" + std::to_string(c.segments) + ", 3, 10]}}";
         Collision t(text.c_str());

@@ -148,9 +148,10 @@ TEST(ThirdPersonCamera, TheAutoAimPullLastsItsDurationPerPress) {
     engine::GameObject& enemy = engine::GameObject::Create("Enemy");
     enemy.GetTransform().SetPosition({20, 0, 0});
     auto& targets = engine::GameObject::Create("Targets").AddComponent<player::TargetManager>();
+    f.rig.Seconds(1.1f);
+    // Without a crosshair the manager's Start turns auto-aim off; the test hands the target itself.
     targets.UseAutoAim = true;
     targets.AutoAimTarget = &enemy.GetTransform();
-    f.rig.Seconds(1.1f);
     const float before = YawDeg(f.Camera().Forward());
     engine::VirtualInput::Current().SetButtonDown("Aim");
     f.rig.Seconds(0.1f);

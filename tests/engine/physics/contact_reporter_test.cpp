@@ -106,6 +106,28 @@ TEST(Contacts, BallLandingOnGroundReportsEnterStayAndExitWhenLifted) {
     EXPECT_EQ(Count(log, "ball:CollisionExit:ground"), 1);
 }
 
+TEST(Contacts, ABehaviourThatStartsListeningDuringAContactHearsItBeginThenGoOn) {
+    // Contacts nobody listens to are not followed; one heard by the other side is.
+    for (const bool groundListens : {false, true}) {
+        SCOPED_TRACE(groundListens ? "the ground listened all along" : "nobody listened");
+        Log log;
+        World world(OneStepPerFrame());
+        GameObject& ground = Ground();
+        if (groundListens) ground.AddComponent<PhysicsLog>(&log);
+        Rigidbody& ball = Ball("ball", {0, 0.6f, 0});
+        world.Step(30);  // resting on the ground
+        log.clear();
+        auto& ballLog = ball.GetGameObject().AddComponent<PhysicsLog>(&log);
+        world.Step(3);
+        ASSERT_EQ(ballLog.enters.size(), 1u);
+        ASSERT_FALSE(ballLog.enters[0].contacts.empty());
+        EXPECT_NEAR(ballLog.enters[0].contacts[0].normal.y, 1, 0.05f);
+        EXPECT_EQ(Count(log, "ball:CollisionStay:ground"), 2);
+        EXPECT_EQ(Count(log, "ground:CollisionEnter:ball"), 0);
+        EXPECT_EQ(Count(log, "ground:CollisionStay:ball"), groundListens ? 3 : 0);
+    }
+}
+
 // Destroys whatever it touches, at once or at the end of the frame.
 class Crusher : public Behaviour {
 public:

@@ -122,6 +122,27 @@ TEST(Rigidbody, SleepsWhenAtRestAndWakesOnForce) {
     EXPECT_GT(box.GetTransform().Position().y, 0.55f);
 }
 
+// A body asleep at rest is skipped by the step until something wakes it: a body running into it,
+// or its object moved.
+TEST(Rigidbody, SleepingBodyWakesWhenHitOrMoved) {
+    World world(OneStepPerFrame());
+    Ground();
+    Rigidbody& box = Box("box", {0, 0.5f, 0}, {1, 1, 1}).AddComponent<Rigidbody>();
+    world.Step(200);
+    ASSERT_TRUE(box.IsSleeping());
+    Rigidbody& ball = Ball("ball", {-3, 0.5f, 0}, 0.5f, 5);
+    ball.SetVelocity({10, 0, 0});
+    world.Step(20);
+    EXPECT_GT(box.GetTransform().Position().x, 0.2f);
+    world.Step(300);
+    ASSERT_TRUE(box.IsSleeping());
+    const float x = box.GetTransform().Position().x;
+    box.GetTransform().SetPosition({x, 3, 0});
+    world.Step(10);
+    EXPECT_FALSE(box.IsSleeping());
+    EXPECT_LT(box.GetTransform().Position().y, 2.9f);
+}
+
 TEST(Rigidbody, FastSmallProjectileIsStoppedByAThinWall) {
     World world(OneStepPerFrame());
     Physics::SetGravity({0, 0, 0});

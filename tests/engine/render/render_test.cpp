@@ -15,6 +15,7 @@
 #include "engine/render/render_settings.h"
 #include "engine/render/render_system.h"
 #include "engine/render/screen_capture.h"
+#include "tests/support/temp_path.h"
 
 namespace engine {
 namespace {
@@ -127,7 +128,7 @@ TEST(LineRenderer, KeepsItsPointsAndWidth) {
 }
 
 TEST(ScreenCapture, DrawsRenderersFromAboveAndWritesAPngInsideTheDataFolder) {
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / "brannic_capture_test";
+    std::filesystem::path dir = tests::UniqueTempPath("brannic_capture_test");
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     {

@@ -161,6 +161,32 @@ TEST(Tween, JumpShakeAndPunchEndWhereTheyShould) {
     EXPECT_NEAR(p.LocalScale().x, 1.0f, 1e-5f);
 }
 
+// Finished tweens' state is reused for new ones: a handle kept past the end must stay dead,
+// and a reused tween must carry nothing over (delay, loops, callbacks, where it started).
+TEST(Tween, ANewTweenOnReusedStateStartsCleanAndOldHandlesStayDead) {
+    World world;
+    Transform& a = GameObject::Create("a").GetTransform();
+    Transform& b = GameObject::Create("b").GetTransform();
+    Transform& c = GameObject::Create("c").GetTransform();
+    int calls = 0;
+    Tween kept = Tweens::Jump(a, {1, 0, 0}, 1, 1, 0.2f);
+    Tweens::Jump(b, {2, 0, 0}, 1, 1, 0.2f).SetDelay(0.3f).SetLoops(3).OnComplete([&] { ++calls; });
+    world.RunFor(1.2);
+    EXPECT_EQ(calls, 1);
+    ASSERT_FALSE(kept.IsActive());
+
+    c.SetPosition({0, 0, 5});
+    Tween fresh = Tweens::Jump(c, {3, 0, 5}, 1, 1, 0.5f);
+    Tween other = Tweens::Jump(a, {1, 0, 2}, 1, 1, 0.5f);
+    kept.Kill(true);  // the old handle touches neither new tween
+    EXPECT_FALSE(kept.IsActive());
+    EXPECT_TRUE(fresh.IsActive() && other.IsActive());
+    world.RunFor(0.55);
+    EXPECT_EQ(c.Position(), Vector3(3, 0, 5));
+    EXPECT_EQ(a.Position(), Vector3(1, 0, 2));
+    EXPECT_EQ(calls, 1);
+}
+
 TEST(Tween, FadesAMaterialAndValuesThroughSetters) {
     World world;
     auto material = std::make_shared<Material>();

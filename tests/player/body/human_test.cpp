@@ -31,6 +31,7 @@ TEST(HumanInvulnerability, CountsItsUsers) {
 
 TEST(HumanRagdoll, AKillingHitLaunchesTheRagdollByItsCappedDamage) {
     HeroWorld hero;
+    hero.NoDeathScreen();
     hero.body->Health.Set(50);
     hero.body->OnHit(DamageType::Bullet, nullptr, 80, hero.Position(), {1, 0, 0});
     EXPECT_TRUE(hero.body->Dead);

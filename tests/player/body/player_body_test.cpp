@@ -133,6 +133,7 @@ TEST(PlayerFalls, AKnockDownLiesAsARagdollAndStandsUpWhereItFell) {
 
 TEST(PlayerFalls, AFallThatKillsLeavesTheHeroLyingDead) {
     HeroWorld hero;
+    hero.NoDeathScreen();
     hero.Seconds(1);
     hero.body->Health.RegenPerSecond = 0;
     hero.body->Health.Set(10);
@@ -366,6 +367,7 @@ TEST(PlayerWater, SwimmingDrainsStaminaAndDrownsAtNone) {
 
 TEST(PlayerWater, ADrownedHeroFloatsAsARagdollAtTheSurface) {
     HeroWorld hero({55, -2, 0});
+    hero.NoDeathScreen();
     hero.Seconds(0.5f);
     hero.body->stats.stamina.Set(0);
     hero.body->Health.RegenPerSecond = 0;

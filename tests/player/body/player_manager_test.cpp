@@ -23,7 +23,8 @@ TEST(PlayerManager, SetsTheLoadedHeroUpAtCreation) {
     // The hero model went into the rig's model root and the body knows it.
     engine::GameObject* model = hero.body->rootModel.Get();
     ASSERT_NE(model, nullptr);
-    EXPECT_EQ(model->Name(), "Hero0(Clone)");
+    // With no saved choice the first hero, Weaver, is loaded.
+    EXPECT_EQ(model->Name(), "HeroWeaver(Clone)");
     EXPECT_EQ(model->GetTransform().Parent()->GetGameObject().Name(), "ModelRoot");
     EXPECT_EQ(hero.controller->CharacterModel.Get(), model);
     ASSERT_NE(hero.body->GetHips(), nullptr);

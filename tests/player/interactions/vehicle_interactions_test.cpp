@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "camera_controls/camera/ignore_collision.h"
+#include "city/npc/driver_status.h"
 #include "content/prefabs/parked_car.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -10,6 +12,7 @@
 #include "player/interactions/player_interactions_manager.h"
 #include "tests/player/hero_world.h"
 #include "vehicles/body/drivable_vehicle.h"
+#include "vehicles/body/vehicle_status.h"
 
 namespace game::player {
 namespace {
@@ -119,6 +122,48 @@ TEST(VehicleInteractions, LeavingACarFromFifteenMetresASecondIsAJumpOut) {
     }
 }
 
+TEST(VehicleInteractions, TheCameraPassesThroughTheCarOnlyWhileThePlayerDrivesIt) {
+    VehicleWorld w;
+    vehicles::DrivableVehicle* car = w.Car({3, 0, 0});
+    auto marked = [&] { return car->GetGameObject().GetComponent<camera_controls::IgnoreCollision>() != nullptr; };
+    EXPECT_FALSE(marked());
+    w.interactions->InstantEnterVehicle(*car, false);
+    EXPECT_TRUE(marked());
+    EXPECT_EQ(car->GetVehicleStatus()->Faction, w.body->Faction);
+    w.interactions->GetOutFromVehicle(false);
+    w.world.Step();
+    EXPECT_FALSE(marked());
+    // In and out again: one marker each time, none left behind.
+    w.interactions->InstantEnterVehicle(*car, false);
+    EXPECT_EQ(car->GetGameObject().GetComponents<camera_controls::IgnoreCollision>().size(), 1u);
+    w.interactions->GetOutFromVehicle(false);
+    w.world.Step();
+    EXPECT_FALSE(marked());
+}
+
+TEST(VehicleInteractions, TheDriverHitBoxIsArmouredInAnArmouredVehicleAndComesOnAfterItsDelay) {
+    struct Case {
+        bool armoured;
+        bool outBeforeTheDelay;
+    };
+    for (const Case c : {Case{false, false}, Case{true, false}, Case{false, true}}) {
+        VehicleWorld w;
+        w.body->DriverStatusPrefab = engine::Prefab{content::kPlayerDriverBoxTemplate};
+        vehicles::DrivableVehicle* car = w.Car({3, 0, 0});
+        car->GetVehicleStatus()->IsArmored = c.armoured;
+        w.body->ProceedDriverStatus(car, true, PlayerInteractionsManager::GetInMotorcycleAnimationLength);
+        auto* box = w.body->InitiatedDriverStatus.Get();
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(car->CurrentDriver.Get(), box);
+        EXPECT_EQ(box->InArmoredVehicle, c.armoured);
+        EXPECT_FALSE(box->GetGameObject().ActiveSelf());
+        // Back in its pool before its delay is over: the box stays put away.
+        if (c.outBeforeTheDelay) w.body->ProceedDriverStatus(car, false, 0);
+        w.Seconds(2.5f);
+        EXPECT_EQ(box->GetGameObject().ActiveSelf(), !c.outBeforeTheDelay) << c.armoured;
+    }
+}
+
 // The body hangs under a parent squashed to nothing, so no position set on it holds: the
 // teleport gives up after its frames, says so and switches the body on where it is.
 TEST(Teleports, ATeleportThatNeverSettlesStopsAndSwitchesTheBodyOn) {
@@ -142,6 +187,20 @@ TEST(Teleports, ASecondTeleportReplacesTheFirst) {
     w.Seconds(0.5f);
     EXPECT_TRUE(w.body->GetGameObject().ActiveSelf());
     EXPECT_LT(engine::Distance(w.Position(), {-20, 0, 20}), 1.0f);
+}
+
+TEST(Teleports, ATeleportAskedForWhileDrivingWaitsUntilThePlayerIsOut) {
+    VehicleWorld w;
+    vehicles::DrivableVehicle* car = w.Car({3, 0, 0});
+    w.interactions->InstantEnterVehicle(*car, false);
+    ASSERT_TRUE(w.interactions->TeleportPlayerToPosition(engine::Vector3{20, 0, 20}));
+    w.Seconds(1);
+    EXPECT_GT(engine::Distance(w.Position(), {20, 0, 20}), 5.0f);
+    EXPECT_EQ(w.body->GetTransform().Parent(), &car->GetTransform());
+    w.interactions->GetOutFromVehicle(false);
+    w.Seconds(1);
+    EXPECT_TRUE(w.body->GetGameObject().ActiveSelf());
+    EXPECT_LT(engine::Distance(w.Position(), {20, 0, 20}), 1.0f);
 }
 
 TEST(Teleports, ATeleportPutsTheBodyAtItsTarget) {

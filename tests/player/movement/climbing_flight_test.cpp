@@ -43,6 +43,7 @@ TEST(Vaulting, AJumpInFrontOfALowWallVaultsIt) {
 TEST(Vaulting, WithoutTheAbilityTheJumpIsAPlainJump) {
     HeroWorld w;
     HeroWorld::Box("LowWall", {0, 0.5f, 3}, {3, 1, 0.4f}, engine::LayerMask::NameToLayer("SimpleStaticObject"));
+    w.controller->EnableClimbOverObstacles = false;  // the rig's hero vaults
     const RunResult run = RunAndJump(w, 120, 40, AnimState::Obstacle);
     EXPECT_FALSE(run.sawState);
 }

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/core/behaviour.h"
+#include "engine/core/ref.h"
+#include "interface/helpful_ads/helpfull_ads_type.h"
+
+namespace game::interface {
+
+class HelpfulAds;
+
+// Offers help for a rewarded ad at moments of need: at most one offer per cool-down, and only
+// while a rewarded ad can be shown; asks through the yes-no panel and tells the caller.
+class HelpfullAdsManager : public engine::Behaviour {
+public:
+    using Behaviour::Behaviour;
+
+    // The live manager; logs "HelpfullAdsManager is not initialized" when there is none.
+    static HelpfullAdsManager* Instance();
+
+    // The cool-down has passed and a rewarded ad can be shown.
+    bool IsReady() const;
+    // Offers the help of that type; helpCallback hears true when the ad's reward came.
+    void OfferAssistance(HelpfullAdsType helpType, std::function<void(bool)> helpCallback);
+    // The first offer answering the type, or null.
+    HelpfulAds* GetAdsByType(HelpfullAdsType type) const;
+    // The yes-no panel's answer.
+    void SelectionChoosed(bool answer, HelpfullAdsType type);
+
+    float HelpTimerLength = 60;
+    std::vector<engine::Ref<HelpfulAds>> helps;
+    float lastHelpTime = 0;
+
+protected:
+    void Awake() override;
+
+private:
+    std::function<void(bool)> lastCallback;
+    engine::Ref<HelpfulAds> lastHelpfulAds;
+};
+
+}  // namespace game::interface
