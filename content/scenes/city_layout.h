@@ -20,6 +20,7 @@ constexpr float StreetCentre(int i) {
 
 // The hero starts on the north-south street through the city's middle, half a block south of
 // its fifth crossing, facing north: up the street to the quay and the sea beyond it.
-inline constexpr engine::Vector3 kHeroStart{StreetCentre(3), 0, StreetCentre(4) + (CityBlockSize + CityStreetWidth) / 2};
+inline constexpr engine::Vector3 kHeroStart{StreetCentre(3), 0,
+                                            StreetCentre(4) + (CityBlockSize + CityStreetWidth) / 2};
 
 }  // namespace content

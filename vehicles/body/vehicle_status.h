@@ -13,7 +13,7 @@
 namespace engine {
 class ParticleSystem;
 class Collider;
-}
+}  // namespace engine
 
 namespace game::camera_controls {
 class IgnoreCollision;
