@@ -1,6 +1,7 @@
 #include "content/content.h"
 
 #include "content/picture/picture_kinds.h"
+#include "content/prefabs/city_car.h"
 #include "content/prefabs/hero_prefabs.h"
 #include "content/prefabs/player_rig.h"
 #include "content/scenes/core_scenes.h"
@@ -33,6 +34,7 @@ void Register(engine::World& world) {
 
     ConfigureHeroTriggerLayer();
     RegisterPlayerPrefabs(world);
+    RegisterCityCarPrefabs(world);
     // Each subsystem's parts of the scenes; within a scene, parts build by their order, then in
     // the order added here.
     SceneParts& parts = SceneParts::Of(world);

@@ -1,7 +1,12 @@
 #include "city/factions/factions_manager.h"
 
 #include "core/persistence/base_profile.h"
+#include "core/pools/pool_manager.h"
 #include "core/utilities/game_event.h"
+#include "engine/core/game_object.h"
+#include "engine/time/time.h"
+#include "items_shop/ab_test/ab_test_configure.h"
+#include "player/body/hit_entity.h"
 
 namespace game::city {
 
@@ -64,6 +69,34 @@ void FactionsManager::ChangeFriendlyFactionsRelation(Faction rootFaction, float 
 
 void FactionsManager::ChangeFriendlyFactionsRelation(Faction rootFaction, Relations newRelations) {
     ForEachFriendOf(rootFaction, [&](Faction other) { ChangePlayerRelations(other, newRelations); });
+}
+
+void FactionsManager::CommitedACrime() {
+    lastCrimeTime = engine::Time::ScaledTime();
+    if (items_shop::ABTestConfigure::DisableWanted()) return;
+    if (GetPlayerRelations(Faction::Police) == Relations::Hostile) return;
+    ChangePlayerRelations(Faction::Police, -PoliceRelationWarmingValue);
+    ChangeFriendlyFactionsRelation(Faction::Police, -PoliceRelationWarmingValue);
+}
+
+void FactionsManager::PlayerAttackHuman(player::HitEntity* victim) {
+    if (victim == nullptr) return;
+    for (const auto& listed : victimsList) {
+        if (listed.Get() == victim) return;
+    }
+    if (GetNPCRelations(victim->Faction, Faction::Police) != Relations::Friendly) return;
+    victimsList.emplace_back(victim);
+    CommitedACrime();
+    core::PoolManager* pools = core::PoolManager::Instance();
+    if (pools == nullptr) return;
+    engine::Ref<FactionsManager> self(this);
+    engine::Ref<player::HitEntity> kept(victim);
+    pools->AddBeforeReturnEvent(victim, core::PoolEvent([self, kept](engine::GameObject&) {
+                                    FactionsManager* manager = self.Get();
+                                    if (manager == nullptr) return;
+                                    std::erase_if(manager->victimsList,
+                                                  [&](const auto& listed) { return listed.Get() == kept.Get(); });
+                                }));
 }
 
 void FactionsManager::RelationChanged() {

@@ -1,14 +1,20 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "city/factions/faction.h"
 #include "city/factions/relation_manager.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/instance.h"
+#include "engine/core/ref.h"
 
 namespace game::core {
 class GameEvent;
+}
+
+namespace game::player {
+class HitEntity;
 }
 
 namespace game::city {
@@ -18,6 +24,8 @@ class FactionsManager : public engine::Behaviour {
 public:
     static constexpr const char* PlayerRelationsFactionsArrayName = "PlayerRelationsFactions";
     static constexpr const char* PlayerRelationsValuesArrayName = "PlayerRelationsValues";
+    static constexpr float PolliceAttentionTime = 20;
+    static constexpr float PoliceRelationWarmingValue = 0.5f;
 
     explicit FactionsManager(engine::GameObject& owner);
 
@@ -44,6 +52,12 @@ public:
     // Applies the change to the standing with every faction friendly with rootFaction.
     void ChangeFriendlyFactionsRelation(Faction rootFaction, float amount);
     void ChangeFriendlyFactionsRelation(Faction rootFaction, Relations newRelations);
+    // A crime: the police and their friends think 0.5 worse of the player (not past Hostile,
+    // nothing while the wanted level is switched off); the crime time is always noted.
+    void CommitedACrime();
+    // The player attacked a victim: a crime once per victim while it lives, when the victim's
+    // faction is friendly with the police.
+    void PlayerAttackHuman(player::HitEntity* victim);
     // Raises the relation-changed event when one is set.
     void RelationChanged();
     // Deletes both stored standing arrays (the progress reset).
@@ -51,6 +65,9 @@ public:
 
     std::shared_ptr<RelationManager> m_RelationManager = std::make_shared<RelationManager>();
     std::shared_ptr<core::GameEvent> m_RelationChangeEvent;
+    std::vector<engine::Ref<player::HitEntity>> victimsList;
+    // Game time of the last crime.
+    float lastCrimeTime = 0;
 
 protected:
     void Awake() override;

@@ -10,6 +10,7 @@
 #include "engine/math/mathf.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
+#include "vehicles/body/steering_wheels.h"
 #include "vehicles/body/vehicle_specific.h"
 #include "vehicles/body/vehicle_status.h"
 #include "vehicles/models/drivable_car.h"
@@ -46,6 +47,8 @@ engine::GameObject& BuildCar() {
     box.SetSize(kBodySize);
     box.SetCenter({0, kBodySize.y / 2, 0});
 
+    // No wheels of its own, so none steered.
+    root.AddComponent<game::vehicles::SteeringWheels>();
     engine::GameObject& statusObject = engine::GameObject::Create("Status");
     statusObject.GetTransform().SetParent(&root.GetTransform(), false);
     auto& car = root.AddComponentWith<game::vehicles::DrivableCar>([&](game::vehicles::DrivableCar& c) {

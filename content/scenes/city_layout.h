@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/math/types.h"
+
 namespace content {
 
 // Lays out the city's ground and blocks of buildings as static colliders (a grid of streets,
@@ -15,5 +17,10 @@ inline constexpr float CitySpan = CityBlocks * (CityBlockSize + CityStreetWidth)
 constexpr float StreetCentre(int i) {
     return -CitySpan / 2 + static_cast<float>(i) * (CityBlockSize + CityStreetWidth);
 }
+
+// The hero starts on the north-south street through the city's middle, half a block south of
+// its fifth crossing, facing north: up the street to the quay and the sea beyond it.
+inline constexpr engine::Vector3 kHeroStart{StreetCentre(3), 0,
+                                            StreetCentre(4) + (CityBlockSize + CityStreetWidth) / 2};
 
 }  // namespace content

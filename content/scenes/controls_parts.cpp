@@ -40,6 +40,7 @@
 #include "camera_controls/input/sprint_button.h"
 #include "camera_controls/input/third_person_input.h"
 #include "camera_controls/input/touch_pad.h"
+#include "content/scenes/city_layout.h"
 #include "content/scenes/core_scenes.h"
 #include "content/scenes/scene_parts.h"
 #include "core/scenes/constants.h"
@@ -163,7 +164,8 @@ Mode& ModeObject(engine::GameObject& root, const char* name) {
 void BuildCamera(engine::Scene&) {
     engine::GameObject& main = engine::GameObject::Create(kMainCamera);
     main.SetTag(engine::Camera::MainCameraTag);
-    main.GetTransform().SetPosition({0, 2, -5});
+    // Behind the hero's start: the sectors around the camera are the live ones from the first step.
+    main.GetTransform().SetPosition(kHeroStart + engine::Vector3{0, 2, -5});
     engine::Camera& mainCamera = main.AddComponent<engine::Camera>();
     main.AddComponent<engine::AudioListener>();
     engine::GameObject& far = engine::GameObject::Create("FarCityCamera");

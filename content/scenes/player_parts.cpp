@@ -67,10 +67,6 @@ void BuildLevels(engine::Scene&) {
     });
 }
 
-// The hero starts on the north-south street through the city's middle, half a block south of
-// its fifth crossing, facing north: up the street to the quay and the sea beyond it.
-constexpr engine::Vector3 kHeroStart{StreetCentre(3), 0, StreetCentre(4) + (CityBlockSize + CityStreetWidth) / 2};
-
 // The player rig at the start point as the player manager's default body, the camera's
 // target, driven by the HUD's sprint button, hurt under its blood overlay and lit by the
 // level-up effect.

@@ -16,6 +16,8 @@ public:
     static bool IsPreview() { return engine::Settings::GetInt("is_review", 1) == 0; }
     // The other hero set: "cf_character" (default 1) is 0.
     static bool CfCharacter() { return engine::Settings::GetInt("cf_character", 1) == 0; }
+    // Crimes change no standing: "disable_wanted" (default 0) is 1.
+    static bool DisableWanted() { return engine::Settings::GetInt("disable_wanted", 0) == 1; }
     // Full-width banners: "cf_banner_full" (default 1) is 1.
     static bool IsEnableShowBannerFullWidth() { return engine::Settings::GetInt("cf_banner_full", 1) == 1; }
     // Free skill uses at the start of play: "start_free_skills" (default 2).

@@ -1,11 +1,16 @@
 #include "vehicles/body/drivable_vehicle.h"
 
+#include <cmath>
 #include <stdexcept>
 
 #include "city/factions/faction.h"
 #include "city/npc/driver_status.h"
+#include "core/audio/point_sound_manager.h"
 #include "core/pools/pool_manager.h"
 #include "core/scenes/game_manager.h"
+#include "core/utilities/tags.h"
+#include "core/world/sector_manager.h"
+#include "engine/core/layers.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/math/mathf.h"
@@ -15,12 +20,16 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/wheel_collider.h"
 #include "engine/time/time.h"
+#include "frontend/transformer/car_transformer.h"
 #include "missions/quests/game_event_manager.h"
 #include "player/body/player.h"
 #include "player/body/player_manager.h"
+#include "player/interactions/player_interactions_manager.h"
 #include "player/movement/water_sensor.h"
+#include "vehicles/body/vehicle_source.h"
 #include "vehicles/body/vehicle_specific.h"
 #include "vehicles/body/vehicle_status.h"
+#include "vehicles/drivers/dummy_driver.h"
 #include "vehicles/models/vehicle_controller.h"
 
 namespace game::vehicles {
@@ -38,12 +47,42 @@ engine::Routine WaterCheck(DrivableVehicle& vehicle, const float* waterDepth) {
 
 }  // namespace
 
+int DrivableVehicle::terrainLayerNumber() {
+    return engine::LayerMask::NameToLayer("Terrain");
+}
+int DrivableVehicle::chatacterLayerNumber() {
+    return engine::LayerMask::NameToLayer("Character");
+}
+int DrivableVehicle::staticObjectLayerNumber() {
+    return engine::LayerMask::NameToLayer("SimpleStaticObject");
+}
+int DrivableVehicle::smallDynamicLayerNumber() {
+    return engine::LayerMask::NameToLayer("SmallDynamic");
+}
+int DrivableVehicle::complexStaticObjectLayerNumber() {
+    return engine::LayerMask::NameToLayer("ComplexStaticObject");
+}
+int DrivableVehicle::bigDynamicLayerNumber() {
+    return engine::LayerMask::NameToLayer("BigDynamic");
+}
+int DrivableVehicle::defaultLayerNumber() {
+    return engine::LayerMask::NameToLayer("Default");
+}
+
 DrivableVehicle::DrivableVehicle(engine::GameObject& owner) : Behaviour(owner) {}
 
 DrivableVehicle::~DrivableVehicle() = default;
 
 void DrivableVehicle::Awake() {
+    m_PropertyBlock = engine::MaterialPropertyBlock{};
     AnimateGetInOut = true;
+    vehicleSource.Reset(GetGameObject().GetComponentInChildren<VehicleSource>(true));
+    if (VehicleSource* source = vehicleSource.Get()) {
+        boxSource.Reset(source->SourceCollider());
+        source->owner.Reset(this);
+    }
+    verySlowUpdateProc = std::make_unique<core::SlowUpdateProc>([this] { VerySlowUpdate(); }, 10.0f);
+    isTransformer = GetGameObject().GetComponent<frontend::CarTransformer>() != nullptr;
 }
 
 void DrivableVehicle::OnEnable() {
@@ -52,17 +91,38 @@ void DrivableVehicle::OnEnable() {
 }
 
 void DrivableVehicle::FixedUpdate() {
-    if (player::WaterSensor* sensor = WaterSensor.Get()) waterDepth = sensor->CurrWaterSurfaceHeight();
+    if (verySlowUpdateProc) verySlowUpdateProc->ProceedOnFixedUpdate();
+    if (hitTimer > -1) hitTimer -= 2 * engine::Time::FixedDeltaTime();
+    player::WaterSensor* sensor = WaterSensor.Get();
+    if (sensor != nullptr) waterDepth = sensor->CurrWaterSurfaceHeight();
+    if (sensor != nullptr && sensor->InWater() && DeepInWater) {
+        if (city::DriverStatus* driver = CurrentDriver.Get()) driver->Drowning(waterDepth, 1);
+    }
+    if (DeepInWater) {
+        if (vehicles::DummyDriver* dummy = DummyDriver.Get()) {
+            dummy->DropRagdoll(nullptr, engine::Vector3(0), false, true, waterDepth);
+            ResetDriver();
+        }
+    }
+    CheckLocationOnGround();
+}
+
+void DrivableVehicle::VerySlowUpdate() {
+    if (!core::SectorManager::InstanceExists()) return;
+    if (!core::SectorManager::Instance().IsInActiveSector(GetTransform().Position())) DestroyVehicle();
 }
 
 // ---- Pool life ----
 
 void DrivableVehicle::Init() {
+    const int colours = static_cast<int>(m_Colors.size());
+    m_ColorIndex = colours > 0 ? engine::World::Current().random.Range(0, colours) : 0;
     if (!VehicleControllerPrefab.IsSet()) {
         throw std::runtime_error(GetGameObject().Name() + " DrivableVehicle is missing VehicleControllerPrefab");
     }
     if (VehicleStatus* status = GetVehicleStatus()) status->Initialization(true, true);
     ApplyCenterOfMass(VehiclePoints.CenterOfMass.Get());
+    ChangeColor(m_Renderers);
     if (!WaterSensor) WaterSensor.Reset(GetGameObject().GetComponentInChildren<player::WaterSensor>(true));
     if (player::WaterSensor* sensor = WaterSensor.Get()) sensor->Init();
 }
@@ -235,6 +295,26 @@ void DrivableVehicle::GetOut() {
     }
 }
 
+void DrivableVehicle::SetDummyDriver(vehicles::DummyDriver* driver) {
+    if (driver == nullptr) return;
+    DummyDriver.Reset(driver);
+    CurrentDriver = driver->DriverStatus;
+    core::PoolManager* pools = core::PoolManager::Instance();
+    if (pools == nullptr) return;
+    engine::Ref<DrivableVehicle> self(this);
+    pools->AddBeforeReturnEvent(driver, core::PoolEvent([self](engine::GameObject&) {
+                                    DrivableVehicle* vehicle = self.Get();
+                                    if (vehicle == nullptr) return;
+                                    vehicle->DummyDriver.Reset();
+                                    // The player's own car keeps the player's hit box as its driver.
+                                    player::PlayerInteractionsManager* interactions =
+                                        player::PlayerInteractionsManager::Instance();
+                                    if (interactions != nullptr && interactions->LastDrivableVehicle.Get() == vehicle)
+                                        return;
+                                    vehicle->ResetDriver();
+                                }));
+}
+
 void DrivableVehicle::ResetDriver() {
     CurrentDriver.Reset();
     if (VehicleStatus* status = GetVehicleStatus()) status->Faction = city::Faction::NoneFaction;
@@ -311,6 +391,98 @@ void DrivableVehicle::CalculateInertiaTensor() {
                             k * (size.x * size.x + size.y * size.y)});
     body->SetAngularVelocity({0, 0, 0});
     t.SetRotation(kept);
+}
+
+engine::Color DrivableVehicle::GetVehicleColor() const {
+    if (m_ColorIndex < 0 || m_ColorIndex >= static_cast<int32_t>(m_Colors.size())) return engine::Color{1, 1, 1, 1};
+    return m_Colors[static_cast<size_t>(m_ColorIndex)];
+}
+
+void DrivableVehicle::ChangeColor(const std::vector<engine::Ref<engine::Renderer>>& renderers) {
+    // With no colours to choose from there is nothing to paint with.
+    if (!Tuning || m_Colors.empty()) return;
+    for (const engine::Ref<engine::Renderer>& ref : renderers) {
+        engine::Renderer* renderer = ref.Get();
+        if (renderer == nullptr) continue;
+        m_PropertyBlock = renderer->GetPropertyBlock();
+        m_PropertyBlock.SetColor("_ColorTint", GetVehicleColor());
+        renderer->SetPropertyBlock(m_PropertyBlock);
+    }
+}
+
+// ---- Contacts ----
+
+void DrivableVehicle::OnContact(const engine::Collision& collision) {
+    ImpactEffects(collision);
+    if (collision.contacts.empty() || collision.collider == nullptr) return;
+    const engine::ContactPoint& first = collision.contacts.front();
+    // The engine reports closing bodies with a positive speed along the normal.
+    const float s = engine::Dot(collision.relativeVelocity, first.normal);
+    if (std::abs(s) < SpeedForImpact) return;
+    // The damage model takes nothing from a negative hit, so only closing impacts hurt.
+    const float damage = s * DamagePerSpeed;
+    player::HitEntity* driver = CurrentDriver.Get();
+    engine::GameObject& other = collision.collider->GetGameObject();
+    const int layer = other.Layer();
+    if (layer == bigDynamicLayerNumber()) {
+        VehicleStatus* rammed = other.GetComponentInChildren<VehicleStatus>(true);
+        if (rammed == nullptr) rammed = other.GetComponentInParent<VehicleStatus>(true);
+        if (rammed != nullptr) {
+            const engine::Vector3 toPoint = first.point - GetTransform().Position();
+            const float length = engine::Magnitude(toPoint);
+            const engine::Vector3 direction = length > 0.00001f ? toPoint / length : engine::Vector3(0);
+            rammed->OnHit(player::DamageType::Collision, driver, damage, first.point, direction);
+        }
+    }
+    if (DamagingFromCollision && (layer == complexStaticObjectLayerNumber() || layer == staticObjectLayerNumber() ||
+                                  layer == terrainLayerNumber())) {
+        if (VehicleStatus* status = GetVehicleStatus()) {
+            status->OnHit(player::DamageType::Collision, driver, damage, first.point, engine::Normalize(first.normal));
+        }
+    }
+    OnCollisionSpecific(collision);
+}
+
+void DrivableVehicle::ImpactEffects(const engine::Collision& collision) {
+    if (collision.contacts.empty() || collision.collider == nullptr) return;
+    engine::GameObject& other = collision.collider->GetGameObject();
+    const int layer = other.Layer();
+    if (layer == terrainLayerNumber()) return;
+    const engine::ContactPoint& first = collision.contacts.front();
+    const float x = std::abs(engine::Dot(collision.relativeVelocity, first.normal));
+    core::PointSoundManager* sounds = core::PointSoundManager::Instance();
+    auto play = [&](core::TypeOfSound kind) {
+        if (sounds != nullptr) sounds->PlaySoundAtPoint(first.point, kind);
+    };
+    if (layer == chatacterLayerNumber() && x > 7) {
+        bool transformer = false;
+        if (other.CompareTag(core::Tags::Player)) {
+            const auto* body = other.GetComponentInParent<player::Player>(true);
+            transformer = body != nullptr && body->IsTransformer;
+        }
+        play(transformer ? core::TypeOfSound::CarHitCar : core::TypeOfSound::CarHitHuman);
+        return;
+    }
+    core::TypeOfSound kind;
+    if (layer == staticObjectLayerNumber() || layer == complexStaticObjectLayerNumber()) {
+        kind = core::TypeOfSound::CarHit;
+    } else if ((layer == bigDynamicLayerNumber() && x > 7) || layer == defaultLayerNumber()) {
+        kind = core::TypeOfSound::CarHitCar;
+    } else if (layer == smallDynamicLayerNumber() && x > 2) {
+        if (const engine::Rigidbody* body = collision.rigidbody) {
+            // Light props make a softer sound, at most every half second.
+            if (body->Mass() < 5 && hitTimer < 0) {
+                hitTimer = 1;
+                play(core::TypeOfSound::CarHitHuman);
+            }
+            return;
+        }
+        kind = core::TypeOfSound::CarHit;
+    } else {
+        return;
+    }
+    play(x >= relativeSpeedForStrongHit ? core::TypeOfSound::StrongCarHit : kind);
+    if (VehicleController* brain = controller.Get()) brain->Particles(collision);
 }
 
 void DrivableVehicle::DestroyVehicle() {

@@ -12,7 +12,9 @@
 #include "player/body/player_manager.h"
 #include "player/movement/water_sensor.h"
 #include "vehicles/body/drivable_vehicle.h"
+#include "vehicles/body/vehicle_sound.h"
 #include "vehicles/body/vehicle_specific.h"
+#include "vehicles/models/car_specific.h"
 
 namespace game::vehicles {
 
@@ -34,7 +36,15 @@ void VehicleController::Init(vehicles::DrivableVehicle& vehicle) {
     player::PlayerManager* players = player::PlayerManager::Instance();
     player.Reset(players != nullptr ? players->Player.Get() : nullptr);
     vehicle.ApplyCenterOfMass(vehicle.VehiclePoints.CenterOfMass.Get());
-    // (The engine sound comes with the cars' sound records.)
+    // The engine loop comes from the car's record, when the vehicle has sounds at all.
+    engine::AudioSource* engineSound = EngineAudioSource.Get();
+    const VehicleSound* sounds = vehicle.SoundsPrefab.Get();
+    const auto* record = dynamic_cast<const CarSpecific*>(vehicle.VehicleSpecificData());
+    if (engineSound != nullptr && sounds != nullptr && !sounds->EngineSounds.empty() &&
+        sounds->EngineSounds.front() != nullptr && record != nullptr && !record->EngineSounds.empty()) {
+        engineSound->SetClip(record->EngineSounds.front());
+        engineSound->Play();
+    }
     IsInitialized = true;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
 #include "engine/math/types.h"
+#include "engine/physics/physics_types.h"
 #include "vehicles/body/vehicle_type.h"
 
 namespace engine {
@@ -31,20 +32,26 @@ class VehicleController : public engine::Behaviour {
 public:
     using Behaviour::Behaviour;
 
+    // The brain's operations keep this declaration order; the physics step is the engine's.
     virtual vehicles::VehicleType GetVehicleType() const { return VehicleType; }
-    // Attached to the vehicle the player drives.
+    // Attached to the vehicle the player drives: the interior, the control panel, the camera,
+    // the centre of mass and the engine sound.
     virtual void Init(DrivableVehicle& vehicle);
     // The kind's own entry animation (doors and the like).
     virtual void Animate(DrivableVehicle& vehicle) {}
-    void DeInit() { DeInit(nullptr); }
+    virtual void DeInit() { DeInit(nullptr); }
     // Detached; done runs when the brain has finished (after its door animation for cars).
     virtual void DeInit(std::function<void()> done);
     virtual void StopVehicle(bool inMoment) {}
-    void EnableEngine() { engineEnabled = true; }
+    // Sparks of a scraping contact.
+    virtual void Particles(const engine::Collision& collision) {}
+    virtual void EnableEngine() { engineEnabled = true; }
     // Engine off; the car radio with it.
     virtual void DisableEngine();
     // Whether the player may leave by the normal exit now.
     virtual bool EnabledToExit() { return true; }
+    // The rider falls off (two-wheelers).
+    virtual void DropFrom() {}
     virtual void Drowning() { DisableEngine(); }
     // The camera follows the vehicle in the brain's mode and preset.
     virtual void SetCameraFollowTarget(DrivableVehicle& vehicle);

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace game::vehicles {
+
+enum class VehicleDoor { LeftDoor = 0, RightDoor = 1 };
+
+}  // namespace game::vehicles
