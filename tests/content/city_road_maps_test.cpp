@@ -101,7 +101,8 @@ TEST_F(CityRoadMaps, LanesRunOnTheStreetsAndMeetEndToEnd) {
             }
             // Into a crossing a lane stops at the kerb line of the crossing street.
             if (to.LinkCount() > 2) {
-                EXPECT_NEAR(glm::length(end - to.Point - engine::Vector3{0, 0.5f, 0}), std::hypot(CityStreetWidth / 2, 1.5f), 1e-3f)
+                EXPECT_NEAR(glm::length(end - to.Point - engine::Vector3{0, 0.5f, 0}),
+                            std::hypot(CityStreetWidth / 2, 1.5f), 1e-3f)
                     << what;
             }
             // Inside a street the next segment starts where this one ends.
