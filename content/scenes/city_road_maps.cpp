@@ -52,9 +52,10 @@ std::shared_ptr<RoadMap> MakeLaneMap() {
 
 std::shared_ptr<RoadMap> MakeSidewalkMap() {
     std::vector<RoadMapPoint> points;
-    // The ring of block (bx, bz): corners SW, SE, NE, NW at ring offsets 0, 2, 4, 6, the side
-    // middles between them, so that ring point k links to k - 1 and k + 1.
-    constexpr int kRing = 8;
+    // The ring of block (bx, bz): corners SW, SE, NE, NW at ring offsets 0, 3, 6, 9 and two points
+    // a quarter of a side from each end between them (the side's middle is where the lamp posts
+    // and benches stand), so that ring point k links to k - 1 and k + 1.
+    constexpr int kRing = 12;
     const float half = CityBlockSize / 2 + kCitySidewalkInset;
     constexpr float kCorner[4][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
     auto ringStart = [](int bx, int bz) { return (bx * CityBlocks + bz) * kRing; };
@@ -64,9 +65,11 @@ std::shared_ptr<RoadMap> MakeSidewalkMap() {
             const float cz = StreetCentre(bz) + (CityBlockSize + CityStreetWidth) / 2;
             for (int c = 0; c < 4; ++c) {
                 const float* next = kCorner[(c + 1) % 4];
-                points.push_back(At(cx + kCorner[c][0] * half, cz + kCorner[c][1] * half, 0));
-                points.push_back(
-                    At(cx + (kCorner[c][0] + next[0]) / 2 * half, cz + (kCorner[c][1] + next[1]) / 2 * half, 0));
+                for (float t : {0.0f, 0.25f, 0.75f}) {
+                    const float x = kCorner[c][0] + (next[0] - kCorner[c][0]) * t;
+                    const float z = kCorner[c][1] + (next[1] - kCorner[c][1]) * t;
+                    points.push_back(At(cx + x * half, cz + z * half, 0));
+                }
             }
             const int start = ringStart(bx, bz);
             for (int k = 0; k < kRing; ++k) {
@@ -82,13 +85,13 @@ std::shared_ptr<RoadMap> MakeSidewalkMap() {
             const int here = ringStart(bx, bz);
             if (bx + 1 < CityBlocks) {
                 const int east = ringStart(bx + 1, bz);
-                LinkBothWays(points, here + 2, east + 0);  // SE to the SW corner
-                LinkBothWays(points, here + 4, east + 6);  // NE to the NW corner
+                LinkBothWays(points, here + 3, east + 0);  // SE to the SW corner
+                LinkBothWays(points, here + 6, east + 9);  // NE to the NW corner
             }
             if (bz + 1 < CityBlocks) {
                 const int north = ringStart(bx, bz + 1);
-                LinkBothWays(points, here + 6, north + 0);  // NW to the SW corner
-                LinkBothWays(points, here + 4, north + 2);  // NE to the SE corner
+                LinkBothWays(points, here + 9, north + 0);  // NW to the SW corner
+                LinkBothWays(points, here + 6, north + 3);  // NE to the SE corner
             }
         }
     }

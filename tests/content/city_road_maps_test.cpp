@@ -122,12 +122,14 @@ TEST_F(CityRoadMaps, LanesRunOnTheStreetsAndMeetEndToEnd) {
 TEST_F(CityRoadMaps, SidewalksRunBetweenTheBuildingsAndTheLanes) {
     for (int i = 0; i < sidewalks->Count(); ++i) {
         const RoadMapPoint& from = sidewalks->Item(i);
+        // Clear of the walls by more than the 2 m a spawn needs free.
         EXPECT_NEAR(DepthInBlocks(from.Point), -kCitySidewalkInset, 1e-3f) << i;
+        EXPECT_LT(DepthInBlocks(from.Point), -2) << i;
         for (int link = 0; link < from.LinkCount(); ++link) {
             engine::Vector3 start, end;
             traffic->CalcTargetSidewalkPoint(*sidewalks, from, sidewalks->Linked(from, link), 1, start, end);
             for (const engine::Vector3& p : {start, end}) {
-                EXPECT_LT(DepthInBlocks(p), -0.8f) << i;
+                EXPECT_LT(DepthInBlocks(p), -2) << i;
                 EXPECT_GT(FromCentreLine(p), 3.0f) << i;  // off both lanes
                 EXPECT_EQ(p.y, 0) << i;
             }
