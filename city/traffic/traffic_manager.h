@@ -50,10 +50,11 @@ public:
                                           const RoadMapPoint& secondPoint);
 
     // Moves a walker on by one link: from becomes to, to a random link of it (never straight back
-    // unless it is a dead end), and line 1 unless the new from lies inside a street. Nothing
-    // changes when to is null or has no links.
+    // unless it is a dead end); inside a street the line is kept but at most 1, elsewhere it
+    // becomes 1. Nothing changes when to is null or has no links.
     static void GetNextRoute(const RoadMap& map, const RoadMapPoint*& from, const RoadMapPoint*& to, int& line);
-    // A uniformly random point that `point` links to; `point` must have links.
+    // A uniformly random point that `point` links to; `point` must have links (std::out_of_range
+    // otherwise).
     static const RoadMapPoint& BestDestinationPoint(const RoadMap& map, const RoadMapPoint& point);
 
     // The nearest lane point of the whole lane map (first on a tie); null without a map.
