@@ -15,7 +15,7 @@
 #include "camera_controls/input/input_manager.h"
 #include "camera_controls/input/third_person_input.h"
 #include "content/content.h"
-#include "content/prefabs/parked_car.h"
+#include "content/prefabs/city_car.h"
 #include "content/prefabs/player_rig.h"
 #include "core/pools/pool_manager.h"
 #include "engine/core/game_object.h"
@@ -72,8 +72,8 @@ struct MovesWorld {
         input.AddComponent<camera_controls::InputManager>();
         input.AddComponent<SlotFill>();
         for (int i = 0; i < cars; ++i) {
-            content::PlaceParkedCar({-10.0f - 3.0f * static_cast<float>(i % 10), 0, -6.0f * static_cast<float>(i / 10)},
-                                    0);
+            content::PlaceCityCar({-10.0f - 3.0f * static_cast<float>(i % 10), 0, -6.0f * static_cast<float>(i / 10)},
+                                  0);
         }
         // The camera behind the hero, as in the city.
         engine::GameObject& rig = engine::GameObject::Create("GameCamera");

@@ -12,7 +12,6 @@
 #include "camera_controls/input/third_person_input.h"
 #include "content/content.h"
 #include "content/prefabs/city_car.h"
-#include "content/prefabs/parked_car.h"
 #include "content/prefabs/player_rig.h"
 #include "core/audio/point_sound_manager.h"
 #include "core/pools/pool_manager.h"
@@ -67,7 +66,7 @@ struct CarsWorld {
 
     explicit CarsWorld(int cars) : world(Options()) {
         content::Register(world);
-        content::RegisterCarPrefabs(world);
+        content::RegisterCityCarPrefabs(world);
         engine::GameObject& ground = engine::GameObject::Create("Ground");
         ground.SetLayer(engine::LayerMask::NameToLayer("ComplexStaticObject"));
         ground.GetTransform().SetPosition({0, -0.5f, 0});

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "city/npc/driver_status.h"
 #include "core/pools/pool_manager.h"
 #include "core/world/explosion.h"
 #include "engine/animation/animator.h"
@@ -225,6 +226,17 @@ engine::GameObject& BuildSmoke(const char* name, float rate) {
     return smoke;
 }
 
+// The player's hit box while driving: a trigger where the driver sits.
+engine::GameObject& BuildPlayerDriverBox() {
+    engine::GameObject& box = engine::GameObject::Create(kPlayerDriverBoxTemplate);
+    box.SetLayer(Layer("Character"));
+    auto& collider = box.AddComponent<engine::BoxCollider>();
+    collider.SetSize({0.6f, 1.0f, 0.6f});
+    collider.SetIsTrigger(true);
+    box.AddComponent<game::city::DriverStatus>();
+    return box;
+}
+
 }  // namespace
 
 void RegisterCityCarPrefabs(engine::World& world) {
@@ -244,6 +256,7 @@ void RegisterCityCarPrefabs(engine::World& world) {
     world.prefabs.Register(kSmokeLow, []() -> engine::GameObject& { return BuildSmoke(kSmokeLow, 5); });
     world.prefabs.Register(kSmokeMedium, []() -> engine::GameObject& { return BuildSmoke(kSmokeMedium, 15); });
     world.prefabs.Register(kFire, []() -> engine::GameObject& { return BuildSmoke(kFire, 30); });
+    world.prefabs.Register(kPlayerDriverBoxTemplate, []() -> engine::GameObject& { return BuildPlayerDriverBox(); });
 }
 
 engine::GameObject& PlaceCityCar(engine::Vector3 at, float yaw) {

@@ -14,12 +14,19 @@ namespace content {
 // sound record), "CityCarInterior" (the seats with the door animator, engine, gear and brake
 // sounds and tail lights), "CarBrain" (the player's driving model with its camera preset and
 // engine and brake sources), "CarWreck" (the wreck whose wheels fly off), "CarExplosion" and
-// the three smokes "CarSmokeLow", "CarSmokeMedium" and "CarFire".
+// the three smokes "CarSmokeLow", "CarSmokeMedium" and "CarFire"; and "PlayerDriverBox".
 inline constexpr const char* kCityCarTemplate = "CityCar";
 inline constexpr const char* kCityCarInteriorTemplate = "CityCarInterior";
 inline constexpr const char* kCarBrainTemplate = "CarBrain";
 inline constexpr const char* kCarWreckTemplate = "CarWreck";
 inline constexpr const char* kCarExplosionTemplate = "CarExplosion";
+// The player's driver hit box template (a trigger with the driver's status where the driver sits).
+inline constexpr const char* kPlayerDriverBoxTemplate = "PlayerDriverBox";
+// Where the city's parked car stands (on the street north of the practice dummies and the
+// litter bin, facing north) and the low wall north of its driver's door.
+inline constexpr engine::Vector3 kParkedCarPosition{6.0f, 0, 119};
+inline constexpr engine::Vector3 kLowWallPosition{4.5f, 0, 127};
+inline constexpr float kLowWallHeight = 1.0f;
 // The car's health.
 inline constexpr float kCityCarHealth = 300;
 

@@ -13,7 +13,7 @@
 #include "camera_controls/input/sub_panels_controller.h"
 #include "camera_controls/input/tank_control_panel.h"
 #include "camera_controls/input/touch_pad.h"
-#include "content/prefabs/parked_car.h"
+#include "content/prefabs/city_car.h"
 #include "content/scenes/city_layout.h"
 #include "content/scenes/control_widgets.h"
 #include "content/scenes/core_scenes.h"
@@ -159,7 +159,7 @@ void WireInteractions(engine::Scene&) {
 
 // The parked car up the street from the hero's start, and a low wall north of it to vault.
 void BuildParkedCar(engine::Scene&) {
-    PlaceParkedCar(kParkedCarPosition, 0);
+    PlaceCityCar(kParkedCarPosition, 0);
     engine::GameObject& wall = engine::GameObject::Create("LowWall");
     wall.SetLayer(std::max(0, engine::LayerMask::NameToLayer("SimpleStaticObject")));
     wall.GetTransform().SetPosition(kLowWallPosition);

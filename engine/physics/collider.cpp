@@ -34,11 +34,20 @@ Rigidbody* Collider::AttachedRigidbody() const {
 }
 
 Bounds Collider::GetBounds() const {
-    if (physics_ == nullptr) return {GetTransform().Position(), {0, 0, 0}};
-    physics_->Refresh();
-    if (!shape_) return {ShapeWorldPosition(), {0, 0, 0}};
+    // A collider switched on within a frame that is still being set up (its object made live
+    // while a scene is built) is not registered yet: its own shape gives the bounds it will have.
+    const bool pending = physics_ == nullptr && Enabled() && GetGameObject().ActiveInHierarchy();
+    if (physics_ == nullptr && !pending) return {GetTransform().Position(), {0, 0, 0}};
+    if (physics_ != nullptr) physics_->Refresh();
+    std::unique_ptr<btCollisionShape> own;
+    const btCollisionShape* shape = shape_.get();
+    if (shape == nullptr && pending) {
+        own = BuildShape(GetTransform().LossyScale());
+        shape = own.get();
+    }
+    if (shape == nullptr) return {ShapeWorldPosition(), {0, 0, 0}};
     btVector3 lo, hi;
-    shape_->getAabb(bullet::ToBt(ShapeWorldPosition(), ShapeWorldRotation()), lo, hi);
+    shape->getAabb(bullet::ToBt(ShapeWorldPosition(), ShapeWorldRotation()), lo, hi);
     const glm::vec3 a = bullet::FromBt(lo), b = bullet::FromBt(hi);
     return {(a + b) * 0.5f, glm::max((b - a) * 0.5f, glm::vec3(0))};
 }

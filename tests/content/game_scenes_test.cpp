@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include <cmath>
@@ -41,6 +42,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/scenes/scene_system.h"
 #include "engine/time/time.h"
 #include "engine/ui/canvas_scaler.h"
@@ -59,6 +61,7 @@
 #include "player/progress/level_manager.h"
 #include "player/progress/player_info_manager.h"
 #include "player/progress/upgrade_manager.h"
+#include "vehicles/models/drivable_car.h"
 
 namespace content {
 namespace {
@@ -219,6 +222,20 @@ TEST_F(GameScenes, TheCityPlacesEachManagerOnceUnderTheNamesLookedUp) {
     // The one warning: a first start has no saved loadout yet.
     EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "Cant find saved loadout. Creating new one."));
+}
+
+// Cars taken from the pools while the city is built get the inertia of their box (their
+// colliders are not live yet then) and stand on their wheels.
+TEST_F(GameScenes, TheCitysCarsStandOnTheirWheelsWithTheInertiaOfTheirBox) {
+    ASSERT_TRUE(EnterCity());
+    const auto cars = engine::FindObjectsOfType<game::vehicles::DrivableCar>();
+    ASSERT_FALSE(cars.empty());
+    for (game::vehicles::DrivableCar* car : cars) {
+        const engine::Vector3 inertia = car->MainRigidbody()->InertiaTensor();
+        EXPECT_GT(std::min({inertia.x, inertia.y, inertia.z}), 100.0f) << car->GetTransform().Position().z;
+        EXPECT_NEAR(car->GetTransform().Position().y, 0, 0.1f) << car->GetTransform().Position().z;
+        EXPECT_GT(car->GetTransform().Up().y, 0.99f);
+    }
 }
 
 TEST_F(GameScenes, TheDeathScreenBarsAndPanelsAreWiredAndTheDebugAidsStayOutOfAShippedBuild) {

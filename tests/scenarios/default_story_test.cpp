@@ -103,9 +103,8 @@ TEST(Scenario, TheDefaultStoryPlaysWhatIsBuiltAndPlaysTheSameEveryTime) {
     EXPECT_EQ(s["wallet"]["stored"]["LvLPlayerInfo"], 1);
 
     // Props and pickup points stand in the sectors around the viewer; those farther away are
-    // stashed. The camera's jump to the port came fast, so the block ahead of it stays active
-    // until the viewer next changes sector.
-    EXPECT_EQ(s["city"]["activeSectors"], 14);
+    // stashed. The viewer has settled at the port: the 3 x 3 block around it is active.
+    EXPECT_EQ(s["city"]["activeSectors"], 9);
     const int propsActive = s["city"]["props"]["active"];
     EXPECT_GT(propsActive, 0);
     EXPECT_LT(propsActive, s["city"]["props"]["placed"].get<int>());

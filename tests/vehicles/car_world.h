@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "content/prefabs/city_car.h"
-#include "content/prefabs/parked_car.h"
 #include "core/pools/pool_manager.h"
 #include "engine/core/game_object.h"
 #include "engine/physics/box_collider.h"
@@ -22,7 +21,7 @@ struct CarWorld : player::testing::HeroWorld {
     player::PlayerInteractionsManager* interactions = nullptr;
 
     CarWorld() {
-        content::RegisterCarPrefabs(world);
+        content::RegisterCityCarPrefabs(world);
         body->DriverStatusPrefab = engine::Prefab{content::kPlayerDriverBoxTemplate};
         interactions = player::PlayerInteractionsManager::Instance();
         engine::GameObject& getIn = engine::GameObject::Create("GetInButton");

@@ -4,7 +4,7 @@
 
 #include "camera_controls/camera/ignore_collision.h"
 #include "city/npc/driver_status.h"
-#include "content/prefabs/parked_car.h"
+#include "content/prefabs/city_car.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/math/mathf.h"
@@ -36,7 +36,7 @@ struct VehicleWorld : HeroWorld {
     }
 
     vehicles::DrivableVehicle* Car(engine::Vector3 at) {
-        return content::PlaceParkedCar(at, 0).GetComponent<vehicles::DrivableVehicle>();
+        return content::PlaceCityCar(at, 0).GetComponent<vehicles::DrivableVehicle>();
     }
 };
 
@@ -105,6 +105,8 @@ TEST(VehicleInteractions, LeavingACarFromFifteenMetresASecondIsAJumpOut) {
     for (const Case c : {Case{14.9f, false}, Case{15.0f, true}}) {
         VehicleWorld w;
         vehicles::DrivableVehicle* car = w.Car({3, 0, 0});
+        // On its wheels: a car in the air throws its driver out where he sits.
+        for (int i = 0; i < 30; ++i) w.world.Step();
         w.interactions->InstantEnterVehicle(*car, false);
         ASSERT_TRUE(w.interactions->inVehicle);
         EXPECT_EQ(w.body->GetTransform().Parent(), &car->GetTransform());
@@ -125,7 +127,8 @@ TEST(VehicleInteractions, LeavingACarFromFifteenMetresASecondIsAJumpOut) {
 TEST(VehicleInteractions, TheCameraPassesThroughTheCarOnlyWhileThePlayerDrivesIt) {
     VehicleWorld w;
     vehicles::DrivableVehicle* car = w.Car({3, 0, 0});
-    auto marked = [&] { return car->GetGameObject().GetComponent<camera_controls::IgnoreCollision>() != nullptr; };
+    engine::GameObject& status = car->GetVehicleStatus()->GetGameObject();
+    auto marked = [&] { return status.GetComponent<camera_controls::IgnoreCollision>() != nullptr; };
     EXPECT_FALSE(marked());
     w.interactions->InstantEnterVehicle(*car, false);
     EXPECT_TRUE(marked());
@@ -135,7 +138,7 @@ TEST(VehicleInteractions, TheCameraPassesThroughTheCarOnlyWhileThePlayerDrivesIt
     EXPECT_FALSE(marked());
     // In and out again: one marker each time, none left behind.
     w.interactions->InstantEnterVehicle(*car, false);
-    EXPECT_EQ(car->GetGameObject().GetComponents<camera_controls::IgnoreCollision>().size(), 1u);
+    EXPECT_EQ(status.GetComponents<camera_controls::IgnoreCollision>().size(), 1u);
     w.interactions->GetOutFromVehicle(false);
     w.world.Step();
     EXPECT_FALSE(marked());
