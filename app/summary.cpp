@@ -46,9 +46,14 @@
 #include "player/world/entity_manager.h"
 #include "services/analytics/fir_helper.h"
 #include "vehicles/body/drivable_vehicle.h"
+#include "vehicles/body/vehicle_status.h"
+#include "vehicles/models/car_controller.h"
 
 namespace app {
 namespace {
+
+// The names of the car smoke states, by their number.
+constexpr const char* kSmokeNames[] = {"None", "Low", "Medium", "Critical"};
 
 using game::player::PlayerInfoManager;
 using game::player::PlayerInfoType;
@@ -297,6 +302,16 @@ void SessionRecorder::FollowMoves() {
         }
         moves_.vehicleLast = at;
         ++moves_.framesInVehicle;
+        if (const auto* brain = dynamic_cast<const game::vehicles::CarController*>(vehicle->controller.Get()))
+            moves_.highestGear = std::max(moves_.highestGear, brain->currGear);
+        // The driven car's status: each drop of its health is a hit; the smoke is the last seen.
+        if (const auto* status = vehicle->GetGameObject().GetComponentInChildren<game::vehicles::VehicleStatus>()) {
+            const float health = status->Health.Current;
+            if (wasInVehicle && moves_.carHealth >= 0 && health < moves_.carHealth) ++moves_.carHits;
+            moves_.carHealth = health;
+            moves_.carHealthMax = status->Health.Max;
+            moves_.carSmoke = static_cast<int>(status->CurrentSmokeState());
+        }
     }
     using game::player::AnimState;
     starts(controller->CurAnimState() == AnimState::Obstacle, moves_.vaulting, moves_.vaults);
@@ -472,7 +487,12 @@ engine::Json SessionRecorder::Summary() const {
     moves["vehicle"] = {{"entries", moves_.vehicleEntries},
                         {"exits", moves_.vehicleExits},
                         {"seconds", seconds(moves_.framesInVehicle)},
-                        {"metresDriven", std::round(moves_.metresDriven * 100) / 100}};
+                        {"metresDriven", std::round(moves_.metresDriven * 100) / 100},
+                        {"highestGear", moves_.highestGear},
+                        {"carHits", moves_.carHits},
+                        {"carHealth", tenths(std::max(moves_.carHealth, 0.0f))},
+                        {"carHealthMax", tenths(moves_.carHealthMax)},
+                        {"carSmoke", kSmokeNames[std::clamp(moves_.carSmoke, 0, 3)]}};
     moves["vaults"] = moves_.vaults;
     moves["wallClimbs"] = moves_.wallClimbs;
     moves["highestClimb"] = tenths(moves_.highestClimb);
@@ -612,10 +632,12 @@ std::string SessionRecorder::Text(const engine::Json& s) {
         << " s swimming; at " << h["position"].dump() << "\n";
     const auto& m = s["moves"];
     out << "  moves: " << m["vehicle"]["entries"] << " vehicle entries and " << m["vehicle"]["exits"] << " exits ("
-        << m["vehicle"]["seconds"] << " s, " << m["vehicle"]["metresDriven"] << " m driven), " << m["vaults"]
-        << " vaults, " << m["wallClimbs"] << " wall climbs (up to " << m["highestClimb"] << " m), " << m["flights"]
-        << " flights (" << m["secondsFlying"] << " s), " << m["glides"] << " glides (" << m["secondsGliding"] << " s), "
-        << m["ropeShots"] << " rope shots\n";
+        << m["vehicle"]["seconds"] << " s, " << m["vehicle"]["metresDriven"] << " m driven, up to gear "
+        << m["vehicle"]["highestGear"] << ", " << m["vehicle"]["carHits"] << " hits to the car, health "
+        << m["vehicle"]["carHealth"] << "/" << m["vehicle"]["carHealthMax"] << ", smoke "
+        << m["vehicle"]["carSmoke"].get<std::string>() << "), " << m["vaults"] << " vaults, " << m["wallClimbs"]
+        << " wall climbs (up to " << m["highestClimb"] << " m), " << m["flights"] << " flights (" << m["secondsFlying"]
+        << " s), " << m["glides"] << " glides (" << m["secondsGliding"] << " s), " << m["ropeShots"] << " rope shots\n";
     const auto& cam = s["camera"];
     out << "  camera: " << cam["mode"].get<std::string>() << " mode, " << cam["preset"].get<std::string>()
         << " preset; " << cam["modeChanges"] << " mode changes, " << cam["presetChanges"] << " preset changes "

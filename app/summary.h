@@ -55,14 +55,20 @@ private:
     };
     void FollowHero();
 
-    // How the hero moved besides walking: vehicle entries and exits with the metres driven,
-    // vaults, wall climbs with their highest point, super flights, glides and rope shots.
+    // How the hero moved besides walking: vehicle entries and exits with the metres driven, the
+    // highest gear, the hits the driven car took and its smoke, vaults, wall climbs with their
+    // highest point, super flights, glides and rope shots.
     struct Moves {
         int vehicleEntries = 0;
         int vehicleExits = 0;
         int framesInVehicle = 0;
         double metresDriven = 0;
         engine::Vector3 vehicleLast{0, 0, 0};
+        int highestGear = 0;
+        int carHits = 0;
+        float carHealth = -1;
+        float carHealthMax = 0;
+        int carSmoke = 0;
         int vaults = 0;
         int wallClimbs = 0;
         float highestClimb = 0;

@@ -22,11 +22,15 @@ inline constexpr const char* kCarWreckTemplate = "CarWreck";
 inline constexpr const char* kCarExplosionTemplate = "CarExplosion";
 // The player's driver hit box template (a trigger with the driver's status where the driver sits).
 inline constexpr const char* kPlayerDriverBoxTemplate = "PlayerDriverBox";
-// Where the city's parked car stands (on the street north of the practice dummies and the
-// litter bin, facing north) and the low wall north of its driver's door.
-inline constexpr engine::Vector3 kParkedCarPosition{6.0f, 0, 119};
-inline constexpr engine::Vector3 kLowWallPosition{4.5f, 0, 127};
-inline constexpr float kLowWallHeight = 1.0f;
+// Where the city's parked car stands (on the crossing north of the practice dummies and the
+// litter bin, facing east down the street), the road block across that street at the next
+// crossing but one and the low wall before it.
+inline constexpr engine::Vector3 kParkedCarPosition{7.5f, 0, 116};
+inline constexpr float kParkedCarYaw = 90;
+inline constexpr engine::Vector3 kRoadBlockPosition{150.0f, 0, 112};
+inline constexpr engine::Vector3 kRoadBlockSize{1.0f, 3.0f, 16.0f};
+inline constexpr engine::Vector3 kLowWallPosition{136.0f, 0, 118.5f};
+inline constexpr engine::Vector3 kLowWallSize{0.4f, 1.0f, 2.4f};
 // The car's health.
 inline constexpr float kCityCarHealth = 300;
 

@@ -157,16 +157,23 @@ void WireInteractions(engine::Scene&) {
     sprites.Boat = "GetInBoat";
 }
 
-// The parked car up the street from the hero's start, and a low wall north of it to vault.
-void BuildParkedCar(engine::Scene&) {
-    PlaceCityCar(kParkedCarPosition, 0);
-    engine::GameObject& wall = engine::GameObject::Create("LowWall");
+engine::GameObject& StaticWall(const char* name, engine::Vector3 at, engine::Vector3 size) {
+    engine::GameObject& wall = engine::GameObject::Create(name);
     wall.SetLayer(std::max(0, engine::LayerMask::NameToLayer("SimpleStaticObject")));
-    wall.GetTransform().SetPosition(kLowWallPosition);
-    wall.AddComponentWith<engine::BoxCollider>([](engine::BoxCollider& b) {
-        b.SetSize({2.4f, kLowWallHeight, 0.4f});
-        b.SetCenter({0, kLowWallHeight / 2, 0});
+    wall.GetTransform().SetPosition(at);
+    wall.AddComponentWith<engine::BoxCollider>([&](engine::BoxCollider& b) {
+        b.SetSize(size);
+        b.SetCenter({0, size.y / 2, 0});
     });
+    return wall;
+}
+
+// The parked car up the street from the hero's start, the road block down its street and a low
+// wall to vault before it.
+void BuildParkedCar(engine::Scene&) {
+    PlaceCityCar(kParkedCarPosition, kParkedCarYaw);
+    StaticWall("RoadBlock", kRoadBlockPosition, kRoadBlockSize);
+    StaticWall("LowWall", kLowWallPosition, kLowWallSize);
 }
 
 }  // namespace
