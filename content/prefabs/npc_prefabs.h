@@ -1,0 +1,24 @@
+#pragma once
+
+namespace engine {
+class World;
+}
+
+namespace content {
+
+// The pooled templates of the city's people: "Pedestrian" (a civilian coward), "Cop" (police)
+// and "Gang" (a gang member), each a body with its status, phrases, links and the templates of
+// its three controllers, and those controllers: "SimpleHumanoidController" and
+// "PedestrianHumanoidController" (each with its obstacle sensor ahead) and
+// "SmartHumanoidController". Their ragdolls are the templates "PedestrianRagdoll",
+// "CopRagdoll" and "GangRagdoll"; they get up through "RagdollWakeUper".
+constexpr const char* kPedestrianTemplate = "Pedestrian";
+constexpr const char* kCopTemplate = "Cop";
+constexpr const char* kGangTemplate = "Gang";
+constexpr const char* kSimpleControllerTemplate = "SimpleHumanoidController";
+constexpr const char* kPedestrianControllerTemplate = "PedestrianHumanoidController";
+constexpr const char* kSmartControllerTemplate = "SmartHumanoidController";
+
+void RegisterNpcPrefabs(engine::World& world);
+
+}  // namespace content
