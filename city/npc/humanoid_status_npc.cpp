@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "city/factions/factions_manager.h"
 #include "city/npc/ragdoll_drowning.h"
@@ -126,10 +127,13 @@ void HumanoidStatusNPC::MakeRagdoll(bool canWakeUp, engine::GameObject*& initedR
 
     ragdoll->SetActive(false);
     const city::BaseNPC* npc = BaseNPC.Get();
+    std::vector<engine::Rigidbody*> parts;
     if (const engine::Transform* model = npc != nullptr ? npc->RootModel.Get() : nullptr) {
-        CopyTransformRecurse(*model, *ragdoll);
+        CopyTransformRecurse(*model, *ragdoll, parts);
     }
     ragdoll->SetActive(true);
+    // A body takes a velocity only while it is simulated, so the parts start moving now.
+    for (engine::Rigidbody* part : parts) part->SetVelocity(ragdollStartVelocity);
     // Under the root of the body's hierarchy, so that the ragdoll stays when the body is put
     // away; a body at the top keeps its ragdoll where the pool placed it, never under itself.
     engine::Transform& root = body.Root();
@@ -169,16 +173,17 @@ void HumanoidStatusNPC::MakeRagdoll(bool canWakeUp, engine::GameObject*& initedR
     wakeUper->Init(GetGameObject(), Health.Max, Health.Current, Defence, Faction);
 }
 
-void HumanoidStatusNPC::CopyTransformRecurse(const engine::Transform& model, engine::GameObject& ragdoll) const {
+void HumanoidStatusNPC::CopyTransformRecurse(const engine::Transform& model, engine::GameObject& ragdoll,
+                                             std::vector<engine::Rigidbody*>& bodies) const {
     engine::Transform& target = ragdoll.GetTransform();
     target.SetPositionAndRotation(model.Position(), model.Rotation());
     target.SetLocalScale(model.LocalScale());
     if (smallDynamicLayerNumber >= 0) ragdoll.SetLayer(smallDynamicLayerNumber);
-    if (auto* body = ragdoll.GetComponent<engine::Rigidbody>()) body->SetVelocity(ragdollStartVelocity);
+    if (auto* body = ragdoll.GetComponent<engine::Rigidbody>()) bodies.push_back(body);
     for (int i = 0; i < target.ChildCount(); ++i) {
         engine::Transform* child = target.GetChild(i);
         const engine::Transform* modelChild = model.Find(child->GetGameObject().Name());
-        if (modelChild != nullptr) CopyTransformRecurse(*modelChild, child->GetGameObject());
+        if (modelChild != nullptr) CopyTransformRecurse(*modelChild, child->GetGameObject(), bodies);
     }
 }
 

@@ -1,13 +1,16 @@
 #pragma once
 
+#include <vector>
+
 #include "city/npc/base_status_npc.h"
 #include "engine/core/ref.h"
 #include "engine/math/types.h"
 #include "engine/scenes/prefabs.h"
 
 namespace engine {
+class Rigidbody;
 class Transform;
-}
+}  // namespace engine
 
 namespace game::player {
 class CharacterWaterSensor;
@@ -71,8 +74,10 @@ protected:
 private:
     // Both main forms: the ragdoll gets up when canWakeUp.
     void MakeRagdoll(bool canWakeUp, engine::GameObject*& initedRagdoll);
-    // The ragdoll takes the model's pose, part by part, and the start velocity.
-    void CopyTransformRecurse(const engine::Transform& model, engine::GameObject& ragdoll) const;
+    // The ragdoll takes the model's pose and layer, part by part; its bodies are gathered for the
+    // start velocity.
+    void CopyTransformRecurse(const engine::Transform& model, engine::GameObject& ragdoll,
+                              std::vector<engine::Rigidbody*>& bodies) const;
 
     int smallDynamicLayerNumber = -1;
 };

@@ -10,6 +10,7 @@
 #include "city/npc/humanoid_npc.h"
 #include "city/npc/humanoid_status_npc.h"
 #include "city/npc/pedestrian_humanoid_controller.h"
+#include "city/npc/ragdoll_status.h"
 #include "city/npc/ragdoll_wake_uper.h"
 #include "city/npc/simple_humanoid_controller.h"
 #include "city/npc/smart_humanoid_controller.h"
@@ -89,6 +90,7 @@ struct Street {
         });
         world.prefabs.Register("Ragdoll", []() -> engine::GameObject& {
             engine::GameObject& g = engine::GameObject::Create("Ragdoll");
+            g.AddComponent<RagdollStatus>();
             engine::GameObject& metarig = engine::GameObject::Create("metarig");
             metarig.GetTransform().SetParent(&g.GetTransform(), false);
             engine::GameObject& hips = engine::GameObject::Create("hips");
