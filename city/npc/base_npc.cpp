@@ -46,9 +46,10 @@ void BaseNPC::DeInit() {
     DeInitCurrentController();
 }
 
-void BaseNPC::ChangeController(NPCControllerType newControllerType) {
-    BaseControllerNPC* dropped = nullptr;
-    ChangeController(newControllerType, dropped);
+BaseControllerNPC* BaseNPC::ChangeController(NPCControllerType newControllerType) {
+    BaseControllerNPC* controller = nullptr;
+    ChangeController(newControllerType, controller);
+    return controller;
 }
 
 void BaseNPC::ChangeController(NPCControllerType newControllerType, BaseControllerNPC*& controller) {

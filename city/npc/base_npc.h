@@ -53,9 +53,9 @@ public:
     void DeInit() override;
     // The status was alarmed by disturber: anyone but a friend starts a fight with it.
     virtual void OnAlarm(player::HitEntity* disturber);
-    // Runs the controller of that type (nothing changes for the current type). Throws
-    // std::runtime_error when the body has no template for it.
-    virtual void ChangeController(NPCControllerType newControllerType);
+    // Runs the controller of that type (nothing changes for the current type) and gives the
+    // current controller. Throws std::runtime_error when the body has no template for it.
+    virtual BaseControllerNPC* ChangeController(NPCControllerType newControllerType);
     virtual void ChangeController(NPCControllerType newControllerType, BaseControllerNPC*& controller);
 
     // Takes a controller from the pools, under the body, and starts it on the body.
