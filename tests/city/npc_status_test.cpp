@@ -18,6 +18,7 @@
 #include "player/body/player.h"
 #include "player/body/player_manager.h"
 #include "tests/city/npc_street.h"
+#include "vehicles/drivers/dummy_driver.h"
 
 namespace game::city::testing {
 namespace {
@@ -313,6 +314,23 @@ TEST(DriverStatusTest, AnArmouredSeatTakesOnlyInstantDamage) {
         EXPECT_FLOAT_EQ(driver.Health.Max - driver.Health.Current, c.taken)
             << static_cast<int>(c.type) << " vulnerable " << c.vulnerable;
     }
+}
+
+TEST(DriverStatusTest, ASeatedDummyLendsItsNpcTemplatesStatus) {
+    Street s;
+    engine::GameObject& seat = engine::GameObject::Create("Seat");
+    seat.AddComponentWith<vehicles::DummyDriver>([](vehicles::DummyDriver& d) { d.DriverNPC = {"Walker"}; });
+    auto& driver = engine::GameObject::Create("Box").AddComponent<DriverStatus>();
+    driver.Init(seat, true);
+    EXPECT_FALSE(driver.IsPlayer);
+    EXPECT_EQ(driver.Faction, Faction::Civilian);
+    EXPECT_FLOAT_EQ(driver.Health.Current, 100);
+    // The player's attack on a civilian at the wheel is a crime, once.
+    player::HitEntity& hero = s.Attacker(Faction::Player, "Hero");
+    driver.OnHit(player::DamageType::Bullet, &hero, 10, {0, 0, 0}, {0, 0, 1});
+    driver.OnHit(player::DamageType::Bullet, &hero, 10, {0, 0, 0}, {0, 0, 1});
+    EXPECT_FLOAT_EQ(driver.Health.Current, 80);
+    EXPECT_FLOAT_EQ(s.factions->GetPlayerRelationsValue(Faction::Police), -0.5f);
 }
 
 TEST(BodyPartDamageRecieverTest, APartMultipliesAllButMeleeBlows) {

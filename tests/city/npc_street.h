@@ -139,6 +139,7 @@ struct Street {
         });
         auto& status = g.AddComponentWith<HumanoidStatusNPC>([&](HumanoidStatusNPC& s) {
             s.Faction = Faction::Civilian;
+            s.Health.Current = s.Health.Max;
             s.BaseNPC.Reset(&npc);
             s.Ragdoll = {"Ragdoll"};
             s.RagdollWakeUper = {"WakeUp"};

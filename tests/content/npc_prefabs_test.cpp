@@ -1,0 +1,95 @@
+#include "content/prefabs/npc_prefabs.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "city/factions/factions_manager.h"
+#include "city/npc/dummy_npc_sensor.h"
+#include "city/npc/humanoid_npc.h"
+#include "city/npc/humanoid_status_npc.h"
+#include "city/npc/pedestrian_humanoid_controller.h"
+#include "city/npc/smart_humanoid_controller.h"
+#include "city/npc/specific_npc_links.h"
+#include "city/npc/talking_object.h"
+#include "content/content.h"
+#include "core/pools/pool_manager.h"
+#include "engine/core/game_object.h"
+#include "engine/core/transform.h"
+#include "engine/core/world.h"
+#include "engine/physics/box_collider.h"
+
+namespace content {
+namespace {
+
+using game::city::NPCControllerType;
+
+struct PersonCase {
+    const char* name;
+    game::city::Faction faction;
+    game::city::ActionType temper;
+    const char* ragdoll;
+};
+
+class NpcPrefabsTest : public ::testing::TestWithParam<PersonCase> {};
+
+TEST_P(NpcPrefabsTest, APersonWalksTheSidewalksAndSwitchesToEveryController) {
+    const PersonCase& c = GetParam();
+    engine::WorldOptions options;
+    options.contentDirectory = DataDirectory();
+    engine::World world(options);
+    Register(world);
+    auto& pools = engine::GameObject::Create("Pools").AddComponent<game::core::PoolManager>();
+    engine::GameObject::Create("Factions").AddComponent<game::city::FactionsManager>();
+    engine::GameObject& ground = engine::GameObject::Create("Ground");
+    ground.GetTransform().SetPosition({0, -0.5f, 0});
+    ground.AddComponent<engine::BoxCollider>().SetSize({40, 1, 40});
+    world.Step();
+
+    auto* npc =
+        pools.GetFromPool<game::city::HumanoidNPC>(engine::Prefab{c.name}, {0, 0, 0}, engine::Quaternion(1, 0, 0, 0));
+    ASSERT_NE(npc, nullptr);
+    auto* status = npc->StatusNpc.Get();
+    ASSERT_NE(status, nullptr);
+    EXPECT_EQ(status->Faction, c.faction);
+    EXPECT_FLOAT_EQ(status->Health.Current, status->Health.Max);
+    auto* humanoid = dynamic_cast<game::city::HumanoidStatusNPC*>(status);
+    ASSERT_NE(humanoid, nullptr);
+    EXPECT_EQ(humanoid->Ragdoll.name, c.ragdoll);
+    EXPECT_TRUE(humanoid->RagdollWakeUper.IsSet());
+    ASSERT_NE(npc->SpecificNpcLinks.Get(), nullptr);
+    EXPECT_EQ(npc->SpecificNpcLinks->SmartActionType, c.temper);
+    ASSERT_NE(npc->NPCPhrases.Get(), nullptr);
+    EXPECT_EQ(npc->NPCPhrases->Phrases.size(), 4u);
+    ASSERT_NE(npc->RootModel.Get(), nullptr);
+    EXPECT_NE(npc->RootModel->Find("metarig/hips"), nullptr);
+
+    // Without a sidewalk map the pedestrian stands where it was placed.
+    auto* walker = dynamic_cast<game::city::PedestrianHumanoidController*>(npc->CurrentController());
+    ASSERT_NE(walker, nullptr);
+    EXPECT_NE(walker->ObstacleSensor.Get(), nullptr);
+    EXPECT_EQ(walker->CurrentFromPoint(), nullptr);
+    world.Step(30);
+    EXPECT_FALSE(walker->IsMoving());
+
+    auto* simple =
+        dynamic_cast<game::city::SimpleHumanoidController*>(npc->ChangeController(NPCControllerType::Simple));
+    ASSERT_NE(simple, nullptr);
+    EXPECT_EQ(dynamic_cast<game::city::PedestrianHumanoidController*>(simple), nullptr);
+    EXPECT_NE(simple->ObstacleSensor.Get(), nullptr);
+    EXPECT_NE(dynamic_cast<game::city::SmartHumanoidController*>(npc->ChangeController(NPCControllerType::Smart)),
+              nullptr);
+    world.Step(30);
+}
+
+INSTANTIATE_TEST_SUITE_P(People, NpcPrefabsTest,
+                         ::testing::Values(PersonCase{kPedestrianTemplate, game::city::Faction::Civilian,
+                                                      game::city::ActionType::Coward, "PedestrianRagdoll"},
+                                           PersonCase{kCopTemplate, game::city::Faction::Police,
+                                                      game::city::ActionType::Agressive, "CopRagdoll"},
+                                           PersonCase{kGangTemplate, game::city::Faction::Gang,
+                                                      game::city::ActionType::Agressive, "GangRagdoll"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace content
