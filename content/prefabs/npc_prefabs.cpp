@@ -23,6 +23,7 @@
 #include "engine/physics/capsule_collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphere_collider.h"
+#include "player/movement/character_water_sensor.h"
 
 namespace content {
 namespace {
@@ -34,7 +35,8 @@ using game::city::PhraseType;
 using game::city::TalkingObject;
 
 constexpr const char* kAnimator = "animators/npc";
-constexpr const char* kWakeUp = "RagdollWakeUper";
+// The get-up blender used when a ragdoll carries none of its own.
+constexpr const char* kWakeUp = "NpcRagdollWakeUper";
 
 // What sets one kind of person apart.
 struct Person {
@@ -114,6 +116,13 @@ engine::GameObject& BuildPerson(const Person& person) {
         l.ModelColliders.emplace_back(&capsule);
         l.SmartActionType = person.temper;
     });
+    // The water sensor at the hips drowns the body in deep water.
+    engine::GameObject& water = Child(t, "WaterSensor", {0, 0.9f, 0});
+    auto& volume = water.AddComponent<engine::SphereCollider>();
+    volume.SetRadius(0.2f);
+    volume.SetIsTrigger(true);
+    auto& waterSensor = water.AddComponentWith<game::player::CharacterWaterSensor>(
+        [&](game::player::CharacterWaterSensor& w) { w.sensorCollider.Reset(&volume); });
     auto& source = body.AddComponent<engine::AudioSource>();
     source.playOnAwake = false;
     auto& phrases = body.AddComponentWith<TalkingObject>([](TalkingObject& p) { p.Phrases = Phrases(); });
@@ -137,6 +146,7 @@ engine::GameObject& BuildPerson(const Person& person) {
         s.Ragdoll = engine::Prefab{person.ragdoll};
         s.RagdollWakeUper = engine::Prefab{kWakeUp};
         s.RagdollDestroyTime = 10;
+        s.WaterSensor.Reset(&waterSensor);
     });
     npc.StatusNpc.Reset(&status);
     return body;

@@ -11,7 +11,7 @@ namespace content {
 // its three controllers, and those controllers: "SimpleHumanoidController" and
 // "PedestrianHumanoidController" (each with its obstacle sensor ahead) and
 // "SmartHumanoidController". Their ragdolls are the templates "PedestrianRagdoll",
-// "CopRagdoll" and "GangRagdoll"; they get up through "RagdollWakeUper".
+// "CopRagdoll" and "GangRagdoll", which carry their get-up blender (else "NpcRagdollWakeUper").
 constexpr const char* kPedestrianTemplate = "Pedestrian";
 constexpr const char* kCopTemplate = "Cop";
 constexpr const char* kGangTemplate = "Gang";

@@ -18,6 +18,7 @@
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/physics/box_collider.h"
+#include "player/movement/character_water_sensor.h"
 
 namespace content {
 namespace {
@@ -57,6 +58,8 @@ TEST_P(NpcPrefabsTest, APersonWalksTheSidewalksAndSwitchesToEveryController) {
     ASSERT_NE(humanoid, nullptr);
     EXPECT_EQ(humanoid->Ragdoll.name, c.ragdoll);
     EXPECT_TRUE(humanoid->RagdollWakeUper.IsSet());
+    EXPECT_NE(humanoid->WaterSensor.Get(), nullptr);
+    EXPECT_EQ(npc->WaterSensor.Get(), static_cast<game::player::WaterSensor*>(humanoid->WaterSensor.Get()));
     ASSERT_NE(npc->SpecificNpcLinks.Get(), nullptr);
     EXPECT_EQ(npc->SpecificNpcLinks->SmartActionType, c.temper);
     ASSERT_NE(npc->NPCPhrases.Get(), nullptr);
