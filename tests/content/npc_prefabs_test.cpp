@@ -80,6 +80,13 @@ TEST_P(NpcPrefabsTest, APersonWalksTheSidewalksAndSwitchesToEveryController) {
     ASSERT_NE(simple, nullptr);
     EXPECT_EQ(dynamic_cast<game::city::PedestrianHumanoidController*>(simple), nullptr);
     EXPECT_NE(simple->ObstacleSensor.Get(), nullptr);
+    // Its own body, sensors and the ground do not block its obstacle trigger; the walk
+    // animation carries it toward the point.
+    simple->SetMovePoint({0, 0, 6});
+    world.Step(60);
+    EXPECT_TRUE(simple->ObstacleSensor->CanMove());
+    EXPECT_TRUE(simple->IsMoving());
+    EXPECT_GT(npc->GetTransform().Position().z, 0.5f);
     EXPECT_NE(dynamic_cast<game::city::SmartHumanoidController*>(npc->ChangeController(NPCControllerType::Smart)),
               nullptr);
     world.Step(30);
