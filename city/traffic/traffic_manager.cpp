@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include "city/traffic/node.h"
+#include "core/pools/pool_manager.h"
 #include "core/world/sector_manager.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/math/rng.h"
+#include "vehicles/body/drivable_vehicle.h"
 
 namespace game::city {
 
@@ -158,6 +160,11 @@ void TrafficManager::ProblemFixer() {
     for (Node* node : GetGameObject().GetComponentsInChildren<Node>(true)) {
         for (const engine::Ref<Node>& link : node->Links) node->NodeLinks.push_back({link, 0});
     }
+}
+
+void TrafficManager::TrafficVehicleOutOfRange(vehicles::DrivableVehicle* vehicle, TrafficDriver*) {
+    if (vehicle == nullptr) return;
+    if (core::PoolManager* pools = core::PoolManager::Instance()) pools->ReturnToPool(&vehicle->GetGameObject());
 }
 
 }  // namespace game::city

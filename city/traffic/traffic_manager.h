@@ -10,7 +10,13 @@
 #include "engine/core/instance.h"
 #include "engine/math/types.h"
 
+namespace game::vehicles {
+class DrivableVehicle;
+}
+
 namespace game::city {
+
+class TrafficDriver;
 
 // The traffic director of the city. It holds the lane and sidewalk maps, their points bucketed by
 // sector, and the geometry and route choice that cars and walkers follow on them; the quality
@@ -27,6 +33,9 @@ public:
 
     // The live traffic director, or null.
     static TrafficManager* Instance() { return engine::Instance<TrafficManager>::Get(); }
+
+    // A traffic car that left the live sectors goes back to its pool.
+    void TrafficVehicleOutOfRange(vehicles::DrivableVehicle* vehicle, TrafficDriver* driver);
 
     // Appends every point of the map, in map order, to the bucket of its sector.
     void AddPoints(SectorPoints& table, const RoadMap& map) const;
@@ -50,10 +59,11 @@ public:
                                           const RoadMapPoint& secondPoint);
 
     // Moves a walker on by one link: from becomes to, to a random link of it (never straight back
-    // unless it is a dead end), and line 1 unless the new from lies inside a street. Nothing
-    // changes when to is null or has no links.
+    // unless it is a dead end); inside a street the line is kept but at most 1, elsewhere it
+    // becomes 1. Nothing changes when to is null or has no links.
     static void GetNextRoute(const RoadMap& map, const RoadMapPoint*& from, const RoadMapPoint*& to, int& line);
-    // A uniformly random point that `point` links to; `point` must have links.
+    // A uniformly random point that `point` links to; `point` must have links (std::out_of_range
+    // otherwise).
     static const RoadMapPoint& BestDestinationPoint(const RoadMap& map, const RoadMapPoint& point);
 
     // The nearest lane point of the whole lane map (first on a tie); null without a map.
