@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "city/factions/factions_manager.h"
 #include "city/npc/dummy_npc_sensor.h"
@@ -12,12 +14,16 @@
 #include "city/npc/smart_humanoid_controller.h"
 #include "city/npc/specific_npc_links.h"
 #include "city/npc/talking_object.h"
+#include "city/traffic/traffic_manager.h"
 #include "content/content.h"
+#include "content/scenes/city_road_maps.h"
 #include "core/pools/pool_manager.h"
+#include "core/world/sector_manager.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/physics/box_collider.h"
+#include "engine/render/camera.h"
 #include "player/movement/character_water_sensor.h"
 
 namespace content {
@@ -100,6 +106,48 @@ INSTANTIATE_TEST_SUITE_P(People, NpcPrefabsTest,
                                            PersonCase{kGangTemplate, game::city::Faction::Gang,
                                                       game::city::ActionType::Agressive, "GangRagdoll"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(NpcPrefabsTest, APedestrianWalksTheCitysSidewalksFromPointToPoint) {
+    engine::WorldOptions options;
+    options.contentDirectory = DataDirectory();
+    engine::World world(options);
+    Register(world);
+    auto& pools = engine::GameObject::Create("Pools").AddComponent<game::core::PoolManager>();
+    engine::GameObject::Create("Factions").AddComponent<game::city::FactionsManager>();
+    const auto sidewalks = CitySidewalkMap(world);
+    const engine::Vector3 start = sidewalks->Item(0).Point;
+    engine::GameObject& viewer = engine::GameObject::Create("Main Camera");
+    viewer.SetTag("MainCamera");
+    viewer.AddComponent<engine::Camera>();
+    viewer.GetTransform().SetPosition(start);
+    engine::GameObject::Create("Sectors").AddComponent<game::core::SectorManager>();
+    engine::GameObject::Create("Traffic").AddComponentWith<game::city::TrafficManager>(
+        [&](game::city::TrafficManager& t) { t.m_RoadMapPedestrian = sidewalks; });
+    engine::GameObject& ground = engine::GameObject::Create("Ground");
+    ground.GetTransform().SetPosition({start.x, -0.5f, start.z});
+    ground.AddComponent<engine::BoxCollider>().SetSize({200, 1, 200});
+    world.Step();
+
+    auto* npc = pools.GetFromPool<game::city::HumanoidNPC>(engine::Prefab{kPedestrianTemplate}, start,
+                                                           engine::Quaternion(1, 0, 0, 0));
+    auto* walker = dynamic_cast<game::city::PedestrianHumanoidController*>(npc->CurrentController());
+    ASSERT_NE(walker, nullptr);
+    ASSERT_EQ(walker->CurrentFromPoint(), &sidewalks->Item(0));
+    std::vector<const game::city::RoadMapPoint*> passed{walker->CurrentFromPoint()};
+    for (int frame = 0; frame < 60 * 40; ++frame) {
+        world.Step();
+        if (walker->CurrentFromPoint() != passed.back()) passed.push_back(walker->CurrentFromPoint());
+    }
+    EXPECT_GE(passed.size(), 4u) << "it reached point after point";
+    // Each step of its route follows a link of the map.
+    for (size_t i = 1; i < passed.size(); ++i) {
+        const auto& links = passed[i - 1]->LinkedPointIndexes;
+        const bool linked =
+            std::any_of(links.begin(), links.end(), [&](int index) { return &sidewalks->Item(index) == passed[i]; });
+        EXPECT_TRUE(linked) << "step " << i;
+    }
+    EXPECT_TRUE(pools.IsTaken(&npc->GetGameObject()));
+}
 
 }  // namespace
 }  // namespace content
