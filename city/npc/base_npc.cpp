@@ -35,6 +35,8 @@ BaseNPC::BaseNPC(engine::GameObject& owner)
 
 void BaseNPC::Awake() {
     if (!WaterSensor) WaterSensor.Reset(GetGameObject().GetComponentInChildren<player::WaterSensor>(true));
+    // The status beside the body, when the template does not name it.
+    if (!StatusNpc) StatusNpc.Reset(GetGameObject().GetComponent<BaseStatusNPC>());
 }
 
 void BaseNPC::Init() {

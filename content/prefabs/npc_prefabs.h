@@ -6,15 +6,16 @@ class World;
 
 namespace content {
 
-// The pooled templates of the city's people: "Pedestrian" (a civilian coward), "Cop" (police)
-// and "Gang" (a gang member), each a body with its status, phrases, links and the templates of
-// its three controllers, and those controllers: "SimpleHumanoidController" and
+// The pooled templates of the city's people, also what seated drivers become outside their
+// car: "PedestrianNPC" (a civilian coward), "CopNPC" (police) and "GangNPC" (a gang member), each
+// a body with its status, phrases, links, water sensor and the templates of its three
+// controllers; and those controllers: "SimpleHumanoidController" and
 // "PedestrianHumanoidController" (each with its obstacle sensor ahead) and
-// "SmartHumanoidController". Their ragdolls are the templates "PedestrianRagdoll",
-// "CopRagdoll" and "GangRagdoll", which carry their get-up blender (else "NpcRagdollWakeUper").
-constexpr const char* kPedestrianTemplate = "Pedestrian";
-constexpr const char* kCopTemplate = "Cop";
-constexpr const char* kGangTemplate = "Gang";
+// "SmartHumanoidController". Their ragdolls are the templates "PedestrianRagdoll", "CopRagdoll"
+// and "GangRagdoll", which carry their get-up blender (else "NpcRagdollWakeUper").
+constexpr const char* kPedestrianTemplate = "PedestrianNPC";
+constexpr const char* kCopTemplate = "CopNPC";
+constexpr const char* kGangTemplate = "GangNPC";
 constexpr const char* kSimpleControllerTemplate = "SimpleHumanoidController";
 constexpr const char* kPedestrianControllerTemplate = "PedestrianHumanoidController";
 constexpr const char* kSmartControllerTemplate = "SmartHumanoidController";
