@@ -28,10 +28,12 @@ void DriverStatus::Init(engine::GameObject& originalDriverGO, bool Vulnerable) {
     InArmoredVehicle = !Vulnerable;
     Dead = false;
     originalDriver.Reset(&originalDriverGO);
+    // A pooled box keeps nothing of the seat it last stood for.
+    IsPlayer = false;
+    dummyDriver.Reset();
+    playerScript.Reset();
     if (auto* dummy = originalDriverGO.GetComponent<vehicles::DummyDriver>()) {
         dummyDriver.Reset(dummy);
-        playerScript.Reset();
-        IsPlayer = false;
         if (const BaseStatusNPC* npc = TemplateStatus(*dummy)) {
             Health.Max = npc->Health.Max;
             Health.Current = npc->Health.Current;
@@ -39,7 +41,6 @@ void DriverStatus::Init(engine::GameObject& originalDriverGO, bool Vulnerable) {
             Faction = npc->Faction;
         }
     } else if (auto* body = originalDriverGO.GetComponent<player::Player>()) {
-        dummyDriver.Reset();
         playerScript.Reset(body);
         Health.Max = body->Health.Max;
         Health.Current = body->Health.Current;

@@ -333,6 +333,19 @@ TEST(DriverStatusTest, ASeatedDummyLendsItsNpcTemplatesStatus) {
     EXPECT_FLOAT_EQ(s.factions->GetPlayerRelationsValue(Faction::Police), -0.5f);
 }
 
+TEST(DriverStatusTest, APooledBoxForgetsThePlayerItLastStoodFor) {
+    PickupStreet s;
+    s.hero->Health.Max = 100;
+    s.hero->Health.Current = 100;
+    auto& driver = engine::GameObject::Create("Box").AddComponent<DriverStatus>();
+    driver.Init(s.hero->GetGameObject(), true);
+    EXPECT_TRUE(driver.IsPlayer);
+    driver.Init(engine::GameObject::Create("EmptySeat"), true);
+    EXPECT_FALSE(driver.IsPlayer);
+    driver.OnHit(player::DamageType::Bullet, nullptr, 10, {0, 0, 0}, {0, 0, 1});
+    EXPECT_FLOAT_EQ(s.hero->Health.Current, 100) << "the hero is no longer in that seat";
+}
+
 TEST(BodyPartDamageRecieverTest, APartMultipliesAllButMeleeBlows) {
     struct Case {
         player::DamageType type;
