@@ -3,6 +3,7 @@
 #include "content/picture/picture_kinds.h"
 #include "content/prefabs/city_car.h"
 #include "content/prefabs/hero_prefabs.h"
+#include "content/prefabs/npc_prefabs.h"
 #include "content/prefabs/player_rig.h"
 #include "content/scenes/core_scenes.h"
 #include "content/scenes/scene_parts.h"
@@ -35,6 +36,7 @@ void Register(engine::World& world) {
     ConfigureHeroTriggerLayer();
     RegisterPlayerPrefabs(world);
     RegisterCityCarPrefabs(world);
+    RegisterNpcPrefabs(world);
     // Each subsystem's parts of the scenes; within a scene, parts build by their order, then in
     // the order added here.
     SceneParts& parts = SceneParts::Of(world);

@@ -75,8 +75,8 @@ engine::GameObject& Child(engine::Transform& parent, const char* name, engine::V
     return g;
 }
 
-// A human skeleton of 1.8 m facing +Z under "metarig", the bone names the body's and the
-// ragdoll's poses are matched by.
+}  // namespace
+
 void BuildSkeleton(engine::Transform& model) {
     engine::Transform& metarig = Child(model, "metarig", {0, 0, 0}).GetTransform();
     engine::Transform& hips = Child(metarig, "hips", {0, 1.0f, 0}).GetTransform();
@@ -96,6 +96,8 @@ void BuildSkeleton(engine::Transform& model) {
         Child(foot, ("toe" + s).c_str(), {0, -0.05f, 0.12f});
     }
 }
+
+namespace {
 
 engine::RagdollTemplate RagdollBones() {
     using Shape = engine::RagdollBone::Shape;
