@@ -26,8 +26,12 @@ public:
     bool Ragdollable = true;
     // The ragdoll template taken from the pools.
     engine::Prefab RagdollPrefab;
+    // How long a lifeless ragdoll lies before it goes back (0: until something else returns it).
+    float RagdollDestroyTime = 0;
     engine::Ref<engine::GameObject> currentRagdoll;
     bool canWakeUp = true;
+    // The water surface the body last drowned under.
+    float LastWaterHeight = 0;
 };
 
 }  // namespace game::city
