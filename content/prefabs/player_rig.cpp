@@ -184,6 +184,8 @@ engine::GameObject& BuildRig() {
     auto& skills = body.AddComponent<game::combat::PlayerSkillController>();
     auto& player = body.AddComponentWith<game::player::Player>([&](game::player::Player& p) {
         p.stats.upgradeValues = UpgradeTable(engine::World::Current());
+        // Its hits on people are the player's: crimes when they are friends of the police.
+        p.Faction = game::city::Faction::Player;
         p.Ragdoll = engine::Prefab{kRagdoll};
         p.RagdollWakeUper = engine::Prefab{kWakeUp};
         p.LayerNumber = Layer("Character");
