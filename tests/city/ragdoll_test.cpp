@@ -20,6 +20,7 @@
 #include "engine/time/time.h"
 #include "player/body/hit_entity.h"
 #include "player/world/entity_manager.h"
+#include "tests/player/hero_world.h"
 
 namespace game::city {
 namespace {
@@ -190,6 +191,12 @@ TEST_F(RagdollTest, BonesGetHitBoxesThatHurtByTheirMultiplierAndPushTheWholeBody
             EXPECT_NEAR(p->Velocity().x, expected, 1e-3f) << p->GetGameObject().Name();
         }
     }
+    // Only the player's ragdoll forces itself up.
+    wakeUp->knockdownTime = -100;
+    const float health = status->Health.Current;
+    wakeUp->TryWakeup();
+    EXPECT_FLOAT_EQ(status->Health.Current, health);
+
     // The ragdoll taken down: hit boxes and the chest sensor gone.
     engine::GameObject* sensor = Bone("chest")->RecieverSensor.Get();
     status->DeInit();
@@ -301,6 +308,80 @@ TEST_F(RagdollTest, ADrowningRagdollDiesAtOnceAndFloatsByItsHips) {
     pools->ReturnToPool(ragdoll);
     world.Step();
     EXPECT_EQ(hips->GetGameObject().GetComponent<RagdollDrowning>(), nullptr);
+}
+
+}  // namespace
+}  // namespace game::city
+
+namespace game::city {
+namespace {
+
+// The hero knocked down by a hard landing, lying on its own ragdoll.
+struct LyingHero : player::testing::HeroWorld {
+    RagdollWakeUper* wakeUp = nullptr;
+    RagdollStatus* status = nullptr;
+
+    LyingHero() {
+        Seconds(0.5f);
+        body->Health.RegenPerSecond = 0;
+        body->OnFallImpact({0, -11, 0});
+        engine::GameObject* ragdoll = body->GetCurrentRagdoll();
+        if (ragdoll == nullptr) return;
+        wakeUp = ragdoll->GetComponentInChildren<RagdollWakeUper>(true);
+        status = ragdoll->GetComponentInChildren<RagdollStatus>(true);
+    }
+};
+
+TEST(PlayerRagdoll, HitsOnTheLyingHeroHurtItsBodyAndDoNotKnockItDownAgain) {
+    LyingHero hero;
+    ASSERT_NE(hero.wakeUp, nullptr);
+    EXPECT_TRUE(hero.wakeUp->IsPlayer());
+    hero.Seconds(2.6f);
+    ASSERT_EQ(hero.wakeUp->CurrentState, RagdollState::Animated);
+    const float before = hero.body->Health.Current;
+    hero.status->Defence.Init(0);
+    hero.status->OnHit(player::DamageType::Bullet, nullptr, 10, {0, 0, 0}, {1, 0, 0});
+    EXPECT_FLOAT_EQ(hero.body->Health.Current, before - 10);
+    EXPECT_EQ(hero.wakeUp->CurrentState, RagdollState::Animated);
+    hero.Seconds(1.5f);
+    EXPECT_EQ(hero.body->GetCurrentRagdoll(), nullptr);
+    EXPECT_TRUE(hero.body->GetGameObject().ActiveSelf());
+}
+
+TEST(PlayerRagdoll, AStuckHeroPushesBigObjectsAwayAndStraightensItsLimbsEveryThreeSeconds) {
+    LyingHero hero;
+    ASSERT_NE(hero.wakeUp, nullptr);
+    engine::GameObject& crate = engine::GameObject::Create("Crate");
+    crate.SetLayer(engine::LayerMask::NameToLayer("BigDynamic"));
+    crate.GetTransform().SetPosition(hero.wakeUp->GetTransform().Position() + engine::Vector3(3, 0.5f, 0));
+    crate.AddComponent<engine::BoxCollider>();
+    auto& crateBody = crate.AddComponent<engine::Rigidbody>();
+    crateBody.SetMass(10);
+    hero.world.Step();
+
+    engine::Transform* arm =
+        hero.body->GetCurrentRagdoll()->GetTransform().Find("metarig/hips/spine/chest/upper_arm.L");
+    const float now = engine::Time::ScaledTime();
+    struct Case {
+        float sinceKnockDown;
+        float sinceResist;
+        float lost;
+        bool straightened;
+    };
+    for (const Case& c : {Case{9, 10, 0, false}, Case{11, 2, 10, false}, Case{11, 4, 10, true}}) {
+        SCOPED_TRACE(c.sinceKnockDown + c.sinceResist);
+        hero.wakeUp->knockdownTime = now - c.sinceKnockDown;
+        hero.wakeUp->resistTime = now - c.sinceResist;
+        hero.status->Health.Setup(50, 100);
+        hero.status->Defence.Init(0);
+        crateBody.SetVelocity({0, 0, 0});
+        arm->SetLocalRotation(engine::Euler(0, 0, 90));
+        hero.wakeUp->TryWakeup();
+        EXPECT_FLOAT_EQ(50 - hero.status->Health.Current, c.lost);
+        EXPECT_NEAR(engine::Angle(arm->LocalRotation(), engine::Identity()), c.straightened ? 45 : 90, 0.5f);
+        hero.world.Step();
+        EXPECT_EQ(crateBody.Velocity().x > 0.05f, c.lost > 0) << crateBody.Velocity().x;
+    }
 }
 
 }  // namespace
