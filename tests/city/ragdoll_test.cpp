@@ -17,6 +17,7 @@
 #include "engine/math/mathf.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/physics/sphere_collider.h"
 #include "engine/time/time.h"
 #include "player/body/hit_entity.h"
 #include "player/world/entity_manager.h"
@@ -381,6 +382,61 @@ TEST(PlayerRagdoll, AStuckHeroPushesBigObjectsAwayAndStraightensItsLimbsEveryThr
         EXPECT_NEAR(engine::Angle(arm->LocalRotation(), engine::Identity()), c.straightened ? 45 : 90, 0.5f);
         hero.world.Step();
         EXPECT_EQ(crateBody.Velocity().x > 0.05f, c.lost > 0) << crateBody.Velocity().x;
+    }
+}
+
+}  // namespace
+}  // namespace game::city
+
+namespace game::city {
+namespace {
+
+// A floating body out of the pools: its root, or a child "hips", carries the buoyancy.
+engine::GameObject& BuildFloater() {
+    engine::GameObject& root = engine::GameObject::Create("Floater");
+    engine::GameObject& hips = engine::GameObject::Create("hips");
+    hips.GetTransform().SetParent(&root.GetTransform(), false);
+    auto& body = hips.AddComponent<engine::Rigidbody>();
+    body.SetUseGravity(false);
+    body.SetMass(40);
+    hips.AddComponent<engine::SphereCollider>().SetRadius(0.2f);
+    return root;
+}
+
+TEST(RagdollBuoyancy, HipsAreHeldTowardTheSurfaceAndOnlyAPooledCarrierLeavesOutOfSight) {
+    struct Case {
+        const char* name;
+        bool onRoot;
+        bool wall;
+        bool stillTaken;
+    };
+    for (const Case& c : {Case{"seen", false, false, true}, Case{"hips out of sight", false, true, true},
+                          Case{"root out of sight", true, true, false}}) {
+        SCOPED_TRACE(c.name);
+        player::testing::HeroWorld hero;
+        hero.world.prefabs.Register("Floater", []() -> engine::GameObject& { return BuildFloater(); });
+        if (c.wall) {
+            player::testing::HeroWorld::Box("Wall", {0, 1, 3}, {6, 4, 0.5f},
+                                            engine::LayerMask::NameToLayer("SimpleStaticObject"));
+        }
+        auto* pools = core::PoolManager::Instance();
+        engine::GameObject& floater = pools->GetFromPool(engine::Prefab{"Floater"}, {0, 1.5f, 6}, engine::Identity());
+        engine::Transform& hips = *floater.GetTransform().Find("hips");
+        engine::GameObject& carrier = c.onRoot ? floater : hips.GetGameObject();
+        auto& drowning = carrier.AddComponent<RagdollDrowning>();
+        drowning.Init(hips, 2.5f);
+        auto* body = hips.GetGameObject().GetComponent<engine::Rigidbody>();
+        body->SetVelocity({3, 0, -3});
+        body->SetAngularVelocity({1, 1, 1});
+        hero.Seconds(0.05f);
+        EXPECT_EQ(pools->IsTaken(&floater), c.stillTaken);
+        if (c.wall) continue;
+        EXPECT_NEAR(body->Velocity().x, 0.5f, 1e-3f);
+        EXPECT_NEAR(body->Velocity().z, -0.5f, 1e-3f);
+        EXPECT_GT(body->Velocity().y, 0);  // pushed up toward the target height
+        EXPECT_NEAR(body->AngularVelocity().y, 0, 1e-4f);
+        EXPECT_GT(hips.Position().y, 1.5f);
+        EXPECT_LT(hips.Position().y, 2.5f);
     }
 }
 
