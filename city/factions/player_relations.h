@@ -35,11 +35,4 @@ struct PlayerRelations {
     void ChangeRelationValue(float value) { RelationValue += value; }
 };
 
-// How two NPC factions regard each other; the pair is unordered.
-struct NpcRelations {
-    Faction FirstFaction = Faction::NoneFaction;
-    Faction SecondFaction = Faction::NoneFaction;
-    Relations TheirRelations = Relations::Neutral;
-};
-
 }  // namespace game::city

@@ -1,19 +1,23 @@
 #pragma once
 
-#include <algorithm>
 #include <vector>
 
-#include "city/npc/base_npc.h"
-#include "core/pools/pool_manager.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/instance.h"
 #include "engine/core/ref.h"
 
+namespace game::vehicles {
+class DrivableVehicle;
+}
+
 namespace game::city {
 
+class BaseNPC;
+class TrafficDriver;
+
 // The traffic director of the city. (So far: how many pedestrians and vehicles it keeps
-// around the player, written by the quality settings, and the pedestrian slots that code
-// outside the manager hands in.)
+// around the player, written by the quality settings, the pedestrian slots that code outside
+// the manager hands in, and the removal of traffic cars.)
 class TrafficManager : public engine::Behaviour {
 public:
     using Behaviour::Behaviour;
@@ -21,21 +25,12 @@ public:
     // The live traffic director, or null.
     static TrafficManager* Instance() { return engine::Instance<TrafficManager>::Get(); }
 
+    // A traffic car that left the live sectors goes back to its pool.
+    void TrafficVehicleOutOfRange(vehicles::DrivableVehicle* vehicle, TrafficDriver* driver);
+
     // Counts one more pedestrian; a given NPC is listed until it goes back to its pool (the
     // caller frees the slot itself).
-    void TakePedestrianSlot(BaseNPC* npc) {
-        ++currentPedestrianCount;
-        if (npc == nullptr) return;
-        spawnedNpcs.emplace_back(npc);
-        engine::Ref<TrafficManager> self(this);
-        engine::Ref<BaseNPC> listed(npc);
-        if (core::PoolManager* pools = core::PoolManager::Instance()) {
-            pools->AddBeforeReturnEvent(npc, core::PoolEvent([self, listed](engine::GameObject&) {
-                                            if (TrafficManager* manager = self.Get())
-                                                std::erase(manager->spawnedNpcs, listed);
-                                        }));
-        }
-    }
+    void TakePedestrianSlot(BaseNPC* npc);
     void FreePedestrianSlot() { --currentPedestrianCount; }
 
     int MaxCountPedestrians = 8;

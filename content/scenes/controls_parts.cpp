@@ -41,6 +41,7 @@
 #include "camera_controls/input/third_person_input.h"
 #include "camera_controls/input/touch_pad.h"
 #include "content/scenes/city_layout.h"
+#include "content/scenes/control_widgets.h"
 #include "content/scenes/core_scenes.h"
 #include "content/scenes/scene_parts.h"
 #include "core/scenes/constants.h"
@@ -56,6 +57,17 @@
 #include "engine/ui/ui_factory.h"
 
 namespace content {
+
+StickRig MakeStickRig(engine::GameObject& parent, const char* name, engine::Vector2 position, engine::Vector2 size) {
+    engine::Image& area = engine::UiFactory::CreateImage(name, parent, position, size);
+    area.color = {1, 1, 1, 0};
+    engine::Image& base = engine::UiFactory::CreateImage("Base", area.GetGameObject(), {0, 0}, {200, 200});
+    engine::Image& thumb = engine::UiFactory::CreateImage("Thumb", area.GetGameObject(), {0, 0}, {80, 80});
+    base.raycastTarget = false;
+    thumb.raycastTarget = false;
+    return {&area.GetGameObject(), &base.GetGameObject(), &thumb.GetGameObject()};
+}
+
 namespace {
 
 namespace cc = game::camera_controls;
@@ -203,23 +215,6 @@ void BuildCamera(engine::Scene&) {
     input.AddComponent<cc::InputManager>();
 }
 
-struct Rig {
-    engine::GameObject* area;
-    engine::GameObject* base;
-    engine::GameObject* thumb;
-};
-
-// A touch area with a ring and a knob at its centre.
-Rig StickRig(engine::GameObject& parent, const char* name, engine::Vector2 position, engine::Vector2 size) {
-    engine::Image& area = engine::UiFactory::CreateImage(name, parent, position, size);
-    area.color = {1, 1, 1, 0};
-    engine::Image& base = engine::UiFactory::CreateImage("Base", area.GetGameObject(), {0, 0}, {200, 200});
-    engine::Image& thumb = engine::UiFactory::CreateImage("Thumb", area.GetGameObject(), {0, 0}, {80, 80});
-    base.raycastTarget = false;
-    thumb.raycastTarget = false;
-    return {&area.GetGameObject(), &base.GetGameObject(), &thumb.GetGameObject()};
-}
-
 // A round button that holds its virtual button while a finger is on it.
 engine::GameObject& HoldButton(engine::GameObject& parent, const char* name, engine::Vector2 position) {
     engine::GameObject& object = engine::UiFactory::CreateImage(name, parent, position, {160, 160}).GetGameObject();
@@ -249,7 +244,7 @@ void BuildOnFootControls(engine::Scene&) {
         engine::Log::Error("controls: the HUD has no OnGroundControls");
         return;
     }
-    Rig move = StickRig(*ground, "MoveStick", {-560, -140}, {800, 800});
+    StickRig move = MakeStickRig(*ground, "MoveStick", {-560, -140}, {800, 800});
     move.area->AddComponentWith<cc::Joystick>([&](cc::Joystick& j) {
         j.Thumb = move.thumb;
         j.Base = move.base;
@@ -263,7 +258,7 @@ void BuildOnFootControls(engine::Scene&) {
     // The aim pad keeps its ring on screen in its parent's space measured from the screen's
     // bottom-right corner, so the fire control's area reaches that corner; its ring rests where
     // it always stood, 260 px from the right edge and 200 px up.
-    Rig fire = StickRig(*ground, "Fire", {0, 0}, {410, 350});
+    StickRig fire = MakeStickRig(*ground, "Fire", {0, 0}, {410, 350});
     engine::RectTransform& fireRect = engine::RectTransform::Of(*fire.area);
     fireRect.SetAnchors({1, 0}, {1, 0});
     fireRect.SetPivot({1, 0});
@@ -309,7 +304,7 @@ void BuildOnFootControls(engine::Scene&) {
     flyingRect.SetAnchors({0, 0}, {1, 1});
     flyingRect.SetSizeDelta({0, 0});
     engine::GameObject& flying = flyingRect.GetGameObject();
-    Rig steer = StickRig(flying, "FlyStick", {-560, -140}, {800, 800});
+    StickRig steer = MakeStickRig(flying, "FlyStick", {-560, -140}, {800, 800});
     steer.area->AddComponentWith<cc::Joystick>([&](cc::Joystick& j) {
         j.Thumb = steer.thumb;
         j.Base = steer.base;

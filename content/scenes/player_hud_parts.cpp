@@ -19,6 +19,7 @@
 #include "engine/ui/ui_factory.h"
 #include "interface/helpful_ads/helpful_ads.h"
 #include "interface/helpful_ads/helpfull_ads_manager.h"
+#include "interface/hud/danger_indicator.h"
 #include "interface/minimap/mini_map.h"
 #include "interface/panels/menu_panel_manager.h"
 #include "interface/panels/tab_view_controller.h"
@@ -238,6 +239,11 @@ void BuildStatsHud(engine::Scene&) {
     armour.Setup(body->Armor().Max, body->Armor().Current);
     health.Setup(body->Health.Max, body->Health.Current);
     stamina.Setup(body->stats.stamina.Max, body->stats.stamina.Current);
+
+    // The warning shown while the hero flies too high or the car sinks.
+    engine::Text& danger = engine::UiFactory::CreateText("DangerPanel", *game, "Danger!", {0, 300}, {500, 80});
+    game->AddComponentWith<game::interface::DangerIndicator>(
+        [&](game::interface::DangerIndicator& d) { d.Panel.Reset(&danger.GetGameObject()); });
 
     // The upgrade screen: tabs of stat groups at the top, rows below, opened from the HUD.
     RegisterUpgradeTemplates(engine::World::Current());

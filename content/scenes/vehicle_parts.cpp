@@ -15,6 +15,7 @@
 #include "camera_controls/input/touch_pad.h"
 #include "content/prefabs/parked_car.h"
 #include "content/scenes/city_layout.h"
+#include "content/scenes/control_widgets.h"
 #include "content/scenes/core_scenes.h"
 #include "content/scenes/scene_parts.h"
 #include "core/scenes/constants.h"
@@ -108,6 +109,12 @@ void BuildVehicleControls(engine::Scene&) {
     engine::Animator& carMachine = car.AddComponent<engine::Animator>();
     (void)carMachine;
     car.AddComponentWith<cc::CarControlPanel>([](cc::CarControlPanel& p) { p.ControlsType = cc::ControlsType::Car; });
+    // Steering and throttle on one stick: up drives, down brakes and reverses.
+    StickRig drive = MakeStickRig(car, "CarStick", {-560, -140}, {800, 800});
+    drive.area->AddComponentWith<cc::Joystick>([&](cc::Joystick& j) {
+        j.Thumb = drive.thumb;
+        j.Base = drive.base;
+    });
     InteractionButton("GetOutButton", car, {-560, 200}, [](auto& m) { m.GetOutFromVehicle(false); });
     car.SetActive(false);
     VehiclePanel<cc::BikeControlPanel>("Moto", cc::ControlsType::Moto, *controls);

@@ -79,9 +79,7 @@ void PlayerDieManager::OnPlayerDie() {
         interactions->SwitchInOutVehicleButtons(false, false);
     }
     if (city::FactionsManager::InstanceExists()) {
-        city::FactionsManager& factions = city::FactionsManager::Instance();
-        factions.ChangePlayerRelations(city::Faction::Police, city::Relations::Neutral);
-        factions.ChangeFriendlyFactionsRelation(city::Faction::Police, city::Relations::Neutral);
+        city::FactionsManager::Instance().ResetPoliceRelations();
     }
     missions::TransformerLogHelpler::LogDieTime();
     engine::Ref<PlayerDieManager> self(this);

@@ -4,6 +4,8 @@
 
 #include "camera_controls/camera/ignore_collision.h"
 #include "city/npc/driver_status.h"
+#include "city/traffic/traffic_driver.h"
+#include "city/traffic/traffic_manager.h"
 #include "core/world/sector_manager.h"
 #include "engine/core/layers.h"
 #include "engine/math/mathf.h"
@@ -201,6 +203,33 @@ TEST(DrivableVehicle, OutsideTheActiveSectorsTheCarLeavesAtTheNextTenSecondTick)
     w.Seconds(0.4f);
     EXPECT_FALSE(CarWorld::Pooled(leaving));
     EXPECT_TRUE(CarWorld::Pooled(near));
+}
+
+// A traffic car: the player taking it sends the city's driver back to its pool; removing the car
+// goes through the driver and the traffic manager, which sends the car back too.
+TEST(DrivableVehicle, ATrafficCarsDriverLeavesWhenThePlayerDrivesAndTakesTheCarAwayWhenRemoved) {
+    CarWorld w;
+    w.world.prefabs.Register("TestTrafficDriver", []() -> engine::GameObject& {
+        engine::GameObject& driver = engine::GameObject::Create("TestTrafficDriver");
+        driver.AddComponent<city::TrafficDriver>();
+        return driver;
+    });
+    engine::GameObject::Create("TrafficManager").AddComponent<city::TrafficManager>();
+    const auto seat = [&](DrivableCar& car) {
+        engine::GameObject& driver = core::PoolManager::Instance()->GetFromPool(engine::Prefab{"TestTrafficDriver"});
+        driver.GetTransform().SetParent(&car.GetTransform(), false);
+        return driver.GetComponent<city::TrafficDriver>();
+    };
+    DrivableCar* taken = w.Car({5, 0, 5});
+    city::TrafficDriver* first = seat(*taken);
+    ASSERT_NE(w.Enter(*taken), nullptr);
+    EXPECT_FALSE(CarWorld::Pooled(first));
+    EXPECT_TRUE(CarWorld::Pooled(taken));
+
+    DrivableCar* removed = w.Car({-5, 0, 5});
+    seat(*removed);
+    removed->DestroyVehicle();
+    EXPECT_FALSE(CarWorld::Pooled(removed));
 }
 
 // The vtable offset of a virtual member function (the common C++ ABI stores it, plus one, in

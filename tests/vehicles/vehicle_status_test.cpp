@@ -129,7 +129,7 @@ TEST(VehicleStatus, ThePlayerInTransformerFormMakesNoSmokeOrFireThroughHits) {
 TEST(VehicleStatus, ShotsAtAnOccupiedCarMakeThePlayerAnAttackerOfItsDriver) {
     for (const bool occupied : {false, true}) {
         StatusWorld w;
-        w.factions->m_RelationManager->m_NPCRelationsListVariable.push_back(
+        w.factions->m_RelationManager->m_NPCRelationsListVariable.Add(
             {city::Faction::Civilian, city::Faction::Police, city::Relations::Friendly});
         if (occupied) w.SeatDriver(true, city::Faction::Civilian);
         w.status->OnHit(player::DamageType::Bullet, w.body, 5, {}, {});

@@ -5,6 +5,7 @@
 
 #include "city/factions/faction.h"
 #include "city/npc/driver_status.h"
+#include "city/traffic/traffic_driver.h"
 #include "core/audio/point_sound_manager.h"
 #include "core/pools/pool_manager.h"
 #include "core/scenes/game_manager.h"
@@ -260,6 +261,8 @@ void DrivableVehicle::Drive(player::Player& driver) {
     controller.Reset(brain);
     brain->Init(*this);
     if (engine::GameObject* model = SimpleModel.Get()) model->SetActive(false);
+    // The city's driver stops pushing the car the player now drives.
+    if (auto* traffic = GetGameObject().GetComponentInChildren<city::TrafficDriver>()) pools->ReturnToPool(traffic);
     if (missions::GameEventManager* quests = missions::GameEventManager::Instance()) {
         quests->Event.GetIntoVehicleEvent(this);
     }
@@ -486,6 +489,11 @@ void DrivableVehicle::ImpactEffects(const engine::Collision& collision) {
 }
 
 void DrivableVehicle::DestroyVehicle() {
+    // A traffic car leaves through its driver, so the traffic manager keeps its count.
+    if (auto* traffic = GetGameObject().GetComponentInChildren<city::TrafficDriver>()) {
+        traffic->DestroyVehicle();
+        return;
+    }
     core::PoolManager* pools = core::PoolManager::Instance();
     if (pools != nullptr && pools->IsTaken(&GetGameObject())) {
         pools->ReturnToPool(&GetGameObject());

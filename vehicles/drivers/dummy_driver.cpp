@@ -9,6 +9,7 @@
 #include "city/npc/driver_status.h"
 #include "city/npc/humanoid_status_npc.h"
 #include "city/npc/smart_humanoid_controller.h"
+#include "city/traffic/traffic_driver.h"
 #include "city/traffic/traffic_manager.h"
 #include "core/pools/pool_manager.h"
 #include "engine/core/game_object.h"
@@ -359,8 +360,11 @@ void DummyDriver::DeInitDriver() {
 }
 
 void DummyDriver::DeInitTrafficDriver() {
-    // Cars driven by the traffic carry their traffic driver among their children; none has one
-    // yet, so there is nothing to return.
+    DrivableVehicle* car = localDrivableVehicle.Get();
+    if (car == nullptr) return;
+    city::TrafficDriver* driver = car->GetGameObject().GetComponentInChildren<city::TrafficDriver>(true);
+    if (driver == nullptr) return;
+    if (core::PoolManager* pools = core::PoolManager::Instance()) pools->ReturnToPool(driver);
 }
 
 void DummyDriver::ReturnSelf() {

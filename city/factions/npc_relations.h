@@ -1,0 +1,14 @@
+#pragma once
+
+#include "city/factions/faction.h"
+
+namespace game::city {
+
+// How two NPC factions regard each other; the pair is unordered: (A, B) also answers (B, A).
+struct NpcRelations {
+    Faction FirstFaction = Faction::NoneFaction;
+    Faction SecondFaction = Faction::NoneFaction;
+    Relations TheirRelations = Relations::Neutral;
+};
+
+}  // namespace game::city
