@@ -11,6 +11,7 @@
 #include "city/npc/driver_status.h"
 #include "city/npc/humanoid_status_npc.h"
 #include "city/npc/smart_humanoid_controller.h"
+#include "city/traffic/traffic_driver.h"
 #include "city/traffic/traffic_manager.h"
 #include "content/prefabs/dummy_driver_prefabs.h"
 #include "content/prefabs/humanoid_skeleton.h"
@@ -134,8 +135,18 @@ TEST(DummyDriver, ACityCarGetsADriverPosedInTheSeatWithAHitBoxAtHisHips) {
 TEST(DummyDriver, ADriverShotInTheSeatSlumpsThereAndHisHitBoxGoesBack) {
     DriverWorld w;
     auto [car, dummy] = w.SeatedCar({10, 0, 10});
+    w.world.prefabs.Register("TestTrafficDriver", []() -> engine::GameObject& {
+        engine::GameObject& g = engine::GameObject::Create("TestTrafficDriver");
+        g.AddComponent<city::TrafficDriver>();
+        return g;
+    });
+    auto* traffic =
+        core::PoolManager::Instance()->GetFromPool<city::TrafficDriver>(engine::Prefab{"TestTrafficDriver"});
+    traffic->GetTransform().SetParent(&car->GetTransform(), false);
     engine::GameObject* box = dummy->driverStatusGO.Get();
     DriverWorld::ShootDead(*dummy);
+    // Nobody drives the car any more.
+    EXPECT_FALSE(CarWorld::Pooled(traffic));
     EXPECT_TRUE(dummy->DriverDead);
     EXPECT_TRUE(dummy->HaveDriver());
     EXPECT_EQ(dummy->driverStatusGO.Get(), nullptr);
@@ -154,22 +165,24 @@ TEST(DummyDriver, GettingOutPlaysAtTheExitPointForItsLengthThenTheDummyGoesBack)
         bool force;
         bool dead;
         bool byPlayer;
+        bool thrown;
         size_t exit;
         float length;
         int pedestrians;
         float police;
     };
     const Case cases[] = {
-        {"pulled out", true, false, true, 2, 3.0f, 1, -0.5f},
-        {"corpse", false, true, true, 4, DummyDriver::CorpseFallAnimationLength, 0, 0},
-        {"officer", false, false, false, 0, 2.8f, 1, 0},
+        {"pulled out", true, false, true, false, 2, 3.0f, 1, -0.5f},
+        {"corpse", false, true, true, false, 4, DummyDriver::CorpseFallAnimationLength, 0, 0},
+        {"officer", false, false, false, false, 0, 2.8f, 1, 0},
+        {"rider pulled off", true, false, true, true, 2, 3.0f, 1, -0.5f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         DriverWorld w;
         auto [car, dummy] = w.SeatedCar({10, 0, 10});
         if (c.dead) DriverWorld::ShootDead(*dummy);
-        dummy->InitOutOfVehicle(c.force, c.byPlayer ? w.body : nullptr, false);
+        dummy->InitOutOfVehicle(c.force, c.byPlayer ? w.body : nullptr, c.thrown);
         w.world.Step();
         city::HumanoidStatusNPC* npc = dummy->InitedStatusNPC();
         ASSERT_NE(npc, nullptr);
@@ -187,7 +200,7 @@ TEST(DummyDriver, GettingOutPlaysAtTheExitPointForItsLengthThenTheDummyGoesBack)
         w.Seconds(c.length - 0.1f);
         EXPECT_EQ(w.exitEvents, 0);
         EXPECT_TRUE(CarWorld::Pooled(dummy));
-        w.Seconds(0.2f);
+        w.Seconds(0.3f);
         EXPECT_EQ(w.exitEvents, 1);
         EXPECT_FALSE(CarWorld::Pooled(dummy));
         EXPECT_FALSE(capsule->IsTrigger());
@@ -196,6 +209,13 @@ TEST(DummyDriver, GettingOutPlaysAtTheExitPointForItsLengthThenTheDummyGoesBack)
         if (c.dead) {
             ASSERT_NE(npc->currentRagdoll.Get(), nullptr);
             EXPECT_FALSE(npc->canWakeUp);
+        } else if (c.thrown) {
+            // He falls backwards out of the seat and will get up.
+            ASSERT_NE(npc->currentRagdoll.Get(), nullptr);
+            EXPECT_TRUE(npc->canWakeUp);
+            const engine::Vector3 fall =
+                npc->GetRagdollHips()->GetGameObject().GetComponent<engine::Rigidbody>()->Velocity();
+            EXPECT_LT(engine::Dot(fall, car->GetTransform().Forward()), -0.5f);
         } else {
             EXPECT_EQ(npc->currentRagdoll.Get(), nullptr);
             const engine::Vector3 up = npc->GetTransform().Up();
