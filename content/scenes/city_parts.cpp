@@ -3,7 +3,9 @@
 
 #include "city/factions/factions_manager.h"
 #include "city/factions/relation_manager.h"
+#include "city/traffic/traffic_manager.h"
 #include "content/scenes/city_layout.h"
+#include "content/scenes/city_road_maps.h"
 #include "content/scenes/core_scenes.h"
 #include "content/scenes/scene_parts.h"
 #include "core/scenes/constants.h"
@@ -154,6 +156,16 @@ void BuildStreetDressing(engine::Scene&) {
     }
 }
 
+// The traffic director with the lane and sidewalk maps of the street grid.
+void BuildTraffic(engine::Scene&) {
+    engine::World& world = engine::World::Current();
+    engine::GameObject::Create("TrafficManager").AddComponentWith<game::city::TrafficManager>([&](auto& m) {
+        m.OffsetFromCrossRoadPoint = kCityOffsetFromCrossRoadPoint;
+        m.m_RoadMapCars = CityLaneMap(world);
+        m.m_RoadMapPedestrian = CitySidewalkMap(world);
+    });
+}
+
 }  // namespace
 
 void RegisterCityParts(SceneParts& parts) {
@@ -161,6 +173,7 @@ void RegisterCityParts(SceneParts& parts) {
     parts.Add(game, PartOrder::Factions, "factions", BuildFactions);
     parts.Add(game, PartOrder::City, "streets", BuildStreets);
     parts.Add(game, PartOrder::Dressing, "street dressing", BuildStreetDressing);
+    parts.Add(game, PartOrder::Traffic, "traffic", BuildTraffic);
 }
 
 }  // namespace content

@@ -27,6 +27,7 @@ enum class PartOrder : int {
     City = 500,       // streets and buildings, then what stands along them
     Dressing = 550,
     Sectors = 600,  // sector streaming and the stash, after everything it manages
+    Traffic = 650,  // the traffic director, which buckets its maps by the sector grid
     Quality = 700,
 };
 

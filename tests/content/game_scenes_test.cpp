@@ -16,6 +16,7 @@
 #include "camera_controls/input/third_person_input.h"
 #include "camera_controls/input/touch_pad.h"
 #include "city/factions/factions_manager.h"
+#include "city/traffic/traffic_manager.h"
 #include "combat/weapons/choose_weapon_panel.h"
 #include "content/content.h"
 #include "core/audio/audio_manager.h"
@@ -129,6 +130,7 @@ constexpr Placed kCity[] = {
     {"SwitchSceneManager", Count<game::core::SwitchSceneManager>},
     {"LevelManager", Count<game::player::LevelManager>},
     {"FactionsManager", Count<game::city::FactionsManager>},
+    {"TrafficManager", Count<game::city::TrafficManager>},
     {"PoolManager", Count<game::core::PoolManager>},
     {"PDOManager", Count<game::core::PDOManager>},
     {"SectorManager", Count<game::core::SectorManager>},
