@@ -12,7 +12,7 @@
 #include "city/npc/smart_humanoid_controller.h"
 #include "city/npc/specific_npc_links.h"
 #include "city/npc/talking_object.h"
-#include "content/prefabs/player_rig.h"
+#include "content/prefabs/humanoid_skeleton.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_controller.h"
 #include "engine/audio/audio_source.h"
@@ -104,7 +104,7 @@ engine::GameObject& BuildPerson(const Person& person) {
     animator.SetController(engine::AnimatorController::Load(kAnimator));
 
     engine::GameObject& model = Child(t, "Model", {0, 0, 0});
-    BuildSkeleton(model.GetTransform());
+    BuildHumanSkeleton(model.GetTransform());
     engine::Transform& hips = *model.GetTransform().Find("metarig/hips");
     engine::Transform& chest = *hips.Find("spine/chest");
 

@@ -15,6 +15,7 @@
 #include "combat/weapons/weapon.h"
 #include "combat/weapons/weapon_controller.h"
 #include "content/prefabs/hero_prefabs.h"
+#include "content/prefabs/humanoid_skeleton.h"
 #include "content/prefabs/weapon_prefabs.h"
 #include "content/scenes/core_scenes.h"
 #include "core/utilities/tags.h"
@@ -75,69 +76,10 @@ engine::GameObject& Child(engine::Transform& parent, const char* name, engine::V
     return g;
 }
 
-}  // namespace
-
-void BuildSkeleton(engine::Transform& model) {
-    engine::Transform& metarig = Child(model, "metarig", {0, 0, 0}).GetTransform();
-    engine::Transform& hips = Child(metarig, "hips", {0, 1.0f, 0}).GetTransform();
-    engine::Transform& spine = Child(hips, "spine", {0, 0.15f, 0}).GetTransform();
-    engine::Transform& chest = Child(spine, "chest", {0, 0.2f, 0}).GetTransform();
-    engine::Transform& neck = Child(chest, "neck", {0, 0.2f, 0}).GetTransform();
-    Child(neck, "head", {0, 0.1f, 0});
-    for (int side = 0; side < 2; ++side) {
-        const float x = side == 0 ? -1.0f : 1.0f;
-        const std::string s = side == 0 ? ".L" : ".R";
-        engine::Transform& upper = Child(chest, ("upper_arm" + s).c_str(), {0.2f * x, 0.15f, 0}).GetTransform();
-        engine::Transform& fore = Child(upper, ("forearm" + s).c_str(), {0.28f * x, 0, 0}).GetTransform();
-        Child(fore, ("hand" + s).c_str(), {0.25f * x, 0, 0});
-        engine::Transform& thigh = Child(hips, ("thigh" + s).c_str(), {0.1f * x, -0.05f, 0}).GetTransform();
-        engine::Transform& shin = Child(thigh, ("shin" + s).c_str(), {0, -0.45f, 0}).GetTransform();
-        engine::Transform& foot = Child(shin, ("foot" + s).c_str(), {0, -0.45f, 0}).GetTransform();
-        Child(foot, ("toe" + s).c_str(), {0, -0.05f, 0.12f});
-    }
-}
-
-namespace {
-
-engine::RagdollTemplate RagdollBones() {
-    using Shape = engine::RagdollBone::Shape;
-    engine::RagdollTemplate t;
-    t.totalMass = 80;
-    auto add = [&](std::string path, int parent, Shape shape, engine::Vector3 center, float radius, float height,
-                   int direction, float share) {
-        engine::RagdollBone b;
-        b.path = std::move(path);
-        b.parent = parent;
-        b.shape = shape;
-        b.center = center;
-        b.radius = radius;
-        b.height = height;
-        b.direction = direction;
-        b.size = {0.3f, 0.2f, 0.2f};
-        b.massShare = share;
-        t.bones.push_back(b);
-        return static_cast<int>(t.bones.size()) - 1;
-    };
-    const std::string hips = "metarig/hips";
-    const std::string chest = hips + "/spine/chest";
-    const int h = add(hips, -1, Shape::Box, {0, 0, 0}, 0.15f, 0.3f, 1, 0.25f);
-    const int c = add(chest, h, Shape::Capsule, {0, 0.1f, 0}, 0.15f, 0.45f, 1, 0.25f);
-    add(chest + "/neck/head", c, Shape::Sphere, {0, 0.08f, 0}, 0.11f, 0, 1, 0.08f);
-    for (const char* s : {".L", ".R"}) {
-        const float x = std::string(s) == ".L" ? -1.0f : 1.0f;
-        const int upper = add(chest + "/upper_arm" + s, c, Shape::Capsule, {0.14f * x, 0, 0}, 0.05f, 0.3f, 0, 0.04f);
-        add(chest + "/upper_arm" + s + "/forearm" + s, upper, Shape::Capsule, {0.12f * x, 0, 0}, 0.045f, 0.28f, 0,
-            0.03f);
-        const int thigh = add(hips + "/thigh" + s, h, Shape::Capsule, {0, -0.22f, 0}, 0.07f, 0.45f, 1, 0.08f);
-        add(hips + "/thigh" + s + "/shin" + s, thigh, Shape::Capsule, {0, -0.22f, 0}, 0.05f, 0.45f, 1, 0.05f);
-    }
-    return t;
-}
-
 // The hero model: a skeleton and the component that names its parts for the loader.
 engine::GameObject& BuildHero() {
     engine::GameObject& model = engine::GameObject::Create(kHero);
-    BuildSkeleton(model.GetTransform());
+    BuildHumanSkeleton(model.GetTransform());
     auto& parts = model.AddComponent<game::combat::ZorvikPlayerCharacter>();
     for (int i = 0; i < 8; ++i) {
         parts.wpHolders.emplace_back(
@@ -151,8 +93,8 @@ engine::GameObject& BuildHero() {
 
 engine::GameObject& BuildRagdoll() {
     engine::GameObject& root = engine::GameObject::Create(kRagdoll);
-    BuildSkeleton(root.GetTransform());
-    engine::RagdollBuilder::Build(root, RagdollBones());
+    BuildHumanSkeleton(root.GetTransform());
+    engine::RagdollBuilder::Build(root, HumanRagdollBones(80));
     // The camera following a knocked-down hero looks through its limbs.
     for (engine::Collider* bone : root.GetComponentsInChildren<engine::Collider>(true)) {
         if (bone->GetGameObject().GetComponent<game::camera_controls::IgnoreCollision>() == nullptr)
@@ -160,13 +102,7 @@ engine::GameObject& BuildRagdoll() {
     }
     // The get-up blend finds the bones through the ragdoll's animator.
     auto& animator = root.AddComponent<engine::Animator>();
-    engine::Transform& t = root.GetTransform();
-    animator.SetBone(engine::HumanBodyBones::Hips, t.Find("metarig/hips"));
-    animator.SetBone(engine::HumanBodyBones::Head, t.Find("metarig/hips/spine/chest/neck/head"));
-    animator.SetBone(engine::HumanBodyBones::LeftFoot, t.Find("metarig/hips/thigh.L/shin.L/foot.L"));
-    animator.SetBone(engine::HumanBodyBones::RightFoot, t.Find("metarig/hips/thigh.R/shin.R/foot.R"));
-    animator.SetBone(engine::HumanBodyBones::LeftToes, t.Find("metarig/hips/thigh.L/shin.L/foot.L/toe.L"));
-    animator.SetBone(engine::HumanBodyBones::RightToes, t.Find("metarig/hips/thigh.R/shin.R/foot.R/toe.R"));
+    MapHumanBones(animator, root.GetTransform());
     return root;
 }
 
@@ -248,6 +184,8 @@ engine::GameObject& BuildRig() {
     auto& skills = body.AddComponent<game::combat::PlayerSkillController>();
     auto& player = body.AddComponentWith<game::player::Player>([&](game::player::Player& p) {
         p.stats.upgradeValues = UpgradeTable(engine::World::Current());
+        // Its hits on people are the player's: crimes when they are friends of the police.
+        p.Faction = game::city::Faction::Player;
         p.Ragdoll = engine::Prefab{kRagdoll};
         p.RagdollWakeUper = engine::Prefab{kWakeUp};
         p.LayerNumber = Layer("Character");

@@ -4,7 +4,6 @@
 
 namespace engine {
 class GameObject;
-class Transform;
 class World;
 }  // namespace engine
 
@@ -15,10 +14,6 @@ namespace content {
 // rig), "PlayerRagdoll" (the body's ragdoll) and "RagdollWakeUper" (the get-up component a
 // ragdoll takes from the pools).
 void RegisterPlayerPrefabs(engine::World& world);
-
-// A human skeleton of 1.8 m facing +Z under "metarig" below model, the bone names the bodies'
-// and the ragdolls' poses are matched by.
-void BuildSkeleton(engine::Transform& model);
 
 // Places the rig at the start point, looking along yaw (degrees), with the managers that own it
 // (player manager, vehicle interactions, death manager); the player manager loads the hero and

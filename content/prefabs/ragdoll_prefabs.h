@@ -1,0 +1,25 @@
+#pragma once
+
+namespace engine {
+class World;
+}
+
+namespace content {
+
+// The NPC ragdolls: "PedestrianRagdoll", "CopRagdoll" and "GangRagdoll" (a human skeleton with
+// bodies and joints, its animator for the get-up clips, and under its hips the get-up blender
+// with the ragdoll's status and water sensor), the blender alone as "NpcRagdollWakeUper" (for
+// ragdolls without their own), and the chest sensor "RagdollChestSensor" that lets fighters see
+// a lying body.
+inline constexpr const char* kPedestrianRagdollTemplate = "PedestrianRagdoll";
+inline constexpr const char* kCopRagdollTemplate = "CopRagdoll";
+inline constexpr const char* kGangRagdollTemplate = "GangRagdoll";
+inline constexpr const char* kNpcRagdollWakeUperTemplate = "NpcRagdollWakeUper";
+inline constexpr const char* kRagdollChestSensorTemplate = "RagdollChestSensor";
+// The get-up clips' lengths, from the back and from the chest (seconds).
+inline constexpr float kGetUpFromBackLength = 1.2f;
+inline constexpr float kGetUpFromChestLength = 1.0f;
+
+void RegisterRagdollPrefabs(engine::World& world);
+
+}  // namespace content
