@@ -7,7 +7,6 @@
 
 #include "city/factions/factions_manager.h"
 #include "city/npc/ragdoll_drowning.h"
-#include "city/npc/ragdoll_mark.h"
 #include "city/npc/ragdoll_wake_uper.h"
 #include "core/pools/pool_manager.h"
 #include "engine/core/game_object.h"
@@ -113,10 +112,14 @@ void HumanoidStatusNPC::MakeRagdoll(bool canWakeUp, engine::GameObject*& initedR
         throw std::runtime_error("Current ragdoll for object " + GetGameObject().Name() + " not inited!");
     }
     currentRagdoll.Reset(ragdoll);
+    // A blender bound to an earlier ragdoll may stand for another body by now.
+    currentWakeUper.Reset();
     engine::Ref<HumanoidStatusNPC> self(this);
     pools->AddBeforeReturnEvent(ragdoll, core::PoolEvent(
                                              [self](engine::GameObject&) {
-                                                 if (self) self->currentRagdoll.Reset();
+                                                 if (!self) return;
+                                                 self->currentRagdoll.Reset();
+                                                 self->currentWakeUper.Reset();
                                              },
                                              this, "ClearCurrentRagdoll"));
     engine::Transform& body = GetTransform();
@@ -152,22 +155,13 @@ void HumanoidStatusNPC::MakeRagdoll(bool canWakeUp, engine::GameObject*& initedR
     }
 
     if (!canWakeUp) {
-        if (hips != nullptr && hips->GetGameObject().GetComponent<RagdollMark>() == nullptr) {
-            hips->GetGameObject().AddComponent<RagdollMark>();
-        }
+        if (hips != nullptr) city::RagdollWakeUper::SetupRagdollMark(hips->GetGameObject());
         if (RagdollDestroyTime > 0) pools->ReturnToPoolWithDelay(ragdoll, RagdollDestroyTime);
         return;
     }
-    if (!RagdollWakeUper.IsSet()) return;
-    city::RagdollWakeUper* wakeUper = ragdoll->GetComponentInChildren<city::RagdollWakeUper>(true);
-    if (wakeUper == nullptr) {
-        engine::GameObject& blender = pools->GetFromPool(RagdollWakeUper);
-        engine::Transform* parent = hips != nullptr ? hips : &ragdoll->GetTransform();
-        blender.GetTransform().SetParent(parent, false);
-        blender.GetTransform().SetLocalPosition(engine::Vector3(0));
-        blender.GetTransform().SetLocalRotation(engine::Quaternion(1, 0, 0, 0));
-        wakeUper = blender.GetComponent<city::RagdollWakeUper>();
-    }
+    // The ragdoll's own blender first; the template only for a ragdoll without one.
+    city::RagdollWakeUper* wakeUper =
+        city::RagdollWakeUper::TakeFor(*ragdoll, hips != nullptr ? hips : &ragdoll->GetTransform(), RagdollWakeUper);
     if (wakeUper == nullptr) return;
     currentWakeUper.Reset(wakeUper);
     wakeUper->Init(GetGameObject(), Health.Max, Health.Current, Defence, Faction);

@@ -15,11 +15,6 @@
 
 namespace game::city {
 
-void RagdollStatus::Init(RagdollWakeUper* wakeUp) {
-    wakeUper.Reset(wakeUp);
-    player::EntityManager::Instance().RegisterLivingRagdoll(this);
-}
-
 void RagdollStatus::Init(float maxHp, float currentHp, const player::Defence& defence, engine::GameObject& rootObject,
                          city::Faction faction) {
     mainRootObject.Reset(&rootObject);

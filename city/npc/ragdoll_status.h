@@ -41,9 +41,6 @@ public:
 
     using HitEntity::HitEntity;
 
-    // Binds the wake-up component only (a ragdoll laid out without bones of its own); registered
-    // as living.
-    void Init(RagdollWakeUper* wakeUp);
     // Takes the owner's health, defence and faction, registers as a living ragdoll and puts hit
     // boxes on the sourced bones under rootObject (the chest also gets the sensor).
     void Init(float maxHp, float currentHp, const player::Defence& defence, engine::GameObject& rootObject,

@@ -38,14 +38,6 @@ void RagdollWakeUper::Awake() {
     BigDynamicLayerNumber = engine::LayerMask::NameToLayer("BigDynamic");
 }
 
-void RagdollWakeUper::Bind(player::HitEntity* body, RagdollStatus* ragdoll) {
-    mainHitEntity.Reset(body);
-    mainObject.Reset(body != nullptr ? &body->GetGameObject() : nullptr);
-    rdStatus.Reset(ragdoll);
-    CurrentState = RagdollState::Ragdolled;
-    if (ragdoll != nullptr) ragdoll->Init(this);
-}
-
 void RagdollWakeUper::Init(engine::GameObject& rootObject, float maxHp, float currentHp,
                            const player::Defence& newDefence, Faction newFaction) {
     anim.Reset(GetGameObject().GetComponentInParent<engine::Animator>(true));
@@ -274,6 +266,18 @@ void RagdollWakeUper::PlaceEntityToRagdollPlace() {
 
 void RagdollWakeUper::SetupRagdollMark(engine::GameObject& object) {
     if (object.GetComponent<RagdollMark>() == nullptr) object.AddComponent<RagdollMark>();
+}
+
+RagdollWakeUper* RagdollWakeUper::TakeFor(engine::GameObject& ragdoll, engine::Transform* parent,
+                                          const engine::Prefab& wakeUperTemplate) {
+    if (auto* carried = ragdoll.GetComponentInChildren<RagdollWakeUper>(true)) return carried;
+    core::PoolManager* pools = core::PoolManager::Instance();
+    if (parent == nullptr || pools == nullptr || !wakeUperTemplate.IsSet()) return nullptr;
+    engine::GameObject& taken = pools->GetFromPool(wakeUperTemplate);
+    taken.GetTransform().SetParent(parent, false);
+    taken.GetTransform().SetLocalPosition({0, 0, 0});
+    taken.GetTransform().SetLocalRotation(engine::Identity());
+    return taken.GetComponent<RagdollWakeUper>();
 }
 
 void RagdollWakeUper::DeInitRagdoll(bool mainObjectDead, bool callOnDieEvent, bool instantly) {

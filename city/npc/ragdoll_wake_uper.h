@@ -8,6 +8,7 @@
 #include "engine/core/ref.h"
 #include "engine/math/types.h"
 #include "engine/routines/routine.h"
+#include "engine/scenes/prefabs.h"
 
 namespace engine {
 class Animator;
@@ -52,9 +53,6 @@ public:
 
     using Behaviour::Behaviour;
 
-    // Binds a body to a ragdoll that carries this component beside its status but no skeleton of
-    // its own; the ragdoll becomes a living one.
-    void Bind(player::HitEntity* body, RagdollStatus* ragdoll);
     // Binds the knocked-down body: the ragdoll's status takes its health, defence and faction,
     // and 2 s later the ragdoll starts getting up.
     void Init(engine::GameObject& rootObject, float maxHp, float currentHp, const player::Defence& newDefence,
@@ -76,6 +74,10 @@ public:
     void PlaceEntityToRagdollPlace();
     // Marks the object as a ragdoll for explosions, once.
     static void SetupRagdollMark(engine::GameObject& object);
+    // The blender the ragdoll carries, else one of the template from the pools placed under parent;
+    // null when it carries none and there is no template or parent.
+    static RagdollWakeUper* TakeFor(engine::GameObject& ragdoll, engine::Transform* parent,
+                                    const engine::Prefab& wakeUperTemplate);
 
     player::HitEntity* OriginHitEntity() const { return mainHitEntity.Get(); }
     bool IsPlayer() const { return static_cast<bool>(mainHuman); }

@@ -208,6 +208,7 @@ TEST(NpcStatusTest, OneRagdollAtATimeUntilItGoesBackToItsPool) {
     EXPECT_EQ(s.pools->GetConfig("Ragdoll")->ItemsInUse(), 1);
     s.pools->ReturnToPool(first);
     EXPECT_EQ(status.currentRagdoll.Get(), nullptr);
+    EXPECT_EQ(status.currentWakeUper.Get(), nullptr) << "nor the blender, which may serve another body next";
 }
 
 TEST(NpcStatusTest, TheRagdollTakesTheBodysPoseAndAVelocityFromTheLastHitCappedAtThirty) {

@@ -275,7 +275,7 @@ TEST_F(RegistryTest, ClearingAroundThePlayerReturnsEnemiesAndLaterRagdolls) {
     ragdollObject.GetTransform().SetPosition(engine::Vector3(10, 0, 0));
     auto& ragdoll = ragdollObject.AddComponent<city::RagdollStatus>();
     auto& wakeUp = ragdollObject.AddComponent<city::RagdollWakeUper>();
-    wakeUp.Bind(&fallenBody, &ragdoll);
+    wakeUp.Init(fallen, 100, 30, Defence{}, Faction::Civilian);
     EXPECT_TRUE(registry.IsLivingRagdoll(&ragdoll));
 
     registry.ReturnToPoolAllEnemiesAroundPoint(kZero, 160);

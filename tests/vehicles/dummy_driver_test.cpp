@@ -278,8 +278,9 @@ TEST(DummyDriver, ADriverThrownOutFallsAsARagdollPushedOutOfTheCar) {
         ASSERT_NE(npc, nullptr);
         DriverWorld::ExpectGetsUp(*npc, c.canWakeUp);
         EXPECT_LT(engine::Distance(npc->GetTransform().Position(), seat), 0.01f);
-        auto* brain = npc->GetGameObject().GetComponentInChildren<city::SmartHumanoidController>(true);
-        EXPECT_EQ(brain->changeOnDummy, c.byPlayer);
+        // Only the player's attack starts a fight, one that ends back on the quiet controller.
+        auto* brain = dynamic_cast<city::SmartHumanoidController*>(npc->BaseNPC->CurrentController());
+        EXPECT_EQ(brain != nullptr && brain->changeOnDummy, c.byPlayer);
         engine::Transform* hips = npc->GetRagdollHips();
         w.world.Step();
         EXPECT_GT(hips->GetGameObject().GetComponent<engine::Rigidbody>()->Velocity().x, 2);
