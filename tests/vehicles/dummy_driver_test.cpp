@@ -68,8 +68,12 @@ struct DriverWorld : CarWorld {
     std::vector<engine::Subscription> exits;
     int exitEvents = 0;
 
-    DriverWorld() {
-        world.prefabs.Register(content::kPedestrianTemplate, []() -> engine::GameObject& { return BuildDriverNpc(); });
+    // cityPeople: the drivers become the shipped NPC templates, not the bare test pedestrian.
+    explicit DriverWorld(bool cityPeople = false) {
+        if (!cityPeople) {
+            world.prefabs.Register(content::kPedestrianTemplate,
+                                   []() -> engine::GameObject& { return BuildDriverNpc(); });
+        }
         world.prefabs.Register("ModellessDummy", []() -> engine::GameObject& {
             engine::GameObject& g = engine::GameObject::Create("ModellessDummy");
             g.AddComponent<DummyDriver>();
@@ -289,6 +293,39 @@ TEST(DummyDriver, ADriverThrownOutFallsAsARagdollPushedOutOfTheCar) {
         EXPECT_FLOAT_EQ(w.Police(), c.police);
         core::PoolManager::Instance()->ReturnToPool(&npc->GetGameObject());
         EXPECT_EQ(w.traffic->currentPedestrianCount, 0);
+    }
+}
+
+TEST(DummyDriver, TheCitysSeatedDriversAreItsPeopleAndGetUpAfterAFall) {
+    struct Case {
+        const char* dummy;
+        const char* npc;
+        city::Faction faction;
+        float health;
+    };
+    const Case cases[] = {{content::kDummyDriverTemplate, content::kPedestrianTemplate, city::Faction::Civilian, 100},
+                          {content::kCopDummyDriverTemplate, content::kCopTemplate, city::Faction::Police, 150}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dummy);
+        DriverWorld w(true);
+        auto [car, dummy] = w.SeatedCar({10, 0, 10}, c.dummy);
+        ASSERT_NE(dummy, nullptr);
+        EXPECT_EQ(dummy->DriverNPC.name, c.npc);
+        ASSERT_NE(dummy->DriverStatus.Get(), nullptr);
+        EXPECT_EQ(dummy->DriverStatus->Faction, c.faction);
+        EXPECT_FLOAT_EQ(dummy->DriverStatus->Health.Max, c.health);
+        dummy->DropRagdoll(nullptr, {1, 0, 0}, true, false, 0);
+        city::HumanoidStatusNPC* npc = nullptr;
+        for (city::HumanoidStatusNPC* s : engine::FindObjectsOfType<city::HumanoidStatusNPC>(true)) {
+            if (s->currentRagdoll) npc = s;
+        }
+        ASSERT_NE(npc, nullptr);
+        EXPECT_EQ(npc->Faction, c.faction);
+        DriverWorld::ExpectGetsUp(*npc, true);
+        w.Seconds(6);
+        EXPECT_TRUE(npc->GetGameObject().ActiveSelf()) << "up again";
+        EXPECT_EQ(npc->currentRagdoll.Get(), nullptr);
+        EXPECT_FALSE(npc->Dead);
     }
 }
 
