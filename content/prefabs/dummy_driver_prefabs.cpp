@@ -1,13 +1,11 @@
 #include "content/prefabs/dummy_driver_prefabs.h"
 
-#include <algorithm>
-
 #include "city/npc/driver_status.h"
 #include "content/prefabs/humanoid_skeleton.h"
 #include "content/prefabs/npc_prefabs.h"
+#include "content/prefabs/prefab_parts.h"
 #include "core/pools/pool_manager.h"
 #include "engine/core/game_object.h"
-#include "engine/core/layers.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/physics/box_collider.h"
@@ -44,7 +42,7 @@ engine::GameObject& BuildModel() {
 // The box shots through the windows hit.
 engine::GameObject& BuildHitBox() {
     engine::GameObject& box = engine::GameObject::Create(kDriverHitBoxTemplate);
-    box.SetLayer(std::max(0, engine::LayerMask::NameToLayer("Character")));
+    box.SetLayer(LayerOf("Character"));
     auto& collider = box.AddComponent<engine::BoxCollider>();
     collider.SetSize({0.5f, 0.8f, 0.5f});
     collider.SetIsTrigger(true);

@@ -1,5 +1,7 @@
 #include "content/prefabs/humanoid_skeleton.h"
 
+#include "content/prefabs/prefab_parts.h"
+
 #include <string>
 #include <utility>
 
@@ -12,10 +14,7 @@ namespace content {
 namespace {
 
 engine::Transform& Bone(engine::Transform& parent, const std::string& name, engine::Vector3 local) {
-    engine::GameObject& g = engine::GameObject::Create(name);
-    g.GetTransform().SetParent(&parent, false);
-    g.GetTransform().SetLocalPosition(local);
-    return g.GetTransform();
+    return Child(parent, name, local).GetTransform();
 }
 
 }  // namespace

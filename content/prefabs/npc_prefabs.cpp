@@ -13,11 +13,12 @@
 #include "city/npc/specific_npc_links.h"
 #include "city/npc/talking_object.h"
 #include "content/prefabs/humanoid_skeleton.h"
+#include "content/prefabs/prefab_parts.h"
+#include "content/prefabs/ragdoll_prefabs.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_controller.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
-#include "engine/core/layers.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/physics/capsule_collider.h"
@@ -35,8 +36,6 @@ using game::city::PhraseType;
 using game::city::TalkingObject;
 
 constexpr const char* kAnimator = "animators/npc";
-// The get-up blender used when a ragdoll carries none of its own.
-constexpr const char* kWakeUp = "NpcRagdollWakeUper";
 
 // What sets one kind of person apart.
 struct Person {
@@ -46,18 +45,6 @@ struct Person {
     ActionType temper;
     float health;
 };
-
-int Layer(const char* name) {
-    const int layer = engine::LayerMask::NameToLayer(name);
-    return layer < 0 ? 0 : layer;
-}
-
-engine::GameObject& Child(engine::Transform& parent, const char* name, engine::Vector3 local) {
-    engine::GameObject& g = engine::GameObject::Create(name);
-    g.GetTransform().SetParent(&parent, false);
-    g.GetTransform().SetLocalPosition(local);
-    return g;
-}
 
 // What people say, each phrase a few lines with a chance to be said.
 std::vector<TalkingObject::Phrase> Phrases() {
@@ -87,7 +74,7 @@ engine::GameObject& BuildWalker(const char* name) {
 
 engine::GameObject& BuildPerson(const Person& person) {
     engine::GameObject& body = engine::GameObject::Create(person.name);
-    body.SetLayer(Layer("Character"));
+    body.SetLayer(LayerOf("Character"));
     engine::Transform& t = body.GetTransform();
 
     auto& rigidbody = body.AddComponent<engine::Rigidbody>();
@@ -117,12 +104,7 @@ engine::GameObject& BuildPerson(const Person& person) {
         l.SmartActionType = person.temper;
     });
     // The water sensor at the hips drowns the body in deep water.
-    engine::GameObject& water = Child(t, "WaterSensor", {0, 0.9f, 0});
-    auto& volume = water.AddComponent<engine::SphereCollider>();
-    volume.SetRadius(0.2f);
-    volume.SetIsTrigger(true);
-    auto& waterSensor = water.AddComponentWith<game::player::CharacterWaterSensor>(
-        [&](game::player::CharacterWaterSensor& w) { w.sensorCollider.Reset(&volume); });
+    auto& waterSensor = AddWaterSensor(t, {0, 0.9f, 0});
     auto& source = body.AddComponent<engine::AudioSource>();
     source.playOnAwake = false;
     auto& phrases = body.AddComponentWith<TalkingObject>([](TalkingObject& p) { p.Phrases = Phrases(); });
@@ -144,7 +126,7 @@ engine::GameObject& BuildPerson(const Person& person) {
         s.MainCollider.Reset(&capsule);
         s.BaseNPC.Reset(&npc);
         s.Ragdoll = engine::Prefab{person.ragdoll};
-        s.RagdollWakeUper = engine::Prefab{kWakeUp};
+        s.RagdollWakeUper = engine::Prefab{kNpcRagdollWakeUperTemplate};
         s.RagdollDestroyTime = 10;
         s.WaterSensor.Reset(&waterSensor);
     });
@@ -157,9 +139,9 @@ engine::GameObject& BuildPerson(const Person& person) {
 void RegisterNpcPrefabs(engine::World& world) {
     if (world.prefabs.Has(kPedestrianTemplate)) return;
     static constexpr Person people[] = {
-        {kPedestrianTemplate, "PedestrianRagdoll", Faction::Civilian, ActionType::Coward, 100},
-        {kCopTemplate, "CopRagdoll", Faction::Police, ActionType::Agressive, 150},
-        {kGangTemplate, "GangRagdoll", Faction::Gang, ActionType::Agressive, 120},
+        {kPedestrianTemplate, kPedestrianRagdollTemplate, Faction::Civilian, ActionType::Coward, 100},
+        {kCopTemplate, kCopRagdollTemplate, Faction::Police, ActionType::Agressive, 150},
+        {kGangTemplate, kGangRagdollTemplate, Faction::Gang, ActionType::Agressive, 120},
     };
     for (const Person& person : people) {
         world.prefabs.Register(person.name, [&person]() -> engine::GameObject& { return BuildPerson(person); });

@@ -16,6 +16,7 @@
 #include "combat/weapons/weapon_controller.h"
 #include "content/prefabs/hero_prefabs.h"
 #include "content/prefabs/humanoid_skeleton.h"
+#include "content/prefabs/prefab_parts.h"
 #include "content/prefabs/weapon_prefabs.h"
 #include "content/scenes/core_scenes.h"
 #include "core/utilities/tags.h"
@@ -57,24 +58,6 @@ constexpr const char* kHero = "Hero0";
 constexpr const char* kRagdoll = "PlayerRagdoll";
 constexpr const char* kWakeUp = "RagdollWakeUper";
 constexpr const char* kAnimator = "animators/player";
-constexpr const char* kWakeUpAnimator = "animators/ragdoll_wake_up";
-
-int Layer(const char* name) {
-    const int layer = engine::LayerMask::NameToLayer(name);
-    return layer < 0 ? 0 : layer;
-}
-
-// What the hero stands on, climbs against and sees below it.
-int32_t StaticLayers() {
-    return engine::LayerMask::GetMask({"SimpleStaticObject", "ComplexStaticObject", "BigDynamic"});
-}
-
-engine::GameObject& Child(engine::Transform& parent, const char* name, engine::Vector3 local) {
-    engine::GameObject& g = engine::GameObject::Create(name);
-    g.GetTransform().SetParent(&parent, false);
-    g.GetTransform().SetLocalPosition(local);
-    return g;
-}
 
 // The hero model: a skeleton and the component that names its parts for the loader.
 engine::GameObject& BuildHero() {
@@ -83,7 +66,7 @@ engine::GameObject& BuildHero() {
     auto& parts = model.AddComponent<game::combat::ZorvikPlayerCharacter>();
     for (int i = 0; i < 8; ++i) {
         parts.wpHolders.emplace_back(
-            &Child(model.GetTransform(), ("WeaponHolder" + std::to_string(i)).c_str(), {0.45f, 1.0f, 0.1f}));
+            &Child(model.GetTransform(), "WeaponHolder" + std::to_string(i), {0.45f, 1.0f, 0.1f}));
     }
     // Bare fists in the first slot's holder, the laser eyes in the laser slot's.
     parts.Unarmed.Reset(BuildFists(parts.wpHolders[0]->GetTransform()).GetComponent<game::combat::Weapon>());
@@ -108,13 +91,7 @@ engine::GameObject& BuildRagdoll() {
 
 engine::GameObject& BuildWakeUp() {
     engine::GameObject& g = engine::GameObject::Create(kWakeUp);
-    g.AddComponentWith<game::city::RagdollWakeUper>([](game::city::RagdollWakeUper& w) {
-        w.WakeUpAnimController = engine::AnimatorController::Load(kWakeUpAnimator);
-        w.RayLayerMask = StaticLayers();
-        w.BlendTime = 0.5f;
-        w.WakeUpFromBackAnimationLength = 1.2f;
-        w.WakeUpFromChestAnimLength = 1.0f;
-    });
+    AddWakeUper(g);
     g.AddComponent<game::city::RagdollStatus>();
     return g;
 }
@@ -122,7 +99,7 @@ engine::GameObject& BuildWakeUp() {
 engine::GameObject& BuildRig() {
     engine::GameObject& body = engine::GameObject::Create(kRig);
     body.SetTag(game::core::Tags::Player);
-    body.SetLayer(Layer("Character"));
+    body.SetLayer(LayerOf("Character"));
     body.AddComponent<game::player::CharacterSource>();
     engine::Transform& t = body.GetTransform();
 
@@ -141,7 +118,7 @@ engine::GameObject& BuildRig() {
 
     engine::GameObject& modelRoot = Child(t, "ModelRoot", {0, 0, 0});
     engine::GameObject& sensorObject = Child(t, "SurfaceSensor", {0, 0.9f, 0});
-    sensorObject.SetLayer(Layer("Character"));
+    sensorObject.SetLayer(LayerOf("Character"));
     Child(t, "Shadow", {0, 0.02f, 0});
 
     // The wall sensor: rays ahead from the head and from the hips.
@@ -150,7 +127,7 @@ engine::GameObject& BuildRig() {
         c.TopPoint.Reset(&Child(climbing.GetTransform(), "Top", {0, 1.7f, 0.1f}).GetTransform());
         c.BottomPoint.Reset(&Child(climbing.GetTransform(), "Bottom", {0, 0.7f, 0.1f}).GetTransform());
         c.playerTransform.Reset(&t);
-        c.HookLayerMask = StaticLayers();
+        c.HookLayerMask = GroundLayers();
     });
     // The rope leaves from the right hand.
     engine::GameObject& hand = Child(t, "RopeHand", {0.3f, 1.3f, 0.2f});
@@ -161,14 +138,14 @@ engine::GameObject& BuildRig() {
 
     auto& controller =
         body.AddComponentWith<game::player::AnimationController>([&](game::player::AnimationController& a) {
-            a.advancedSettings.GroundLayerMask = StaticLayers();
+            a.advancedSettings.GroundLayerMask = GroundLayers();
             // A jump of 6 m/s lifts the hero 1.8 m and lands it below the speed that hurts.
             a.jumpPower = 6;
             // Vaulting is the hero's own; flight, the rope and wall climbing come with the ability
             // items of the loadout.
             a.EnableClimbOverObstacles = true;
-            a.ObstaclesLayerMask = StaticLayers();
-            a.WallsLayerMask = StaticLayers();
+            a.ObstaclesLayerMask = GroundLayers();
+            a.WallsLayerMask = GroundLayers();
             a.DragLayerMask = engine::LayerMask::GetMask({"SmallDynamic", "BigDynamic"});
             a.climbingSensors.Reset(&sensors);
             a.rope.Reset(&rope);
@@ -188,7 +165,7 @@ engine::GameObject& BuildRig() {
         p.Faction = game::city::Faction::Player;
         p.Ragdoll = engine::Prefab{kRagdoll};
         p.RagdollWakeUper = engine::Prefab{kWakeUp};
-        p.LayerNumber = Layer("Character");
+        p.LayerNumber = LayerOf("Character");
         p.footsteps = {{"Footstep1", 0.35f}, {"Footstep2", 0.35f}};
         p.SwimSplashes = {{"Splash1", 0.6f}, {"Splash2", 0.6f}};
         p.shadow.Reset(t.Find("Shadow") != nullptr ? &t.Find("Shadow")->GetGameObject() : nullptr);
@@ -202,7 +179,7 @@ engine::GameObject& BuildRig() {
     // Greetings, nearby vehicles and metro entrances within reach of the body.
     engine::GameObject& reach = Child(t, "CharacterSensor", {0, 1.0f, 0});
     // Rays pass through the reach: the camera's aim ray starts inside it.
-    reach.SetLayer(Layer("Ignore Raycast"));
+    reach.SetLayer(LayerOf("Ignore Raycast"));
     auto& reachTrigger = reach.AddComponent<engine::SphereCollider>();
     reachTrigger.SetRadius(1.5f);
     reachTrigger.SetIsTrigger(true);
@@ -214,7 +191,7 @@ engine::GameObject& BuildRig() {
     auto& sensor =
         sensorObject.AddComponentWith<game::player::PlayerSurfaceSensor>([&](game::player::PlayerSurfaceSensor& s) {
             s.player.Reset(&player);
-            s.SurfaceLayerMask = StaticLayers() | engine::LayerMask::GetMask({"Water"});
+            s.SurfaceLayerMask = GroundLayers() | engine::LayerMask::GetMask({"Water"});
             // The ray starts 0.2 m above the feet and sees 0.3 m below them.
             s.TransformPositionOffset = {0, -0.7f, 0};
             s.CheckingRayLenght = 0.5f;
@@ -271,7 +248,7 @@ engine::GameObject& BuildPlayer(engine::Vector3 start, float yaw) {
     managers.AddComponent<game::player::PlayerDieManager>();
     managers.AddComponentWith<game::player::PlayerManager>([&](game::player::PlayerManager& m) {
         m.playerInteractionsManager.Reset(&interactions);
-        m.PlayerSignlineMask = StaticLayers();
+        m.PlayerSignlineMask = GroundLayers();
         if (body != nullptr) {
             m.characterLoader.Reset(body->GetComponent<game::combat::PlayerCharacterLoader>());
             m.playerSetupHelper.Reset(body->GetComponent<game::combat::PlayerSetuperHelper>());

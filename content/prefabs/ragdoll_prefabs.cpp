@@ -1,15 +1,14 @@
 #include "content/prefabs/ragdoll_prefabs.h"
 
-#include <algorithm>
 #include <string>
 
 #include "city/npc/ragdoll_status.h"
 #include "city/npc/ragdoll_wake_uper.h"
 #include "content/prefabs/humanoid_skeleton.h"
+#include "content/prefabs/prefab_parts.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_controller.h"
 #include "engine/core/game_object.h"
-#include "engine/core/layers.h"
 #include "engine/core/world.h"
 #include "engine/physics/sphere_collider.h"
 #include "player/movement/character_water_sensor.h"
@@ -18,29 +17,11 @@ namespace content {
 
 namespace {
 
-constexpr const char* kWakeUpAnimator = "animators/ragdoll_wake_up";
-
-int Layer(const char* name) {
-    return std::max(0, engine::LayerMask::NameToLayer(name));
-}
-
 // The get-up blender with the ragdoll's status and a water sensor that drowns it.
 engine::GameObject& BuildWakeUper(const char* name) {
     engine::GameObject& g = engine::GameObject::Create(name);
-    g.AddComponentWith<game::city::RagdollWakeUper>([](game::city::RagdollWakeUper& w) {
-        w.WakeUpAnimController = engine::AnimatorController::Load(kWakeUpAnimator);
-        w.RayLayerMask = engine::LayerMask::GetMask({"SimpleStaticObject", "ComplexStaticObject", "BigDynamic"});
-        w.BlendTime = 0.5f;
-        w.WakeUpFromBackAnimationLength = kGetUpFromBackLength;
-        w.WakeUpFromChestAnimLength = kGetUpFromChestLength;
-    });
-    engine::GameObject& water = engine::GameObject::Create("WaterSensor");
-    water.GetTransform().SetParent(&g.GetTransform(), false);
-    auto& volume = water.AddComponent<engine::SphereCollider>();
-    volume.SetRadius(0.2f);
-    volume.SetIsTrigger(true);
-    auto& sensor = water.AddComponent<game::player::CharacterWaterSensor>();
-    sensor.sensorCollider.Reset(&volume);
+    AddWakeUper(g);
+    auto& sensor = AddWaterSensor(g.GetTransform(), {0, 0, 0});
     g.AddComponentWith<game::city::RagdollStatus>([&](game::city::RagdollStatus& s) {
         s.BoneSource = engine::Prefab{kRagdollChestSensorTemplate};
         s.WaterSensor.Reset(&sensor);
@@ -52,7 +33,7 @@ engine::GameObject& BuildRagdoll(const char* name, float mass) {
     engine::GameObject& root = engine::GameObject::Create(name);
     BuildHumanSkeleton(root.GetTransform());
     engine::RagdollBuilder::Build(root, HumanRagdollBones(mass));
-    const int smallDynamic = Layer("SmallDynamic");
+    const int smallDynamic = LayerOf("SmallDynamic");
     root.SetLayer(smallDynamic);
     for (engine::Transform* t : root.GetComponentsInChildren<engine::Transform>(true))
         t->GetGameObject().SetLayer(smallDynamic);
@@ -68,7 +49,7 @@ engine::GameObject& BuildRagdoll(const char* name, float mass) {
 
 engine::GameObject& BuildChestSensor() {
     engine::GameObject& g = engine::GameObject::Create(kRagdollChestSensorTemplate);
-    g.SetLayer(Layer("Character"));
+    g.SetLayer(LayerOf("Character"));
     auto& trigger = g.AddComponent<engine::SphereCollider>();
     trigger.SetRadius(0.3f);
     trigger.SetIsTrigger(true);

@@ -16,9 +16,6 @@ inline constexpr const char* kCopRagdollTemplate = "CopRagdoll";
 inline constexpr const char* kGangRagdollTemplate = "GangRagdoll";
 inline constexpr const char* kNpcRagdollWakeUperTemplate = "NpcRagdollWakeUper";
 inline constexpr const char* kRagdollChestSensorTemplate = "RagdollChestSensor";
-// The get-up clips' lengths, from the back and from the chest (seconds).
-inline constexpr float kGetUpFromBackLength = 1.2f;
-inline constexpr float kGetUpFromChestLength = 1.0f;
 
 void RegisterRagdollPrefabs(engine::World& world);
 

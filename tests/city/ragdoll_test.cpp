@@ -9,6 +9,7 @@
 #include "city/npc/ragdoll_status.h"
 #include "city/npc/ragdoll_wake_uper.h"
 #include "content/content.h"
+#include "content/prefabs/prefab_parts.h"
 #include "content/prefabs/ragdoll_prefabs.h"
 #include "core/pools/pool_manager.h"
 #include "engine/core/game_object.h"
