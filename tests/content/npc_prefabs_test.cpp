@@ -38,16 +38,30 @@ struct PersonCase {
     const char* ragdoll;
 };
 
+// The shipped content with the pools and the factions the city's people need.
+struct PeopleWorld {
+    static engine::WorldOptions Options() {
+        engine::WorldOptions options;
+        options.contentDirectory = DataDirectory();
+        return options;
+    }
+    PeopleWorld() {
+        Register(world);
+        pools = &engine::GameObject::Create("Pools").AddComponent<game::core::PoolManager>();
+        engine::GameObject::Create("Factions").AddComponent<game::city::FactionsManager>();
+    }
+
+    engine::World world{Options()};
+    game::core::PoolManager* pools = nullptr;
+};
+
 class NpcPrefabsTest : public ::testing::TestWithParam<PersonCase> {};
 
 TEST_P(NpcPrefabsTest, APersonWalksTheSidewalksAndSwitchesToEveryController) {
     const PersonCase& c = GetParam();
-    engine::WorldOptions options;
-    options.contentDirectory = DataDirectory();
-    engine::World world(options);
-    Register(world);
-    auto& pools = engine::GameObject::Create("Pools").AddComponent<game::core::PoolManager>();
-    engine::GameObject::Create("Factions").AddComponent<game::city::FactionsManager>();
+    PeopleWorld people;
+    engine::World& world = people.world;
+    game::core::PoolManager& pools = *people.pools;
     engine::GameObject& ground = engine::GameObject::Create("Ground");
     ground.GetTransform().SetPosition({0, -0.5f, 0});
     ground.AddComponent<engine::BoxCollider>().SetSize({40, 1, 40});
@@ -108,12 +122,9 @@ INSTANTIATE_TEST_SUITE_P(People, NpcPrefabsTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(NpcPrefabsTest, APedestrianWalksTheCitysSidewalksFromPointToPoint) {
-    engine::WorldOptions options;
-    options.contentDirectory = DataDirectory();
-    engine::World world(options);
-    Register(world);
-    auto& pools = engine::GameObject::Create("Pools").AddComponent<game::core::PoolManager>();
-    engine::GameObject::Create("Factions").AddComponent<game::city::FactionsManager>();
+    PeopleWorld people;
+    engine::World& world = people.world;
+    game::core::PoolManager& pools = *people.pools;
     const auto sidewalks = CitySidewalkMap(world);
     const engine::Vector3 start = sidewalks->Item(0).Point;
     engine::GameObject& viewer = engine::GameObject::Create("Main Camera");
