@@ -50,6 +50,7 @@ engine::GameObject& BuildDriverNpc() {
     water.GetTransform().SetParent(&g.GetTransform(), false);
     water.AddComponent<player::WaterSensor>();
     auto& body = g.AddComponent<city::BaseNPC>();
+    body.RootModel.Reset(&model.GetTransform());
     body.Controllers = {{city::NPCControllerType::Pedestrian, engine::Prefab{content::kPedestrianControllerTemplate}},
                         {city::NPCControllerType::Smart, engine::Prefab{content::kSmartControllerTemplate}}};
     g.AddComponentWith<city::HumanoidStatusNPC>([&](city::HumanoidStatusNPC& s) {
@@ -286,6 +287,10 @@ TEST(DummyDriver, ADriverThrownOutFallsAsARagdollPushedOutOfTheCar) {
         auto* brain = dynamic_cast<city::SmartHumanoidController*>(npc->BaseNPC->CurrentController());
         EXPECT_EQ(brain != nullptr && brain->changeOnDummy, c.byPlayer);
         engine::Transform* hips = npc->GetRagdollHips();
+        // He falls as he sat.
+        const engine::Quaternion seated =
+            DriverWorld::Pose(car->VehicleSpecificData()->Skeleton.Get(), "thigh.L")->LocalRotation();
+        EXPECT_LT(engine::Angle(hips->Find("thigh.L")->LocalRotation(), seated), 0.01f);
         w.world.Step();
         EXPECT_GT(hips->GetGameObject().GetComponent<engine::Rigidbody>()->Velocity().x, 2);
         // Once only.

@@ -31,16 +31,6 @@ city::BaseNPC* BodyOf(city::HumanoidStatusNPC& status) {
     return status.GetGameObject().GetComponent<city::BaseNPC>();
 }
 
-// The child of the NPC that carries its skeleton ("metarig").
-engine::Transform* RootModelOf(engine::GameObject& npc) {
-    engine::Transform& t = npc.GetTransform();
-    for (int i = 0; i < t.ChildCount(); ++i) {
-        engine::Transform* child = t.GetChild(i);
-        if (child->Find("metarig") != nullptr) return child;
-    }
-    return nullptr;
-}
-
 city::SmartHumanoidController* SwitchToSmart(city::BaseNPC* body) {
     if (body == nullptr) return nullptr;
     return dynamic_cast<city::SmartHumanoidController*>(body->ChangeController(city::NPCControllerType::Smart));
@@ -171,7 +161,8 @@ void DummyDriver::DropRagdoll(player::HitEntity* disturber, engine::Vector3 dire
     if (city::HumanoidStatusNPC* status = TakeNpc()) {
         city::BaseNPC* body = BodyOf(*status);
         engine::GameObject& npc = status->GetGameObject();
-        if (engine::Transform* model = RootModelOf(npc)) {
+        // The ragdoll copies the body's model, so the model takes the seated pose first.
+        if (engine::Transform* model = body != nullptr ? body->RootModel.Get() : nullptr) {
             CopyTransformRecurse(driverIdeal.Get(), &model->GetGameObject());
             model->SetLocalPosition({0, 0, 0});
         }
