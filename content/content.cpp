@@ -2,8 +2,11 @@
 
 #include "content/picture/picture_kinds.h"
 #include "content/prefabs/city_car.h"
+#include "content/prefabs/dummy_driver_prefabs.h"
 #include "content/prefabs/hero_prefabs.h"
+#include "content/prefabs/npc_prefabs.h"
 #include "content/prefabs/player_rig.h"
+#include "content/prefabs/ragdoll_prefabs.h"
 #include "content/scenes/core_scenes.h"
 #include "content/scenes/scene_parts.h"
 #include "core/persistence/base_profile.h"
@@ -35,6 +38,9 @@ void Register(engine::World& world) {
     ConfigureHeroTriggerLayer();
     RegisterPlayerPrefabs(world);
     RegisterCityCarPrefabs(world);
+    RegisterNpcPrefabs(world);
+    RegisterRagdollPrefabs(world);
+    RegisterDummyDriverPrefabs(world);
     // Each subsystem's parts of the scenes; within a scene, parts build by their order, then in
     // the order added here.
     SceneParts& parts = SceneParts::Of(world);

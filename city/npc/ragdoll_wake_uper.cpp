@@ -3,13 +3,19 @@
 #include <algorithm>
 
 #include "camera_controls/camera/camera_manager.h"
+#include "city/npc/humanoid_status_npc.h"
+#include "city/npc/ragdoll_drowning.h"
 #include "city/npc/ragdoll_mark.h"
 #include "city/npc/ragdoll_status.h"
 #include "core/pools/pool_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/core/game_object.h"
+#include "engine/core/layers.h"
+#include "engine/core/world.h"
 #include "engine/math/mathf.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/time/time.h"
 #include "player/body/human.h"
 #include "player/body/player.h"
@@ -24,14 +30,12 @@ engine::Vector3 Flat(engine::Vector3 v) {
     return engine::SqrMagnitude(v) < 1e-10f ? engine::Vector3(0) : engine::Normalize(v);
 }
 
+using Bones = engine::HumanBodyBones;
+
 }  // namespace
 
-void RagdollWakeUper::Bind(player::HitEntity* body, RagdollStatus* ragdoll) {
-    originHitEntity.Reset(body);
-    mainObject.Reset(body != nullptr ? &body->GetGameObject() : nullptr);
-    ragdollStatus.Reset(ragdoll);
-    CurrentState = RagdollState::Ragdolled;
-    if (ragdoll != nullptr) ragdoll->Init(this);
+void RagdollWakeUper::Awake() {
+    BigDynamicLayerNumber = engine::LayerMask::NameToLayer("BigDynamic");
 }
 
 void RagdollWakeUper::Init(engine::GameObject& rootObject, float maxHp, float currentHp,
@@ -44,12 +48,17 @@ void RagdollWakeUper::Init(engine::GameObject& rootObject, float maxHp, float cu
         rootTransform.Reset(&animator->GetTransform());
     }
     mainObject.Reset(&rootObject);
-    originHitEntity.Reset(rootObject.GetComponent<player::HitEntity>());
-    mainHuman.Reset(dynamic_cast<player::Human*>(originHitEntity.Get()));
-    if (const player::Human* human = mainHuman.Get()) ragDollDestroyTime = human->DestroyTime;
+    mainHitEntity.Reset(rootObject.GetComponent<player::HitEntity>());
+    mainHuman.Reset(dynamic_cast<player::Human*>(mainHitEntity.Get()));
+    humanoidNPC.Reset(dynamic_cast<HumanoidStatusNPC*>(mainHitEntity.Get()));
+    if (const player::Human* human = mainHuman.Get()) {
+        ragDollDestroyTime = human->DestroyTime;
+    } else if (const HumanoidStatusNPC* npc = humanoidNPC.Get()) {
+        ragDollDestroyTime = npc->RagdollDestroyTime;
+    }
     CurrentState = RagdollState::Ragdolled;
-    ragdollStatus.Reset(GetGameObject().GetComponent<RagdollStatus>());
-    if (RagdollStatus* status = ragdollStatus.Get()) {
+    rdStatus.Reset(GetGameObject().GetComponent<RagdollStatus>());
+    if (RagdollStatus* status = rdStatus.Get()) {
         engine::GameObject& root = rootTransform ? rootTransform->GetGameObject() : GetGameObject();
         status->Init(maxHp, currentHp, newDefence, root, newFaction);
         status->CheckWakeUpAbility();
@@ -75,7 +84,7 @@ void RagdollWakeUper::Init(engine::GameObject& rootObject, float maxHp, float cu
 
 engine::Transform* RagdollWakeUper::Bone(int bone) const {
     engine::Animator* animator = anim.Get();
-    return animator != nullptr ? animator->GetBoneTransform(static_cast<engine::HumanBodyBones>(bone)) : nullptr;
+    return animator != nullptr ? animator->GetBoneTransform(static_cast<Bones>(bone)) : nullptr;
 }
 
 void RagdollWakeUper::SetRagdollWakeUpStatus(bool wakeUp) {
@@ -83,7 +92,7 @@ void RagdollWakeUper::SetRagdollWakeUpStatus(bool wakeUp) {
     if (!wakeUp) {
         if (CurrentState != RagdollState::Animated) return;
         StopAllRoutines();
-        if (RagdollStatus* status = ragdollStatus.Get()) status->CheckWakeUpAbility();
+        if (RagdollStatus* status = rdStatus.Get()) status->CheckWakeUpAbility();
         if (animator != nullptr) animator->SetEnabled(false);
         CurrentState = RagdollState::Ragdolled;
         return;
@@ -98,10 +107,10 @@ void RagdollWakeUper::SetRagdollWakeUpStatus(bool wakeUp) {
             part.StoredRotation = t->Rotation();
         }
     }
-    engine::Transform* hips = Bone(static_cast<int>(engine::HumanBodyBones::Hips));
-    engine::Transform* head = Bone(static_cast<int>(engine::HumanBodyBones::Head));
-    engine::Transform* leftToes = Bone(static_cast<int>(engine::HumanBodyBones::LeftToes));
-    engine::Transform* rightToes = Bone(static_cast<int>(engine::HumanBodyBones::RightToes));
+    engine::Transform* hips = Bone(static_cast<int>(Bones::Hips));
+    engine::Transform* head = Bone(static_cast<int>(Bones::Head));
+    engine::Transform* leftToes = Bone(static_cast<int>(Bones::LeftToes));
+    engine::Transform* rightToes = Bone(static_cast<int>(Bones::RightToes));
     if (leftToes != nullptr && rightToes != nullptr) {
         rdFeetPosition = (leftToes->Position() + rightToes->Position()) * 0.5f;
     } else if (animator != nullptr) {
@@ -128,9 +137,11 @@ void RagdollWakeUper::PoseAnimated() {
 
 void RagdollWakeUper::AlignRoot() {
     engine::Transform* root = rootTransform.Get();
-    engine::Transform* hips = Bone(static_cast<int>(engine::HumanBodyBones::Hips));
+    engine::Transform* hips = Bone(static_cast<int>(Bones::Hips));
     if (root == nullptr || hips == nullptr) return;
     engine::Vector3 shifted = root->Position() + (rdHipPosition - hips->Position());
+    // The highest ground below, ignoring the ragdoll's own bones; without any ground the root
+    // keeps its height.
     float ground = shifted.y;
     bool found = false;
     for (const engine::RaycastHit& hit : engine::Physics::RaycastAll(shifted + engine::Vector3(0, 1, 0), {0, -1, 0},
@@ -141,9 +152,9 @@ void RagdollWakeUper::AlignRoot() {
     }
     if (found) shifted.y = ground;
     root->SetPosition(shifted);
-    engine::Transform* head = Bone(static_cast<int>(engine::HumanBodyBones::Head));
-    engine::Transform* leftFoot = Bone(static_cast<int>(engine::HumanBodyBones::LeftFoot));
-    engine::Transform* rightFoot = Bone(static_cast<int>(engine::HumanBodyBones::RightFoot));
+    engine::Transform* head = Bone(static_cast<int>(Bones::Head));
+    engine::Transform* leftFoot = Bone(static_cast<int>(Bones::LeftFoot));
+    engine::Transform* rightFoot = Bone(static_cast<int>(Bones::RightFoot));
     if (head == nullptr || leftFoot == nullptr || rightFoot == nullptr) return;
     const engine::Vector3 a = Flat(head->Position() - (leftFoot->Position() + rightFoot->Position()) * 0.5f);
     const engine::Vector3 b = Flat(rdHeadPosition - rdFeetPosition);
@@ -157,9 +168,10 @@ void RagdollWakeUper::LateUpdate() {
     const float now = engine::Time::ScaledTime();
     PoseAnimated();
     if (now <= rdEndTime + getUpTransTime) AlignRoot();
-    const float blend = BlendTime > 0 ? engine::Clamp01(1 - (now - rdEndTime - getUpTransTime) / BlendTime) : 0;
+    const float blend = BlendTime > 0 ? engine::Clamp01(1 - (now - rdEndTime - getUpTransTime) / BlendTime)
+                                      : (now <= rdEndTime + getUpTransTime ? 1.0f : 0.0f);
     engine::Transform* root = rootTransform.Get();
-    engine::Transform* hips = Bone(static_cast<int>(engine::HumanBodyBones::Hips));
+    engine::Transform* hips = Bone(static_cast<int>(Bones::Hips));
     for (BodyPart& part : bodyParts) {
         engine::Transform* t = part.Transform.Get();
         if (t == nullptr || t == root) continue;
@@ -181,19 +193,120 @@ engine::Routine RagdollWakeUper::ReplaceOnNpcWithDelay(float time) {
     DeInitRagdoll(false, true, false);
 }
 
+void RagdollWakeUper::OnHealthChange(float amount) {
+    if (auto* body = dynamic_cast<player::Player*>(mainHuman.Get())) {
+        body->Health.Change(-amount);
+        return;
+    }
+    SetRagdollWakeUpStatus(false);
+}
+
+void RagdollWakeUper::Drowning(float waterDepth) {
+    RagdollStatus* status = rdStatus.Get();
+    core::PoolManager* pools = core::PoolManager::Instance();
+    if (!mainHuman) {
+        SetRagdollWakeUpStatus(false);
+        engine::Transform* hips = GetTransform().Parent();
+        if (hips != nullptr) {
+            engine::GameObject& hipsObject = hips->GetGameObject();
+            RagdollDrowning* floating = hipsObject.GetComponent<RagdollDrowning>();
+            if (floating == nullptr) {
+                floating = &hipsObject.AddComponent<RagdollDrowning>();
+                // Floats until the ragdoll itself goes back (the blender leaves at the death).
+                engine::Ref<RagdollDrowning> added(floating);
+                engine::GameObject* ragdoll = rootTransform ? &rootTransform->GetGameObject() : nullptr;
+                if (pools != nullptr && ragdoll != nullptr) {
+                    pools->AddBeforeReturnEvent(ragdoll, core::PoolEvent([added](engine::GameObject&) {
+                                                    if (RagdollDrowning* d = added.Get()) engine::Destroy(d);
+                                                }));
+                }
+            }
+            floating->Init(*hips, waterDepth);
+        }
+    }
+    if (status == nullptr || status->Dead) return;
+    std::vector<engine::Ref<engine::Rigidbody>> bodies = status->Rigidbodies();
+    status->OnDie();
+    for (const engine::Ref<engine::Rigidbody>& ref : bodies) {
+        if (engine::Rigidbody* body = ref.Get()) {
+            body->SetVelocity({0, 0, 0});
+            body->SetAngularVelocity({0, 0, 0});
+        }
+    }
+}
+
+void RagdollWakeUper::TryWakeup() {
+    if (!mainHuman) return;
+    const float now = engine::Time::ScaledTime();
+    if (now - knockdownTime <= ForceWakeupTime) return;
+    const engine::Vector3 at = GetTransform().Position();
+    for (engine::Collider* collider : engine::Physics::OverlapSphere(at, PushRigidbodiesRadius)) {
+        if (collider == nullptr || collider->GetGameObject().Layer() != BigDynamicLayerNumber) continue;
+        engine::Rigidbody* body = collider->GetGameObject().GetComponent<engine::Rigidbody>();
+        if (body == nullptr) body = collider->GetGameObject().GetComponentInParent<engine::Rigidbody>();
+        if (body != nullptr) body->AddExplosionForce(PushForce, at, PushRigidbodiesRadius);
+    }
+    if (RagdollStatus* status = rdStatus.Get()) {
+        status->OnHit(player::DamageType::Instant, nullptr, PeriodicDamage, at, {0, 0, 0}, 0);
+    }
+    if (now - resistTime <= ResistTimeout) return;
+    for (const BodyPart& part : bodyParts) {
+        engine::Transform* t = part.Transform.Get();
+        if (t == nullptr || t->GetGameObject().GetComponent<engine::Rigidbody>() == nullptr) continue;
+        t->SetLocalRotation(engine::Slerp(t->LocalRotation(), engine::Identity(), 0.5f));
+    }
+    resistTime = now;
+}
+
+void RagdollWakeUper::PlaceEntityToRagdollPlace() {
+    engine::GameObject* owner = mainObject.Get();
+    engine::Transform* hips = Bone(static_cast<int>(Bones::Hips));
+    if (owner != nullptr && hips != nullptr) owner->GetTransform().SetPosition(hips->Position());
+}
+
+void RagdollWakeUper::SetupRagdollMark(engine::GameObject& object) {
+    if (object.GetComponent<RagdollMark>() == nullptr) object.AddComponent<RagdollMark>();
+}
+
+RagdollWakeUper* RagdollWakeUper::TakeFor(engine::GameObject& ragdoll, engine::Transform* parent,
+                                          const engine::Prefab& wakeUperTemplate) {
+    if (auto* carried = ragdoll.GetComponentInChildren<RagdollWakeUper>(true)) return carried;
+    core::PoolManager* pools = core::PoolManager::Instance();
+    if (parent == nullptr || pools == nullptr || !wakeUperTemplate.IsSet()) return nullptr;
+    engine::GameObject& taken = pools->GetFromPool(wakeUperTemplate);
+    taken.GetTransform().SetParent(parent, false);
+    taken.GetTransform().SetLocalPosition({0, 0, 0});
+    taken.GetTransform().SetLocalRotation(engine::Identity());
+    return taken.GetComponent<RagdollWakeUper>();
+}
+
 void RagdollWakeUper::DeInitRagdoll(bool mainObjectDead, bool callOnDieEvent, bool instantly) {
     engine::GameObject* owner = mainObject.Get();
     if (owner == nullptr) return;
-    RagdollStatus* status = ragdollStatus.Get();
+    RagdollStatus* status = rdStatus.Get();
     engine::Transform* root = rootTransform.Get();
-    engine::Transform* hips = Bone(static_cast<int>(engine::HumanBodyBones::Hips));
+    engine::Transform* hips = Bone(static_cast<int>(Bones::Hips));
     engine::Transform* place = (mainObjectDead || instantly) ? hips : root;
     if (place != nullptr) owner->GetTransform().SetPosition(place->Position());
     if (root != nullptr) owner->GetTransform().SetRotation(root->Rotation());
-    if (engine::Animator* animator = anim.Get()) animator->SetEnabled(false);
-    if (status != nullptr) status->DeInit();
-    player::HitEntity* entity = originHitEntity.Get();
     core::PoolManager* pools = core::PoolManager::Instance();
+    if (engine::Animator* animator = anim.Get()) {
+        animator->SetEnabled(false);
+        if (pools != nullptr && root != nullptr) {
+            engine::Ref<engine::Animator> ragdollAnimator(animator);
+            pools->AddBeforeReturnEvent(&root->GetGameObject(), core::PoolEvent([ragdollAnimator](engine::GameObject&) {
+                if (engine::Animator* a = ragdollAnimator.Get()) a->SetController(nullptr);
+            }));
+        }
+    }
+    // Unbound first, so that the owner's death running from here cannot end the ragdoll twice.
+    player::HitEntity* entity = mainHitEntity.Get();
+    player::Human* human = mainHuman.Get();
+    mainObject.Reset();
+    mainHitEntity.Reset();
+    mainHuman.Reset();
+    humanoidNPC.Reset();
+    if (status != nullptr) status->DeInit();
     if (mainObjectDead) {
         if (callOnDieEvent && entity != nullptr) entity->OnDieEventCaller();
         if (ragDollDestroyTime > 0) {
@@ -207,7 +320,7 @@ void RagdollWakeUper::DeInitRagdoll(bool mainObjectDead, bool callOnDieEvent, bo
         if (root == nullptr && status != nullptr && pools != nullptr) pools->ReturnToPool(&status->GetGameObject());
     } else {
         if (entity != nullptr && status != nullptr) entity->Health.Current = status->Health.Current;
-        if (player::Human* human = mainHuman.Get()) {
+        if (human != nullptr) {
             human->ClearCurrentRagdoll();
             if (auto* body = dynamic_cast<player::Player*>(human)) {
                 if (camera_controls::CameraManager* cameras = camera_controls::CameraManager::Instance()) {
@@ -230,15 +343,7 @@ void RagdollWakeUper::DeInitRagdoll(bool mainObjectDead, bool callOnDieEvent, bo
         }
         owner->SetActive(true);
     }
-    mainObject.Reset();
-    originHitEntity.Reset();
-    mainHuman.Reset();
-    CurrentState = RagdollState::Animated;
-    if (engine::Transform* parent = GetTransform().Parent()) {
-        if (parent->GetGameObject().GetComponent<RagdollMark>() == nullptr) {
-            parent->GetGameObject().AddComponent<RagdollMark>();
-        }
-    }
+    if (engine::Transform* parent = GetTransform().Parent()) SetupRagdollMark(parent->GetGameObject());
     if (pools != nullptr) pools->ReturnToPool(&GetGameObject());
 }
 

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "city/factions/factions_manager.h"
+#include "city/npc/base_npc.h"
+#include "city/npc/base_status_npc.h"
 #include "combat/weapons/weapon.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
@@ -20,32 +23,62 @@ void Drop(std::vector<engine::Ref<player::HitEntity>>& list, const player::HitEn
 }
 }  // namespace
 
+void SmartHumanoidController::Init(BaseNPC& controlledNPC) {
+    BaseControllerNPC::Init(controlledNPC);
+    currentStatus.Reset(controlledNPC.StatusNpc.Get());
+}
+
+void SmartHumanoidController::DeInit() {
+    if (changeOnDummy) {
+        resetSearchJoin_ = {};
+        BackToTargetSearching = 0;
+        changeOnDummy = false;
+    }
+    currentStatus.Reset();
+    primaryTargets.clear();
+    secondaryTargets.clear();
+    actionState = 0;
+    BaseControllerNPC::DeInit();
+}
+
 void SmartHumanoidController::AddTarget(player::HitEntity* newTarget, bool toSecondary) {
-    if (!IsInited || newTarget == nullptr) return;
-    const player::HitEntity* own = self.Get();
+    if (!isInited || newTarget == nullptr) return;
+    const player::HitEntity* own = currentStatus.Get();
     if (newTarget == own || newTarget->GetTransform().IsChildOf(GetTransform())) return;
     if (own != nullptr && combat::Weapon::IsFriendly(own->Faction, newTarget->Faction)) return;
     auto& list = toSecondary ? secondaryTargets : primaryTargets;
     if (!Holds(list, newTarget)) list.emplace_back(newTarget);
 }
 
+void SmartHumanoidController::AddPersonalTarget(player::HitEntity* newTarget) {
+    if (!isInited || newTarget == nullptr) return;
+    const player::HitEntity* own = currentStatus.Get();
+    const Faction ownFaction = own != nullptr ? own->Faction : Faction::NoneFaction;
+    if (FactionsManager::InstanceExists() &&
+        FactionsManager::Instance().GetRelations(ownFaction, newTarget->Faction) == Relations::Friendly) {
+        return;
+    }
+    if (!Holds(personalTargets, newTarget)) personalTargets.emplace_back(newTarget);
+    AddTarget(newTarget, false);
+}
+
 void SmartHumanoidController::RemoveTarget(player::HitEntity* oldTarget, bool fromSighnLine) {
-    if (!IsInited) return;
+    if (!isInited) return;
     if (fromSighnLine && dynamic_cast<player::Player*>(oldTarget) != nullptr) return;
     if (actionState != 3) Drop(primaryTargets, oldTarget);
     Drop(secondaryTargets, oldTarget);
 }
 
 void SmartHumanoidController::InitBackToDummyLogic() {
-    if (backToDummyInited) return;
-    backToDummyInited = true;
-    if (player::HitEntity* own = self.Get()) {
+    if (!isInited || changeOnDummy) return;
+    if (player::HitEntity* own = currentStatus.Get()) {
         engine::Ref<SmartHumanoidController> me(this);
-        hitJoin_ = own->OnHitEvent.Join([me](player::HitEntity*) {
-            if (me) me->searchTimer = 0;
+        resetSearchJoin_ = own->OnHitEvent.Join([me](player::HitEntity*) {
+            if (me) me->ResetSearchTimer();
         });
     }
-    backToSearchTime = 0.5f;
+    changeOnDummy = true;
+    BackToTargetSearching = BackToSearchTime;
 }
 
 }  // namespace game::city

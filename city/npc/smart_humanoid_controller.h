@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/core/behaviour.h"
+#include "city/npc/base_controller_npc.h"
 #include "engine/core/event.h"
 #include "engine/core/ref.h"
 
@@ -12,37 +12,50 @@ class HitEntity;
 
 namespace game::city {
 
+class BaseStatusNPC;
+
 // The fighting NPC controller. (So far the maniac mark, which makes it attack on its own, its
-// sighted targets and the way back to its plain behaviour; the fight itself comes with the
-// city's NPCs.)
-class SmartHumanoidController : public engine::Behaviour {
+// personal and sighted targets and the arming of its way back to the quiet controller; the
+// fight itself comes with the city's combat AI.)
+class SmartHumanoidController : public BaseControllerNPC {
 public:
-    using Behaviour::Behaviour;
+    static constexpr float BackToSearchTime = 0.5f;
+
+    using BaseControllerNPC::BaseControllerNPC;
+
+    // Takes the body and its status.
+    void Init(BaseNPC& controlledNPC) override;
+    // Disarms the way back, forgets the sighted targets (the personal ones stay) and the status.
+    void DeInit() override;
 
     // Once to the primary or secondary list; nothing before initialisation, for none, a friend,
     // itself or one of its own children.
     void AddTarget(player::HitEntity* newTarget, bool toSecondary);
-    // From both lists; a player lost from sight stays.
+    // Who hurt or alarmed the NPC, once, unless its faction is a friend of the NPC's; then
+    // AddTarget. Nothing before initialisation or for none.
+    void AddPersonalTarget(player::HitEntity* newTarget);
+    // From both sighted lists; a player lost from sight stays.
     void RemoveTarget(player::HitEntity* oldTarget, bool fromSighnLine);
-    // Once: every hit of the NPC restarts its search timer, and it goes back to its plain
-    // behaviour 0.5 s after the search ends.
+    // Once per activation: every hit of the NPC restarts the search countdown, and the NPC goes
+    // back to its quiet controller after searching in vain.
     void InitBackToDummyLogic();
+    void ResetSearchTimer() { BackToTargetSearching = BackToSearchTime; }
+
+    BaseStatusNPC* CurrentStatus() const { return currentStatus.Get(); }
 
     bool IsManiac = false;
-    bool IsInited = false;
     bool VehiclesAsTargets = false;
     // The action state 3 keeps its primary targets.
     int actionState = 0;
-    // The entity of the NPC the controller drives.
-    engine::Ref<player::HitEntity> self;
+    std::vector<engine::Ref<player::HitEntity>> personalTargets;
     std::vector<engine::Ref<player::HitEntity>> primaryTargets;
     std::vector<engine::Ref<player::HitEntity>> secondaryTargets;
-    bool backToDummyInited = false;
-    float backToSearchTime = 0;
-    float searchTimer = 0;
+    bool changeOnDummy = false;
+    float BackToTargetSearching = 0;
 
 private:
-    engine::Subscription hitJoin_;
+    engine::Ref<BaseStatusNPC> currentStatus;
+    engine::Subscription resetSearchJoin_;
 };
 
 }  // namespace game::city

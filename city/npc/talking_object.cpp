@@ -7,26 +7,37 @@
 
 namespace game::city {
 
-bool TalkingObject::IsGreetingAvaible() const {
-    const BaseNPC* body = npc.Get();
-    return body != nullptr && body->CurrentControllerType == NPCControllerType::Simple;
+BaseNPC* TalkingObject::ParentNPC() {
+    if (!parentLookedUp) {
+        parentLookedUp = true;
+        parentNPC.Reset(GetGameObject().GetComponentInParent<BaseNPC>(true));
+    }
+    return parentNPC.Get();
+}
+
+bool TalkingObject::IsGreetingAvaible() {
+    const BaseNPC* body = ParentNPC();
+    return body != nullptr && body->CurrentControllerType() == NPCControllerType::Simple;
 }
 
 void TalkingObject::TalkPhraseOfType(PhraseType type) {
     const float now = engine::Time::ScaledTime();
-    if (now < nextTalkTime) return;
-    for (const Phrase& phrase : phrases) {
-        if (phrase.type != type) continue;
-        if (phrase.clips.empty()) return;
+    if (now < nextAvaibleTalkTime) return;
+    for (const Phrase& phrase : Phrases) {
+        if (phrase.Type != type) continue;
+        if (phrase.Clips.empty()) return;
         engine::Random& random = engine::World::Current().random;
         const core::AudioClip& clip =
-            phrase.clips[static_cast<size_t>(random.Range(0, static_cast<int>(phrase.clips.size())))];
-        const bool play = random.Value() <= phrase.chance;
-        if (play) {
-            if (core::AudioPlayback* playback = core::AudioPlayback::Current())
+            phrase.Clips[static_cast<size_t>(random.Range(0, static_cast<int>(phrase.Clips.size())))];
+        if (!clip.IsSet()) return;
+        float cooldown = clip.length;
+        if (random.Value() <= phrase.ChanceToProc) {
+            if (core::AudioPlayback* playback = core::AudioPlayback::Current()) {
                 playback->PlayOneShot(GetGameObject(), clip, 1);
+            }
+            cooldown *= SuccessfulPhraseCooldownCounter;
         }
-        nextTalkTime = now + clip.length * (play ? 2.0f : 1.0f);
+        nextAvaibleTalkTime = now + cooldown;
         return;
     }
 }

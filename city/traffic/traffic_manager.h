@@ -8,6 +8,7 @@
 #include "city/traffic/road_map_point.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/instance.h"
+#include "engine/core/ref.h"
 #include "engine/math/types.h"
 
 namespace game::vehicles {
@@ -16,6 +17,7 @@ class DrivableVehicle;
 
 namespace game::city {
 
+class BaseNPC;
 class TrafficDriver;
 
 // The traffic director of the city. It holds the lane and sidewalk maps, their points bucketed by
@@ -78,6 +80,11 @@ public:
     // (spacer width 0) for each node in its Links.
     void ProblemFixer();
 
+    // Counts one more pedestrian; a given NPC is listed until it goes back to its pool (the
+    // caller frees the slot itself).
+    void TakePedestrianSlot(BaseNPC* npc);
+    void FreePedestrianSlot() { --currentPedestrianCount; }
+
     float RoadLineSize = 3;
     float OffsetFromCrossRoadPoint = 0;
     int MaxCountVehicles = 10;
@@ -89,6 +96,8 @@ public:
 
     SectorPoints sectorToRoadPoints;
     SectorPoints sectorToSidewalkPoints;
+    int currentPedestrianCount = 0;
+    std::vector<engine::Ref<BaseNPC>> spawnedNpcs;
 
 protected:
     void Awake() override;

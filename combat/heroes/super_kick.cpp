@@ -1,6 +1,7 @@
 #include "combat/heroes/super_kick.h"
 
 #include "camera_controls/input/controls.h"
+#include "city/npc/base_controller_npc.h"
 #include "city/npc/base_npc.h"
 #include "city/npc/body_part_damage_reciever.h"
 #include "city/npc/humanoid_status_npc.h"
@@ -192,8 +193,9 @@ void SuperKick::Kick() {
     if (auto* part = target->GetComponent<city::BodyPartDamageReciever>()) {
         if (auto* status = dynamic_cast<city::HumanoidStatusNPC*>(part->RerouteEntity.Get())) {
             if (city::BaseNPC* npc = status->BaseNPC.Get()) {
-                auto* smart =
-                    dynamic_cast<city::SmartHumanoidController*>(npc->ChangeController(city::NPCControllerType::Smart));
+                city::BaseControllerNPC* controller = nullptr;
+                npc->ChangeController(city::NPCControllerType::Smart, controller);
+                auto* smart = dynamic_cast<city::SmartHumanoidController*>(controller);
                 if (smart != nullptr) {
                     smart->AddTarget(body, false);
                     smart->InitBackToDummyLogic();

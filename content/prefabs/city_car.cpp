@@ -4,6 +4,7 @@
 #include <string>
 
 #include "city/npc/driver_status.h"
+#include "content/prefabs/humanoid_skeleton.h"
 #include "core/pools/pool_manager.h"
 #include "core/world/explosion.h"
 #include "engine/animation/animator.h"
@@ -43,6 +44,8 @@ constexpr const char* kDoorAnimator = "animators/car_doors";
 constexpr engine::Vector3 kBodySize{1.8f, 0.9f, 4.2f};
 constexpr engine::Vector3 kBodyCentre{0, 0.95f, 0};
 constexpr float kWheelRadius = 0.35f;
+// Where a seated driver's model stands in the car: his hips 0.7 m up behind the wheel.
+constexpr engine::Vector3 kDriverSeat{-0.4f, -0.3f, 0.2f};
 // Front left, front right, rear left, rear right.
 constexpr engine::Vector3 kWheelPlaces[] = {
     {-0.8f, 0.55f, 1.4f}, {0.8f, 0.55f, 1.4f}, {-0.8f, 0.55f, -1.4f}, {0.8f, 0.55f, -1.4f}};
@@ -145,6 +148,29 @@ engine::GameObject& BuildCar() {
     return root;
 }
 
+// A driver's pose in the seat: thighs forward, shins down, hands on the wheel; dead, slumped
+// over it.
+engine::Transform& BuildSeatedPose(engine::GameObject& record, const std::string& name, bool dead) {
+    engine::GameObject& pose = Child(record, name, kDriverSeat);
+    engine::Transform& t = pose.GetTransform();
+    content::BuildHumanSkeleton(t);
+    auto turn = [&](const char* path, engine::Vector3 euler) {
+        if (engine::Transform* bone = t.Find(path)) bone->SetLocalEulerAngles(euler);
+    };
+    for (const char* side : {".L", ".R"}) {
+        const std::string leg = std::string("metarig/hips/thigh") + side;
+        turn(leg.c_str(), {-90, 0, 0});
+        turn((leg + "/shin" + side).c_str(), {90, 0, 0});
+        const std::string arm = std::string("metarig/hips/spine/chest/upper_arm") + side;
+        turn(arm.c_str(), {0, side[1] == 'L' ? 60.0f : -60.0f, 0});
+    }
+    if (dead) {
+        turn("metarig/hips/spine", {35, 0, 0});
+        turn("metarig/hips/spine/chest/neck", {40, 0, 15});
+    }
+    return t;
+}
+
 // The seats the player sits in: the doors' animator, the sounds and the tail lights.
 engine::GameObject& BuildInterior() {
     engine::GameObject& record = engine::GameObject::Create(kCityCarInteriorTemplate);
@@ -155,6 +181,8 @@ engine::GameObject& BuildInterior() {
     engine::GameObject& rightLight = Child(record, "TailLightRight", {0.7f, 0.9f, -2.1f});
     leftLight.SetActive(false);
     rightLight.SetActive(false);
+    engine::Transform& seated = BuildSeatedPose(record, "DriverSkeleton", false);
+    engine::Transform& slumped = BuildSeatedPose(record, "DriverSkeletonDead", true);
     record.AddComponentWith<game::vehicles::CarSpecific>([&](game::vehicles::CarSpecific& s) {
         s.Name = game::vehicles::VehicleList::Universal;
         s.MaxHeight = kBodyCentre.y + kBodySize.y / 2;
@@ -162,6 +190,10 @@ engine::GameObject& BuildInterior() {
         s.MaxWidth = kBodySize.x;
         s.HasRadio = false;
         s.PlayerDriverStatusPosition = {-0.4f, 0.9f, 0.2f};
+        s.Skeleton.Reset(&seated);
+        s.SkeletonDead.Reset(&slumped);
+        // The seated driver's hit box, at his hips: the upper body in the window.
+        s.DriverStatusPosition = {0, 0.3f, 0};
         s.CarAnimator.Reset(&animator);
         s.GetOutAnimationTime = 1.5f;
         s.Taillights = {engine::Ref<engine::GameObject>(&leftLight), engine::Ref<engine::GameObject>(&rightLight)};

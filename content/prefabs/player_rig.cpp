@@ -15,6 +15,8 @@
 #include "combat/weapons/weapon.h"
 #include "combat/weapons/weapon_controller.h"
 #include "content/prefabs/hero_prefabs.h"
+#include "content/prefabs/humanoid_skeleton.h"
+#include "content/prefabs/prefab_parts.h"
 #include "content/prefabs/weapon_prefabs.h"
 #include "content/scenes/core_scenes.h"
 #include "core/utilities/tags.h"
@@ -56,90 +58,15 @@ constexpr const char* kHero = "Hero0";
 constexpr const char* kRagdoll = "PlayerRagdoll";
 constexpr const char* kWakeUp = "RagdollWakeUper";
 constexpr const char* kAnimator = "animators/player";
-constexpr const char* kWakeUpAnimator = "animators/ragdoll_wake_up";
-
-int Layer(const char* name) {
-    const int layer = engine::LayerMask::NameToLayer(name);
-    return layer < 0 ? 0 : layer;
-}
-
-// What the hero stands on, climbs against and sees below it.
-int32_t StaticLayers() {
-    return engine::LayerMask::GetMask({"SimpleStaticObject", "ComplexStaticObject", "BigDynamic"});
-}
-
-engine::GameObject& Child(engine::Transform& parent, const char* name, engine::Vector3 local) {
-    engine::GameObject& g = engine::GameObject::Create(name);
-    g.GetTransform().SetParent(&parent, false);
-    g.GetTransform().SetLocalPosition(local);
-    return g;
-}
-
-// A human skeleton of 1.8 m facing +Z under "metarig", the bone names the body's and the
-// ragdoll's poses are matched by.
-void BuildSkeleton(engine::Transform& model) {
-    engine::Transform& metarig = Child(model, "metarig", {0, 0, 0}).GetTransform();
-    engine::Transform& hips = Child(metarig, "hips", {0, 1.0f, 0}).GetTransform();
-    engine::Transform& spine = Child(hips, "spine", {0, 0.15f, 0}).GetTransform();
-    engine::Transform& chest = Child(spine, "chest", {0, 0.2f, 0}).GetTransform();
-    engine::Transform& neck = Child(chest, "neck", {0, 0.2f, 0}).GetTransform();
-    Child(neck, "head", {0, 0.1f, 0});
-    for (int side = 0; side < 2; ++side) {
-        const float x = side == 0 ? -1.0f : 1.0f;
-        const std::string s = side == 0 ? ".L" : ".R";
-        engine::Transform& upper = Child(chest, ("upper_arm" + s).c_str(), {0.2f * x, 0.15f, 0}).GetTransform();
-        engine::Transform& fore = Child(upper, ("forearm" + s).c_str(), {0.28f * x, 0, 0}).GetTransform();
-        Child(fore, ("hand" + s).c_str(), {0.25f * x, 0, 0});
-        engine::Transform& thigh = Child(hips, ("thigh" + s).c_str(), {0.1f * x, -0.05f, 0}).GetTransform();
-        engine::Transform& shin = Child(thigh, ("shin" + s).c_str(), {0, -0.45f, 0}).GetTransform();
-        engine::Transform& foot = Child(shin, ("foot" + s).c_str(), {0, -0.45f, 0}).GetTransform();
-        Child(foot, ("toe" + s).c_str(), {0, -0.05f, 0.12f});
-    }
-}
-
-engine::RagdollTemplate RagdollBones() {
-    using Shape = engine::RagdollBone::Shape;
-    engine::RagdollTemplate t;
-    t.totalMass = 80;
-    auto add = [&](std::string path, int parent, Shape shape, engine::Vector3 center, float radius, float height,
-                   int direction, float share) {
-        engine::RagdollBone b;
-        b.path = std::move(path);
-        b.parent = parent;
-        b.shape = shape;
-        b.center = center;
-        b.radius = radius;
-        b.height = height;
-        b.direction = direction;
-        b.size = {0.3f, 0.2f, 0.2f};
-        b.massShare = share;
-        t.bones.push_back(b);
-        return static_cast<int>(t.bones.size()) - 1;
-    };
-    const std::string hips = "metarig/hips";
-    const std::string chest = hips + "/spine/chest";
-    const int h = add(hips, -1, Shape::Box, {0, 0, 0}, 0.15f, 0.3f, 1, 0.25f);
-    const int c = add(chest, h, Shape::Capsule, {0, 0.1f, 0}, 0.15f, 0.45f, 1, 0.25f);
-    add(chest + "/neck/head", c, Shape::Sphere, {0, 0.08f, 0}, 0.11f, 0, 1, 0.08f);
-    for (const char* s : {".L", ".R"}) {
-        const float x = std::string(s) == ".L" ? -1.0f : 1.0f;
-        const int upper = add(chest + "/upper_arm" + s, c, Shape::Capsule, {0.14f * x, 0, 0}, 0.05f, 0.3f, 0, 0.04f);
-        add(chest + "/upper_arm" + s + "/forearm" + s, upper, Shape::Capsule, {0.12f * x, 0, 0}, 0.045f, 0.28f, 0,
-            0.03f);
-        const int thigh = add(hips + "/thigh" + s, h, Shape::Capsule, {0, -0.22f, 0}, 0.07f, 0.45f, 1, 0.08f);
-        add(hips + "/thigh" + s + "/shin" + s, thigh, Shape::Capsule, {0, -0.22f, 0}, 0.05f, 0.45f, 1, 0.05f);
-    }
-    return t;
-}
 
 // The hero model: a skeleton and the component that names its parts for the loader.
 engine::GameObject& BuildHero() {
     engine::GameObject& model = engine::GameObject::Create(kHero);
-    BuildSkeleton(model.GetTransform());
+    BuildHumanSkeleton(model.GetTransform());
     auto& parts = model.AddComponent<game::combat::ZorvikPlayerCharacter>();
     for (int i = 0; i < 8; ++i) {
         parts.wpHolders.emplace_back(
-            &Child(model.GetTransform(), ("WeaponHolder" + std::to_string(i)).c_str(), {0.45f, 1.0f, 0.1f}));
+            &Child(model.GetTransform(), "WeaponHolder" + std::to_string(i), {0.45f, 1.0f, 0.1f}));
     }
     // Bare fists in the first slot's holder, the laser eyes in the laser slot's.
     parts.Unarmed.Reset(BuildFists(parts.wpHolders[0]->GetTransform()).GetComponent<game::combat::Weapon>());
@@ -149,8 +76,8 @@ engine::GameObject& BuildHero() {
 
 engine::GameObject& BuildRagdoll() {
     engine::GameObject& root = engine::GameObject::Create(kRagdoll);
-    BuildSkeleton(root.GetTransform());
-    engine::RagdollBuilder::Build(root, RagdollBones());
+    BuildHumanSkeleton(root.GetTransform());
+    engine::RagdollBuilder::Build(root, HumanRagdollBones(80));
     // The camera following a knocked-down hero looks through its limbs.
     for (engine::Collider* bone : root.GetComponentsInChildren<engine::Collider>(true)) {
         if (bone->GetGameObject().GetComponent<game::camera_controls::IgnoreCollision>() == nullptr)
@@ -158,25 +85,13 @@ engine::GameObject& BuildRagdoll() {
     }
     // The get-up blend finds the bones through the ragdoll's animator.
     auto& animator = root.AddComponent<engine::Animator>();
-    engine::Transform& t = root.GetTransform();
-    animator.SetBone(engine::HumanBodyBones::Hips, t.Find("metarig/hips"));
-    animator.SetBone(engine::HumanBodyBones::Head, t.Find("metarig/hips/spine/chest/neck/head"));
-    animator.SetBone(engine::HumanBodyBones::LeftFoot, t.Find("metarig/hips/thigh.L/shin.L/foot.L"));
-    animator.SetBone(engine::HumanBodyBones::RightFoot, t.Find("metarig/hips/thigh.R/shin.R/foot.R"));
-    animator.SetBone(engine::HumanBodyBones::LeftToes, t.Find("metarig/hips/thigh.L/shin.L/foot.L/toe.L"));
-    animator.SetBone(engine::HumanBodyBones::RightToes, t.Find("metarig/hips/thigh.R/shin.R/foot.R/toe.R"));
+    MapHumanBones(animator, root.GetTransform());
     return root;
 }
 
 engine::GameObject& BuildWakeUp() {
     engine::GameObject& g = engine::GameObject::Create(kWakeUp);
-    g.AddComponentWith<game::city::RagdollWakeUper>([](game::city::RagdollWakeUper& w) {
-        w.WakeUpAnimController = engine::AnimatorController::Load(kWakeUpAnimator);
-        w.RayLayerMask = StaticLayers();
-        w.BlendTime = 0.5f;
-        w.WakeUpFromBackAnimationLength = 1.2f;
-        w.WakeUpFromChestAnimLength = 1.0f;
-    });
+    AddWakeUper(g);
     g.AddComponent<game::city::RagdollStatus>();
     return g;
 }
@@ -184,7 +99,7 @@ engine::GameObject& BuildWakeUp() {
 engine::GameObject& BuildRig() {
     engine::GameObject& body = engine::GameObject::Create(kRig);
     body.SetTag(game::core::Tags::Player);
-    body.SetLayer(Layer("Character"));
+    body.SetLayer(LayerOf("Character"));
     body.AddComponent<game::player::CharacterSource>();
     engine::Transform& t = body.GetTransform();
 
@@ -203,7 +118,7 @@ engine::GameObject& BuildRig() {
 
     engine::GameObject& modelRoot = Child(t, "ModelRoot", {0, 0, 0});
     engine::GameObject& sensorObject = Child(t, "SurfaceSensor", {0, 0.9f, 0});
-    sensorObject.SetLayer(Layer("Character"));
+    sensorObject.SetLayer(LayerOf("Character"));
     Child(t, "Shadow", {0, 0.02f, 0});
 
     // The wall sensor: rays ahead from the head and from the hips.
@@ -212,7 +127,7 @@ engine::GameObject& BuildRig() {
         c.TopPoint.Reset(&Child(climbing.GetTransform(), "Top", {0, 1.7f, 0.1f}).GetTransform());
         c.BottomPoint.Reset(&Child(climbing.GetTransform(), "Bottom", {0, 0.7f, 0.1f}).GetTransform());
         c.playerTransform.Reset(&t);
-        c.HookLayerMask = StaticLayers();
+        c.HookLayerMask = GroundLayers();
     });
     // The rope leaves from the right hand.
     engine::GameObject& hand = Child(t, "RopeHand", {0.3f, 1.3f, 0.2f});
@@ -223,14 +138,14 @@ engine::GameObject& BuildRig() {
 
     auto& controller =
         body.AddComponentWith<game::player::AnimationController>([&](game::player::AnimationController& a) {
-            a.advancedSettings.GroundLayerMask = StaticLayers();
+            a.advancedSettings.GroundLayerMask = GroundLayers();
             // A jump of 6 m/s lifts the hero 1.8 m and lands it below the speed that hurts.
             a.jumpPower = 6;
             // Vaulting is the hero's own; flight, the rope and wall climbing come with the ability
             // items of the loadout.
             a.EnableClimbOverObstacles = true;
-            a.ObstaclesLayerMask = StaticLayers();
-            a.WallsLayerMask = StaticLayers();
+            a.ObstaclesLayerMask = GroundLayers();
+            a.WallsLayerMask = GroundLayers();
             a.DragLayerMask = engine::LayerMask::GetMask({"SmallDynamic", "BigDynamic"});
             a.climbingSensors.Reset(&sensors);
             a.rope.Reset(&rope);
@@ -246,9 +161,11 @@ engine::GameObject& BuildRig() {
     auto& skills = body.AddComponent<game::combat::PlayerSkillController>();
     auto& player = body.AddComponentWith<game::player::Player>([&](game::player::Player& p) {
         p.stats.upgradeValues = UpgradeTable(engine::World::Current());
+        // Its hits on people are the player's: crimes when they are friends of the police.
+        p.Faction = game::city::Faction::Player;
         p.Ragdoll = engine::Prefab{kRagdoll};
         p.RagdollWakeUper = engine::Prefab{kWakeUp};
-        p.LayerNumber = Layer("Character");
+        p.LayerNumber = LayerOf("Character");
         p.footsteps = {{"Footstep1", 0.35f}, {"Footstep2", 0.35f}};
         p.SwimSplashes = {{"Splash1", 0.6f}, {"Splash2", 0.6f}};
         p.shadow.Reset(t.Find("Shadow") != nullptr ? &t.Find("Shadow")->GetGameObject() : nullptr);
@@ -262,7 +179,7 @@ engine::GameObject& BuildRig() {
     // Greetings, nearby vehicles and metro entrances within reach of the body.
     engine::GameObject& reach = Child(t, "CharacterSensor", {0, 1.0f, 0});
     // Rays pass through the reach: the camera's aim ray starts inside it.
-    reach.SetLayer(Layer("Ignore Raycast"));
+    reach.SetLayer(LayerOf("Ignore Raycast"));
     auto& reachTrigger = reach.AddComponent<engine::SphereCollider>();
     reachTrigger.SetRadius(1.5f);
     reachTrigger.SetIsTrigger(true);
@@ -274,7 +191,7 @@ engine::GameObject& BuildRig() {
     auto& sensor =
         sensorObject.AddComponentWith<game::player::PlayerSurfaceSensor>([&](game::player::PlayerSurfaceSensor& s) {
             s.player.Reset(&player);
-            s.SurfaceLayerMask = StaticLayers() | engine::LayerMask::GetMask({"Water"});
+            s.SurfaceLayerMask = GroundLayers() | engine::LayerMask::GetMask({"Water"});
             // The ray starts 0.2 m above the feet and sees 0.3 m below them.
             s.TransformPositionOffset = {0, -0.7f, 0};
             s.CheckingRayLenght = 0.5f;
@@ -331,7 +248,7 @@ engine::GameObject& BuildPlayer(engine::Vector3 start, float yaw) {
     managers.AddComponent<game::player::PlayerDieManager>();
     managers.AddComponentWith<game::player::PlayerManager>([&](game::player::PlayerManager& m) {
         m.playerInteractionsManager.Reset(&interactions);
-        m.PlayerSignlineMask = StaticLayers();
+        m.PlayerSignlineMask = GroundLayers();
         if (body != nullptr) {
             m.characterLoader.Reset(body->GetComponent<game::combat::PlayerCharacterLoader>());
             m.playerSetupHelper.Reset(body->GetComponent<game::combat::PlayerSetuperHelper>());

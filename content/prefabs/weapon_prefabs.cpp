@@ -14,6 +14,7 @@
 #include "combat/weapons/ranged_weapon.h"
 #include "combat/weapons/trace_sfx.h"
 #include "combat/weapons/tracer_fx_callback.h"
+#include "content/prefabs/npc_prefabs.h"
 #include "content/prefabs/target_dummy.h"
 #include "engine/core/game_object.h"
 #include "engine/core/layers.h"
@@ -137,8 +138,11 @@ engine::GameObject& BuildTargetDummy() {
     auto& board = g.AddComponent<engine::BoxCollider>();
     board.SetSize({0.9f, 1.8f, 0.3f});
     board.SetCenter({0, 0.9f, 0});
-    auto& npc = g.AddComponentWith<game::city::BaseNPC>(
-        [](game::city::BaseNPC& n) { n.QuietControllerType = game::city::NPCControllerType::None; });
+    // It stands still; an alarm switches it to the combat controller like any NPC.
+    auto& npc = g.AddComponentWith<game::city::BaseNPC>([](game::city::BaseNPC& n) {
+        n.QuietControllerType = game::city::NPCControllerType::None;
+        n.Controllers = {{game::city::NPCControllerType::Smart, engine::Prefab{kSmartControllerTemplate}}};
+    });
     auto& status = g.AddComponentWith<game::city::BaseStatusNPC>([&](game::city::BaseStatusNPC& s) {
         s.Faction = game::city::Faction::Gang;
         s.Health = game::player::CharacterStat("Health", 100);

@@ -223,6 +223,15 @@ int PoolManager::VacantCount(const std::string& poolName) const {
     return it == storage.end() ? 0 : static_cast<int>(it->second.size());
 }
 
+const engine::GameObject* PoolManager::VacantSample(const std::string& poolName) const {
+    auto it = storage.find(poolName);
+    if (it == storage.end()) return nullptr;
+    for (const auto& ref : it->second) {
+        if (const engine::GameObject* copy = ref.Get()) return copy;
+    }
+    return nullptr;
+}
+
 void PoolManager::CallInitables(engine::GameObject& object, const PoolConfig& config, bool init) {
     for (const std::type_index& type : config.InitableComponents) {
         for (const auto& component : object.Components()) {

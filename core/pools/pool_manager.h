@@ -94,6 +94,9 @@ public:
     const PoolConfig* GetConfig(const engine::Prefab& prefab) const { return GetConfig(prefab.name); }
     // Vacant copies of a pool (0 for none).
     int VacantCount(const std::string& poolName) const;
+    // A vacant copy of the pool, as the template made it (to read its set-up values); null when
+    // the pool has none.
+    const engine::GameObject* VacantSample(const std::string& poolName) const;
     bool IsTaken(const engine::GameObject* object) const {
         return object != nullptr && itemsInUse.count(Key(*object)) > 0;
     }

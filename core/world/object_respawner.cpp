@@ -1,5 +1,6 @@
 #include "core/world/object_respawner.h"
 
+#include "city/npc/base_controller_npc.h"
 #include "city/npc/base_npc.h"
 #include "city/npc/smart_humanoid_controller.h"
 #include "core/pools/pool_manager.h"
@@ -38,8 +39,9 @@ void ObjectRespawner::Respawn() {
             entity.Reset(object.GetComponentInChildren<player::HitEntity>(true));
             if (auto* npc = object.GetComponent<city::BaseNPC>()) {
                 npc->QuietControllerType = city::NPCControllerType::Simple;
-                engine::Behaviour* controller = npc->ChangeController(SpawnGuardNpc ? city::NPCControllerType::Smart
-                                                                                    : city::NPCControllerType::Simple);
+                city::BaseControllerNPC* controller = nullptr;
+                npc->ChangeController(SpawnGuardNpc ? city::NPCControllerType::Smart : city::NPCControllerType::Simple,
+                                      controller);
                 // Only a guard gets the fighting controller, and a guard always attacks on its own.
                 if (auto* smart = dynamic_cast<city::SmartHumanoidController*>(controller)) smart->IsManiac = true;
             }

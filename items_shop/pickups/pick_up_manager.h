@@ -1,19 +1,40 @@
 #pragma once
 
 #include <set>
+#include <vector>
 
 #include "engine/core/behaviour.h"
 #include "engine/core/instance.h"
+#include "engine/math/types.h"
+#include "engine/scenes/prefabs.h"
 #include "items_shop/pickups/pick_up.h"
 
 namespace game::items_shop {
 
-// The scene's pickups. (So far: which ones the player has taken.)
+// Random only as a request.
+enum class HealthPackType { Random = -1, Small = 0, Medium = 1, Large = 2 };
+
+const char* HealthPackTypeName(HealthPackType type);
+
+// The scene's pickups. (So far: the money and health-pack templates placed at points, and
+// which pickups the player has taken.)
 class PickUpManager : public engine::Behaviour {
 public:
+    // A health-pack template and its size.
+    struct HealthPackTemplate {
+        HealthPackType Type = HealthPackType::Small;
+        engine::Prefab Prefab;
+    };
+
     using Behaviour::Behaviour;
 
     static PickUpManager* Instance() { return engine::Instance<PickUpManager>::Get(); }
+
+    // Places the first money template at the point (an error and nothing without one).
+    void GenerateMoneyOnPoint(engine::Vector3 point);
+    // Places the health pack of the type (Random draws Small, Medium or Large) at the point (an
+    // error and nothing without a template of that type).
+    void GenerateHealthPackOnPoint(engine::Vector3 point, HealthPackType type);
 
     // Whether the pickup is in the set taken by the player.
     bool PickupWasTaked(const PickUp* pickup) const { return pickup != nullptr && taken.count(pickup) > 0; }
@@ -21,10 +42,16 @@ public:
     void AddTaken(const PickUp* pickup) { taken.insert(pickup); }
     void RemoveTaken(const PickUp* pickup) { taken.erase(pickup); }
 
+    std::vector<engine::Prefab> MoneyPickups;
+    std::vector<HealthPackTemplate> HealthPackPickups;
+
 protected:
     void Awake() override { engine::Instance<PickUpManager>::Claim(*this); }
 
 private:
+    // A pooled copy of the template at the point, unrotated; it is no longer counted as taken.
+    void PlacePickupPrefab(const engine::Prefab& prefab, engine::Vector3 point);
+
     std::set<const PickUp*> taken;
 };
 

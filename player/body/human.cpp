@@ -260,17 +260,8 @@ void Human::ReplaceOnRagdoll(bool canWakeUp, engine::GameObject*& initRagdoll, b
         return;
     }
     if (!RagdollWakeUper.IsSet()) return;
-    city::RagdollWakeUper* wakeUp = ragdoll->GetComponentInChildren<city::RagdollWakeUper>(true);
-    if (wakeUp == nullptr) {
-        core::PoolManager* pools = core::PoolManager::Instance();
-        engine::Transform* ragdollHips = GetHipsTransform(*ragdoll);
-        if (pools == nullptr || ragdollHips == nullptr) return;
-        engine::GameObject& taken = pools->GetFromPool(RagdollWakeUper);
-        taken.GetTransform().SetParent(ragdollHips, false);
-        taken.GetTransform().SetLocalPosition({0, 0, 0});
-        taken.GetTransform().SetLocalRotation(engine::Identity());
-        wakeUp = taken.GetComponent<city::RagdollWakeUper>();
-    }
+    city::RagdollWakeUper* wakeUp =
+        city::RagdollWakeUper::TakeFor(*ragdoll, GetHipsTransform(*ragdoll), RagdollWakeUper);
     if (wakeUp != nullptr) wakeUp->Init(GetGameObject(), Health.Max, Health.Current, Defence, Faction);
 }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "camera_controls/camera/camera_manager.h"
+#include "city/npc/base_controller_npc.h"
 #include "city/npc/base_npc.h"
 #include "city/npc/humanoid_status_npc.h"
 #include "city/npc/ragdoll_wake_uper.h"
@@ -392,7 +393,8 @@ void AnimationController::Drag() {
     if (auto* status = hit.GetComponent<city::HumanoidStatusNPC>()) {
         if (!status->Ragdollable) return;
         if (city::BaseNPC* npc = status->BaseNPC.Get()) {
-            engine::Behaviour* smart = npc->ChangeController(city::NPCControllerType::Smart);
+            city::BaseControllerNPC* smart = nullptr;
+            npc->ChangeController(city::NPCControllerType::Smart, smart);
             if (auto* fighter = dynamic_cast<city::SmartHumanoidController*>(smart)) {
                 fighter->AddTarget(player.Get(), false);
                 fighter->InitBackToDummyLogic();

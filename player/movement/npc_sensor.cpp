@@ -14,7 +14,7 @@ namespace game::player {
 
 city::SmartHumanoidController* NPCSensor::Controller() const {
     city::SmartHumanoidController* controller = SmartNpcController.Get();
-    return controller != nullptr && controller->IsInited ? controller : nullptr;
+    return controller != nullptr && controller->IsInited() ? controller : nullptr;
 }
 
 void NPCSensor::OnTriggerEnter(engine::Collider& other) {

@@ -6,6 +6,7 @@
 #include "city/factions/factions_manager.h"
 #include "city/npc/base_status_npc.h"
 #include "city/npc/ragdoll_status.h"
+#include "city/npc/specific_npc_links.h"
 #include "core/pools/pool_manager.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -131,7 +132,8 @@ void EntityManager::OverallAlarm(HitEntity* disturber, HitEntity* victim, engine
         // An earlier alarm may have sent this NPC away.
         if (npc == nullptr || npc == disturber) continue;
         const city::BaseNPC* body = npc->BaseNPC.Get();
-        const bool coward = body != nullptr && body->SpecificNpcLinks.SmartActionType == city::ActionType::Coward;
+        const city::SpecificNPCLinks* links = body != nullptr ? body->SpecificNpcLinks.Get() : nullptr;
+        const bool coward = links != nullptr && links->SmartActionType == city::ActionType::Coward;
         if (coward || npc->Faction == city::Faction::Police) npc->OnStatusAlarm(disturber);
         HitEntity* currentVictim = victimRef.Get();
         if (currentVictim != nullptr && npc != currentVictim && ref.Get() != nullptr &&

@@ -142,7 +142,7 @@ void TargetManager::SlowUpdate() {
             const HitEntity* entity = collider->GetGameObject().GetComponent<HitEntity>();
             const city::BaseNPC* npc = collider->GetGameObject().GetComponentInParent<city::BaseNPC>(true);
             const bool first = (entity != nullptr && IsToilet(*entity)) ||
-                               (npc != nullptr && npc->CurrentControllerType == city::NPCControllerType::Smart);
+                               (npc != nullptr && npc->CurrentControllerType() == city::NPCControllerType::Smart);
             if (first == (pass == 0)) ordered[count++] = collider;
         }
     }

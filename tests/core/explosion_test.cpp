@@ -165,7 +165,7 @@ TEST(ExplosionTest, PeopleAreThrownOnlyWhenTheBlastThrows) {
             return g;
         });
         auto& npc = s.Victim<city::HumanoidStatusNPC>("Npc", {2, 0, 0});
-        npc.RagdollPrefab = {"Ragdoll"};
+        npc.Ragdoll = {"Ragdoll"};
         npc.Health.Current = 1000;
         Explosion& blast = s.Take();
         blast.ChangeHumanOnRagdoll = throws;

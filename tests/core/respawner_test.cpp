@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "city/npc/base_npc.h"
+#include "city/npc/simple_humanoid_controller.h"
 #include "city/npc/smart_humanoid_controller.h"
 #include "core/pools/pool_manager.h"
 #include "core/world/controlable_object_respawner.h"
@@ -41,12 +42,21 @@ struct Corner {
         world.prefabs.Register("Npc", []() -> engine::GameObject& {
             engine::GameObject& g = engine::GameObject::Create("Npc");
             g.AddComponent<player::HitEntity>();
-            auto& simple = g.AddComponent<engine::Behaviour>();
-            auto& smart = g.AddComponent<city::SmartHumanoidController>();
             g.AddComponentWith<city::BaseNPC>([&](city::BaseNPC& npc) {
-                npc.controllers[city::NPCControllerType::Simple] = &simple;
-                npc.controllers[city::NPCControllerType::Smart] = &smart;
+                npc.Controllers = {{city::NPCControllerType::Simple, {"Simple"}},
+                                   {city::NPCControllerType::Smart, {"Smart"}}};
+                npc.QuietControllerType = city::NPCControllerType::Simple;
             });
+            return g;
+        });
+        world.prefabs.Register("Simple", []() -> engine::GameObject& {
+            engine::GameObject& g = engine::GameObject::Create("Simple");
+            g.AddComponent<city::SimpleHumanoidController>();
+            return g;
+        });
+        world.prefabs.Register("Smart", []() -> engine::GameObject& {
+            engine::GameObject& g = engine::GameObject::Create("Smart");
+            g.AddComponent<city::SmartHumanoidController>();
             return g;
         });
         world.prefabs.Register("Cash", []() -> engine::GameObject& {
@@ -109,17 +119,19 @@ TEST(ObjectRespawnerTest, SpawnsOnceWhileItsNpcIsOutAndDropsThePreview) {
     EXPECT_EQ(c.Out("Npc"), 1);
     auto* npc = c.First("Npc")->GetComponent<city::BaseNPC>();
     EXPECT_EQ(npc->QuietControllerType, city::NPCControllerType::Simple);
-    EXPECT_EQ(npc->CurrentControllerType, city::NPCControllerType::Simple);
-    EXPECT_FALSE(c.First("Npc")->GetComponent<city::SmartHumanoidController>()->IsManiac);
+    EXPECT_EQ(npc->CurrentControllerType(), city::NPCControllerType::Simple);
+    EXPECT_EQ(dynamic_cast<city::SmartHumanoidController*>(npc->CurrentController()), nullptr);
 }
 
 TEST(ObjectRespawnerTest, AGuardFightsAsAManiac) {
     Corner c;
     c.Point("Npc", RespawnedObjectType::Entity, true);
-    auto* smart = c.First("Npc")->GetComponent<city::SmartHumanoidController>();
+    auto* npc = c.First("Npc")->GetComponent<city::BaseNPC>();
+    auto* smart = dynamic_cast<city::SmartHumanoidController*>(npc->CurrentController());
+    ASSERT_NE(smart, nullptr);
     EXPECT_TRUE(smart->IsManiac);
-    EXPECT_TRUE(smart->Enabled());
-    EXPECT_EQ(c.First("Npc")->GetComponent<city::BaseNPC>()->CurrentControllerType, city::NPCControllerType::Smart);
+    EXPECT_TRUE(smart->GetTransform().IsChildOf(npc->GetTransform()));
+    EXPECT_EQ(npc->CurrentControllerType(), city::NPCControllerType::Smart);
 }
 
 TEST(ObjectRespawnerTest, AKilledNpcWaitsTheRespawnTimeAPutAwayOneDoesNot) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "city/npc/base_status_npc.h"
 #include "city/npc/ragdoll_status.h"
 #include "city/npc/ragdoll_wake_uper.h"
+#include "city/npc/specific_npc_links.h"
 #include "core/pools/pool_manager.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -31,6 +33,16 @@ using city::Faction;
 
 const engine::Vector3 kZero(0);
 
+// An NPC status that counts the alarms reaching it instead of starting a fight.
+class AlarmCounter : public city::BaseStatusNPC {
+public:
+    using BaseStatusNPC::BaseStatusNPC;
+    void OnStatusAlarm(HitEntity*) override {
+        if (alarmed) alarmed();
+    }
+    std::function<void()> alarmed;
+};
+
 class RegistryTest : public ::testing::Test {
 protected:
     RegistryTest() {
@@ -48,7 +60,9 @@ protected:
             [this](PlayerManager& m) { m.Player = body; });
         world.prefabs.Register("Pedestrian", []() -> engine::GameObject& {
             auto& g = engine::GameObject::Create("Pedestrian");
-            auto& npc = g.AddComponent<city::BaseNPC>();
+            // No controllers: the body keeps none when the pool hands it out.
+            auto& npc = g.AddComponentWith<city::BaseNPC>(
+                [](city::BaseNPC& n) { n.QuietControllerType = city::NPCControllerType::None; });
             g.AddComponentWith<city::BaseStatusNPC>([&](city::BaseStatusNPC& s) { s.BaseNPC = &npc; });
             return g;
         });
@@ -68,11 +82,15 @@ protected:
         auto& object = engine::GameObject::Create(name);
         object.GetTransform().SetPosition(pos);
         auto& npc = object.AddComponent<city::BaseNPC>();
-        npc.SpecificNpcLinks.SmartActionType = temper;
-        auto& status = object.AddComponentWith<city::BaseStatusNPC>([&](city::BaseStatusNPC& s) { s.BaseNPC = &npc; });
+        auto& links = object.AddComponent<city::SpecificNPCLinks>();
+        links.SmartActionType = temper;
+        npc.SpecificNpcLinks = &links;
+        auto& status = object.AddComponentWith<AlarmCounter>([&](AlarmCounter& s) {
+            s.BaseNPC = &npc;
+            s.alarmed = [this, name] { ++alarms[name]; };
+        });
         status.Faction = faction;
         status.Initialization(true, true);
-        alarmJoins.push_back(npc.Alarmed.Join([this, name](HitEntity*) { ++alarms[name]; }));
         return status;
     }
     city::BaseStatusNPC& PooledNpc(engine::Vector3 pos) {
@@ -89,7 +107,6 @@ protected:
     Player* body = nullptr;
     core::PoolManager* pools = nullptr;
     std::map<std::string, int> alarms;
-    std::vector<engine::Subscription> alarmJoins;
     EntityManager& registry = EntityManager::Instance();
 };
 
@@ -258,7 +275,7 @@ TEST_F(RegistryTest, ClearingAroundThePlayerReturnsEnemiesAndLaterRagdolls) {
     ragdollObject.GetTransform().SetPosition(engine::Vector3(10, 0, 0));
     auto& ragdoll = ragdollObject.AddComponent<city::RagdollStatus>();
     auto& wakeUp = ragdollObject.AddComponent<city::RagdollWakeUper>();
-    wakeUp.Bind(&fallenBody, &ragdoll);
+    wakeUp.Init(fallen, 100, 30, Defence{}, Faction::Civilian);
     EXPECT_TRUE(registry.IsLivingRagdoll(&ragdoll));
 
     registry.ReturnToPoolAllEnemiesAroundPoint(kZero, 160);

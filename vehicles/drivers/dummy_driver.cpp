@@ -1,16 +1,127 @@
 #include "vehicles/drivers/dummy_driver.h"
 
+#include <vector>
+
+#include "city/combat_ai/smart_humanoid_animation_controller.h"
 #include "city/factions/faction.h"
+#include "city/factions/factions_manager.h"
 #include "city/npc/base_npc.h"
 #include "city/npc/driver_status.h"
 #include "city/npc/humanoid_status_npc.h"
+#include "city/npc/smart_humanoid_controller.h"
+#include "city/traffic/traffic_driver.h"
+#include "city/traffic/traffic_manager.h"
 #include "core/pools/pool_manager.h"
 #include "engine/core/game_object.h"
 #include "engine/math/mathf.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/time/time.h"
+#include "player/movement/water_sensor.h"
 #include "vehicles/body/drivable_vehicle.h"
+#include "vehicles/body/vehicle_specific.h"
 #include "vehicles/body/vehicle_status.h"
 
 namespace game::vehicles {
+
+namespace {
+
+city::BaseNPC* BodyOf(city::HumanoidStatusNPC& status) {
+    if (city::BaseNPC* body = status.BaseNPC.Get()) return body;
+    return status.GetGameObject().GetComponent<city::BaseNPC>();
+}
+
+city::SmartHumanoidController* SwitchToSmart(city::BaseNPC* body) {
+    if (body == nullptr) return nullptr;
+    return dynamic_cast<city::SmartHumanoidController*>(body->ChangeController(city::NPCControllerType::Smart));
+}
+
+bool IsPlayerFaction(const player::HitEntity* entity) {
+    return entity != nullptr && entity->Faction == city::Faction::Player;
+}
+
+engine::Rigidbody* HipsBody(city::HumanoidStatusNPC& status) {
+    engine::Transform* hips = status.GetRagdollHips();
+    return hips != nullptr ? hips->GetGameObject().GetComponent<engine::Rigidbody>() : nullptr;
+}
+
+}  // namespace
+
+void DummyDriver::CopyTransformRecurse(engine::Transform* ideal, engine::GameObject* model) {
+    if (ideal == nullptr || model == nullptr) return;
+    engine::Transform& target = model->GetTransform();
+    target.SetLocalPosition(ideal->LocalPosition());
+    target.SetLocalRotation(ideal->LocalRotation());
+    target.SetLocalScale(ideal->LocalScale());
+    for (int i = 0; i < target.ChildCount(); ++i) {
+        engine::Transform* child = target.GetChild(i);
+        const std::string& name = child->GetGameObject().Name();
+        for (int j = 0; j < ideal->ChildCount(); ++j) {
+            engine::Transform* match = ideal->GetChild(j);
+            if (match->GetGameObject().Name() != name) continue;
+            CopyTransformRecurse(match, &child->GetGameObject());
+            break;
+        }
+    }
+}
+
+void DummyDriver::InitDriver(DrivableVehicle& vehicle) {
+    if (!DriverModel.IsSet()) return;
+    core::PoolManager* pools = core::PoolManager::Instance();
+    if (pools == nullptr) return;
+    driverOnVehicle = true;
+    engine::Transform& car = vehicle.GetTransform();
+    engine::GameObject& model = pools->GetFromPool(DriverModel, car.Position(), car.Rotation());
+    model.GetTransform().SetParent(&GetTransform(), true);
+    initedDriverModel.Reset(&model);
+    localDrivableVehicle.Reset(&vehicle);
+    VehicleSpecific* specific = vehicle.VehicleSpecificData();
+
+    if (!driverStatusGO && DriverVehStatusPrefab.IsSet()) {
+        engine::GameObject& box = pools->GetFromPool(DriverVehStatusPrefab);
+        engine::Transform* hips = model.GetTransform().Find("metarig/hips");
+        box.GetTransform().SetParent(hips != nullptr ? hips : &model.GetTransform(), false);
+        if (specific != nullptr) {
+            box.GetTransform().SetLocalPosition(specific->DriverStatusPosition);
+            box.GetTransform().SetLocalEulerAngles(specific->DriverStatusRotation);
+        }
+        driverStatusGO.Reset(&box);
+        engine::Ref<DummyDriver> self(this);
+        pools->AddBeforeReturnEvent(&box, core::PoolEvent([self](engine::GameObject&) {
+            if (DummyDriver* dummy = self.Get()) {
+                dummy->driverStatusGO.Reset();
+                dummy->DriverStatus.Reset();
+            }
+        }));
+    }
+    if (engine::GameObject* box = driverStatusGO.Get()) {
+        DriverStatus.Reset(box->GetComponent<city::DriverStatus>());
+        if (city::DriverStatus* status = DriverStatus.Get())
+            status->Init(GetGameObject(), vehicle.DriverIsVulnerable());
+    }
+    vehicle.SetDummyDriver(this);
+    engine::Ref<DummyDriver> self(this);
+    pools->AddBeforeReturnEvent(this, core::PoolEvent([self](engine::GameObject&) {
+                                    DummyDriver* dummy = self.Get();
+                                    if (dummy == nullptr) return;
+                                    if (engine::GameObject* box = dummy->driverStatusGO.Get()) {
+                                        if (core::PoolManager* p = core::PoolManager::Instance()) p->ReturnToPool(box);
+                                    }
+                                }));
+    DriverDead = false;
+    driverIdeal.Reset(specific != nullptr ? specific->Skeleton.Get() : nullptr);
+    CopyTransformRecurse(driverIdeal.Get(), &model);
+}
+
+void DummyDriver::DriverDie() {
+    if (DrivableVehicle* car = localDrivableVehicle.Get()) {
+        if (VehicleSpecific* specific = car->VehicleSpecificData())
+            CopyTransformRecurse(specific->SkeletonDead.Get(), initedDriverModel.Get());
+    }
+    DriverDead = true;
+    DeInitTrafficDriver();
+    if (DrivableVehicle* car = localDrivableVehicle.Get()) car->StopVehicle();
+}
 
 city::HumanoidStatusNPC* DummyDriver::TakeNpc() {
     core::PoolManager* pools = core::PoolManager::Instance();
@@ -19,10 +130,70 @@ city::HumanoidStatusNPC* DummyDriver::TakeNpc() {
     engine::Transform& seat = seated->GetTransform();
     engine::GameObject& npc = pools->GetFromPool(DriverNPC, seat.Position(), seat.Rotation());
     auto* status = npc.GetComponentInChildren<city::HumanoidStatusNPC>(true);
-    if (status != nullptr) {
+    if (status == nullptr) {
+        pools->ReturnToPool(&npc);
+        return nullptr;
+    }
+    if (driverStatusGO) {
         if (const city::DriverStatus* box = DriverStatus.Get()) status->Health.Current = box->Health.Current;
     }
     return status;
+}
+
+void DummyDriver::TakePedestrianSlot(city::HumanoidStatusNPC& npc) {
+    city::TrafficManager* traffic = city::TrafficManager::Instance();
+    core::PoolManager* pools = core::PoolManager::Instance();
+    if (traffic == nullptr) return;
+    traffic->TakePedestrianSlot(BodyOf(npc));
+    // Freed once, when this NPC goes back; a driver who took no slot frees none.
+    engine::Ref<city::TrafficManager> counted(traffic);
+    if (pools != nullptr) {
+        pools->AddBeforeReturnEvent(&npc, core::PoolEvent([counted](engine::GameObject&) {
+            if (city::TrafficManager* t = counted.Get()) t->FreePedestrianSlot();
+        }));
+    }
+}
+
+void DummyDriver::DropRagdoll(player::HitEntity* disturber, engine::Vector3 direction, bool canWakeUp, bool isOnWater,
+                              float waterHight) {
+    if (!HaveDriver() || !driverOnVehicle) return;
+    DrivableVehicle* car = localDrivableVehicle.Get();
+    if (city::HumanoidStatusNPC* status = TakeNpc()) {
+        city::BaseNPC* body = BodyOf(*status);
+        engine::GameObject& npc = status->GetGameObject();
+        // The ragdoll copies the body's model, so the model takes the seated pose first.
+        if (engine::Transform* model = body != nullptr ? body->RootModel.Get() : nullptr) {
+            CopyTransformRecurse(driverIdeal.Get(), &model->GetGameObject());
+            model->SetLocalPosition({0, 0, 0});
+        }
+        engine::Transform& seat = initedDriverModel->GetTransform();
+        npc.GetTransform().SetPositionAndRotation(seat.Position(), seat.Rotation());
+        if (body != nullptr) body->QuietControllerType = city::NPCControllerType::Pedestrian;
+        if (!DriverDead) TakePedestrianSlot(*status);
+        if (disturber != nullptr) {
+            city::SmartHumanoidController* smart = SwitchToSmart(body);
+            status->OnStatusAlarm(disturber);
+            if (smart != nullptr) {
+                smart->AddTarget(disturber, false);
+                smart->InitBackToDummyLogic();
+            }
+            if (IsPlayerFaction(disturber) && city::FactionsManager::InstanceExists()) {
+                if (canWakeUp) {
+                    city::FactionsManager::Instance().PlayerAttackHuman(DriverStatus.Get());
+                } else {
+                    city::FactionsManager::Instance().CommitedACrime();
+                }
+            }
+        }
+        status->IsInWater = isOnWater;
+        status->LastWaterHeight = waterHight - 1.6f;
+        status->ReplaceOnRagdoll(canWakeUp, engine::Vector3(0, 0, 0));
+        if (engine::Rigidbody* hips = HipsBody(*status)) hips->AddForce(direction * DropForce);
+    }
+    if (car != nullptr) car->StopVehicle();
+    DeInitTrafficDriver();
+    DeInitDriver();
+    ReturnSelf();
 }
 
 void DummyDriver::InitOutOfVehicle(bool force, player::HitEntity* disturber, bool isReplaceOnRagdoll) {
@@ -37,10 +208,52 @@ engine::Routine DummyDriver::GetOutRoutine(bool force, engine::Ref<player::HitEn
     if (vehicle != nullptr && !vehicle->CurrentDriver) {
         if (VehicleStatus* status = vehicle->GetVehicleStatus()) status->Faction = city::Faction::NoneFaction;
     }
+    core::PoolManager* pools = core::PoolManager::Instance();
     city::HumanoidStatusNPC* status = TakeNpc();
     initedStatusNpc.Reset(status);
-    city::BaseNPC* npc = status != nullptr ? status->BaseNPC.Get() : nullptr;
-    if (npc != nullptr) npc->ChangeController(city::NPCControllerType::Smart);
+    engine::Ref<city::SmartHumanoidController> smart;
+    std::vector<engine::Ref<engine::Collider>> solidColliders;
+    engine::Ref<engine::Rigidbody> npcBody;
+    engine::Ref<engine::GameObject> brain;
+    if (status != nullptr) {
+        engine::GameObject& npc = status->GetGameObject();
+        if (auto* sensor = npc.GetComponentInChildren<player::WaterSensor>(true)) sensor->Reset();
+        if (!DriverDead) TakePedestrianSlot(*status);
+        smart.Reset(SwitchToSmart(BodyOf(*status)));
+        if (pools != nullptr) {
+            engine::Ref<engine::GameObject> taken(&npc);
+            pools->AddBeforeReturnEvent(&npc, core::PoolEvent([taken](engine::GameObject&) {
+                engine::GameObject* g = taken.Get();
+                if (g == nullptr) return;
+                if (auto* sensor = g->GetComponentInChildren<player::WaterSensor>(true)) sensor->Reset();
+            }));
+        }
+        if (city::SmartHumanoidController* controller = smart.Get()) controller->InitBackToDummyLogic();
+        npcBody.Reset(npc.GetComponent<engine::Rigidbody>());
+        // The body passes through the car while it climbs out.
+        npc.GetTransform().SetParent(GetTransform().Parent(), true);
+        for (engine::Collider* collider : npc.GetComponentsInChildren<engine::Collider>(true)) {
+            if (collider->IsTrigger()) continue;
+            solidColliders.emplace_back(collider);
+            collider->SetIsTrigger(true);
+        }
+        if (engine::Rigidbody* body = npcBody.Get()) body->SetIsKinematic(true);
+        if (driverStatusGO) {
+            if (const city::DriverStatus* box = DriverStatus.Get()) status->Health.Current = box->Health.Current;
+        }
+        if (auto* animation = npc.GetComponentInChildren<city::SmartHumanoidAnimationController>(true)) {
+            animation->StartInCar(vehicle != nullptr ? vehicle->GetVehicleType() : VehicleType::Car, force, DriverDead);
+        }
+        // The brain pauses while the body climbs out.
+        if (city::SmartHumanoidController* controller = smart.Get()) {
+            if (&controller->GetGameObject() == &npc) {
+                controller->SetEnabled(false);
+            } else {
+                brain.Reset(&controller->GetGameObject());
+                brain->SetActive(false);
+            }
+        }
+    }
     co_await engine::WaitForEndOfFrame{};
 
     vehicle = localDrivableVehicle.Get();
@@ -52,56 +265,77 @@ engine::Routine DummyDriver::GetOutRoutine(bool force, engine::Ref<player::HitEn
             status->GetTransform().SetPositionAndRotation(points[exit]->Position(), points[exit]->Rotation());
         }
     }
-    if (core::PoolManager* pools = core::PoolManager::Instance()) pools->ReturnToPool(initedDriverModel.Get());
+    if (pools != nullptr && initedDriverModel) pools->ReturnToPool(initedDriverModel.Get());
     initedDriverModel.Reset();
-    const float wait = DriverDead ? CorpseFallAnimationLength : (force ? 3.0f : getOutAnimationLength);
+    float wait = getOutAnimationLength;
+    if (DriverDead) {
+        wait = CorpseFallAnimationLength;
+    } else if (force) {
+        VehicleSpecific* specific = vehicle != nullptr ? vehicle->VehicleSpecificData() : nullptr;
+        wait = specific != nullptr ? specific->forceGetOutAnimationLength : 3.0f;
+    }
     co_await engine::WaitForSeconds{wait};
 
     status = initedStatusNpc.Get();
     if (status != nullptr) {
+        engine::GameObject& npc = status->GetGameObject();
+        if (city::SmartHumanoidController* controller = smart.Get()) {
+            if (engine::GameObject* paused = brain.Get()) {
+                paused->SetActive(true);
+            } else {
+                controller->SetEnabled(true);
+            }
+        }
+        for (const engine::Ref<engine::Collider>& ref : solidColliders) {
+            if (engine::Collider* collider = ref.Get()) collider->SetIsTrigger(false);
+        }
+        if (engine::Rigidbody* body = npcBody.Get()) body->SetIsKinematic(false);
+        // Out into the street: under the car's own parent, never under the car itself.
+        engine::Transform& top = GetTransform().Root();
+        const DrivableVehicle* car = localDrivableVehicle.Get();
+        npc.GetTransform().SetParent(car != nullptr && &top == &car->GetTransform() ? nullptr : &top, true);
         if (DriverDead) {
             status->ReplaceOnRagdoll(false, engine::Vector3(0, 0, 0));
         } else {
-            if (city::BaseNPC* body = status->BaseNPC.Get())
-                body->QuietControllerType = city::NPCControllerType::Pedestrian;
+            if (city::BaseNPC* body = BodyOf(*status)) body->QuietControllerType = city::NPCControllerType::Pedestrian;
+            if (city::SmartHumanoidController* controller = smart.Get()) controller->InitBackToDummyLogic();
             if (isReplaceOnRagdoll) {
-                status->ReplaceOnRagdoll(true, (GetTransform().Up() * 0.05f - GetTransform().Forward()) * 1400.0f);
+                status->ReplaceOnRagdoll(true, engine::Vector3(0, 0, 0));
+                co_await engine::WaitForSeconds{engine::Time::DeltaTime()};
+                status = initedStatusNpc.Get();
+                engine::Ref<engine::Rigidbody> hips(status != nullptr ? HipsBody(*status) : nullptr);
+                engine::Ref<engine::Rigidbody> spine;
+                if (engine::Rigidbody* h = hips.Get()) {
+                    if (engine::Transform* s = h->GetTransform().Find("spine"))
+                        spine.Reset(s->GetGameObject().GetComponent<engine::Rigidbody>());
+                }
+                // The body falls backwards out of the car.
+                for (int i = 0; i < 4; ++i) {
+                    co_await engine::WaitForFixedUpdate{};
+                    const engine::Vector3 forward = GetTransform().Forward();
+                    const engine::Vector3 up = GetTransform().Up();
+                    if (engine::Rigidbody* h = hips.Get()) h->AddForce((up * 0.05f - forward) * 1400.0f);
+                    if (engine::Rigidbody* s = spine.Get()) s->AddForce(forward * -2000.0f);
+                }
             } else {
-                engine::Transform& t = status->GetTransform();
+                engine::Transform& t = npc.GetTransform();
                 t.SetRotation(engine::Euler(0, t.EulerAngles().y, 0));
             }
         }
-        if (player::HitEntity* who = disturber.Get()) status->OnStatusAlarm(who);
+    }
+    status = initedStatusNpc.Get();
+    if (player::HitEntity* who = disturber.Get(); who != nullptr && status != nullptr) {
+        status->OnStatusAlarm(who);
+        if (city::SmartHumanoidController* controller = smart.Get()) controller->AddTarget(who, false);
+        if (force && IsPlayerFaction(who) && city::FactionsManager::InstanceExists())
+            city::FactionsManager::Instance().CommitedACrime();
     }
     DummyExitEvent.Invoke();
     DummyExitEvent.Clear();
     if (DrivableVehicle* car = localDrivableVehicle.Get()) car->StopVehicle();
+    DeInitTrafficDriver();
     DeInitDriver();
     ReturnSelf();
-}
-
-void DummyDriver::DropRagdoll(player::HitEntity* disturber, engine::Vector3 direction, bool canWakeUp, bool isOnWater,
-                              float waterHight) {
-    if (!HaveDriver() || !driverOnVehicle) return;
-    city::HumanoidStatusNPC* status = TakeNpc();
-    if (status != nullptr) {
-        if (city::BaseNPC* npc = status->BaseNPC.Get()) {
-            npc->QuietControllerType = city::NPCControllerType::Pedestrian;
-            if (disturber != nullptr) npc->ChangeController(city::NPCControllerType::Smart);
-        }
-        if (disturber != nullptr) status->OnStatusAlarm(disturber);
-        status->IsInWater = isOnWater;
-        (void)waterHight;
-        status->ReplaceOnRagdoll(canWakeUp, direction * DropForce);
-    }
-    if (DrivableVehicle* car = localDrivableVehicle.Get()) car->StopVehicle();
-    DeInitDriver();
-    ReturnSelf();
-}
-
-void DummyDriver::DriverDie() {
-    DriverDead = true;
-    if (DrivableVehicle* car = localDrivableVehicle.Get()) car->StopVehicle();
 }
 
 void DummyDriver::DeInitDriver() {
@@ -109,23 +343,30 @@ void DummyDriver::DeInitDriver() {
     if (initedDriverModel) {
         if (pools != nullptr) pools->ReturnToPool(initedDriverModel.Get());
         initedDriverModel.Reset();
+        driverIdeal.Reset();
         initedStatusNpc.Reset();
     }
-    if (driverStatusGO) {
-        if (pools != nullptr) pools->ReturnToPool(driverStatusGO.Get());
-        driverStatusGO.Reset();
-    }
+    // The hit box's own hook forgets it.
+    if (driverStatusGO && pools != nullptr) pools->ReturnToPool(driverStatusGO.Get());
+}
+
+void DummyDriver::DeInitTrafficDriver() {
+    DrivableVehicle* car = localDrivableVehicle.Get();
+    if (car == nullptr) return;
+    city::TrafficDriver* driver = car->GetGameObject().GetComponentInChildren<city::TrafficDriver>(true);
+    if (driver == nullptr) return;
+    if (core::PoolManager* pools = core::PoolManager::Instance()) pools->ReturnToPool(driver);
 }
 
 void DummyDriver::ReturnSelf() {
     driverOnVehicle = false;
-    if (DrivableVehicle* car = localDrivableVehicle.Get()) {
-        if (car->DummyDriver.Get() == this) car->DummyDriver.Reset();
-    }
     core::PoolManager* pools = core::PoolManager::Instance();
     if (pools != nullptr && pools->IsTaken(&GetGameObject())) {
         pools->ReturnToPool(&GetGameObject());
     } else {
+        if (DrivableVehicle* car = localDrivableVehicle.Get()) {
+            if (car->DummyDriver.Get() == this) car->DummyDriver.Reset();
+        }
         GetGameObject().SetActive(false);
     }
 }

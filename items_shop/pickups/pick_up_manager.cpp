@@ -1,0 +1,57 @@
+#include "items_shop/pickups/pick_up_manager.h"
+
+#include <string>
+
+#include "core/pools/pool_manager.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+
+namespace game::items_shop {
+
+const char* HealthPackTypeName(HealthPackType type) {
+    switch (type) {
+        case HealthPackType::Random:
+            return "Random";
+        case HealthPackType::Small:
+            return "Small";
+        case HealthPackType::Medium:
+            return "Medium";
+        case HealthPackType::Large:
+            return "Large";
+    }
+    return "Random";
+}
+
+void PickUpManager::GenerateMoneyOnPoint(engine::Vector3 point) {
+    if (MoneyPickups.empty() || !MoneyPickups.front().IsSet()) {
+        engine::Log::Error("Pickup Money not assigned!");
+        return;
+    }
+    PlacePickupPrefab(MoneyPickups.front(), point);
+}
+
+void PickUpManager::GenerateHealthPackOnPoint(engine::Vector3 point, HealthPackType type) {
+    HealthPackType drawn = type;
+    if (drawn == HealthPackType::Random)
+        drawn = static_cast<HealthPackType>(engine::World::Current().random.Range(0, 3));
+    for (const HealthPackTemplate& pack : HealthPackPickups) {
+        if (pack.Type == drawn && pack.Prefab.IsSet()) {
+            PlacePickupPrefab(pack.Prefab, point);
+            return;
+        }
+    }
+    engine::Log::Error(std::string("Pickup for Helathpack type of ") + HealthPackTypeName(type) + " not assigned!");
+}
+
+void PickUpManager::PlacePickupPrefab(const engine::Prefab& prefab, engine::Vector3 point) {
+    core::PoolManager* pools = core::PoolManager::Instance();
+    if (pools == nullptr) {
+        engine::Log::Error("No pool manager for pickup '" + prefab.name + "'");
+        return;
+    }
+    engine::GameObject& pickup = pools->GetFromPool(prefab, point, engine::Quaternion(1, 0, 0, 0));
+    if (const PickUp* kind = pickup.GetComponent<PickUp>()) taken.erase(kind);
+}
+
+}  // namespace game::items_shop
