@@ -65,10 +65,17 @@ Vector3 WheelCollider::ClosestPoint(const Vector3& point) const {
     return len <= radius_ ? point : centre + d * (radius_ / len);
 }
 
+bool WheelCollider::Resting(const Rigidbody& body) const {
+    return motorTorque_ == 0 && body.inWorld_ && !body.body_->isActive();
+}
+
 void WheelCollider::Probe() {
+    Rigidbody* body = Body();
+    // A sleeping car keeps its wheels' last contact: the ray would find the same ground.
+    resting_ = body != nullptr && body == probedBody_ && !body->IsKinematic() && IsActiveAndEnabled() && Resting(*body);
+    if (resting_) return;
     grounded_ = false;
     probedBody_ = nullptr;
-    Rigidbody* body = Body();
     if (body == nullptr || body->IsKinematic() || !IsActiveAndEnabled()) return;
     probedBody_ = body;
     PhysicsWorld& physics = GetWorld().Module<PhysicsWorld>();
@@ -96,12 +103,14 @@ void WheelCollider::Probe() {
 }
 
 void WheelCollider::Suspend(float dt, int groundedWheels) {
+    if (resting_) return;
     Rigidbody* body = probedBody_;
     contact_ = false;
     if (body == nullptr || !body->inWorld_) return;
     btRigidBody& rb = *body->body_;
     const Transform& t = GetTransform();
-    if (motorTorque_ != 0 || brakeTorque_ != 0) rb.activate(true);
+    // The motor wakes a resting body; a brake only holds it, so a parked car can fall asleep.
+    if (motorTorque_ != 0) rb.activate(true);
     if (!grounded_) {
         // A wheel in the air spins up under the motor and slows under the brake.
         const float inertia = 0.5f * mass_ * radius_ * radius_;
@@ -145,7 +154,7 @@ void WheelCollider::Suspend(float dt, int groundedWheels) {
 }
 
 void WheelCollider::Grip(float dt) {
-    if (!contact_) return;
+    if (!contact_ || resting_) return;
     btRigidBody& rb = *probedBody_->body_;
     const btVector3 at = bullet::ToBt(contactPoint_);
     const btVector3 rel = at - rb.getCenterOfMassPosition();
@@ -179,7 +188,7 @@ void WheelCollider::Grip(float dt) {
 }
 
 void WheelCollider::EndStep(float dt) {
-    if (contact_) spin_ = std::fmod(spin_ + rpm_ * 6.0f * dt, 360.0f);
+    if (contact_ && !resting_) spin_ = std::fmod(spin_ + rpm_ * 6.0f * dt, 360.0f);
 }
 
 }  // namespace engine

@@ -98,6 +98,8 @@ private:
     void Grip(float dt);
     void EndStep(float dt);
     Rigidbody* Body() const;
+    // The body sleeps and no motor would wake it: nothing moves, so the last contact holds.
+    bool Resting(const Rigidbody& body) const;
 
     Vector3 center_{0, 0, 0};
     float radius_ = 0.5f;
@@ -121,6 +123,7 @@ private:
     float spin_ = 0;
     float sprungMass_ = 0;
     bool contact_ = false;
+    bool resting_ = false;
     Vector3 contactPoint_{0, 0, 0};
     float sideImpulse_ = 0;
     float frictionImpulse_ = 0;

@@ -76,6 +76,31 @@ TEST(WheelCollider, CarRestsOnItsSuspensionThenAcceleratesSteersAndBrakes) {
     EXPECT_LT(std::abs(car.Speed()), 0.2f);
 }
 
+// A parked car with its brakes on falls asleep and keeps its wheels' contact; a push wakes it and
+// it settles on its suspension again, and the motor alone wakes it to drive off.
+TEST(WheelCollider, ABrakedCarAtRestSleepsOnItsWheelsUntilPushedOrDriven) {
+    World world(OneStepPerFrame());
+    Ground();
+    Car car = MakeCar();
+    car.Drive(0, 1000, 0);
+    world.RunFor(6);
+    ASSERT_TRUE(car.body->IsSleeping());
+    const float restHeight = car.body->GetTransform().Position().y;
+    for (WheelCollider* w : car.wheels) EXPECT_TRUE(w->IsGrounded());
+
+    car.body->AddForce({0, 0, 6000}, ForceMode::Impulse);
+    world.RunFor(4);
+    for (WheelCollider* w : car.wheels) EXPECT_TRUE(w->IsGrounded());
+    EXPECT_NEAR(car.body->GetTransform().Position().y, restHeight, 0.05f);
+    EXPECT_GT(car.body->GetTransform().Position().z, 0.1f);
+
+    world.RunFor(4);
+    ASSERT_TRUE(car.body->IsSleeping());
+    car.Drive(800, 0, 0);
+    world.RunFor(2);
+    EXPECT_GT(car.Speed(), 2);
+}
+
 TEST(WheelCollider, WheelInTheAirSpinsUnderTheMotorAndReportsNoGround) {
     World world(OneStepPerFrame());
     Car car = MakeCar();
