@@ -92,6 +92,36 @@ TEST(VehicleStatus, TheOldSmokeClearsTwoSecondsAfterTheNewOneShows) {
     EXPECT_FALSE(CarWorld::Pooled(low));
 }
 
+// Nothing the car took out of the pools stays out when the car goes back or heals: a smoke still
+// fading, the smoke a repair replaced, the brain still closing the doors after the driver left.
+TEST(VehicleStatus, ACarGoingBackOrRepairedLeavesNoSmokeOrBrainOutOfThePools) {
+    enum class Way { Removed, Repaired, RemovedWhileTheDoorsClose };
+    for (const Way way : {Way::Removed, Way::Repaired, Way::RemovedWhileTheDoorsClose}) {
+        StatusWorld w;
+        CarController* brain = nullptr;
+        if (way == Way::RemovedWhileTheDoorsClose) {
+            brain = w.Enter(*w.car);
+            ASSERT_NE(brain, nullptr);
+            w.car->GetOut();
+        }
+        w.SetFraction(0.6f);
+        w.status->TriggerUpdateSmokeState();
+        engine::GameObject* smoke = w.status->CurrentSmoke();
+        ASSERT_NE(smoke, nullptr);
+        if (way == Way::Repaired) {
+            w.status->Repair(w.status->Health.Max);
+            EXPECT_EQ(w.status->CurrentSmokeState(), State::None);
+        } else {
+            core::PoolManager::Instance()->ReturnToPool(&w.car->GetGameObject());
+        }
+        w.Seconds(3);
+        EXPECT_FALSE(CarWorld::Pooled(smoke)) << static_cast<int>(way);
+        if (brain != nullptr) {
+            EXPECT_FALSE(CarWorld::Pooled(brain));
+        }
+    }
+}
+
 TEST(VehicleStatus, AtCriticalTheCarBurnsTenASecondAndAnyRepairPutsItOut) {
     StatusWorld w;
     CarController* brain = w.Enter(*w.car);

@@ -130,6 +130,9 @@ void DrivableVehicle::Init() {
 
 void DrivableVehicle::DeInit() {
     AnimateGetInOut = true;
+    // A brain still closing the doors after the driver got out would wait forever: its routine
+    // ended with the vehicle. It finishes now and goes back to the pools.
+    if (VehicleController* old = oldController.Get()) old->FinishDeInit();
     if (VehicleController* brain = controller.Get()) {
         if (core::PoolManager* pools = core::PoolManager::Instance()) pools->ReturnToPool(&brain->GetGameObject());
     }

@@ -40,9 +40,12 @@ void VehicleStatus::OnEnable() {
                                     if (status == nullptr) return;
                                     status->Dead = false;
                                     status->burned = false;
+                                    status->burning = {};
                                     status->Health.Setup();
                                     player::EntityManager::Instance().Register(status);
                                     status->UpdateSmokeState();
+                                    // The car goes out of play now, its fading routines with it.
+                                    status->ClearSmokesNow();
                                 }));
 }
 
@@ -92,7 +95,10 @@ void VehicleStatus::UpdateSmokeState() {
     core::PoolManager* pools = core::PoolManager::Instance();
     if (currentSmoke) {
         previousSmoke = currentSmoke;
-        if (!currentSmokeParticleSystems.empty()) StartRoutine(ClearSmoke(previousSmoke, currentSmokeParticleSystems));
+        if (!currentSmokeParticleSystems.empty()) {
+            fadingSmokes.push_back(previousSmoke);
+            StartRoutine(ClearSmoke(previousSmoke, currentSmokeParticleSystems));
+        }
     }
     currentSmoke.Reset();
     currentSmokeParticleSystems.clear();
@@ -118,10 +124,19 @@ void VehicleStatus::UpdateSmokeState() {
 engine::Routine VehicleStatus::ClearSmoke(engine::Ref<engine::GameObject> smoke,
                                           std::vector<engine::Ref<engine::ParticleSystem>> systems) {
     co_await engine::WaitForSeconds{2};
+    std::erase(fadingSmokes, smoke);
     if (core::PoolManager* pools = core::PoolManager::Instance()) pools->ReturnToPool(smoke.Get());
     for (const auto& system : systems) {
         if (engine::ParticleSystem* s = system.Get()) s->Stop();
     }
+}
+
+void VehicleStatus::ClearSmokesNow() {
+    core::PoolManager* pools = core::PoolManager::Instance();
+    for (const auto& smoke : fadingSmokes) {
+        if (pools != nullptr) pools->ReturnToPool(smoke.Get());
+    }
+    fadingSmokes.clear();
 }
 
 // ---- Hits ----
@@ -166,7 +181,7 @@ void VehicleStatus::IgniteCar() {
     if (DrivableVehicle* vehicle = rootDrivableVehicle.Get()) {
         if (auto* brain = vehicle->GetGameObject().GetComponentInChildren<VehicleController>()) brain->DisableEngine();
     }
-    StartRoutine(CarBurned());
+    burning = StartRoutine(CarBurned());
 }
 
 engine::Routine VehicleStatus::CarBurned() {
@@ -185,8 +200,9 @@ void VehicleStatus::Repair(float amount) {
                 brain->EnableEngine();
         }
     }
-    // Any repair puts the fire out, whatever the smoke says.
-    StopAllRoutines();
+    // Any repair puts the fire out, whatever the smoke says; a smoke it replaced still fades.
+    if (burning) StopRoutine(burning);
+    burning = {};
     burned = false;
 }
 

@@ -99,6 +99,8 @@ private:
     engine::Routine CarBurned();
     engine::Routine ClearSmoke(engine::Ref<engine::GameObject> smoke,
                                std::vector<engine::Ref<engine::ParticleSystem>> systems);
+    // The smokes still fading go back to the pools at once.
+    void ClearSmokesNow();
     void OnDieAction(bool notDie);
     void DeInitOnExplosion();
 
@@ -107,6 +109,9 @@ private:
     engine::Ref<engine::GameObject> destroyedObject;
     engine::Ref<engine::GameObject> currentSmoke;
     engine::Ref<engine::GameObject> previousSmoke;
+    // Smokes waiting their 2 s before they go back to the pools.
+    std::vector<engine::Ref<engine::GameObject>> fadingSmokes;
+    engine::RoutineHandle burning;
     std::vector<engine::Ref<engine::ParticleSystem>> currentSmokeParticleSystems;
     bool burned = false;
     // While the death runs, hits (the seated player's among them) are ignored.

@@ -332,7 +332,8 @@ void CarController::DeInit(std::function<void()> done) {
         doors->SetBool("EnterInCar", false);
         doors->SetTrigger("LeftOpen");
         deInitAction = std::move(done);
-        StartRoutine(DeInitAfter(record->GetOutAnimationTime));
+        deInitPending = true;
+        deInitRoutine = StartRoutine(DeInitAfter(record->GetOutAnimationTime));
     } else {
         VehicleController::DeInit(std::move(done));
     }
@@ -341,6 +342,15 @@ void CarController::DeInit(std::function<void()> done) {
 
 engine::Routine CarController::DeInitAfter(float seconds) {
     co_await engine::WaitForSeconds{seconds};
+    deInitRoutine = {};
+    FinishDeInit();
+}
+
+void CarController::FinishDeInit() {
+    if (!deInitPending) return;
+    deInitPending = false;
+    if (deInitRoutine) StopRoutine(deInitRoutine);
+    deInitRoutine = {};
     std::function<void()> done = std::move(deInitAction);
     deInitAction = nullptr;
     VehicleController::DeInit(std::move(done));

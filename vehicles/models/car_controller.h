@@ -43,6 +43,7 @@ public:
     void Animate(vehicles::DrivableVehicle& vehicle) override;
     // The doors close first (when animated), then the common detaching.
     void DeInit(std::function<void()> done) override;
+    void FinishDeInit() override;
     void StopVehicle(bool inMoment) override;
     void Particles(const engine::Collision& collision) override;
     // Some wheel on the ground.
@@ -73,6 +74,8 @@ public:
     std::vector<engine::Ref<engine::WheelCollider>> steerWheels;
     float steerRate = 1;
     std::function<void()> deInitAction;
+    bool deInitPending = false;
+    engine::RoutineHandle deInitRoutine;
     engine::Ref<VehicleSound> vehicleSound;
     // Kept between uses of a pooled brain, with gearEffect, averageSpeed and reducePitch.
     int currGear = 0;

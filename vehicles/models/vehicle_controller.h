@@ -42,6 +42,8 @@ public:
     virtual void DeInit() { DeInit(nullptr); }
     // Detached; done runs when the brain has finished (after its door animation for cars).
     virtual void DeInit(std::function<void()> done);
+    // A detach still waiting (for the doors) finishes now: its vehicle goes back to the pools.
+    virtual void FinishDeInit() {}
     virtual void StopVehicle(bool inMoment) {}
     // Sparks of a scraping contact.
     virtual void Particles(const engine::Collision& collision) {}
