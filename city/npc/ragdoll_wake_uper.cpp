@@ -1,6 +1,8 @@
 #include "city/npc/ragdoll_wake_uper.h"
 
 #include <algorithm>
+#include <array>
+#include <span>
 
 #include "camera_controls/camera/camera_manager.h"
 #include "city/npc/humanoid_status_npc.h"
@@ -142,10 +144,14 @@ void RagdollWakeUper::AlignRoot() {
     engine::Vector3 shifted = root->Position() + (rdHipPosition - hips->Position());
     // The highest ground below, ignoring the ragdoll's own bones; without any ground the root
     // keeps its height.
+    // The hits come nearest first into a buffer on the stack, so the probe allocates nothing;
+    // it holds far more than a ragdoll's own bones.
     float ground = shifted.y;
     bool found = false;
-    for (const engine::RaycastHit& hit : engine::Physics::RaycastAll(shifted + engine::Vector3(0, 1, 0), {0, -1, 0},
-                                                                     engine::Physics::Infinity, RayLayerMask)) {
+    std::array<engine::RaycastHit, 64> hits;
+    const int count = engine::Physics::RaycastNonAlloc(shifted + engine::Vector3(0, 1, 0), {0, -1, 0}, hits,
+                                                       engine::Physics::Infinity, RayLayerMask);
+    for (const engine::RaycastHit& hit : std::span(hits).first(static_cast<size_t>(count))) {
         if (hit.transform == nullptr || hit.transform->IsChildOf(*root)) continue;
         if (!found || hit.point.y > ground) ground = hit.point.y;
         found = true;
