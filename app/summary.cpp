@@ -14,6 +14,9 @@
 #include "camera_controls/camera/sprint_shake.h"
 #include "camera_controls/input/input_manager.h"
 #include "city/factions/factions_manager.h"
+#include "city/npc/base_npc.h"
+#include "city/npc/humanoid_status_npc.h"
+#include "city/traffic/traffic_manager.h"
 #include "combat/heroes/player_ability_manager.h"
 #include "combat/heroes/super_kick.h"
 #include "combat/skills/player_character_skill.h"
@@ -47,6 +50,7 @@
 #include "services/analytics/fir_helper.h"
 #include "vehicles/body/drivable_vehicle.h"
 #include "vehicles/body/vehicle_status.h"
+#include "vehicles/drivers/dummy_driver.h"
 #include "vehicles/models/car_controller.h"
 
 namespace app {
@@ -325,6 +329,54 @@ void SessionRecorder::FollowMoves() {
     starts(controller->IsRopeFlying(), moves_.roping, moves_.ropeShots);
 }
 
+void SessionRecorder::FollowPeople() {
+    const game::city::TrafficManager* traffic = game::city::TrafficManager::Instance();
+    if (traffic == nullptr) return;
+    if (!people_.driversFound) {
+        people_.driversFound = true;
+        world_.ForEachObject([&](engine::GameObject& g) {
+            auto* driver = g.GetComponent<game::vehicles::DummyDriver>();
+            if (driver == nullptr || !g.ActiveInHierarchy() || !driver->HaveDriver()) return;
+            ++people_.driversSeated;
+            people_.driverExits.push_back(driver->DummyExitEvent.Join([this] { ++people_.driversOut; }));
+        });
+    }
+    // Everyone the traffic counts as a pedestrian, the drivers who got out among them.
+    for (const auto& listed : traffic->spawnedNpcs) {
+        game::city::BaseNPC* npc = listed.Get();
+        if (npc == nullptr) continue;
+        const bool known = std::any_of(people_.walkers.begin(), people_.walkers.end(),
+                                       [&](const People::Walker& w) { return w.body.Get() == npc; });
+        if (!known) people_.walkers.push_back({engine::Ref<game::city::BaseNPC>(npc), npc->GetTransform().Position()});
+    }
+    for (People::Walker& walker : people_.walkers) {
+        game::city::BaseNPC* npc = walker.body.Get();
+        if (npc == nullptr) continue;
+        const auto* status = dynamic_cast<const game::city::HumanoidStatusNPC*>(npc->StatusNpc.Get());
+        const bool active = npc->GetGameObject().ActiveInHierarchy();
+        // Put away as a ragdoll (a body going back to its pool has none).
+        const bool down = !active && status != nullptr && status->GetRagdollHips() != nullptr;
+        const bool dead = status != nullptr && status->IsDead();
+        if (walker.down) {
+            // Up again on its feet; one that died lying there never gets up.
+            if (active && !dead) ++people_.gotUp;
+            walker.down = !active && !dead;
+        } else if (down && !dead) {
+            ++people_.knockedOver;
+            walker.down = true;
+        }
+        const engine::Vector3 at = npc->GetTransform().Position();
+        const bool walking = active && npc->CurrentControllerType() == game::city::NPCControllerType::Pedestrian;
+        if (walking && walker.walking) {
+            const float dx = at.x - walker.last.x;
+            const float dz = at.z - walker.last.z;
+            people_.metresWalked += std::sqrt(dx * dx + dz * dz);
+        }
+        walker.walking = walking;
+        walker.last = at;
+    }
+}
+
 void SessionRecorder::FollowDeaths() {
     game::player::PlayerDieManager* manager = game::player::PlayerDieManager::Instance();
     if (manager == nullptr) return;
@@ -397,6 +449,7 @@ void SessionRecorder::AfterFrame() {
     FollowMoves();
     FollowCamera();
     FollowWeapons();
+    FollowPeople();
     using game::camera_controls::InputManager;
     using game::camera_controls::InputType;
     InputManager* input = InputManager::InstanceOrNull();
@@ -529,6 +582,19 @@ engine::Json SessionRecorder::Summary() const {
                    {"hits", {{"bullet", combat_.bulletHits}, {"melee", combat_.meleeHits}}},
                    {"dummies", {{"placed", combat_.dummies.size()}, {"down", down}}}};
 
+    int walkersOut = 0;
+    for (const auto& walker : people_.walkers) {
+        const game::city::BaseNPC* npc = walker.body.Get();
+        if (npc != nullptr && npc->GetGameObject().ActiveInHierarchy()) ++walkersOut;
+    }
+    s["people"] = {{"pedestrians", people_.walkers.size()},
+                   {"out", walkersOut},
+                   {"metresWalked", std::round(people_.metresWalked * 10) / 10},
+                   {"knockedOver", people_.knockedOver},
+                   {"gotUp", people_.gotUp},
+                   {"driversSeated", people_.driversSeated},
+                   {"driversPulledOut", people_.driversOut}};
+
     engine::Json city = engine::Json::object();
     if (game::core::SectorManager::InstanceExists()) {
         game::core::SectorManager& sectors = game::core::SectorManager::Instance();
@@ -652,6 +718,10 @@ std::string SessionRecorder::Text(const engine::Json& s) {
         << c["props"]["active"] << "/" << c["props"]["placed"] << ", pickup points " << c["pickupPoints"]["active"]
         << "/" << c["pickupPoints"]["placed"] << " active, " << c["pickupsOut"] << " pickups out; quality level "
         << c["qualityLevel"] << "\n";
+    const auto& p = s["people"];
+    out << "  people: " << p["pedestrians"] << " pedestrians (" << p["out"] << " still out) walked "
+        << p["metresWalked"] << " m on the sidewalks; " << p["knockedOver"] << " knocked over, " << p["gotUp"]
+        << " got up again; " << p["driversPulledOut"] << " of " << p["driversSeated"] << " seated drivers pulled out\n";
     const auto& d = s["death"];
     out << "  deaths " << d["deaths"] << " (" << d["killedBy"].get<std::string>() << "), back at "
         << d["point"].get<std::string>() << " for " << d["cost"] << " (paid " << d["paid"] << ")\n";

@@ -15,6 +15,9 @@ namespace engine {
 class World;
 class Scene;
 }  // namespace engine
+namespace game::city {
+class BaseNPC;
+}
 namespace game::core {
 class PseudoDynamicObject;
 }
@@ -140,6 +143,27 @@ private:
     };
     void FollowHeroes();
 
+    // The city's people: the pedestrians out on the sidewalks (the traffic's pedestrian slots),
+    // metres they walked on their sidewalk paths, knock-downs and get-ups, and seated drivers who
+    // got out of their car.
+    struct People {
+        struct Walker {
+            engine::Ref<game::city::BaseNPC> body;
+            engine::Vector3 last{0, 0, 0};
+            bool walking = false;
+            bool down = false;
+        };
+        std::vector<Walker> walkers;
+        double metresWalked = 0;
+        int knockedOver = 0;
+        int gotUp = 0;
+        int driversSeated = 0;
+        int driversOut = 0;
+        bool driversFound = false;
+        std::vector<engine::Subscription> driverExits;
+    };
+    void FollowPeople();
+
     struct Slots {
         int moveFrames = 0;
         float moveMax = 0;
@@ -161,6 +185,7 @@ private:
     Combat combat_;
     Deaths deaths_;
     Heroes heroes_;
+    People people_;
     engine::Ref<game::player::Player> heroBody_;
     engine::Subscription sceneLoaded_;
     engine::Subscription playerKill_;

@@ -54,6 +54,7 @@ void Register(engine::World& world) {
     RegisterCombatParts(parts);
     RegisterVehicleParts(parts);
     RegisterHeroParts(parts);
+    RegisterPeopleParts(parts);
     // What the top-down picture shows.
     RegisterPictureKinds(PictureKinds::Of(world));
 }

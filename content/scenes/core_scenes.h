@@ -73,6 +73,8 @@ void RegisterCombatParts(SceneParts& parts);
 // Vehicles: the controls area's panels with the get-in, get-out and metro buttons, the parked
 // car and the low wall up the street, the interactions manager wired to the HUD.
 void RegisterVehicleParts(SceneParts& parts);
+// People: the pedestrians walking the sidewalks of the hero's street.
+void RegisterPeopleParts(SceneParts& parts);
 // Heroes: the ability items, the skill and kick buttons, the skills' effect pool.
 void RegisterHeroParts(SceneParts& parts);
 

@@ -14,6 +14,7 @@
 #include "camera_controls/input/tank_control_panel.h"
 #include "camera_controls/input/touch_pad.h"
 #include "content/prefabs/city_car.h"
+#include "content/prefabs/dummy_driver_prefabs.h"
 #include "content/scenes/city_layout.h"
 #include "content/scenes/control_widgets.h"
 #include "content/scenes/core_scenes.h"
@@ -32,6 +33,7 @@
 #include "interface/panels/menu_panel_manager.h"
 #include "player/body/player.h"
 #include "player/interactions/player_interactions_manager.h"
+#include "vehicles/body/drivable_vehicle.h"
 #include "vehicles/models/helicopter_control_panel.h"
 
 namespace content {
@@ -168,10 +170,15 @@ engine::GameObject& StaticWall(const char* name, engine::Vector3 at, engine::Vec
     return wall;
 }
 
-// The parked car up the street from the hero's start, the road block down its street and a low
-// wall to vault before it.
+// The parked car up the street from the hero's start with a civilian at the wheel (the hero
+// pulls him out to get in), the road block down its street and a low wall to vault before it.
 void BuildParkedCar(engine::Scene&) {
-    PlaceCityCar(kParkedCarPosition, kParkedCarYaw);
+    engine::GameObject& car = PlaceCityCar(kParkedCarPosition, kParkedCarYaw);
+    if (auto* body = car.GetComponent<game::vehicles::DrivableVehicle>()) {
+        SeatDummyDriver(*body, kDummyDriverTemplate);
+    } else {
+        engine::Log::Error("vehicles: the parked car has no body to seat a driver in");
+    }
     StaticWall("RoadBlock", kRoadBlockPosition, kRoadBlockSize);
     StaticWall("LowWall", kLowWallPosition, kLowWallSize);
 }

@@ -146,6 +146,17 @@ TEST(Scenario, TheDefaultStoryPlaysWhatIsBuiltAndPlaysTheSameEveryTime) {
     EXPECT_EQ(s["ads"]["shown"], 1);
     EXPECT_EQ(s["ads"]["rewarded"], 1);
 
+    // Pedestrians walked the sidewalks of the hero's street all along; the hero pulled the
+    // parked car's driver out of his seat to get in (he joins the pedestrians) and knocked one
+    // walker over on the drive east, who got up again.
+    const engine::Json& people = s["people"];
+    EXPECT_EQ(people["pedestrians"], 6);
+    EXPECT_GT(people["metresWalked"].get<double>(), 100);
+    EXPECT_EQ(people["knockedOver"], 1);
+    EXPECT_EQ(people["gotUp"], 1);
+    EXPECT_EQ(people["driversSeated"], 1);
+    EXPECT_EQ(people["driversPulledOut"], 1);
+
     // Then the hero's moves: into the parked car by the get-in button, full throttle east down
     // the street up through all six gears, the brakes, and into the road block two crossings on,
     // which leaves the car smoking; out by the get-out button; over the low wall; a rope shot; up
