@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "city/combat_ai/smart_humanoid_animation_controller.h"
 #include "city/factions/faction.h"
 #include "city/npc/dummy_npc_sensor.h"
 #include "city/npc/humanoid_npc.h"
@@ -108,6 +109,9 @@ engine::GameObject& BuildPerson(const Person& person) {
     auto& source = body.AddComponent<engine::AudioSource>();
     source.playOnAwake = false;
     auto& phrases = body.AddComponentWith<TalkingObject>([](TalkingObject& p) { p.Phrases = Phrases(); });
+    // Plays the get-out-of-vehicle start when the person was driving.
+    body.AddComponentWith<game::city::SmartHumanoidAnimationController>(
+        [&](game::city::SmartHumanoidAnimationController& a) { a.NPCAnimator.Reset(&animator); });
     auto& npc = body.AddComponentWith<game::city::HumanoidNPC>([&](game::city::HumanoidNPC& n) {
         n.Controllers = {{NPCControllerType::Simple, engine::Prefab{kSimpleControllerTemplate}},
                          {NPCControllerType::Pedestrian, engine::Prefab{kPedestrianControllerTemplate}},

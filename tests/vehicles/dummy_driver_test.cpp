@@ -19,6 +19,7 @@
 #include "content/prefabs/humanoid_skeleton.h"
 #include "content/prefabs/npc_prefabs.h"
 #include "content/prefabs/ragdoll_prefabs.h"
+#include "engine/animation/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/core/layers.h"
 #include "engine/math/mathf.h"
@@ -331,6 +332,24 @@ TEST(DummyDriver, TheCitysSeatedDriversAreItsPeopleAndGetUpAfterAFall) {
         EXPECT_TRUE(npc->GetGameObject().ActiveSelf()) << "up again";
         EXPECT_EQ(npc->currentRagdoll.Get(), nullptr);
         EXPECT_FALSE(npc->Dead);
+    }
+}
+
+// The city's people start their get-out animation when they leave a car: forced when pulled
+// out, dead when they died in the seat.
+TEST(DummyDriver, TheCitysDriversStartTheirGetOutAnimationAsTheyLeave) {
+    for (const bool force : {true, false}) {
+        DriverWorld w(true);
+        auto [car, dummy] = w.SeatedCar({10, 0, 10}, content::kDummyDriverTemplate);
+        ASSERT_NE(dummy, nullptr);
+        dummy->InitOutOfVehicle(force, force ? w.body : nullptr, false);
+        w.world.Step();
+        city::HumanoidStatusNPC* npc = dummy->InitedStatusNPC();
+        ASSERT_NE(npc, nullptr);
+        const engine::Animator* animator = npc->BaseNPC->NPCAnimator.Get();
+        ASSERT_NE(animator, nullptr);
+        EXPECT_EQ(animator->GetBool("ForceGet"), force);
+        EXPECT_FALSE(animator->GetBool("DeadInCar"));
     }
 }
 
