@@ -1,0 +1,35 @@
+#include "city/traffic/vehicle_drivers_weight.h"
+
+#include "core/pools/pool_manager.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "vehicles/drivers/dummy_driver.h"
+
+namespace game::city {
+
+namespace {
+
+// Whether the template builds a dummy driver, read off a vacant pooled copy (the pool is made
+// when missing, as the seat will take from it anyway).
+bool IsDummyDriver(const engine::Prefab& prefab) {
+    core::PoolManager* pools = core::PoolManager::Instance();
+    if (pools == nullptr || !prefab.IsSet()) return false;
+    if (pools->GetConfig(prefab) == nullptr) pools->InitPoolingPrefab(prefab, 2);
+    const engine::GameObject* copy = pools->VacantSample(prefab.name);
+    return copy != nullptr && copy->GetComponent<vehicles::DummyDriver>() != nullptr;
+}
+
+}  // namespace
+
+engine::Prefab VehicleDriversWeight::GetVehicleDriver(const engine::Prefab& vehicle, engine::Random& random) const {
+    for (const VehicleDistribution& entry : VehicleDistributions) {
+        if (!(entry.Vehicle == vehicle)) continue;
+        const engine::Prefab drawn = entry.Distribution.GetRandomPrefab(random);
+        if (IsDummyDriver(drawn)) return drawn;
+        break;
+    }
+    if (engine::Log::ShowDebugs()) engine::Log::Info("Driver for '" + vehicle.name + "' not find");
+    return DefaultDriver;
+}
+
+}  // namespace game::city
