@@ -30,8 +30,9 @@ const char* FirstScene() {
 
 void Register(engine::World& world) {
     // The game's own layers beside the engine's fixed ones.
-    const char* layers[] = {"Character", "SimpleStaticObject", "ComplexStaticObject", "SmallDynamic", "BigDynamic",
-                            "FarCity",   "AmbiantSound",       kHeroTriggerLayer};
+    const char* layers[] = {"Character",    "SimpleStaticObject", "ComplexStaticObject",
+                            "SmallDynamic", "BigDynamic",         "FarCity",
+                            "AmbiantSound", kHeroTriggerLayer,    "TrafficPseudoObstacles"};
     int index = 8;
     for (const char* name : layers) world.layers.SetName(index++, name);
 
