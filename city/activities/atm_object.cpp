@@ -1,0 +1,1 @@
+#include "city/activities/atm_object.h"

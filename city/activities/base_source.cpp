@@ -1,0 +1,1 @@
+#include "city/activities/base_source.h"

@@ -1,0 +1,1 @@
+#include "city/activities/custom_lod_helper.h"

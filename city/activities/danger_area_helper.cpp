@@ -1,0 +1,1 @@
+#include "city/activities/danger_area_helper.h"

@@ -1,0 +1,1 @@
+#include "city/activities/explosive_pseudo_dynamic_object.h"

@@ -1,0 +1,1 @@
+#include "city/activities/lootable_pseudo_dynamic_object.h"

@@ -1,0 +1,52 @@
+#pragma once
+
+namespace game::city {
+
+// The icons of the map (stored values).
+enum class MapIconType {
+    None = 0,
+    UserMark = 1,
+    PlayerIcon = 10,
+    RedDot = 20,
+    LootNPC = 21,
+    PoliceCar = 30,
+    PoliceMan = 31,
+    StartQuestPoint = 40,
+    NotBoughtProperty = 50,
+    MyProperty = 51,
+    PropertyWithRevenue = 52,
+    QuestTarget = 60,
+    QuestLine1 = 70,
+    QuestLine2 = 71,
+    QuestLine3 = 72,
+    QuestLine4 = 73,
+    QuestLine5 = 74,
+    QuestLine6 = 75,
+    QuestLine7 = 76,
+    ArenaExit = 77,
+    QuestLine8 = 78,
+    QuestLine9 = 79,
+    QuestLineCarSpy = 81,
+    QuestLineCarTheft = 82,
+    QuestSpawnedEnemyCar = 100,
+    QuestSpawnedPlayerCar = 101,
+    QuestSpawnedEnemyNPC = 102,
+    PlayerHome = 103,
+    HelicopterPlace = 104,
+    TankPlace = 105,
+    PolicePlace = 106,
+    HospitalPlace = 107,
+    PortPlace = 108,
+    DeliveredVehicle = 120,
+    Property = 130,
+    MetroStation = 140,
+    Teammate = 150,
+    DonateIcon = 160,
+    Casino = 170,
+    CasinoSlotMachine = 180,
+    CasinoBlackJack = 181,
+    CasinoPoker = 182,
+    CasinoWheelOfFortune = 183,
+};
+
+}  // namespace game::city

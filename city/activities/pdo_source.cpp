@@ -1,0 +1,1 @@
+#include "city/activities/pdo_source.h"

@@ -1,0 +1,1 @@
+#include "city/activities/semi_static_batching_helper.h"

@@ -1,0 +1,1 @@
+#include "city/activities/simple_jumper.h"

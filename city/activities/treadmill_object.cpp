@@ -1,0 +1,1 @@
+#include "city/activities/treadmill_object.h"
