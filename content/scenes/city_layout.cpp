@@ -18,16 +18,6 @@ constexpr float kBlock = CityBlockSize;
 constexpr float kStreet = CityStreetWidth;
 constexpr float kSpan = CitySpan;
 
-engine::GameObject& StaticBox(const std::string& name, engine::Transform& parent, engine::Vector3 position,
-                              engine::Vector3 size, const char* layer) {
-    engine::GameObject& g = engine::GameObject::Create(name);
-    g.GetTransform().SetParent(&parent, false);
-    g.GetTransform().SetLocalPosition(position);
-    g.SetLayer(std::max(0, engine::LayerMask::NameToLayer(layer)));
-    g.AddComponent<engine::BoxCollider>().SetSize(size);
-    return g;
-}
-
 // A text bar in tenths, printed when it moves on.
 class BakeBar {
 public:
@@ -46,17 +36,27 @@ private:
 
 }  // namespace
 
+engine::GameObject& StaticBox(const std::string& name, engine::Transform* parent, engine::Vector3 position,
+                              engine::Vector3 size, const char* layer) {
+    engine::GameObject& g = engine::GameObject::Create(name);
+    if (parent != nullptr) g.GetTransform().SetParent(parent, false);
+    g.GetTransform().SetLocalPosition(position);
+    g.SetLayer(std::max(0, engine::LayerMask::NameToLayer(layer)));
+    g.AddComponent<engine::BoxCollider>().SetSize(size);
+    return g;
+}
+
 void BuildCityLayout() {
     engine::GameObject* found = engine::GameObject::Find(kCity);
     engine::GameObject& city = found != nullptr ? *found : engine::GameObject::Create(kCity);
     engine::Transform& root = city.GetTransform();
-    StaticBox(kCityGround, root, {0, -0.5f, 0}, {kSpan + 40, 1, kSpan + 40}, "ComplexStaticObject");
+    StaticBox(kCityGround, &root, {0, -0.5f, 0}, {kSpan + 40, 1, kSpan + 40}, "ComplexStaticObject");
     const float first = -kSpan / 2 + (kStreet + kBlock) / 2;
     for (int x = 0; x < kBlocks; ++x) {
         for (int z = 0; z < kBlocks; ++z) {
             // Heights vary block by block, the same every run.
             const float height = 12.0f + static_cast<float>((x * 7 + z * 13) % 5) * 8.0f;
-            StaticBox("Building_" + std::to_string(x) + "_" + std::to_string(z), root,
+            StaticBox("Building_" + std::to_string(x) + "_" + std::to_string(z), &root,
                       {first + x * (kBlock + kStreet), height / 2, first + z * (kBlock + kStreet)},
                       {kBlock, height, kBlock}, "ComplexStaticObject");
         }

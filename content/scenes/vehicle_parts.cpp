@@ -159,15 +159,9 @@ void WireInteractions(engine::Scene&) {
     sprites.Boat = "GetInBoat";
 }
 
+// A static wall standing on the ground at the point.
 engine::GameObject& StaticWall(const char* name, engine::Vector3 at, engine::Vector3 size) {
-    engine::GameObject& wall = engine::GameObject::Create(name);
-    wall.SetLayer(std::max(0, engine::LayerMask::NameToLayer("SimpleStaticObject")));
-    wall.GetTransform().SetPosition(at);
-    wall.AddComponentWith<engine::BoxCollider>([&](engine::BoxCollider& b) {
-        b.SetSize(size);
-        b.SetCenter({0, size.y / 2, 0});
-    });
-    return wall;
+    return StaticBox(name, nullptr, at + engine::Vector3{0, size.y / 2, 0}, size, "SimpleStaticObject");
 }
 
 // The parked car up the street from the hero's start with a civilian at the wheel (the hero
