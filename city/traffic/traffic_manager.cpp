@@ -5,6 +5,7 @@
 #include "city/npc/base_npc.h"
 #include "city/traffic/node.h"
 #include "core/pools/pool_manager.h"
+#include "core/utilities/slow_update_proc.h"
 #include "core/world/sector_manager.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -180,5 +181,14 @@ void TrafficManager::TakePedestrianSlot(BaseNPC* npc) {
                                     if (TrafficManager* manager = self.Get()) std::erase(manager->spawnedNpcs, listed);
                                 }));
 }
+
+}  // namespace game::city
+
+namespace game::city {
+
+TrafficManager::TrafficManager(engine::GameObject& owner) : Behaviour(owner) {}
+TrafficManager::~TrafficManager() = default;
+
+void TrafficManager::FixedUpdate() {}
 
 }  // namespace game::city

@@ -1,15 +1,24 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
 
+#include "city/traffic/cops_spawn_lists.h"
+#include "city/traffic/prefab_distribution.h"
 #include "city/traffic/road_map.h"
 #include "city/traffic/road_map_point.h"
+#include "city/traffic/spawn_vehicle_list.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/instance.h"
 #include "engine/core/ref.h"
 #include "engine/math/types.h"
+#include "engine/scenes/prefabs.h"
+
+namespace game::core {
+class SlowUpdateProc;
+}
 
 namespace game::vehicles {
 class DrivableVehicle;
@@ -18,7 +27,9 @@ class DrivableVehicle;
 namespace game::city {
 
 class BaseNPC;
+class CivilianWeightObject;
 class TrafficDriver;
+class VehicleDriversWeight;
 
 // The traffic director of the city. It holds the lane and sidewalk maps, their points bucketed by
 // sector, and the geometry and route choice that cars and walkers follow on them; the quality
@@ -31,10 +42,59 @@ public:
     // Height added to lane end points, metres.
     static constexpr float LinePointUpShift = 0.5f;
 
-    using Behaviour::Behaviour;
+    // True when something was spawned at the point.
+    using SpawnAtPoint = std::function<bool(const RoadMapPoint&)>;
+    // Puts something at a free sidewalk position.
+    using SpawnMethod = std::function<void(const engine::Vector3&)>;
+
+    // The most of either kind the limits may ask for: a corrupt stored count cannot make the
+    // director spawn without bound.
+    static constexpr int MaxTrafficLimit = 30;
+
+    explicit TrafficManager(engine::GameObject& owner);
+    ~TrafficManager() override;
 
     // The live traffic director, or null.
     static TrafficManager* Instance() { return engine::Instance<TrafficManager>::Get(); }
+    bool Awaked() const { return awaked; }
+    void SetAwaked(bool value) { awaked = value; }
+
+    // Spawns up to count things at qualifying points of the active sectors' buckets.
+    int SpawnTraffic(int count, SectorPoints& table, const SpawnAtPoint& spawn);
+    bool SpawnVehicleAtPoint(const RoadMapPoint& point);
+    bool SpawnPedestrtianAtPoint(const RoadMapPoint& point);
+    // Refreshes the police maximum and stars; true when a police car may spawn now.
+    bool CheckCopsSpawn();
+
+    void TakeCopVehicleSlot() { ++currentCopsVehicleCount; }
+    void FreeCopVehicleSlot() { --currentCopsVehicleCount; }
+    void TakeTransformerVehicleSlot() { ++currentTransformersCount; }
+    void FreeTransformerVehicleSlot() { --currentTransformersCount; }
+
+    // Police NPCs go back to their quiet controllers; police and transformer cars go back to the
+    // pool.
+    void CalmDownCops();
+
+    // Enemy positions for the spawners: up to amount free sidewalk positions, method called at each.
+    int ToiletSpawn(const SpawnMethod& method, int amount);
+    int SpawnTrafficWithMethod(int count, SectorPoints& table, const SpawnMethod& method);
+    bool SpawnEnemyAtPointWithMethod(const RoadMapPoint& point, const SpawnMethod& method);
+    std::vector<engine::Vector3> GetGeneratePositions(int require);
+    std::vector<engine::Vector3> GetGeneratePositions(int require, SectorPoints& table);
+
+    // Both limits become the value.
+    void ChangeTrafficDensity(float value);
+    void UpdateTransformerSpawnRate();
+    void ResetTransformersSpawnTime();
+    int TransformersMaxCount() const { return 3; }
+    void SetTransformersMaxCount(int value) { TransformersMaxCountOnHighLevel = value / 3 * 3; }
+
+    // The pedestrian mix of every sidewalk sector from the weight points.
+    void InitDistribution();
+
+    // The limits as spawning reads them: clamped to 0..MaxTrafficLimit.
+    int VehicleLimit() const;
+    int PedestrianLimit() const;
 
     // A traffic car that left the live sectors goes back to its pool.
     void TrafficVehicleOutOfRange(vehicles::DrivableVehicle* vehicle, TrafficDriver* driver);
@@ -85,24 +145,56 @@ public:
     void TakePedestrianSlot(BaseNPC* npc);
     void FreePedestrianSlot() { --currentPedestrianCount; }
 
+    int32_t CollisionDetectionLayes = 0;
     float RoadLineSize = 3;
     float OffsetFromCrossRoadPoint = 0;
+    engine::Prefab TransformerAutopilotPrefab;
+    SpawnVehicleList m_CitizenSpawnVehicles;
+    CopsSpawnLists m_CopsSpawnList;
+    std::vector<engine::Prefab> TransformerVehiclesPrefab;
+    engine::Ref<game::city::VehicleDriversWeight> VehicleDriversWeight;
     int MaxCountVehicles = 10;
     int MaxCountPedestrians = 8;
     float SideWalkLineSize = 0.3f;
     bool DebugShowLines = false;
     std::shared_ptr<const RoadMap> m_RoadMapCars;
     std::shared_ptr<const RoadMap> m_RoadMapPedestrian;
+    engine::Ref<engine::GameObject> CiviliansWeightPoints;
+    float CopsSpawnCooldown = 1;
+    int CopsPerStar = 1;
+    float TransformerSpawnCooldown = 0;
+    int TransformersMaxCountOnHighLevel = 3;
 
+    int currentVehicleCount = 0;
+    int currentCopsVehicleCount = 0;
+    int currentTransformersCount = 0;
+    int currentPedestrianCount = 0;
+    int maxCopsVehicle = 0;
+    int currStarsCount = 0;
+    float lastCopsSpawnTime = 0;
+    float lastTransformerSpawnTime = 0;
+    float deffTransformerSpawnTime = 0;
     SectorPoints sectorToRoadPoints;
     SectorPoints sectorToSidewalkPoints;
-    int currentPedestrianCount = 0;
+    std::map<int, PrefabDistribution> sectorToPedestrianDestribution;
+    std::vector<const CivilianWeightObject*> civilianWeightObjects;
+    std::vector<int> currentActiveSectors;
     std::vector<engine::Ref<BaseNPC>> spawnedNpcs;
+    std::vector<engine::Ref<vehicles::DrivableVehicle>> spawnedVehicle;
 
 protected:
     void Awake() override;
+    void FixedUpdate() override;
 
 private:
+    void SlowUpdate();
+    // The walk of the sweep: visits the qualifying points of the active sectors' buckets in a
+    // random cyclic order until visit says stop.
+    void WalkActivePoints(SectorPoints& table, const std::function<bool(const RoadMapPoint&)>& visit);
+
+    std::unique_ptr<core::SlowUpdateProc> slowUpdateProc;
+    bool awaked = false;
+
     // Both segment kinds: the lane offsets of `width` and the crossing set-back `shift`.
     void CalcSegment(const RoadMap& map, const RoadMapPoint& from, const RoadMapPoint& to, int line, float width,
                      float shift, float lift, engine::Vector3& startLine, engine::Vector3& endLine) const;
