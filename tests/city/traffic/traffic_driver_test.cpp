@@ -131,7 +131,7 @@ void ExpectNear(const engine::Vector3& actual, const engine::Vector3& expected, 
 
 TEST(TrafficDriver, AFreeRoadGivesTheCruiseSpeedAlongTheLaneAfterOneSecondEvenToAReusedDriver) {
     TrafficWorld w;
-    // First use: a car standing right ahead with exactly the same heading sets the start speed.
+    // First use: the driver sees a car standing right ahead.
     DrivableCar* ahead = w.Parked(-44);
     DrivableCar* first = w.Parked(-50);
     ahead->GetTransform().SetRotation(first->GetTransform().Rotation());
@@ -144,7 +144,8 @@ TEST(TrafficDriver, AFreeRoadGivesTheCruiseSpeedAlongTheLaneAfterOneSecondEvenTo
     core::PoolManager::Instance()->ReturnToPool(first);
     EXPECT_FALSE(driver->IsControlled);
 
-    // The same pooled driver in a car on a free road, the car ahead still standing elsewhere.
+    // The same pooled driver in a car on a free road, heading exactly as the car it saw, which
+    // still stands behind it.
     DrivableCar* second = w.Parked(-30);
     second->GetTransform().SetRotation(ahead->GetTransform().Rotation());
     ASSERT_EQ(w.Drive(*second), driver);
@@ -299,6 +300,25 @@ TEST(TrafficDriver, ItLeavesOnlyOnTheGroundOutOfTheLiveSectorsAndOutOfSight) {
             EXPECT_FALSE(TrafficWorld::Pooled(car)) << c.name;
         }
     }
+}
+
+TEST(TrafficDriver, ACarStartedJustOutsideTheLiveSectorsStaysTwoSecondsWhileItsStartPointIsLive) {
+    TrafficWorld w;
+    // Held at rest behind a traffic-only obstacle, just south of the street's middle point.
+    DrivableCar* car = w.Parked(-5);
+    TrafficWorld::Obstacle({kLaneX, 0.75f, -1.5f}, engine::LayerMask::NameToLayer("TrafficPseudoObstacles"));
+    w.camera->GetTransform().SetEulerAngles({0, 180, 0});
+    // The viewer moves north: the middle point's sector stays live, the car's does not.
+    w.viewer.GetTransform().SetPosition({kStreetX, 0, 155});
+    w.sectors->SectorStatusUpdate();
+    ASSERT_TRUE(w.sectors->IsInActiveSector(w.map->Item(1).Point));
+    ASSERT_FALSE(w.sectors->IsInActiveSector(car->GetTransform().Position()));
+    TrafficDriver* driver = w.Drive(*car, 1, 2);
+    w.Seconds(1.8f);
+    EXPECT_TRUE(TrafficWorld::Pooled(car));
+    w.Seconds(0.8f);
+    EXPECT_FALSE(TrafficWorld::Pooled(car));
+    EXPECT_FALSE(driver->IsControlled);
 }
 
 TEST(TrafficDriver, OffItsLineTheCarSteersFourTimesHarderBackAndHalvesItsSpeed) {
