@@ -56,6 +56,7 @@ void Register(engine::World& world) {
     RegisterVehicleParts(parts);
     RegisterHeroParts(parts);
     RegisterPeopleParts(parts);
+    RegisterTrafficParts(parts);
     // What the top-down picture shows.
     RegisterPictureKinds(PictureKinds::Of(world));
 }

@@ -156,16 +156,6 @@ void BuildStreetDressing(engine::Scene&) {
     }
 }
 
-// The traffic director with the lane and sidewalk maps of the street grid.
-void BuildTraffic(engine::Scene&) {
-    engine::World& world = engine::World::Current();
-    engine::GameObject::Create("TrafficManager").AddComponentWith<game::city::TrafficManager>([&](auto& m) {
-        m.OffsetFromCrossRoadPoint = kCityOffsetFromCrossRoadPoint;
-        m.m_RoadMapCars = CityLaneMap(world);
-        m.m_RoadMapPedestrian = CitySidewalkMap(world);
-    });
-}
-
 }  // namespace
 
 void RegisterCityParts(SceneParts& parts) {
@@ -173,7 +163,6 @@ void RegisterCityParts(SceneParts& parts) {
     parts.Add(game, PartOrder::Factions, "factions", BuildFactions);
     parts.Add(game, PartOrder::City, "streets", BuildStreets);
     parts.Add(game, PartOrder::Dressing, "street dressing", BuildStreetDressing);
-    parts.Add(game, PartOrder::Traffic, "traffic", BuildTraffic);
 }
 
 }  // namespace content
