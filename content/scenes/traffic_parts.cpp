@@ -53,7 +53,8 @@ engine::BoxCollider& Barrier(engine::Transform& parent, const std::string& name,
 // northSouth posts govern the streets running along z; they start red, their partners green.
 TrafficLight& LightPost(engine::Transform& parent, const std::string& name, engine::Vector3 crossing, bool northSouth) {
     const float half = CityStreetWidth / 2;
-    // The post stands on the corner; the barriers sit just outside the crossing.
+    // The post stands on the corner; the car barriers sit a little before the crossing, clear of
+    // anything parked in it.
     engine::GameObject& post = Under(
         parent, name, crossing + (northSouth ? engine::Vector3{half, 0, -half} : engine::Vector3{-half, 0, -half}));
     engine::Transform& root = post.GetTransform();
@@ -67,16 +68,16 @@ TrafficLight& LightPost(engine::Transform& parent, const std::string& name, engi
     const engine::Vector3 walkBar{CityStreetWidth, 2, 0.6f};
     if (northSouth) {
         // Northbound cars keep to +x before the south edge, southbound to -x before the north edge.
-        Barrier(cars.GetTransform(), "FromSouth", crossing + engine::Vector3{half / 2, 0, -half - 0.5f} - postAt,
+        Barrier(cars.GetTransform(), "FromSouth", crossing + engine::Vector3{half / 2, 0, -half - 2.5f} - postAt,
                 laneBar);
-        Barrier(cars.GetTransform(), "FromNorth", crossing + engine::Vector3{-half / 2, 0, half + 0.5f} - postAt,
+        Barrier(cars.GetTransform(), "FromNorth", crossing + engine::Vector3{-half / 2, 0, half + 2.5f} - postAt,
                 laneBar);
         Barrier(people.GetTransform(), "CrossWest", crossing + engine::Vector3{-half - 1, 0, 0} - postAt,
                 {walkBar.z, walkBar.y, walkBar.x});
     } else {
         const engine::Vector3 side{laneBar.z, laneBar.y, laneBar.x};
-        Barrier(cars.GetTransform(), "FromWest", crossing + engine::Vector3{-half - 0.5f, 0, -half / 2} - postAt, side);
-        Barrier(cars.GetTransform(), "FromEast", crossing + engine::Vector3{half + 0.5f, 0, half / 2} - postAt, side);
+        Barrier(cars.GetTransform(), "FromWest", crossing + engine::Vector3{-half - 2.5f, 0, -half / 2} - postAt, side);
+        Barrier(cars.GetTransform(), "FromEast", crossing + engine::Vector3{half + 2.5f, 0, half / 2} - postAt, side);
         Barrier(people.GetTransform(), "CrossSouth", crossing + engine::Vector3{0, 0, -half - 1} - postAt, walkBar);
     }
     return post.AddComponentWith<TrafficLight>([&](TrafficLight& light) {
