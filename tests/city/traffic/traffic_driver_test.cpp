@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "camera_controls/camera/camera_manager.h"
+#include "city/traffic/car_list.h"
 #include "city/traffic/traffic_manager.h"
 #include "content/prefabs/traffic_driver_prefabs.h"
 #include "core/audio/point_sound_manager.h"
@@ -60,6 +61,12 @@ struct TrafficWorld : vehicles::testing::CarWorld {
         traffic =
             &engine::GameObject::Create("TrafficManager").AddComponentWith<TrafficManager>([&](TrafficManager& m) {
                 m.m_RoadMapCars = map;
+                m.CollisionDetectionLayes = engine::LayerMask::GetMask({"Character", "BigDynamic"});
+                m.m_CitizenSpawnVehicles.m_AutoPilotPrefab = {content::kTrafficDriverTemplate};
+                m.m_CitizenSpawnVehicles.m_VehicleList =
+                    std::make_shared<CarList>(std::vector<engine::Prefab>{{content::kCityCarTemplate}});
+                // Cars come only where a test puts them.
+                m.MaxCountVehicles = 0;
             });
         world.prefabs.Register("PointSound",
                                []() -> engine::GameObject& { return engine::GameObject::Create("PointSound"); });
@@ -127,6 +134,28 @@ void ExpectNear(const engine::Vector3& actual, const engine::Vector3& expected, 
     EXPECT_NEAR(actual.x, expected.x, tolerance) << what;
     EXPECT_NEAR(actual.y, expected.y, tolerance) << what;
     EXPECT_NEAR(actual.z, expected.z, tolerance) << what;
+}
+
+TEST(TrafficDriver, ACarOfTheTrafficDirectorDrivesOffAlongItsLaneAndGoesBackThroughIt) {
+    TrafficWorld w;
+    ASSERT_TRUE(w.traffic->SpawnVehicleAtPoint(w.map->Item(0)));
+    ASSERT_EQ(w.traffic->spawnedVehicle.size(), 1u);
+    vehicles::DrivableVehicle* car = w.traffic->spawnedVehicle.front().Get();
+    auto* driver = car->GetGameObject().GetComponentInChildren<TrafficDriver>();
+    ASSERT_NE(driver, nullptr);
+    EXPECT_TRUE(driver->IsControlled);
+    const float z = car->GetTransform().Position().z;
+    w.Seconds(3);
+    EXPECT_GT(car->GetTransform().Position().z, z + 10);
+    EXPECT_NEAR(car->GetTransform().Position().x, kLaneX, 0.3f);
+    EXPECT_NEAR(driver->speed, driver->cruiseVel / 3.6f, 0.5f);
+
+    w.camera->GetTransform().SetEulerAngles({0, 180, 0});
+    w.LeaveStreet();
+    w.Seconds(0.6f);
+    EXPECT_TRUE(w.traffic->spawnedVehicle.empty());
+    EXPECT_FALSE(TrafficWorld::Pooled(car));
+    EXPECT_FALSE(TrafficWorld::Pooled(driver));
 }
 
 TEST(TrafficDriver, AFreeRoadGivesTheCruiseSpeedAlongTheLaneAfterOneSecondEvenToAReusedDriver) {
