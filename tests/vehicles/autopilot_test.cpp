@@ -268,6 +268,20 @@ TEST(Autopilot, ThePoliceSlotIsFreedOnceWhateverHappensToTheDroppedCop) {
     }
 }
 
+// A car whose officer already left drops nobody: its slot is freed at once, and its return
+// frees nothing more.
+TEST(Autopilot, ACarWithNobodyToDropFreesItsSlotAtTheDrop) {
+    PoliceWorld w;
+    auto s = w.Send({10, 0, 10}, 0);
+    w.Return(s.dummy);
+    s.driver->DropPassangers();
+    EXPECT_TRUE(s.driver->DriverExit);
+    EXPECT_EQ(s.driver->instanceDriver.Get(), nullptr);
+    EXPECT_EQ(w.Cops(), 0);
+    w.Return(s.car);
+    EXPECT_EQ(w.Cops(), 0);
+}
+
 TEST(TransformerAutopilot, ATransformerCarTurnsIntoOneRobotThatKeepsItsSlot) {
     PoliceWorld w;
     auto s = w.Send({10, 0, 10}, 0, true);
