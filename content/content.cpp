@@ -58,6 +58,7 @@ void Register(engine::World& world) {
     RegisterVehicleParts(parts);
     RegisterHeroParts(parts);
     RegisterPeopleParts(parts);
+    RegisterTrafficParts(parts);
     // What the top-down picture shows.
     RegisterPictureKinds(PictureKinds::Of(world));
 }

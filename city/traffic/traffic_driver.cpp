@@ -7,6 +7,10 @@
 
 namespace game::city {
 
+void TrafficDriver::Init(std::shared_ptr<const RoadMap>, engine::Rigidbody*, engine::Transform*, const RoadMapPoint*,
+                         const RoadMapPoint*, int) {}
+void TrafficDriver::DeInit() {}
+
 void TrafficDriver::DestroyVehicle() {
     vehicles::DrivableVehicle* vehicle = GetGameObject().GetComponentInParent<vehicles::DrivableVehicle>();
     if (vehicle == nullptr) return;

@@ -1,6 +1,13 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/core/behaviour.h"
+
+namespace engine {
+class Rigidbody;
+class Transform;
+}  // namespace engine
 
 namespace game::city {
 
@@ -9,6 +16,10 @@ namespace game::city {
 class TrafficDriver : public engine::Behaviour {
 public:
     using Behaviour::Behaviour;
+
+    void Init(std::shared_ptr<const class RoadMap> map, engine::Rigidbody* body, engine::Transform* initialPoint,
+              const class RoadMapPoint* fromPoint, const class RoadMapPoint* toPoint, int line);
+    void DeInit();
 
     // Sends the driven car back to its pool through the traffic manager, which keeps count.
     void DestroyVehicle();

@@ -2,15 +2,38 @@
 
 #include <algorithm>
 
+#include "city/factions/factions_manager.h"
 #include "city/npc/base_npc.h"
+#include "city/npc/driver_status.h"
+#include "city/npc/humanoid_status_npc.h"
+#include "city/npc/pedestrian_humanoid_controller.h"
+#include "city/npc/smart_humanoid_controller.h"
+#include "city/traffic/civilian_weight_object.h"
+#include "city/traffic/fast_spawn_area.h"
 #include "city/traffic/node.h"
+#include "city/traffic/sector_pedestrian_distribution.h"
+#include "city/traffic/traffic_driver.h"
+#include "city/traffic/vehicle_drivers_weight.h"
 #include "core/pools/pool_manager.h"
 #include "core/utilities/slow_update_proc.h"
 #include "core/world/sector_manager.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/math/mathf.h"
 #include "engine/math/rng.h"
+#include "engine/physics/physics.h"
+#include "engine/time/time.h"
+#include "frontend/transformer/car_transformer.h"
+#include "player/body/player.h"
+#include "player/body/player_manager.h"
+#include "player/movement/water_sensor.h"
 #include "vehicles/body/drivable_vehicle.h"
+#include "vehicles/body/vehicle_specific.h"
+#include "vehicles/body/vehicle_status.h"
+#include "vehicles/drivers/autopilot.h"
+#include "vehicles/drivers/dummy_driver.h"
+#include "vehicles/drivers/transformer_autopilot.h"
 
 namespace game::city {
 
@@ -47,6 +70,9 @@ const RoadMapPoint* ClosestOfMap(const RoadMap* map, const engine::Vector3& pos)
 
 }  // namespace
 
+TrafficManager::TrafficManager(engine::GameObject& owner) : Behaviour(owner) {}
+TrafficManager::~TrafficManager() = default;
+
 void TrafficManager::Awake() {
     engine::Instance<TrafficManager>::ClaimFirst(*this);
     if (m_RoadMapCars)
@@ -57,6 +83,128 @@ void TrafficManager::Awake() {
         AddPoints(sectorToSidewalkPoints, *m_RoadMapPedestrian);
     else
         engine::Log::Error("Missing SerializedMapForPedestrian");
+    slowUpdateProc = std::make_unique<core::SlowUpdateProc>([this] { SlowUpdate(); }, 0.5f);
+    if (engine::GameObject* points = CiviliansWeightPoints.Get()) {
+        for (const CivilianWeightObject* weight : points->GetComponentsInChildren<CivilianWeightObject>(true))
+            civilianWeightObjects.push_back(weight);
+    }
+    InitDistribution();
+    deffTransformerSpawnTime = TransformerSpawnCooldown;
+    TransformersMaxCountOnHighLevel = TransformersMaxCountOnHighLevel / 3 * 3;
+    awaked = true;
+}
+
+void TrafficManager::InitDistribution() {
+    sectorToPedestrianDestribution =
+        SectorPedestrianDistribution::Build(civilianWeightObjects, sectorToSidewalkPoints, DebugShowLines);
+}
+
+void TrafficManager::FixedUpdate() {
+    if (awaked && slowUpdateProc) slowUpdateProc->ProceedOnFixedUpdate();
+}
+
+int TrafficManager::VehicleLimit() const {
+    return std::clamp(MaxCountVehicles, 0, MaxTrafficLimit);
+}
+int TrafficManager::PedestrianLimit() const {
+    return std::clamp(MaxCountPedestrians, 0, MaxTrafficLimit);
+}
+
+void TrafficManager::SlowUpdate() {
+    ForgetDestroyed();
+    currentPedestrianCount = std::max(currentPedestrianCount, 0);
+    if (VehicleLimit() - currentVehicleCount > 0)
+        currentVehicleCount +=
+            SpawnTraffic(1, sectorToRoadPoints, [this](const RoadMapPoint& p) { return SpawnVehicleAtPoint(p); });
+    if (PedestrianLimit() - currentPedestrianCount > 0)
+        currentPedestrianCount += SpawnTraffic(1, sectorToSidewalkPoints,
+                                               [this](const RoadMapPoint& p) { return SpawnPedestrtianAtPoint(p); });
+    UpdateTransformerSpawnRate();
+}
+
+void TrafficManager::ForgetDestroyed() {
+    // Return hooks never run for an object destroyed outside the pools: its slot is freed here.
+    currentVehicleCount -= static_cast<int>(std::erase_if(spawnedVehicle, [](const auto& v) { return !v; }));
+    currentPedestrianCount -= static_cast<int>(std::erase_if(spawnedNpcs, [](const auto& n) { return !n; }));
+}
+
+void TrafficManager::WalkActivePoints(SectorPoints& table, bool includeEdge,
+                                      const std::function<bool(const RoadMapPoint&)>& visit) {
+    core::SectorManager* sectors = engine::Instance<core::SectorManager>::Get();
+    if (sectors == nullptr) return;
+    currentActiveSectors.clear();
+    sectors->GetAllActiveSectorsNonAlloc(currentActiveSectors);
+    const engine::Vector3 centre = sectors->DynamicWorldCenter();
+    const float sectorSize = sectors->DynamicSectorSize();
+    const int sectorCount = static_cast<int>(currentActiveSectors.size());
+    if (sectorCount == 0) return;
+    const int firstSector = engine::Rng::Range(0, sectorCount);
+    for (int s = 0; s < sectorCount; ++s) {
+        auto bucket = table.find(currentActiveSectors[(firstSector + s) % sectorCount]);
+        if (bucket == table.end() || bucket->second.empty()) continue;
+        const std::vector<const RoadMapPoint*>& points = bucket->second;
+        const int pointCount = static_cast<int>(points.size());
+        const int firstPoint = engine::Rng::Range(0, pointCount);
+        for (int k = 0; k < pointCount; ++k) {
+            const RoadMapPoint& point = *points[(firstPoint + k) % pointCount];
+            const float distance = glm::distance(point.Point, centre);
+            if (distance < sectorSize || (distance == sectorSize && !includeEdge)) continue;
+            if (!visit(point)) return;
+        }
+    }
+}
+
+int TrafficManager::SpawnTraffic(int count, SectorPoints& table, const SpawnAtPoint& spawn) {
+    if (count <= 0) return 0;
+    int spawned = 0;
+    WalkActivePoints(table, false, [&](const RoadMapPoint& point) {
+        if (spawn(point)) ++spawned;
+        return spawned < count;
+    });
+    return spawned;
+}
+
+int TrafficManager::SpawnTrafficWithMethod(int count, SectorPoints& table, const SpawnMethod& method) {
+    return SpawnTraffic(count, table,
+                        [&](const RoadMapPoint& point) { return SpawnEnemyAtPointWithMethod(point, method); });
+}
+
+int TrafficManager::ToiletSpawn(const SpawnMethod& method, int amount) {
+    return SpawnTrafficWithMethod(amount, sectorToSidewalkPoints, method);
+}
+
+bool TrafficManager::SidewalkStart(const RoadMapPoint& point, engine::Vector3& start) const {
+    if (point.LinkCount() == 0 || !m_RoadMapPedestrian) return false;
+    engine::Vector3 end;
+    CalcTargetSidewalkPoint(*m_RoadMapPedestrian, point, BestDestinationPoint(*m_RoadMapPedestrian, point), 1, start,
+                            end);
+    return true;
+}
+
+bool TrafficManager::Occupied(const engine::Vector3& position, float radius) const {
+    return engine::Physics::CheckSphere(position, radius, CollisionDetectionLayes);
+}
+
+bool TrafficManager::SpawnEnemyAtPointWithMethod(const RoadMapPoint& point, const SpawnMethod& method) {
+    engine::Vector3 start;
+    if (!SidewalkStart(point, start) || Occupied(start, 2)) return false;
+    method(start);
+    return true;
+}
+
+std::vector<engine::Vector3> TrafficManager::GetGeneratePositions(int require) {
+    return GetGeneratePositions(require, sectorToSidewalkPoints);
+}
+
+std::vector<engine::Vector3> TrafficManager::GetGeneratePositions(int require, SectorPoints& table) {
+    std::vector<engine::Vector3> positions;
+    if (require <= 0) return positions;
+    WalkActivePoints(table, true, [&](const RoadMapPoint& point) {
+        engine::Vector3 start;
+        if (SidewalkStart(point, start) && !Occupied(start, 2)) positions.push_back(start);
+        return static_cast<int>(positions.size()) < require;
+    });
+    return positions;
 }
 
 void TrafficManager::AddPoints(SectorPoints& table, const RoadMap& map) const {
@@ -182,13 +330,299 @@ void TrafficManager::TakePedestrianSlot(BaseNPC* npc) {
                                 }));
 }
 
-}  // namespace game::city
+namespace {
 
-namespace game::city {
+core::PoolManager* Pools() {
+    return core::PoolManager::Instance();
+}
 
-TrafficManager::TrafficManager(engine::GameObject& owner) : Behaviour(owner) {}
-TrafficManager::~TrafficManager() = default;
+float Now() {
+    return engine::Time::ScaledTime();
+}
 
-void TrafficManager::FixedUpdate() {}
+// A value read off a vacant pooled copy of the template (the pool is made when missing, as the
+// spawn takes from it anyway).
+const engine::GameObject* SampleOf(const engine::Prefab& prefab) {
+    core::PoolManager* pools = Pools();
+    if (pools == nullptr || !prefab.IsSet()) return nullptr;
+    if (pools->GetConfig(prefab) == nullptr) pools->InitPoolingPrefab(prefab, 2);
+    return pools->VacantSample(prefab.name);
+}
+
+// The robot's full health, which a transformer car takes as its own.
+float RobotHealth(vehicles::DrivableVehicle& vehicle) {
+    const auto* marker = vehicle.GetGameObject().GetComponentInChildren<frontend::CarTransformer>(true);
+    const engine::GameObject* robot = marker != nullptr ? SampleOf(marker->NPCRobotPrefab) : nullptr;
+    const auto* status = robot != nullptr ? robot->GetComponentInChildren<HumanoidStatusNPC>(true) : nullptr;
+    return status != nullptr ? status->Health.Max : -1;
+}
+
+}  // namespace
+
+float TrafficManager::TemplateMaxLength(const engine::Prefab& vehicleTemplate) {
+    auto known = maxLengthOfTemplate.find(vehicleTemplate.name);
+    if (known != maxLengthOfTemplate.end()) return known->second;
+    float length = 3;  // the record's own default
+    if (const engine::GameObject* sample = SampleOf(vehicleTemplate)) {
+        if (const auto* vehicle = sample->GetComponent<vehicles::DrivableVehicle>()) {
+            engine::GameObject* record =
+                engine::World::Current().prefabs.Instantiate(vehicle->VehicleSpecificPrefab.name);
+            if (record != nullptr) {
+                if (const auto* specific = record->GetComponent<vehicles::VehicleSpecific>())
+                    length = specific->MaxLength;
+                engine::DestroyImmediate(record);
+            }
+        }
+    }
+    maxLengthOfTemplate[vehicleTemplate.name] = length;
+    return length;
+}
+
+void TrafficManager::UpdateTransformerSpawnRate() {
+    TransformerSpawnCooldown = FastSpawnArea::PlayerInArea() ? 1 : deffTransformerSpawnTime;
+}
+
+void TrafficManager::ResetTransformersSpawnTime() {
+    lastTransformerSpawnTime = Now();
+}
+
+void TrafficManager::ChangeTrafficDensity(float value) {
+    MaxCountPedestrians = static_cast<int>(value);
+    MaxCountVehicles = static_cast<int>(value);
+}
+
+bool TrafficManager::CheckCopsSpawn() {
+    const float value =
+        FactionsManager::InstanceExists() ? FactionsManager::Instance().GetPlayerRelationsValue(Faction::Police) : 0;
+    const int stars = static_cast<int>(std::abs(value) * 0.5f);
+    maxCopsVehicle = CopsPerStar * stars;
+    currStarsCount = stars;
+    return value <= -2 && Now() - lastCopsSpawnTime >= CopsSpawnCooldown && currentCopsVehicleCount < maxCopsVehicle &&
+           currentTransformersCount < 3;
+}
+
+bool TrafficManager::SpawnVehicleAtPoint(const RoadMapPoint& point) {
+    core::PoolManager* pools = Pools();
+    if (pools == nullptr || !m_RoadMapCars || point.LinkCount() == 0) return false;
+    const RoadMapPoint& to = BestDestinationPoint(*m_RoadMapCars, point);
+    engine::Random& random = engine::World::Current().random;
+
+    // The transformer turn; with no transformer templates there is nothing to take it with.
+    const bool transformerTurn =
+        !TransformerVehiclesPrefab.empty() &&
+        (FastSpawnArea::PlayerInArea() ||
+         (deffTransformerSpawnTime >= 1 && Now() - lastTransformerSpawnTime > TransformerSpawnCooldown));
+    const bool copsPass = CheckCopsSpawn();
+    enum class Kind { Civilian, Police, Transformer } kind = Kind::Civilian;
+    engine::Prefab vehicleTemplate;
+    engine::Prefab driverTemplate;
+    const SpawnVehicleList* cops = copsPass ? m_CopsSpawnList.GetListByStar(currStarsCount) : nullptr;
+    if (transformerTurn && currentTransformersCount <= 2) {
+        kind = Kind::Transformer;
+        vehicleTemplate =
+            TransformerVehiclesPrefab[random.Range(0, static_cast<int>(TransformerVehiclesPrefab.size()))];
+        driverTemplate = TransformerAutopilotPrefab;
+    } else if (copsPass && cops != nullptr && cops->m_VehicleList) {
+        kind = Kind::Police;
+        vehicleTemplate = cops->m_VehicleList->GetRandomVehicle(random);
+        driverTemplate = cops->m_AutoPilotPrefab;
+    } else if (m_CitizenSpawnVehicles.m_VehicleList) {
+        vehicleTemplate = m_CitizenSpawnVehicles.m_VehicleList->GetRandomVehicle(random);
+        driverTemplate = m_CitizenSpawnVehicles.m_AutoPilotPrefab;
+    }
+    if (!vehicleTemplate.IsSet() || !driverTemplate.IsSet()) return false;
+    const engine::PrefabRegistry& templates = engine::World::Current().prefabs;
+    if (!templates.Has(vehicleTemplate.name) || !templates.Has(driverTemplate.name)) {
+        engine::Log::Error("TrafficManager: no template '" +
+                           (templates.Has(vehicleTemplate.name) ? driverTemplate.name : vehicleTemplate.name) + "'");
+        return false;
+    }
+
+    engine::Vector3 start;
+    engine::Vector3 end;
+    CalcTargetPoint(*m_RoadMapCars, point, to, 1, start, end);
+    if (Occupied(start, TemplateMaxLength(vehicleTemplate))) return false;
+
+    auto* vehicle =
+        pools->GetFromPool<vehicles::DrivableVehicle>(vehicleTemplate, start, engine::Quaternion(1, 0, 0, 0));
+    if (vehicle == nullptr) {
+        engine::Log::Error("TrafficManager: '" + vehicleTemplate.name + "' is no vehicle");
+        return false;
+    }
+    engine::GameObject& car = vehicle->GetGameObject();
+    vehicles::VehicleStatus* status = vehicle->GetVehicleStatus();
+    car.GetTransform().SetParent(&GetTransform(), true);
+    car.GetTransform().SetRotation(engine::Quaternion(1, 0, 0, 0));
+    engine::Ref<vehicles::DrivableVehicle> listed(vehicle);
+    spawnedVehicle.push_back(listed);
+
+    engine::Transform* seat = vehicle->VehiclePoints.TrafficDriverPosition.Get();
+    const engine::Vector3 seatAt = seat != nullptr ? seat->Position() : start;
+    const engine::Quaternion seatTurn = seat != nullptr ? seat->Rotation() : engine::Quaternion(1, 0, 0, 0);
+    engine::GameObject& driverObject = pools->GetFromPool(driverTemplate, seatAt, seatTurn);
+    engine::Ref<TrafficManager> self(this);
+    auto* transformerPilot = driverObject.GetComponent<vehicles::TransformerAutopilot>();
+    auto* copPilot = transformerPilot == nullptr ? driverObject.GetComponent<vehicles::Autopilot>() : nullptr;
+    auto* trafficDriver = driverObject.GetComponent<TrafficDriver>();
+    if (transformerPilot != nullptr) {
+        const float health = RobotHealth(*vehicle);
+        if (status != nullptr && health > 0) status->Health.Max = status->Health.Current = health;
+        ++currentTransformersCount;
+        engine::Ref<vehicles::TransformerAutopilot> pilot(transformerPilot);
+        pools->AddBeforeReturnEvent(&driverObject, core::PoolEvent([self, pilot](engine::GameObject&) {
+            if (TrafficManager* m = self.Get()) m->FreeTransformerVehicleSlot();
+            if (auto* p = pilot.Get()) p->DeInit();
+        }));
+    } else if (copPilot != nullptr) {
+        ++currentCopsVehicleCount;
+        engine::Ref<vehicles::Autopilot> pilot(copPilot);
+        pools->AddBeforeReturnEvent(&driverObject, core::PoolEvent([self, pilot](engine::GameObject&) {
+            vehicles::Autopilot* p = pilot.Get();
+            if (p == nullptr) return;
+            if (!p->DriverWasKilled) {
+                if (p->DriverExit)
+                    p->ChangeDropedCopKillEvent();
+                else if (TrafficManager* m = self.Get())
+                    m->FreeCopVehicleSlot();
+            }
+            p->DeInit();
+        }));
+    } else if (trafficDriver != nullptr) {
+        engine::Ref<TrafficDriver> traffic(trafficDriver);
+        pools->AddBeforeReturnEvent(&driverObject, core::PoolEvent([traffic](engine::GameObject&) {
+            if (TrafficDriver* d = traffic.Get()) d->DeInit();
+        }));
+    } else {
+        engine::Log::Error("TrafficManager: '" + driverTemplate.name + "' drives nothing");
+    }
+    pools->AddBeforeReturnEvent(&car, core::PoolEvent([self, listed](engine::GameObject&) {
+        if (TrafficManager* m = self.Get()) {
+            std::erase(m->spawnedVehicle, listed);
+            --m->currentVehicleCount;
+        }
+    }));
+    driverObject.GetTransform().SetParent(&car.GetTransform(), true);
+
+    if (transformerPilot == nullptr) {
+        const engine::Prefab dummyTemplate =
+            VehicleDriversWeight ? VehicleDriversWeight->GetVehicleDriver(vehicleTemplate, random) : engine::Prefab{};
+        auto* dummy = dummyTemplate.IsSet()
+                          ? pools->GetFromPool<vehicles::DummyDriver>(dummyTemplate, car.GetTransform().Position(),
+                                                                      car.GetTransform().Rotation())
+                          : nullptr;
+        if (dummy != nullptr) {
+            engine::Ref<vehicles::DummyDriver> seated(dummy);
+            pools->AddBeforeReturnEvent(dummy, core::PoolEvent([seated](engine::GameObject&) {
+                                            if (vehicles::DummyDriver* d = seated.Get()) d->DeInitDriver();
+                                        }));
+            engine::Ref<engine::GameObject> carRef(&car);
+            pools->AddBeforeReturnEvent(&car, core::PoolEvent([seated, carRef](engine::GameObject&) {
+                vehicles::DummyDriver* d = seated.Get();
+                engine::GameObject* c = carRef.Get();
+                if (d == nullptr || c == nullptr) return;
+                if (d->GetTransform().IsChildOf(c->GetTransform()))
+                    if (core::PoolManager* p = core::PoolManager::Instance()) p->ReturnToPool(d);
+            }));
+            dummy->GetTransform().SetParent(&car.GetTransform(), true);
+            dummy->InitDriver(*vehicle);
+            if (status != nullptr && dummy->DriverStatus) status->Faction = dummy->DriverStatus->Faction;
+        } else {
+            engine::Log::Error("TrafficManager: no seated driver for '" + vehicleTemplate.name + "'");
+        }
+    }
+
+    engine::Ref<engine::GameObject> driverRef(&driverObject);
+    engine::Ref<engine::GameObject> carRef(&car);
+    pools->AddBeforeReturnEvent(&car, core::PoolEvent([listed, driverRef, carRef](engine::GameObject&) {
+        vehicles::DrivableVehicle* v = listed.Get();
+        if (v != nullptr && !v->CurrentDriver)
+            if (vehicles::VehicleStatus* st = v->GetVehicleStatus()) st->Faction = Faction::NoneFaction;
+        engine::GameObject* d = driverRef.Get();
+        engine::GameObject* c = carRef.Get();
+        if (d != nullptr && c != nullptr && d->GetTransform().IsChildOf(c->GetTransform()))
+            if (core::PoolManager* p = core::PoolManager::Instance()) p->ReturnToPool(d);
+    }));
+
+    const engine::Vector3 heading = Normalise(end - start);
+    if (glm::length(heading) > 0) car.GetTransform().SetRotation(engine::LookRotation(heading));
+
+    engine::Rigidbody* body = vehicle->MainRigidbody();
+    if (transformerPilot != nullptr) {
+        if (status != nullptr) status->Faction = copsPass ? Faction::Police : Faction::Transformer;
+        transformerPilot->InitChase(body);
+        if (kind == Kind::Transformer && currentTransformersCount > 2) lastTransformerSpawnTime = Now();
+    } else if (copPilot != nullptr) {
+        copPilot->InitChase(body);
+        if (currentCopsVehicleCount >= maxCopsVehicle) lastCopsSpawnTime = Now();
+    } else if (trafficDriver != nullptr) {
+        trafficDriver->Init(m_RoadMapCars, body, seat, &point, &to, 1);
+    }
+    return true;
+}
+
+bool TrafficManager::SpawnPedestrtianAtPoint(const RoadMapPoint& point) {
+    core::PoolManager* pools = Pools();
+    engine::Vector3 start;
+    if (pools == nullptr || !SidewalkStart(point, start) || Occupied(start, 2)) return false;
+    const RoadMapPoint& to = BestDestinationPoint(*m_RoadMapPedestrian, point);
+    engine::Vector3 end;
+    CalcTargetSidewalkPoint(*m_RoadMapPedestrian, point, to, 1, start, end);
+    const core::SectorManager* sectors = engine::Instance<core::SectorManager>::Get();
+    auto mix = sectorToPedestrianDestribution.find(sectors != nullptr ? sectors->GetSector(point.Point) : -1);
+    if (mix == sectorToPedestrianDestribution.end()) return false;
+    const engine::Prefab pedestrianTemplate = mix->second.GetRandomPrefab(engine::World::Current().random);
+    if (!pedestrianTemplate.IsSet()) return false;
+    auto* npc = pools->GetFromPool<BaseNPC>(pedestrianTemplate, start, engine::Quaternion(1, 0, 0, 0));
+    if (npc == nullptr) {
+        engine::Log::Error("TrafficManager: '" + pedestrianTemplate.name + "' has no NPC body");
+        return false;
+    }
+    engine::Ref<BaseNPC> listed(npc);
+    spawnedNpcs.push_back(listed);
+    engine::Ref<TrafficManager> self(this);
+    pools->AddBeforeReturnEvent(npc, core::PoolEvent([self, listed](engine::GameObject&) {
+                                    if (TrafficManager* m = self.Get()) {
+                                        std::erase(m->spawnedNpcs, listed);
+                                        --m->currentPedestrianCount;
+                                    }
+                                }));
+    if (npc->WaterSensor) npc->WaterSensor->Reset();
+    npc->GetTransform().SetParent(&GetTransform(), true);
+    npc->GetTransform().SetRotation(engine::Quaternion(1, 0, 0, 0));
+
+    const bool hostile = FactionsManager::InstanceExists() && npc->StatusNpc &&
+                         FactionsManager::Instance().GetPlayerRelations(npc->StatusNpc->Faction) == Relations::Hostile;
+    if (hostile) {
+        if (auto* smart = dynamic_cast<SmartHumanoidController*>(npc->ChangeController(NPCControllerType::Smart))) {
+            const player::PlayerManager* players = player::PlayerManager::Instance();
+            smart->AddTarget(players != nullptr ? players->Player.Get() : nullptr, false);
+            smart->InitBackToDummyLogic();
+        }
+    } else {
+        npc->QuietControllerType = NPCControllerType::Pedestrian;
+        if (auto* walker =
+                dynamic_cast<PedestrianHumanoidController*>(npc->ChangeController(NPCControllerType::Pedestrian)))
+            walker->InitPedestrianPath(m_RoadMapPedestrian, &point, &to, 1);
+    }
+    return true;
+}
+
+void TrafficManager::CalmDownCops() {
+    for (const engine::Ref<BaseNPC>& ref : std::vector<engine::Ref<BaseNPC>>(spawnedNpcs)) {
+        BaseNPC* npc = ref.Get();
+        if (npc != nullptr && npc->StatusNpc && npc->StatusNpc->Faction == Faction::Police)
+            npc->ChangeController(npc->QuietControllerType);
+    }
+    core::PoolManager* pools = Pools();
+    if (pools == nullptr) return;
+    for (const engine::Ref<vehicles::DrivableVehicle>& ref : std::vector(spawnedVehicle)) {
+        vehicles::DrivableVehicle* vehicle = ref.Get();
+        if (vehicle == nullptr) continue;
+        auto* pilot = vehicle->GetGameObject().GetComponentInChildren<vehicles::Autopilot>(true);
+        if (pilot == nullptr) continue;
+        engine::Transform* parent = pilot->GetTransform().Parent();
+        pools->ReturnToPool(parent != nullptr ? &parent->GetGameObject() : &vehicle->GetGameObject());
+    }
+}
 
 }  // namespace game::city

@@ -188,9 +188,20 @@ protected:
 
 private:
     void SlowUpdate();
-    // The walk of the sweep: visits the qualifying points of the active sectors' buckets in a
-    // random cyclic order until visit says stop.
-    void WalkActivePoints(SectorPoints& table, const std::function<bool(const RoadMapPoint&)>& visit);
+    // Frees the slots of listed objects that were destroyed instead of going back to the pools.
+    void ForgetDestroyed();
+    // The walk of the sweep: from a random active sector and a random point in each, cyclically,
+    // it visits the points farther than a dynamic sector size from the camera (or as far, with
+    // includeEdge) until visit says stop.
+    void WalkActivePoints(SectorPoints& table, bool includeEdge, const std::function<bool(const RoadMapPoint&)>& visit);
+    // The sidewalk start of the point's segment toward a random link; false without links.
+    bool SidewalkStart(const RoadMapPoint& point, engine::Vector3& start) const;
+    // Whether a collider of CollisionDetectionLayes lies within radius of the position.
+    bool Occupied(const engine::Vector3& position, float radius) const;
+    // The MaxLength of the template's vehicle record, read once per template.
+    float TemplateMaxLength(const engine::Prefab& vehicleTemplate);
+
+    std::map<std::string, float> maxLengthOfTemplate;
 
     std::unique_ptr<core::SlowUpdateProc> slowUpdateProc;
     bool awaked = false;

@@ -75,6 +75,7 @@ void RegisterCombatParts(SceneParts& parts);
 void RegisterVehicleParts(SceneParts& parts);
 // People: the pedestrians walking the sidewalks of the hero's street.
 void RegisterPeopleParts(SceneParts& parts);
+void RegisterTrafficParts(SceneParts& parts);
 // Heroes: the ability items, the skill and kick buttons, the skills' effect pool.
 void RegisterHeroParts(SceneParts& parts);
 
