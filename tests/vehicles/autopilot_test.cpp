@@ -8,7 +8,11 @@
 #include "city/factions/factions_manager.h"
 #include "city/npc/driver_status.h"
 #include "city/npc/humanoid_status_npc.h"
+#include "city/traffic/car_list.h"
+#include "city/traffic/road_map.h"
+#include "city/traffic/spawn_vehicle_list.h"
 #include "city/traffic/traffic_manager.h"
+#include "city/traffic/vehicle_drivers_weight.h"
 #include "content/prefabs/police_prefabs.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
@@ -41,7 +45,9 @@ struct PoliceWorld : CarWorld {
     int inits = 0;
     int deinits = 0;
 
-    PoliceWorld() {
+    // wanted: the hero is wanted (police value -2, one star) and the director knows a street of
+    // two lane points at x = 30 and its police list: the police car, its autopilot and the cop.
+    explicit PoliceWorld(bool wanted = false) {
         world.prefabs.Register(kRobotTemplate, []() -> engine::GameObject& {
             engine::GameObject& g = engine::GameObject::Create(kRobotTemplate);
             g.AddComponent<player::HitEntity>();
@@ -55,10 +61,28 @@ struct PoliceWorld : CarWorld {
             g.AddComponent<TransformerAutopilot>();
             return g;
         });
-        traffic = &engine::GameObject::Create("Traffic").AddComponent<city::TrafficManager>();
+        auto& byCar = engine::GameObject::Create("Drivers").AddComponentWith<city::VehicleDriversWeight>(
+            [](city::VehicleDriversWeight& d) { d.DefaultDriver = engine::Prefab{content::kCopDummyDriverTemplate}; });
+        traffic =
+            &engine::GameObject::Create("Traffic").AddComponentWith<city::TrafficManager>([&](city::TrafficManager& m) {
+                if (!wanted) return;
+                std::vector<city::RoadMapPoint> points(2);
+                points[0].Point = {30, 0, 20};
+                points[0].LinkedPointIndexes = {1};
+                points[1].Point = {30, 0, 60};
+                points[1].LinkedPointIndexes = {0};
+                m.m_RoadMapCars = std::make_shared<city::RoadMap>(std::move(points));
+                auto list = std::make_shared<city::SpawnVehicleList>();
+                list->m_AutoPilotPrefab = engine::Prefab{content::kPoliceAutopilotTemplate};
+                list->m_VehicleList =
+                    std::make_shared<city::CarList>(std::vector<engine::Prefab>{{content::kPoliceCarTemplate}});
+                m.m_CopsSpawnList.m_Details.push_back(list);
+                m.VehicleDriversWeight.Reset(&byCar);
+                m.lastCopsSpawnTime = -10;
+            });
         auto& factions = engine::GameObject::Create("Factions").AddComponent<city::FactionsManager>();
         factions.m_RelationManager = std::make_shared<city::RelationManager>(
-            std::vector<city::PlayerRelations>{{city::Faction::Police, 0}},
+            std::vector<city::PlayerRelations>{{city::Faction::Police, wanted ? -2.0f : 0.0f}},
             std::vector<city::NpcRelations>{{city::Faction::Police, city::Faction::Police, city::Relations::Friendly}});
         world.Step();
     }
@@ -266,6 +290,35 @@ TEST(Autopilot, ThePoliceSlotIsFreedOnceWhateverHappensToTheDroppedCop) {
         if (copOut) w.Return(cop);
         EXPECT_EQ(w.Cops(), 0);
     }
+}
+
+// The director's own spawn and return hooks: the slot of a police car whose cop was dropped
+// alive is freed when the cop goes back, not with the car.
+TEST(Autopilot, APoliceCarSentOutByTheDirectorFreesItsSlotWithItsDroppedCop) {
+    PoliceWorld w(true);
+    ASSERT_FLOAT_EQ(city::FactionsManager::Instance().GetPlayerRelationsValue(city::Faction::Police), -2);
+    ASSERT_TRUE(w.traffic->SpawnVehicleAtPoint(w.traffic->m_RoadMapCars->Item(0)));
+    ASSERT_EQ(w.traffic->spawnedVehicle.size(), 1u);
+    DrivableVehicle* car = w.traffic->spawnedVehicle.front().Get();
+    auto* driver = car->GetGameObject().GetComponentInChildren<Autopilot>();
+    ASSERT_NE(driver, nullptr);
+    EXPECT_EQ(dynamic_cast<TransformerAutopilot*>(driver), nullptr);
+    EXPECT_TRUE(driver->isWorking);
+    EXPECT_EQ(w.Cops(), 1);
+    // Launched north along the street.
+    EXPECT_GT(car->MainRigidbody()->Velocity().z, 20);
+
+    driver->DropPassangers();
+    auto* cop = dynamic_cast<city::HumanoidStatusNPC*>(driver->instanceDriver.Get());
+    ASSERT_NE(cop, nullptr);
+    w.Seconds(3.5f);
+    w.Return(car);
+    EXPECT_FALSE(driver->isWorking);
+    EXPECT_EQ(driver->Vehicle(), nullptr);
+    EXPECT_TRUE(CarWorld::Pooled(cop));
+    EXPECT_EQ(w.Cops(), 1);
+    w.Return(cop);
+    EXPECT_EQ(w.Cops(), 0);
 }
 
 // A car whose officer already left drops nobody: its slot is freed at once, and its return
