@@ -6,6 +6,7 @@
 #include "content/prefabs/hero_prefabs.h"
 #include "content/prefabs/npc_prefabs.h"
 #include "content/prefabs/player_rig.h"
+#include "content/prefabs/police_prefabs.h"
 #include "content/prefabs/ragdoll_prefabs.h"
 #include "content/scenes/core_scenes.h"
 #include "content/scenes/scene_parts.h"
@@ -42,6 +43,7 @@ void Register(engine::World& world) {
     RegisterNpcPrefabs(world);
     RegisterRagdollPrefabs(world);
     RegisterDummyDriverPrefabs(world);
+    RegisterPolicePrefabs(world);
     // Each subsystem's parts of the scenes; within a scene, parts build by their order, then in
     // the order added here.
     SceneParts& parts = SceneParts::Of(world);
