@@ -6,6 +6,7 @@
 #include "content/prefabs/hero_prefabs.h"
 #include "content/prefabs/npc_prefabs.h"
 #include "content/prefabs/player_rig.h"
+#include "content/prefabs/police_prefabs.h"
 #include "content/prefabs/ragdoll_prefabs.h"
 #include "content/prefabs/traffic_driver_prefabs.h"
 #include "content/scenes/core_scenes.h"
@@ -44,6 +45,7 @@ void Register(engine::World& world) {
     RegisterRagdollPrefabs(world);
     RegisterDummyDriverPrefabs(world);
     RegisterTrafficDriverPrefabs(world);
+    RegisterPolicePrefabs(world);
     // Each subsystem's parts of the scenes; within a scene, parts build by their order, then in
     // the order added here.
     SceneParts& parts = SceneParts::Of(world);

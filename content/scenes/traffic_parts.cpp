@@ -12,6 +12,7 @@
 #include "content/prefabs/city_car.h"
 #include "content/prefabs/dummy_driver_prefabs.h"
 #include "content/prefabs/npc_prefabs.h"
+#include "content/prefabs/police_prefabs.h"
 #include "content/scenes/city_layout.h"
 #include "content/scenes/city_road_maps.h"
 #include "content/scenes/scene_parts.h"
@@ -153,7 +154,7 @@ void BuildFastSpawnArea(engine::Transform& parent) {
 }
 
 // The traffic director with the lane and sidewalk maps of the street grid, the civilian and
-// police car lists, the drivers by car and the pedestrian weight points.
+// police car list, the drivers by car and the pedestrian weight points.
 void BuildTraffic(engine::Scene&) {
     engine::World& world = engine::World::Current();
     engine::GameObject& weights = engine::GameObject::Create("CiviliansWeightPoints");
@@ -162,6 +163,7 @@ void BuildTraffic(engine::Scene&) {
     auto& byCar = drivers.AddComponentWith<game::city::VehicleDriversWeight>([](game::city::VehicleDriversWeight& w) {
         w.DefaultDriver = {kDummyDriverTemplate};
         w.VehicleDistributions.push_back({{kCityCarTemplate}, Mix({{kDummyDriverTemplate, 100}})});
+        w.VehicleDistributions.push_back({{kPoliceCarTemplate}, Mix({{kCopDummyDriverTemplate, 100}})});
     });
     engine::GameObject& traffic = engine::GameObject::Create("TrafficManager");
     BuildFastSpawnArea(traffic.GetTransform());
@@ -173,6 +175,12 @@ void BuildTraffic(engine::Scene&) {
         m.m_CitizenSpawnVehicles.m_AutoPilotPrefab = {"TrafficDriver"};
         m.m_CitizenSpawnVehicles.m_VehicleList =
             std::make_shared<game::city::CarList>(std::vector<engine::Prefab>{{kCityCarTemplate}});
+        // One police car list for every star: the city has one kind of police car.
+        auto police = std::make_shared<game::city::SpawnVehicleList>();
+        police->m_AutoPilotPrefab = {kPoliceAutopilotTemplate};
+        police->m_VehicleList =
+            std::make_shared<game::city::CarList>(std::vector<engine::Prefab>{{kPoliceCarTemplate}});
+        m.m_CopsSpawnList.m_Details = {police};
         m.VehicleDriversWeight.Reset(&byCar);
         m.CiviliansWeightPoints.Reset(&weights);
         // No transformer cars roam this city: their robots are not in it.
