@@ -120,7 +120,10 @@ engine::GameObject& BuildCar(const char* name, const std::vector<engine::Color>&
         auto& points = c.VehiclePoints;
         points.CenterOfMass.Reset(&Child(root, "CenterOfMass", {0, 0.6f, 0}).GetTransform());
         points.DriverPosition.Reset(&Child(root, "DriverPosition", {-0.4f, 0.7f, 0.2f}).GetTransform());
-        points.TrafficDriverPosition.Reset(&Child(root, "TrafficDriverPosition", {0, 0, 0}).GetTransform());
+        // At the front bumper and clear of the road: the traffic driver's forward sensor starts
+        // there, so even a standing car sees what is right ahead of it.
+        points.TrafficDriverPosition.Reset(
+            &Child(root, "TrafficDriverPosition", {0, 0.3f, kBodySize.z / 2}).GetTransform());
         // The driver's door on the left, the other side, the dummy driver's two places out and
         // the forced entry, all facing the car's side.
         const engine::Vector3 enter[] = {
