@@ -13,7 +13,6 @@
 #include "engine/core/game_object.h"
 #include "engine/core/layers.h"
 #include "engine/core/log.h"
-#include "engine/math/rng.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
@@ -110,7 +109,7 @@ void TrafficDriver::Init(std::shared_ptr<const RoadMap> map, engine::Rigidbody* 
     }
 
     const float maxSpeed = vehicle != nullptr ? vehicle->MaxSpeed : 100;
-    cruiseVel = std::min(maxSpeed * static_cast<float>(engine::Rng::Range(20, 40)) / 100, SpeedLimit);
+    cruiseVel = std::min(maxSpeed * static_cast<float>(TrafficManager::RandomSource().Range(20, 40)) / 100, SpeedLimit);
 
     roadBlocked = false;
     StopRoutine(startSpeedRoutine);
@@ -277,7 +276,7 @@ void TrafficDriver::Klaxon() {
     }
     klaxonTimeout -= engine::Time::DeltaTime();
     if (klaxonTimeout >= 0) return;
-    klaxonTimeout = engine::Rng::Range(KlaxonTimeoutMin, KlaxonTimeoutMax);
+    klaxonTimeout = TrafficManager::RandomSource().Range(KlaxonTimeoutMin, KlaxonTimeoutMax);
     if (core::PointSoundManager* sounds = core::PointSoundManager::Instance())
         sounds->PlaySoundAtPoint(GetTransform().Position(), core::TypeOfSound::Klaxon);
 }

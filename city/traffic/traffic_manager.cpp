@@ -21,7 +21,6 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/math/mathf.h"
-#include "engine/math/rng.h"
 #include "engine/physics/physics.h"
 #include "engine/time/time.h"
 #include "frontend/transformer/car_transformer.h"
@@ -73,8 +72,16 @@ const RoadMapPoint* ClosestOfMap(const RoadMap* map, const engine::Vector3& pos)
 TrafficManager::TrafficManager(engine::GameObject& owner) : Behaviour(owner) {}
 TrafficManager::~TrafficManager() = default;
 
+engine::Random& TrafficManager::RandomSource() {
+    if (TrafficManager* traffic = Instance()) return traffic->trafficRandom;
+    return engine::World::Current().random;
+}
+
 void TrafficManager::Awake() {
     engine::Instance<TrafficManager>::ClaimFirst(*this);
+    // Its own stream from the game's seed: how much traffic runs leaves the rest of the game's
+    // random numbers as they were.
+    trafficRandom.SetSeed(engine::World::Current().random.Seed() ^ 0x7AFF1Cu);
     if (m_RoadMapCars)
         AddPoints(sectorToRoadPoints, *m_RoadMapCars);
     else
@@ -138,13 +145,13 @@ void TrafficManager::WalkActivePoints(SectorPoints& table, bool includeEdge,
     const float sectorSize = sectors->DynamicSectorSize();
     const int sectorCount = static_cast<int>(currentActiveSectors.size());
     if (sectorCount == 0) return;
-    const int firstSector = engine::Rng::Range(0, sectorCount);
+    const int firstSector = RandomSource().Range(0, sectorCount);
     for (int s = 0; s < sectorCount; ++s) {
         auto bucket = table.find(currentActiveSectors[(firstSector + s) % sectorCount]);
         if (bucket == table.end() || bucket->second.empty()) continue;
         const std::vector<const RoadMapPoint*>& points = bucket->second;
         const int pointCount = static_cast<int>(points.size());
-        const int firstPoint = engine::Rng::Range(0, pointCount);
+        const int firstPoint = RandomSource().Range(0, pointCount);
         for (int k = 0; k < pointCount; ++k) {
             const RoadMapPoint& point = *points[(firstPoint + k) % pointCount];
             const float distance = glm::distance(point.Point, centre);
@@ -274,7 +281,7 @@ void TrafficManager::CalcTargetSidewalkPoint(const RoadMap& map, const RoadMapPo
 void TrafficManager::GetNextRoute(const RoadMap& map, const RoadMapPoint*& from, const RoadMapPoint*& to, int& line) {
     if (to == nullptr || to->LinkCount() == 0) return;
     const int n = to->LinkCount();
-    const int i = engine::Rng::Range(0, n);
+    const int i = RandomSource().Range(0, n);
     const RoadMapPoint* next = &map.Linked(*to, i);
     // Never straight back, except out of a dead end; so the link after the way back in the list
     // is taken twice as often as each other one.
@@ -285,7 +292,7 @@ void TrafficManager::GetNextRoute(const RoadMap& map, const RoadMapPoint*& from,
 }
 
 const RoadMapPoint& TrafficManager::BestDestinationPoint(const RoadMap& map, const RoadMapPoint& point) {
-    return map.Linked(point, engine::Rng::Range(0, point.LinkCount()));
+    return map.Linked(point, RandomSource().Range(0, point.LinkCount()));
 }
 
 const RoadMapPoint* TrafficManager::FindClosestRoadPointFullSearch(const engine::Vector3& pos) const {
@@ -405,7 +412,7 @@ bool TrafficManager::SpawnVehicleAtPoint(const RoadMapPoint& point) {
     core::PoolManager* pools = Pools();
     if (pools == nullptr || !m_RoadMapCars || point.LinkCount() == 0) return false;
     const RoadMapPoint& to = BestDestinationPoint(*m_RoadMapCars, point);
-    engine::Random& random = engine::World::Current().random;
+    engine::Random& random = trafficRandom;
 
     // The transformer turn; with no transformer templates there is nothing to take it with.
     const bool transformerTurn =
@@ -570,7 +577,7 @@ bool TrafficManager::SpawnPedestrtianAtPoint(const RoadMapPoint& point) {
     const core::SectorManager* sectors = engine::Instance<core::SectorManager>::Get();
     auto mix = sectorToPedestrianDestribution.find(sectors != nullptr ? sectors->GetSector(point.Point) : -1);
     if (mix == sectorToPedestrianDestribution.end()) return false;
-    const engine::Prefab pedestrianTemplate = mix->second.GetRandomPrefab(engine::World::Current().random);
+    const engine::Prefab pedestrianTemplate = mix->second.GetRandomPrefab(trafficRandom);
     if (!pedestrianTemplate.IsSet()) return false;
     auto* npc = pools->GetFromPool<BaseNPC>(pedestrianTemplate, start, engine::Quaternion(1, 0, 0, 0));
     if (npc == nullptr) {

@@ -13,6 +13,7 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/instance.h"
 #include "engine/core/ref.h"
+#include "engine/math/random.h"
 #include "engine/math/types.h"
 #include "engine/scenes/prefabs.h"
 
@@ -56,6 +57,9 @@ public:
 
     // The live traffic director, or null.
     static TrafficManager* Instance() { return engine::Instance<TrafficManager>::Get(); }
+    // The random numbers of everything that moves on the maps: the live director's own stream,
+    // else the World's.
+    static engine::Random& RandomSource();
     bool Awaked() const { return awaked; }
     void SetAwaked(bool value) { awaked = value; }
 
@@ -205,6 +209,7 @@ private:
 
     std::unique_ptr<core::SlowUpdateProc> slowUpdateProc;
     bool awaked = false;
+    engine::Random trafficRandom;
 
     // Both segment kinds: the lane offsets of `width` and the crossing set-back `shift`.
     void CalcSegment(const RoadMap& map, const RoadMapPoint& from, const RoadMapPoint& to, int line, float width,

@@ -25,6 +25,17 @@ void LinkBothWays(std::vector<RoadMapPoint>& points, int a, int b) {
     points[static_cast<size_t>(b)].LinkedPointIndexes.push_back(a);
 }
 
+// The street of the road block is closed to traffic from the parked car's crossing to the east
+// edge, and so are the two streets that cross it there, between their neighbouring crossings.
+constexpr int kClosedRow = 5;
+constexpr int kClosedFrom = 3;
+bool ClosedEastward(int i, int j) {
+    return j == kClosedRow && i >= kClosedFrom;
+}
+bool ClosedNorthward(int i, int j) {
+    return i > kClosedFrom && i < CityBlocks && (j == kClosedRow - 1 || j == kClosedRow);
+}
+
 std::shared_ptr<RoadMap> MakeLaneMap() {
     std::vector<RoadMapPoint> points;
     // Crossings first, column by column: crossing (i, j) is point i * kLines + j.
@@ -43,8 +54,10 @@ std::shared_ptr<RoadMap> MakeLaneMap() {
     };
     for (int i = 0; i < kLines; ++i) {
         for (int j = 0; j < kLines; ++j) {
-            if (j + 1 < kLines) halfway(crossing(i, j), crossing(i, j + 1));  // north along x = StreetCentre(i)
-            if (i + 1 < kLines) halfway(crossing(i, j), crossing(i + 1, j));  // east along z = StreetCentre(j)
+            // north along x = StreetCentre(i)
+            if (j + 1 < kLines && !ClosedNorthward(i, j)) halfway(crossing(i, j), crossing(i, j + 1));
+            // east along z = StreetCentre(j)
+            if (i + 1 < kLines && !ClosedEastward(i, j)) halfway(crossing(i, j), crossing(i + 1, j));
         }
     }
     return std::make_shared<RoadMap>(std::move(points));

@@ -41,6 +41,12 @@ float FromCentreLine(const engine::Vector3& p) {
     return nearest;
 }
 
+// The distance across the ground to the line through a and b.
+float FromLine(const engine::Vector3& p, const engine::Vector3& a, const engine::Vector3& b) {
+    const float dx = b.x - a.x, dz = b.z - a.z;
+    return std::abs(dx * (p.z - a.z) - dz * (p.x - a.x)) / std::hypot(dx, dz);
+}
+
 class CityRoadMaps : public ::testing::Test {
 protected:
     CityRoadMaps() {
@@ -66,7 +72,10 @@ TEST_F(CityRoadMaps, EveryLinkIsValidAndTwoWay) {
         ASSERT_GT(map->Count(), 0) << name;
         for (int i = 0; i < map->Count(); ++i) {
             const std::vector<int>& links = map->Item(i).LinkedPointIndexes;
-            EXPECT_GE(links.size(), 2u) << name << " " << i;  // the grid has no dead ends
+            // The grid has no dead ends; only the crossings of the closed street are cut off.
+            if (!links.empty()) {
+                EXPECT_GE(links.size(), 2u) << name << " " << i;
+            }
             for (int to : links) {
                 ASSERT_TRUE(to >= 0 && to < map->Count()) << name << " " << i;
                 EXPECT_NE(to, i) << name;
@@ -76,13 +85,22 @@ TEST_F(CityRoadMaps, EveryLinkIsValidAndTwoWay) {
             }
         }
     }
-    // Crossings: 4 links inside the grid, 3 on its edges, 2 at its corners (a bend).
+    // Crossings: 4 links inside the grid, 3 on its edges, 2 at its corners (a bend). The road
+    // block's street is closed east of the parked car's crossing (3 segments), and so are the two
+    // streets crossing it there (4 segments): 2 crossings lose every link, 3 inner ones become
+    // T-junctions and 3 edge ones go straight through.
     int roles[5] = {};
     for (int i = 0; i < lanes->Count(); ++i) ++roles[lanes->Item(i).LinkCount()];
     const int inner = CityBlocks - 1;
-    EXPECT_EQ(roles[4], inner * inner);
+    EXPECT_EQ(roles[0], 2);
+    EXPECT_EQ(roles[4], inner * inner - 5);
     EXPECT_EQ(roles[3], 4 * inner);
-    EXPECT_EQ(roles[2], 4 + 2 * (CityBlocks + 1) * CityBlocks);
+    EXPECT_EQ(roles[2], 4 + 2 * (CityBlocks + 1) * CityBlocks - 7 + 3);
+    const auto crossing = [&](int i, int j) -> const RoadMapPoint& { return lanes->Item(i * (CityBlocks + 1) + j); };
+    EXPECT_EQ(crossing(3, 5).LinkCount(), 3);
+    EXPECT_EQ(crossing(4, 5).LinkCount(), 0);
+    EXPECT_EQ(crossing(5, 5).LinkCount(), 0);
+    EXPECT_EQ(crossing(6, 5).LinkCount(), 2);
 }
 
 TEST_F(CityRoadMaps, LanesRunOnTheStreetsAndMeetEndToEnd) {
@@ -95,8 +113,11 @@ TEST_F(CityRoadMaps, LanesRunOnTheStreetsAndMeetEndToEnd) {
             const std::string what = std::to_string(i) + " -> " + std::to_string(IndexOf(*lanes, to));
             for (const engine::Vector3& p : {start, end}) {
                 EXPECT_FLOAT_EQ(p.y, 0.5f) << what;
-                // Half a lane from the centre line of its street, far from the buildings.
-                EXPECT_NEAR(FromCentreLine(p), 1.5f, 1e-3f) << what;
+                // Half a lane from the centre line of its street (through a closed crossing, of
+                // its own), far from the buildings.
+                EXPECT_TRUE(std::abs(FromCentreLine(p) - 1.5f) < 1e-3f ||
+                            std::abs(FromLine(p, from.Point, to.Point) - 1.5f) < 1e-3f)
+                    << what;
                 EXPECT_LT(DepthInBlocks(p), -CityStreetWidth / 2 + 2) << what;
             }
             // Into a crossing a lane stops at the kerb line of the crossing street.

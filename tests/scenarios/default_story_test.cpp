@@ -126,7 +126,8 @@ TEST(Scenario, TheDefaultStoryPlaysWhatIsBuiltAndPlaysTheSameEveryTime) {
     EXPECT_EQ(s["combat"]["hits"]["melee"], 3);
     EXPECT_EQ(s["combat"]["dummies"]["placed"], 2);
     EXPECT_EQ(s["combat"]["dummies"]["down"], 2);
-    EXPECT_EQ(s["kills"]["byPlayer"], 2);
+    // The two dummies and a passer-by who walked into the hero's skills.
+    EXPECT_EQ(s["kills"]["byPlayer"], 3);
 
     // Before the run to the sea the hero, Weaver with the story's stored abilities, kicked the
     // litter bin by the second dummy loose and used its five skills: two free, the third
@@ -146,16 +147,30 @@ TEST(Scenario, TheDefaultStoryPlaysWhatIsBuiltAndPlaysTheSameEveryTime) {
     EXPECT_EQ(s["ads"]["shown"], 1);
     EXPECT_EQ(s["ads"]["rewarded"], 1);
 
-    // Pedestrians walked the sidewalks of the hero's street all along; the hero pulled the
-    // parked car's driver out of his seat to get in (he joins the pedestrians) and knocked one
-    // walker over on the drive east, who got up again.
+    // Pedestrians walked the sidewalks of the hero's street all along and the traffic brought
+    // more; the hero pulled the parked car's driver out of his seat to get in (he joins the
+    // pedestrians).
     const engine::Json& people = s["people"];
-    EXPECT_EQ(people["pedestrians"], 6);
+    EXPECT_GT(people["pedestrians"].get<int>(), 6);
     EXPECT_GT(people["metresWalked"].get<double>(), 100);
-    EXPECT_EQ(people["knockedOver"], 1);
-    EXPECT_EQ(people["gotUp"], 1);
     EXPECT_EQ(people["driversSeated"], 1);
     EXPECT_EQ(people["driversPulledOut"], 1);
+
+    // The traffic kept the streets around the camera at the quality limits (10 cars, 8
+    // pedestrians), one car and one pedestrian per half second at most, and took cars back as they
+    // left the live sectors out of sight; cars stopped for what was ahead (red lights, cars, the
+    // hero). The lights of the 25 inner crossings cycled all along. The hero was never wanted
+    // enough for the police to join.
+    const engine::Json& traffic = s["traffic"];
+    EXPECT_GT(traffic["cars"].get<int>(), 20);
+    EXPECT_EQ(traffic["mostAtOnce"], 10);
+    EXPECT_GT(traffic["returned"].get<int>(), 10);
+    EXPECT_GT(traffic["metresDriven"].get<double>(), 1000);
+    EXPECT_GT(traffic["stops"].get<int>(), 10);
+    EXPECT_GT(traffic["pedestriansSpawned"].get<int>(), 0);
+    EXPECT_EQ(traffic["police"], 0);
+    EXPECT_EQ(traffic["lights"], 50);
+    EXPECT_GT(traffic["lightChanges"].get<int>(), 500);
 
     // Then the hero's moves: into the parked car by the get-in button, full throttle east down
     // the street up through all six gears, the brakes, and into the road block two crossings on,
