@@ -16,6 +16,7 @@
 #include "city/factions/factions_manager.h"
 #include "city/npc/base_npc.h"
 #include "city/npc/humanoid_status_npc.h"
+#include "city/traffic/traffic_light.h"
 #include "city/traffic/traffic_manager.h"
 #include "combat/heroes/player_ability_manager.h"
 #include "combat/heroes/super_kick.h"
@@ -50,6 +51,7 @@
 #include "services/analytics/fir_helper.h"
 #include "vehicles/body/drivable_vehicle.h"
 #include "vehicles/body/vehicle_status.h"
+#include "vehicles/drivers/autopilot.h"
 #include "vehicles/drivers/dummy_driver.h"
 #include "vehicles/models/car_controller.h"
 
@@ -329,6 +331,68 @@ void SessionRecorder::FollowMoves() {
     starts(controller->IsRopeFlying(), moves_.roping, moves_.ropeShots);
 }
 
+void SessionRecorder::FollowTraffic() {
+    const game::city::TrafficManager* traffic = game::city::TrafficManager::Instance();
+    if (traffic == nullptr) return;
+    if (!traffic_.lightsFound) {
+        traffic_.lightsFound = true;
+        world_.ForEachObject([&](engine::GameObject& g) {
+            if (auto* light = g.GetComponent<game::city::TrafficLight>())
+                traffic_.lights.emplace_back(light, static_cast<int>(light->CurrentColor()));
+        });
+    }
+    for (auto& [ref, color] : traffic_.lights) {
+        const game::city::TrafficLight* light = ref.Get();
+        if (light == nullptr) continue;
+        const int now = static_cast<int>(light->CurrentColor());
+        if (now != color && color != static_cast<int>(game::city::TrafficLightColor::None)) ++traffic_.lightChanges;
+        color = now;
+    }
+    int out = 0;
+    for (const auto& listed : traffic->spawnedVehicle) {
+        game::vehicles::DrivableVehicle* car = listed.Get();
+        if (car == nullptr) continue;
+        ++out;
+        auto known = std::find_if(traffic_.cars.begin(), traffic_.cars.end(),
+                                  [&](const Traffic::Car& c) { return c.body.Get() == car && c.out; });
+        if (known != traffic_.cars.end()) continue;
+        traffic_.cars.push_back({engine::Ref<game::vehicles::DrivableVehicle>(car), car->GetTransform().Position()});
+        if (car->GetGameObject().GetComponentInChildren<game::vehicles::Autopilot>(true) != nullptr) ++traffic_.police;
+    }
+    traffic_.mostAtOnce = std::max(traffic_.mostAtOnce, out);
+    for (Traffic::Car& c : traffic_.cars) {
+        if (!c.out) continue;
+        game::vehicles::DrivableVehicle* car = c.body.Get();
+        const bool listed =
+            car != nullptr && std::any_of(traffic->spawnedVehicle.begin(), traffic->spawnedVehicle.end(),
+                                          [&](const auto& r) { return r.Get() == car; });
+        if (!listed) {
+            c.out = false;
+            ++traffic_.returned;
+            continue;
+        }
+        const engine::Vector3 at = car->GetTransform().Position();
+        const float dx = at.x - c.last.x;
+        const float dz = at.z - c.last.z;
+        const float step = std::sqrt(dx * dx + dz * dz);
+        if (step < 5) traffic_.metresDriven += step;  // a jump is a respawn, not a drive
+        c.last = at;
+        const float speed = std::abs(car->Speed());
+        if (c.moving && speed < 1) ++traffic_.stops;
+        if (speed > 10) c.moving = true;
+        if (speed < 1) c.moving = false;
+    }
+    for (const auto& listed : traffic->spawnedNpcs) {
+        game::city::BaseNPC* npc = listed.Get();
+        if (npc == nullptr || npc->GetTransform().Parent() != &traffic->GetTransform()) continue;
+        if (std::none_of(traffic_.pedestrians.begin(), traffic_.pedestrians.end(),
+                         [&](const auto& r) { return r.Get() == npc; })) {
+            traffic_.pedestrians.emplace_back(npc);
+            ++traffic_.pedestriansSpawned;
+        }
+    }
+}
+
 void SessionRecorder::FollowPeople() {
     const game::city::TrafficManager* traffic = game::city::TrafficManager::Instance();
     if (traffic == nullptr) return;
@@ -450,6 +514,7 @@ void SessionRecorder::AfterFrame() {
     FollowCamera();
     FollowWeapons();
     FollowPeople();
+    FollowTraffic();
     using game::camera_controls::InputManager;
     using game::camera_controls::InputType;
     InputManager* input = InputManager::InstanceOrNull();
@@ -595,6 +660,19 @@ engine::Json SessionRecorder::Summary() const {
                    {"driversSeated", people_.driversSeated},
                    {"driversPulledOut", people_.driversOut}};
 
+    int carsOut = 0;
+    for (const auto& c : traffic_.cars) carsOut += c.out ? 1 : 0;
+    s["traffic"] = {{"cars", traffic_.cars.size()},
+                    {"police", traffic_.police},
+                    {"mostAtOnce", traffic_.mostAtOnce},
+                    {"out", carsOut},
+                    {"returned", traffic_.returned},
+                    {"stops", traffic_.stops},
+                    {"metresDriven", std::round(traffic_.metresDriven * 10) / 10},
+                    {"pedestriansSpawned", traffic_.pedestriansSpawned},
+                    {"lights", traffic_.lights.size()},
+                    {"lightChanges", traffic_.lightChanges}};
+
     engine::Json city = engine::Json::object();
     if (game::core::SectorManager::InstanceExists()) {
         game::core::SectorManager& sectors = game::core::SectorManager::Instance();
@@ -722,6 +800,11 @@ std::string SessionRecorder::Text(const engine::Json& s) {
     out << "  people: " << p["pedestrians"] << " pedestrians (" << p["out"] << " still out) walked "
         << p["metresWalked"] << " m on the sidewalks; " << p["knockedOver"] << " knocked over, " << p["gotUp"]
         << " got up again; " << p["driversPulledOut"] << " of " << p["driversSeated"] << " seated drivers pulled out\n";
+    const auto& t = s["traffic"];
+    out << "  traffic: " << t["cars"] << " cars spawned (" << t["police"] << " police, up to " << t["mostAtOnce"]
+        << " at once, " << t["returned"] << " back in the pool) drove " << t["metresDriven"] << " m and stopped "
+        << t["stops"] << " times; " << t["pedestriansSpawned"] << " pedestrians spawned; " << t["lights"]
+        << " traffic lights changed " << t["lightChanges"] << " times\n";
     const auto& d = s["death"];
     out << "  deaths " << d["deaths"] << " (" << d["killedBy"].get<std::string>() << "), back at "
         << d["point"].get<std::string>() << " for " << d["cost"] << " (paid " << d["paid"] << ")\n";

@@ -17,6 +17,10 @@ class Scene;
 }  // namespace engine
 namespace game::city {
 class BaseNPC;
+class TrafficLight;
+}  // namespace game::city
+namespace game::vehicles {
+class DrivableVehicle;
 }
 namespace game::core {
 class PseudoDynamicObject;
@@ -164,6 +168,29 @@ private:
     };
     void FollowPeople();
 
+    // The traffic: the cars it spawned (police among them) and how many at once, the cars back in
+    // the pool, metres driven, the times a moving car came to a stop, the lights and their changes.
+    struct Traffic {
+        struct Car {
+            engine::Ref<game::vehicles::DrivableVehicle> body;
+            engine::Vector3 last{0, 0, 0};
+            bool moving = false;
+            bool out = true;
+        };
+        std::vector<Car> cars;
+        int police = 0;
+        int mostAtOnce = 0;
+        int returned = 0;
+        int stops = 0;
+        double metresDriven = 0;
+        int pedestriansSpawned = 0;
+        std::vector<engine::Ref<game::city::BaseNPC>> pedestrians;
+        std::vector<std::pair<engine::Ref<game::city::TrafficLight>, int>> lights;
+        int lightChanges = 0;
+        bool lightsFound = false;
+    };
+    void FollowTraffic();
+
     struct Slots {
         int moveFrames = 0;
         float moveMax = 0;
@@ -186,6 +213,7 @@ private:
     Deaths deaths_;
     Heroes heroes_;
     People people_;
+    Traffic traffic_;
     engine::Ref<game::player::Player> heroBody_;
     engine::Subscription sceneLoaded_;
     engine::Subscription playerKill_;

@@ -6,7 +6,9 @@
 #include "content/prefabs/hero_prefabs.h"
 #include "content/prefabs/npc_prefabs.h"
 #include "content/prefabs/player_rig.h"
+#include "content/prefabs/police_prefabs.h"
 #include "content/prefabs/ragdoll_prefabs.h"
+#include "content/prefabs/traffic_driver_prefabs.h"
 #include "content/scenes/core_scenes.h"
 #include "content/scenes/scene_parts.h"
 #include "core/persistence/base_profile.h"
@@ -42,6 +44,8 @@ void Register(engine::World& world) {
     RegisterNpcPrefabs(world);
     RegisterRagdollPrefabs(world);
     RegisterDummyDriverPrefabs(world);
+    RegisterTrafficDriverPrefabs(world);
+    RegisterPolicePrefabs(world);
     // Each subsystem's parts of the scenes; within a scene, parts build by their order, then in
     // the order added here.
     SceneParts& parts = SceneParts::Of(world);

@@ -68,9 +68,9 @@ const engine::AudioClip* Clip(const std::string& name, float length) {
     return mixer.AddClip(name, length);
 }
 
-engine::GameObject& BuildCar() {
+engine::GameObject& BuildCar(const char* name, const std::vector<engine::Color>& colours) {
     using game::vehicles::VehicleStatus;
-    engine::GameObject& root = engine::GameObject::Create(kCityCarTemplate);
+    engine::GameObject& root = engine::GameObject::Create(name);
     root.SetLayer(Layer("BigDynamic"));
     root.AddComponentWith<engine::Rigidbody>([](engine::Rigidbody& b) { b.SetMass(1200); });
 
@@ -115,12 +115,15 @@ engine::GameObject& BuildCar() {
         c.Wheels.Reset(&wheelsParent);
         c.WaterSensor.Reset(&sensor);
         c.m_Renderers = {engine::Ref<engine::Renderer>(&paint)};
-        c.m_Colors = {{0.8f, 0.1f, 0.1f, 1}, {0.1f, 0.3f, 0.8f, 1}, {0.9f, 0.9f, 0.9f, 1}, {0.1f, 0.1f, 0.1f, 1}};
+        c.m_Colors = colours;
         c.Tuning = true;
         auto& points = c.VehiclePoints;
         points.CenterOfMass.Reset(&Child(root, "CenterOfMass", {0, 0.6f, 0}).GetTransform());
         points.DriverPosition.Reset(&Child(root, "DriverPosition", {-0.4f, 0.7f, 0.2f}).GetTransform());
-        points.TrafficDriverPosition.Reset(&Child(root, "TrafficDriverPosition", {0, 0, 0}).GetTransform());
+        // At the front bumper and clear of the road: the traffic driver's forward sensor starts
+        // there, so even a standing car sees what is right ahead of it.
+        points.TrafficDriverPosition.Reset(
+            &Child(root, "TrafficDriverPosition", {0, 0.3f, kBodySize.z / 2}).GetTransform());
         // The driver's door on the left, the other side, the dummy driver's two places out and
         // the forced entry, all facing the car's side.
         const engine::Vector3 enter[] = {
@@ -273,7 +276,10 @@ engine::GameObject& BuildPlayerDriverBox() {
 
 void RegisterCityCarPrefabs(engine::World& world) {
     if (world.prefabs.Has(kCityCarTemplate)) return;
-    world.prefabs.Register(kCityCarTemplate, []() -> engine::GameObject& { return BuildCar(); });
+    world.prefabs.Register(kCityCarTemplate, []() -> engine::GameObject& {
+        return BuildCar(kCityCarTemplate,
+                        {{0.8f, 0.1f, 0.1f, 1}, {0.1f, 0.3f, 0.8f, 1}, {0.9f, 0.9f, 0.9f, 1}, {0.1f, 0.1f, 0.1f, 1}});
+    });
     world.prefabs.Register(kCityCarInteriorTemplate, []() -> engine::GameObject& { return BuildInterior(); });
     world.prefabs.Register(kCarBrainTemplate, []() -> engine::GameObject& { return BuildBrain(); });
     world.prefabs.Register(kCarWreckTemplate, []() -> engine::GameObject& { return BuildWreck(); });
@@ -289,6 +295,10 @@ void RegisterCityCarPrefabs(engine::World& world) {
     world.prefabs.Register(kSmokeMedium, []() -> engine::GameObject& { return BuildSmoke(kSmokeMedium, 15); });
     world.prefabs.Register(kFire, []() -> engine::GameObject& { return BuildSmoke(kFire, 30); });
     world.prefabs.Register(kPlayerDriverBoxTemplate, []() -> engine::GameObject& { return BuildPlayerDriverBox(); });
+}
+
+engine::GameObject& BuildCityCar(const char* name, const std::vector<engine::Color>& colours) {
+    return BuildCar(name, colours);
 }
 
 engine::GameObject& PlaceCityCar(engine::Vector3 at, float yaw) {

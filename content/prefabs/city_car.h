@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/math/types.h"
 
 namespace engine {
@@ -35,6 +37,9 @@ inline constexpr engine::Vector3 kLowWallSize{0.4f, 1.0f, 2.4f};
 inline constexpr float kCityCarHealth = 300;
 
 void RegisterCityCarPrefabs(engine::World& world);
+// A city car under another template name painted in one of colours (shares the city car's
+// interior, brain, wreck and smokes, so those must be registered).
+engine::GameObject& BuildCityCar(const char* name, const std::vector<engine::Color>& colours);
 // A pooled city car standing at the point, turned by yaw degrees.
 engine::GameObject& PlaceCityCar(engine::Vector3 at, float yaw);
 

@@ -1,6 +1,9 @@
 #include <string>
 #include <vector>
 
+#include "city/activities/custom_lod_helper.h"
+#include "city/activities/custom_lod_manager.h"
+#include "city/activities/double_render_lod.h"
 #include "city/factions/factions_manager.h"
 #include "city/factions/relation_manager.h"
 #include "city/traffic/traffic_manager.h"
@@ -17,6 +20,7 @@
 #include "engine/core/world.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/mesh_renderer.h"
 #include "player/world/entity_manager.h"
 
 namespace content {
@@ -105,8 +109,8 @@ engine::GameObject& Placed(const std::string& name, engine::Transform& parent, e
 }
 
 // A prop that stands as a kinematic body until something hits it hard enough.
-void Prop(const std::string& name, engine::Transform& parent, engine::Vector3 position, engine::Vector3 size, int mass,
-          float stayImpulse) {
+engine::GameObject& Prop(const std::string& name, engine::Transform& parent, engine::Vector3 position,
+                         engine::Vector3 size, int mass, float stayImpulse) {
     engine::GameObject& g = Placed(name, parent, position);
     g.SetLayer(std::max(0, engine::LayerMask::NameToLayer("SmallDynamic")));
     auto& box = g.AddComponent<engine::BoxCollider>();
@@ -119,6 +123,21 @@ void Prop(const std::string& name, engine::Transform& parent, engine::Vector3 po
         p.StayImpulse = stayImpulse;
         p.m_Config = config;
     });
+    return g;
+}
+
+// A lamp post's lamp is drawn only while the main camera sees the post, the far model never.
+game::city::DoubleRenderLod& LampLod(engine::GameObject& post) {
+    auto& lod = post.AddComponent<game::city::DoubleRenderLod>();
+    lod.cullingOffset = {0, 2.5f, 0};
+    lod.cullingRadius = 3;
+    auto& lamp = Placed("Lamp", post.GetTransform(), {0, 5, 0}).AddComponent<engine::MeshRenderer>();
+    lamp.mesh = "LampPostLamp";
+    auto& far = Placed("LampFar", post.GetTransform(), {0, 5, 0}).AddComponent<engine::MeshRenderer>();
+    far.mesh = "LampPostLampFar";
+    lod.nearLod.Reset(&lamp);
+    lod.farLod.Reset(&far);
+    return lod;
 }
 
 // Lamp posts along the north-south streets, benches along the east-west ones, and money on
@@ -127,12 +146,17 @@ void BuildStreetDressing(engine::Scene&) {
     engine::GameObject* city = engine::GameObject::Find(kCity);
     if (city == nullptr) return;
     engine::Transform& root = city->GetTransform();
+    engine::GameObject& lodObjects = Placed("CityLods", root, {0, 0, 0});
+    auto& lods = lodObjects.AddComponent<game::city::CustomLodHelper>();
+    lodObjects.AddComponent<game::city::CustomLodManager>().lodHelper.Reset(&lods);
     const float pavement = CityStreetWidth / 2 - 2;
     const float midBlock = (CityBlockSize + CityStreetWidth) / 2;
     for (int i = 1; i < CityBlocks; ++i) {
         for (int j = 0; j < CityBlocks; ++j) {
             const engine::Vector3 at{StreetCentre(i) + pavement, 0, StreetCentre(j) + midBlock};
-            Prop("LampPost_" + std::to_string(i) + "_" + std::to_string(j), root, at, {0.4f, 5, 0.4f}, 120, 4000);
+            engine::GameObject& post =
+                Prop("LampPost_" + std::to_string(i) + "_" + std::to_string(j), root, at, {0.4f, 5, 0.4f}, 120, 4000);
+            lods.Entities.emplace_back(&LampLod(post));
         }
     }
     for (int j = 1; j < CityBlocks; ++j) {

@@ -12,6 +12,7 @@
 #include "content/prefabs/city_car.h"
 #include "content/prefabs/dummy_driver_prefabs.h"
 #include "content/prefabs/npc_prefabs.h"
+#include "content/prefabs/police_prefabs.h"
 #include "content/scenes/city_layout.h"
 #include "content/scenes/city_road_maps.h"
 #include "content/scenes/scene_parts.h"
@@ -53,7 +54,8 @@ engine::BoxCollider& Barrier(engine::Transform& parent, const std::string& name,
 // northSouth posts govern the streets running along z; they start red, their partners green.
 TrafficLight& LightPost(engine::Transform& parent, const std::string& name, engine::Vector3 crossing, bool northSouth) {
     const float half = CityStreetWidth / 2;
-    // The post stands on the corner; the barriers sit just outside the crossing.
+    // The post stands on the corner; the car barriers sit a little before the crossing, clear of
+    // anything parked in it.
     engine::GameObject& post = Under(
         parent, name, crossing + (northSouth ? engine::Vector3{half, 0, -half} : engine::Vector3{-half, 0, -half}));
     engine::Transform& root = post.GetTransform();
@@ -67,16 +69,16 @@ TrafficLight& LightPost(engine::Transform& parent, const std::string& name, engi
     const engine::Vector3 walkBar{CityStreetWidth, 2, 0.6f};
     if (northSouth) {
         // Northbound cars keep to +x before the south edge, southbound to -x before the north edge.
-        Barrier(cars.GetTransform(), "FromSouth", crossing + engine::Vector3{half / 2, 0, -half - 0.5f} - postAt,
+        Barrier(cars.GetTransform(), "FromSouth", crossing + engine::Vector3{half / 2, 0, -half - 2.5f} - postAt,
                 laneBar);
-        Barrier(cars.GetTransform(), "FromNorth", crossing + engine::Vector3{-half / 2, 0, half + 0.5f} - postAt,
+        Barrier(cars.GetTransform(), "FromNorth", crossing + engine::Vector3{-half / 2, 0, half + 2.5f} - postAt,
                 laneBar);
         Barrier(people.GetTransform(), "CrossWest", crossing + engine::Vector3{-half - 1, 0, 0} - postAt,
                 {walkBar.z, walkBar.y, walkBar.x});
     } else {
         const engine::Vector3 side{laneBar.z, laneBar.y, laneBar.x};
-        Barrier(cars.GetTransform(), "FromWest", crossing + engine::Vector3{-half - 0.5f, 0, -half / 2} - postAt, side);
-        Barrier(cars.GetTransform(), "FromEast", crossing + engine::Vector3{half + 0.5f, 0, half / 2} - postAt, side);
+        Barrier(cars.GetTransform(), "FromWest", crossing + engine::Vector3{-half - 2.5f, 0, -half / 2} - postAt, side);
+        Barrier(cars.GetTransform(), "FromEast", crossing + engine::Vector3{half + 2.5f, 0, half / 2} - postAt, side);
         Barrier(people.GetTransform(), "CrossSouth", crossing + engine::Vector3{0, 0, -half - 1} - postAt, walkBar);
     }
     return post.AddComponentWith<TrafficLight>([&](TrafficLight& light) {
@@ -152,7 +154,7 @@ void BuildFastSpawnArea(engine::Transform& parent) {
 }
 
 // The traffic director with the lane and sidewalk maps of the street grid, the civilian and
-// police car lists, the drivers by car and the pedestrian weight points.
+// police car list, the drivers by car and the pedestrian weight points.
 void BuildTraffic(engine::Scene&) {
     engine::World& world = engine::World::Current();
     engine::GameObject& weights = engine::GameObject::Create("CiviliansWeightPoints");
@@ -161,6 +163,7 @@ void BuildTraffic(engine::Scene&) {
     auto& byCar = drivers.AddComponentWith<game::city::VehicleDriversWeight>([](game::city::VehicleDriversWeight& w) {
         w.DefaultDriver = {kDummyDriverTemplate};
         w.VehicleDistributions.push_back({{kCityCarTemplate}, Mix({{kDummyDriverTemplate, 100}})});
+        w.VehicleDistributions.push_back({{kPoliceCarTemplate}, Mix({{kCopDummyDriverTemplate, 100}})});
     });
     engine::GameObject& traffic = engine::GameObject::Create("TrafficManager");
     BuildFastSpawnArea(traffic.GetTransform());
@@ -172,6 +175,12 @@ void BuildTraffic(engine::Scene&) {
         m.m_CitizenSpawnVehicles.m_AutoPilotPrefab = {"TrafficDriver"};
         m.m_CitizenSpawnVehicles.m_VehicleList =
             std::make_shared<game::city::CarList>(std::vector<engine::Prefab>{{kCityCarTemplate}});
+        // One police car list for every star: the city has one kind of police car.
+        auto police = std::make_shared<game::city::SpawnVehicleList>();
+        police->m_AutoPilotPrefab = {kPoliceAutopilotTemplate};
+        police->m_VehicleList =
+            std::make_shared<game::city::CarList>(std::vector<engine::Prefab>{{kPoliceCarTemplate}});
+        m.m_CopsSpawnList.m_Details = {police};
         m.VehicleDriversWeight.Reset(&byCar);
         m.CiviliansWeightPoints.Reset(&weights);
         // No transformer cars roam this city: their robots are not in it.

@@ -1,7 +1,10 @@
 #include "frontend/transformer/transformer.h"
 
+#include "city/npc/base_npc.h"
+#include "city/npc/smart_humanoid_controller.h"
 #include "engine/core/game_object.h"
 #include "engine/physics/collider.h"
+#include "player/body/hit_entity.h"
 
 namespace game::frontend {
 
@@ -18,6 +21,36 @@ void Transformer::DeInit() {
     if (engine::Collider* c = transformationCollider.Get()) c->SetEnabled(false);
     if (engine::GameObject* model = transformationModel.Get()) model->SetActive(false);
     initialized = false;
+}
+
+// The car is left where it stopped: the robot takes its place beside it.
+bool Transformer::Transform(engine::GameObject* /*car*/, player::HitEntity* target) {
+    if (transforming) return false;
+    transforming = true;
+    if (!StartRoutine(ToRobotRoutine(engine::Ref<player::HitEntity>(target)))) {
+        transforming = false;
+        return false;
+    }
+    return true;
+}
+
+engine::Routine Transformer::ToRobotRoutine(engine::Ref<player::HitEntity> target) {
+    if (engine::GameObject* model = transformationModel.Get()) model->SetActive(true);
+    co_await engine::WaitForSeconds{timeToTransformationToRobot};
+    if (engine::GameObject* model = transformationModel.Get()) model->SetActive(false);
+    if (engine::GameObject* robot = robotModel.Get()) robot->SetActive(true);
+    currentForm = TransformerForm::Robot;
+    transforming = false;
+    player::HitEntity* who = target.Get();
+    if (who == nullptr) co_return;
+    auto* body = GetGameObject().GetComponentInParent<city::BaseNPC>(true);
+    if (body == nullptr) body = GetGameObject().GetComponentInChildren<city::BaseNPC>(true);
+    if (body == nullptr) co_return;
+    if (auto* smart =
+            dynamic_cast<city::SmartHumanoidController*>(body->ChangeController(city::NPCControllerType::Smart))) {
+        smart->AddTarget(who, false);
+        smart->InitBackToDummyLogic();
+    }
 }
 
 }  // namespace game::frontend

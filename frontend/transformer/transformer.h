@@ -4,10 +4,15 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
+#include "engine/routines/routine.h"
 #include "engine/scenes/prefabs.h"
 
 namespace engine {
 class Collider;
+}
+
+namespace game::player {
+class HitEntity;
 }
 
 namespace game::frontend {
@@ -28,6 +33,9 @@ public:
     // Stops any transformation and hides the transformation model and collider.
     void DeInit();
     bool Initialized() const { return initialized; }
+    // Starts the change from car form into the robot aimed at target (which may be none);
+    // false while a change runs. When it ends with a target, the robot's NPC body fights it.
+    bool Transform(engine::GameObject* car, player::HitEntity* target);
 
     TransformerForm currentForm = TransformerForm::Robot;
     bool transforming = false;
@@ -42,6 +50,8 @@ public:
     float timeToTransformationToRobot = 0;
 
 private:
+    engine::Routine ToRobotRoutine(engine::Ref<player::HitEntity> target);
+
     bool initialized = false;
 };
 

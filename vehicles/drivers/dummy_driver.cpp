@@ -21,6 +21,7 @@
 #include "vehicles/body/drivable_vehicle.h"
 #include "vehicles/body/vehicle_specific.h"
 #include "vehicles/body/vehicle_status.h"
+#include "vehicles/drivers/autopilot.h"
 
 namespace game::vehicles {
 
@@ -120,6 +121,11 @@ void DummyDriver::DriverDie() {
     }
     DriverDead = true;
     DeInitTrafficDriver();
+    // A police car's autopilot stops and puts the dead officer out.
+    if (DrivableVehicle* car = localDrivableVehicle.Get()) {
+        Autopilot* autopilot = car->GetGameObject().GetComponentInChildren<Autopilot>();
+        if (autopilot != nullptr && autopilot->Vehicle() == car) autopilot->DropPassangers();
+    }
     if (DrivableVehicle* car = localDrivableVehicle.Get()) car->StopVehicle();
 }
 

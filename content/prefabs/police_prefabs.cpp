@@ -1,0 +1,55 @@
+#include "content/prefabs/police_prefabs.h"
+
+#include "content/prefabs/city_car.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/game_object.h"
+#include "engine/core/layers.h"
+#include "engine/core/world.h"
+#include "engine/navigation/nav_mesh_agent.h"
+#include "vehicles/drivers/autopilot.h"
+
+namespace content {
+
+namespace {
+
+// Dark blue and white bodies, the odd black one.
+const std::vector<engine::Color> kPoliceColours = {
+    {0.05f, 0.1f, 0.35f, 1}, {0.95f, 0.95f, 0.95f, 1}, {0.05f, 0.05f, 0.05f, 1}};
+
+engine::GameObject& BuildAutopilot() {
+    engine::GameObject& root = engine::GameObject::Create(kPoliceAutopilotTemplate);
+    root.AddComponentWith<engine::AudioSource>([](engine::AudioSource& a) {
+        a.loop = true;
+        a.playOnAwake = false;
+    });
+    // The agent only plans: the driver puts it back on the car every frame.
+    engine::GameObject& navigator = engine::GameObject::Create("Navigator");
+    navigator.GetTransform().SetParent(&root.GetTransform(), false);
+    auto& agent = navigator.AddComponentWith<engine::NavMeshAgent>([](engine::NavMeshAgent& n) {
+        n.updatePosition = false;
+        n.updateRotation = false;
+        n.speed = 30;
+        n.radius = 1;
+    });
+    navigator.SetActive(false);
+    root.AddComponentWith<game::vehicles::Autopilot>([&](game::vehicles::Autopilot& a) {
+        a.NavigationAgent.Reset(&agent);
+        // Walls, parked and moving cars keep the driver's door shut.
+        a.DropPassengersBlockingLayer = engine::LayerMask::GetMask(
+            {"Default", "SimpleStaticObject", "ComplexStaticObject", "SmallDynamic", "BigDynamic"});
+    });
+    return root;
+}
+
+}  // namespace
+
+void RegisterPolicePrefabs(engine::World& world) {
+    if (world.prefabs.Has(kPoliceCarTemplate)) return;
+    RegisterCityCarPrefabs(world);
+    RegisterDummyDriverPrefabs(world);
+    world.prefabs.Register(kPoliceCarTemplate,
+                           []() -> engine::GameObject& { return BuildCityCar(kPoliceCarTemplate, kPoliceColours); });
+    world.prefabs.Register(kPoliceAutopilotTemplate, []() -> engine::GameObject& { return BuildAutopilot(); });
+}
+
+}  // namespace content

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "content/prefabs/dummy_driver_prefabs.h"
+
+namespace engine {
+class World;
+}
+
+namespace content {
+
+// The police of the traffic: "PoliceCar" (a city car in police paint), "PoliceAutopilot" (its
+// pooled driver with the engine sound and the navigation agent on a child that only plans the
+// way) and the seated officer "CopDummyDriver" (kCopDummyDriverTemplate of the dummy drivers,
+// who becomes a "CopNPC" outside the car).
+inline constexpr const char* kPoliceCarTemplate = "PoliceCar";
+inline constexpr const char* kPoliceAutopilotTemplate = "PoliceAutopilot";
+
+void RegisterPolicePrefabs(engine::World& world);
+
+}  // namespace content

@@ -1,0 +1,390 @@
+#include "vehicles/drivers/autopilot.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "city/factions/factions_manager.h"
+#include "city/npc/driver_status.h"
+#include "city/npc/humanoid_status_npc.h"
+#include "city/traffic/car_list.h"
+#include "city/traffic/road_map.h"
+#include "city/traffic/spawn_vehicle_list.h"
+#include "city/traffic/traffic_manager.h"
+#include "city/traffic/vehicle_drivers_weight.h"
+#include "content/prefabs/police_prefabs.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/game_object.h"
+#include "engine/math/mathf.h"
+#include "engine/navigation/nav_mesh_agent.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/physics/wheel_collider.h"
+#include "frontend/transformer/car_transformer.h"
+#include "frontend/transformer/transformer.h"
+#include "player/body/hit_entity.h"
+#include "player/movement/water_sensor.h"
+#include "tests/vehicles/car_world.h"
+#include "vehicles/drivers/dummy_driver.h"
+#include "vehicles/drivers/transformer_autopilot.h"
+
+namespace game::vehicles {
+namespace {
+
+using testing::CarWorld;
+
+constexpr const char* kRobotTemplate = "TestRobot";
+constexpr const char* kTransformerDriverTemplate = "TestTransformerAutopilot";
+
+// The city's police on the hero's test ground, with the traffic director's counters; cars are
+// sent out the way the director sends them (driver and seated cop from the pools, the return
+// hooks that free the police and transformer slots).
+struct PoliceWorld : CarWorld {
+    city::TrafficManager* traffic = nullptr;
+    std::vector<engine::Subscription> subscriptions;
+    int inits = 0;
+    int deinits = 0;
+
+    // wanted: the hero is wanted (police value -2, one star) and the director knows a street of
+    // two lane points at x = 30 and its police list: the police car, its autopilot and the cop.
+    explicit PoliceWorld(bool wanted = false) {
+        world.prefabs.Register(kRobotTemplate, []() -> engine::GameObject& {
+            engine::GameObject& g = engine::GameObject::Create(kRobotTemplate);
+            g.AddComponent<player::HitEntity>();
+            g.AddComponent<player::WaterSensor>();
+            g.AddComponentWith<frontend::Transformer>(
+                [](frontend::Transformer& t) { t.timeToTransformationToRobot = 1; });
+            return g;
+        });
+        world.prefabs.Register(kTransformerDriverTemplate, []() -> engine::GameObject& {
+            engine::GameObject& g = engine::GameObject::Create(kTransformerDriverTemplate);
+            g.AddComponent<TransformerAutopilot>();
+            return g;
+        });
+        auto& byCar = engine::GameObject::Create("Drivers").AddComponentWith<city::VehicleDriversWeight>(
+            [](city::VehicleDriversWeight& d) { d.DefaultDriver = engine::Prefab{content::kCopDummyDriverTemplate}; });
+        traffic =
+            &engine::GameObject::Create("Traffic").AddComponentWith<city::TrafficManager>([&](city::TrafficManager& m) {
+                if (!wanted) return;
+                std::vector<city::RoadMapPoint> points(2);
+                points[0].Point = {30, 0, 20};
+                points[0].LinkedPointIndexes = {1};
+                points[1].Point = {30, 0, 60};
+                points[1].LinkedPointIndexes = {0};
+                m.m_RoadMapCars = std::make_shared<city::RoadMap>(std::move(points));
+                auto list = std::make_shared<city::SpawnVehicleList>();
+                list->m_AutoPilotPrefab = engine::Prefab{content::kPoliceAutopilotTemplate};
+                list->m_VehicleList =
+                    std::make_shared<city::CarList>(std::vector<engine::Prefab>{{content::kPoliceCarTemplate}});
+                m.m_CopsSpawnList.m_Details.push_back(list);
+                m.VehicleDriversWeight.Reset(&byCar);
+                m.lastCopsSpawnTime = -10;
+            });
+        auto& factions = engine::GameObject::Create("Factions").AddComponent<city::FactionsManager>();
+        factions.m_RelationManager = std::make_shared<city::RelationManager>(
+            std::vector<city::PlayerRelations>{{city::Faction::Police, wanted ? -2.0f : 0.0f}},
+            std::vector<city::NpcRelations>{{city::Faction::Police, city::Faction::Police, city::Relations::Friendly}});
+        world.Step();
+    }
+
+    struct Sent {
+        DrivableVehicle* car = nullptr;
+        Autopilot* driver = nullptr;
+        DummyDriver* dummy = nullptr;
+    };
+
+    // A police car (or, with transformer, a transformer car without a seated driver) chasing.
+    Sent Send(engine::Vector3 at, float yaw, bool transformer = false) {
+        core::PoolManager* pools = core::PoolManager::Instance();
+        Sent s;
+        s.car = pools->GetFromPool<DrivableVehicle>(engine::Prefab{content::kPoliceCarTemplate}, at,
+                                                    engine::Euler(0, yaw, 0));
+        const char* driverTemplate = transformer ? kTransformerDriverTemplate : content::kPoliceAutopilotTemplate;
+        engine::Transform& seat = *s.car->VehiclePoints.TrafficDriverPosition;
+        s.driver = pools->GetFromPool<Autopilot>(engine::Prefab{driverTemplate}, seat.Position(), seat.Rotation());
+        engine::Ref<Autopilot> driver(s.driver);
+        engine::Ref<city::TrafficManager> counters(traffic);
+        if (transformer) {
+            counters->TakeTransformerVehicleSlot();
+            pools->AddBeforeReturnEvent(s.driver, core::PoolEvent([driver, counters](engine::GameObject&) {
+                                            counters->FreeTransformerVehicleSlot();
+                                            driver->DeInit();
+                                        }));
+        } else {
+            counters->TakeCopVehicleSlot();
+            pools->AddBeforeReturnEvent(s.driver, core::PoolEvent([driver, counters](engine::GameObject&) {
+                                            if (!driver->DriverWasKilled) {
+                                                if (driver->DriverExit) {
+                                                    driver->ChangeDropedCopKillEvent();
+                                                } else {
+                                                    counters->FreeCopVehicleSlot();
+                                                }
+                                            }
+                                            driver->DeInit();
+                                        }));
+        }
+        s.driver->GetTransform().SetParent(&s.car->GetTransform(), true);
+        if (!transformer) {
+            s.dummy = content::SeatDummyDriver(*s.car, content::kCopDummyDriverTemplate);
+            engine::Ref<DummyDriver> dummy(s.dummy);
+            engine::Ref<DrivableVehicle> car(s.car);
+            pools->AddBeforeReturnEvent(s.dummy,
+                                        core::PoolEvent([dummy](engine::GameObject&) { dummy->DeInitDriver(); }));
+            pools->AddBeforeReturnEvent(s.car, core::PoolEvent([dummy, car](engine::GameObject&) {
+                                            if (dummy && dummy->GetTransform().IsChildOf(car->GetTransform()))
+                                                core::PoolManager::Instance()->ReturnToPool(dummy.Get());
+                                        }));
+        }
+        pools->AddBeforeReturnEvent(s.car, core::PoolEvent([driver, s](engine::GameObject&) {
+                                        if (driver && driver->GetTransform().IsChildOf(s.car->GetTransform()))
+                                            core::PoolManager::Instance()->ReturnToPool(driver.Get());
+                                    }));
+        subscriptions.push_back(s.driver->m_OnInit.Join([this] { ++inits; }));
+        subscriptions.push_back(s.driver->m_DeInit.Join([this] { ++deinits; }));
+        s.driver->InitChase(s.car->MainRigidbody());
+        return s;
+    }
+    void Return(engine::Component* c) { core::PoolManager::Instance()->ReturnToPool(c); }
+    int Cops() const { return traffic->currentCopsVehicleCount; }
+};
+
+TEST(Autopilot, AChaseLaunchesTheCarForwardAtItsTopSpeedCappedAt100) {
+    struct Case {
+        float maxSpeed;
+        float launch;  // km/h
+    };
+    for (const Case c : {Case{60, 60}, Case{150, 100}}) {
+        SCOPED_TRACE(c.maxSpeed);
+        PoliceWorld w;
+        core::PoolManager* pools = core::PoolManager::Instance();
+        auto* car = pools->GetFromPool<DrivableVehicle>(engine::Prefab{content::kPoliceCarTemplate}, {10, 0, 10},
+                                                        engine::Euler(0, 90, 0));
+        car->MaxSpeed = c.maxSpeed;
+        auto* driver = pools->GetFromPool<Autopilot>(engine::Prefab{content::kPoliceAutopilotTemplate});
+        driver->GetTransform().SetParent(&car->GetTransform(), false);
+        int raised = 0;
+        engine::Subscription sub = driver->m_OnInit.Join([&] { ++raised; });
+        car->StopVehicle();
+        driver->InitChase(car->MainRigidbody());
+
+        const engine::Vector3 v = car->MainRigidbody()->Velocity();
+        EXPECT_NEAR(v.x, c.launch / 3.6f, 1e-3f);
+        EXPECT_NEAR(v.z, 0, 1e-3f);
+        EXPECT_EQ(raised, 1);
+        EXPECT_TRUE(driver->isWorking);
+        EXPECT_EQ(driver->tactic, Autopilot::Tactic::Chase);
+        EXPECT_FLOAT_EQ(driver->cruiseVel, c.maxSpeed);
+        EXPECT_EQ(driver->Vehicle(), car);
+        EXPECT_EQ(driver->Root(), car->MainRigidbody());
+        ASSERT_EQ(driver->wheels.size(), 4u);
+        for (const auto& wheel : driver->wheels) EXPECT_EQ(wheel->BrakeTorque(), 0);
+        EXPECT_TRUE(driver->NavigationAgent->GetGameObject().ActiveSelf());
+        // The car's first engine sound loops on the driver.
+        const engine::AudioSource* sound = driver->engineAudioSource.Get();
+        ASSERT_NE(sound, nullptr);
+        EXPECT_TRUE(sound->IsPlaying());
+        ASSERT_NE(sound->Clip(), nullptr);
+    }
+}
+
+TEST(Autopilot, DeInitStopsAndForgetsTheCarButKeepsAStuckManoeuvre) {
+    PoliceWorld w;
+    auto s = w.Send({10, 0, 10}, 0);
+    Autopilot& a = *s.driver;
+    a.speed = 12;
+    a.stackTimer = 2;
+    a.isStacked = true;
+    a.exitBlockTime = 1;
+    a.stackSteerSign = -1;
+    a.DriverExit = true;
+    a.DriverWasKilled = true;
+    std::vector<engine::WheelCollider*> wheels;
+    for (const auto& wheel : a.wheels) {
+        wheel->SetBrakeTorque(5);
+        wheel->SetMotorTorque(50);
+        wheel->SetSteerAngle(20);
+        wheels.push_back(wheel.Get());
+    }
+    a.DeInit();
+
+    EXPECT_FALSE(a.isWorking);
+    EXPECT_FALSE(a.NavigationAgent->GetGameObject().ActiveSelf());
+    EXPECT_EQ(a.speed, 0);
+    EXPECT_EQ(a.stackTimer, 0);
+    EXPECT_EQ(a.exitBlockTime, 0);
+    EXPECT_EQ(a.stackSteerSign, 0);
+    EXPECT_TRUE(a.isStacked);
+    EXPECT_FALSE(a.DriverExit);
+    EXPECT_FALSE(a.DriverWasKilled);
+    EXPECT_FALSE(a.engineAudioSource->IsPlaying());
+    EXPECT_EQ(a.engineAudioSource->Clip(), nullptr);
+    for (const engine::WheelCollider* wheel : wheels) {
+        EXPECT_EQ(wheel->BrakeTorque(), 0);
+        EXPECT_EQ(wheel->MotorTorque(), 0);
+        EXPECT_EQ(wheel->SteerAngle(), 0);
+    }
+    EXPECT_EQ(a.Vehicle(), nullptr);
+    EXPECT_EQ(a.Root(), nullptr);
+    EXPECT_TRUE(a.wheels.empty());
+    EXPECT_EQ(a.steeringWheels.Get(), nullptr);
+    EXPECT_EQ(a.instanceDriver.Get(), nullptr);
+    EXPECT_EQ(w.deinits, 1);
+}
+
+// The police slot taken at spawn is freed once: at the drop when the driver is already dead,
+// else when the dropped cop goes back to the pool (with the car, while he is still climbing
+// out of it).
+TEST(Autopilot, ThePoliceSlotIsFreedOnceWhateverHappensToTheDroppedCop) {
+    struct Case {
+        const char* name;
+        bool deadInSeat;
+        bool killedAfterDrop;
+        bool carBackWhileClimbingOut;
+    };
+    const Case cases[] = {{"alive", false, false, false},
+                          {"shot in the seat", true, false, false},
+                          {"killed in the street", false, true, false},
+                          {"car back at once", false, false, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PoliceWorld w;
+        auto s = w.Send({10, 0, 10}, 0);
+        ASSERT_NE(s.dummy, nullptr);
+        EXPECT_EQ(w.Cops(), 1);
+        if (c.deadInSeat) {
+            // Death in the seat drops the corpse through the autopilot.
+            s.dummy->DriverStatus->OnHit(player::DamageType::Bullet, nullptr, 10000, {0, 0, 0}, {1, 0, 0});
+            EXPECT_TRUE(s.driver->DriverExit);
+            EXPECT_TRUE(s.driver->DriverWasKilled);
+            EXPECT_EQ(w.Cops(), 0);
+        } else {
+            s.driver->DropPassangers();
+            EXPECT_FALSE(s.driver->DriverWasKilled);
+            EXPECT_EQ(w.Cops(), 1);
+        }
+        EXPECT_FALSE(s.driver->isWorking);
+        for (const auto& wheel : s.driver->wheels) EXPECT_EQ(wheel->BrakeTorque(), Autopilot::BrakeTorque);
+        auto* cop = dynamic_cast<city::HumanoidStatusNPC*>(s.driver->instanceDriver.Get());
+        ASSERT_NE(cop, nullptr);
+        EXPECT_EQ(cop->Faction, city::Faction::Police);
+        engine::Ref<engine::GameObject> copObject(&cop->GetGameObject());
+
+        if (c.carBackWhileClimbingOut) {
+            w.Return(s.car);
+            EXPECT_FALSE(CarWorld::Pooled(copObject.Get())) << "the cop goes back with the car";
+            EXPECT_EQ(w.Cops(), 0);
+            continue;
+        }
+        w.Seconds(3.5f);
+        EXPECT_FALSE(cop->GetTransform().IsChildOf(s.car->GetTransform()));
+        if (c.killedAfterDrop) {
+            cop->Die();
+            EXPECT_TRUE(s.driver->DriverWasKilled);
+        }
+        w.Return(s.car);
+        EXPECT_EQ(w.deinits, 1);
+        // A living cop stays in the street after the car has gone, and holds the slot.
+        const bool copOut = CarWorld::Pooled(copObject.Get());
+        EXPECT_TRUE(copOut || c.killedAfterDrop);
+        EXPECT_EQ(w.Cops(), copOut && !c.deadInSeat ? 1 : 0);
+        if (copOut) w.Return(cop);
+        EXPECT_EQ(w.Cops(), 0);
+    }
+}
+
+// The director's own spawn and return hooks: the slot of a police car whose cop was dropped
+// alive is freed when the cop goes back, not with the car.
+TEST(Autopilot, APoliceCarSentOutByTheDirectorFreesItsSlotWithItsDroppedCop) {
+    PoliceWorld w(true);
+    ASSERT_FLOAT_EQ(city::FactionsManager::Instance().GetPlayerRelationsValue(city::Faction::Police), -2);
+    ASSERT_TRUE(w.traffic->SpawnVehicleAtPoint(w.traffic->m_RoadMapCars->Item(0)));
+    ASSERT_EQ(w.traffic->spawnedVehicle.size(), 1u);
+    DrivableVehicle* car = w.traffic->spawnedVehicle.front().Get();
+    auto* driver = car->GetGameObject().GetComponentInChildren<Autopilot>();
+    ASSERT_NE(driver, nullptr);
+    EXPECT_EQ(dynamic_cast<TransformerAutopilot*>(driver), nullptr);
+    EXPECT_TRUE(driver->isWorking);
+    EXPECT_EQ(w.Cops(), 1);
+    // Launched north along the street.
+    EXPECT_GT(car->MainRigidbody()->Velocity().z, 20);
+
+    driver->DropPassangers();
+    auto* cop = dynamic_cast<city::HumanoidStatusNPC*>(driver->instanceDriver.Get());
+    ASSERT_NE(cop, nullptr);
+    w.Seconds(3.5f);
+    w.Return(car);
+    EXPECT_FALSE(driver->isWorking);
+    EXPECT_EQ(driver->Vehicle(), nullptr);
+    EXPECT_TRUE(CarWorld::Pooled(cop));
+    EXPECT_EQ(w.Cops(), 1);
+    w.Return(cop);
+    EXPECT_EQ(w.Cops(), 0);
+}
+
+// A car whose officer already left drops nobody: its slot is freed at once, and its return
+// frees nothing more.
+TEST(Autopilot, ACarWithNobodyToDropFreesItsSlotAtTheDrop) {
+    PoliceWorld w;
+    auto s = w.Send({10, 0, 10}, 0);
+    w.Return(s.dummy);
+    s.driver->DropPassangers();
+    EXPECT_TRUE(s.driver->DriverExit);
+    EXPECT_EQ(s.driver->instanceDriver.Get(), nullptr);
+    EXPECT_EQ(w.Cops(), 0);
+    w.Return(s.car);
+    EXPECT_EQ(w.Cops(), 0);
+}
+
+TEST(TransformerAutopilot, ATransformerCarTurnsIntoOneRobotThatKeepsItsSlot) {
+    PoliceWorld w;
+    auto s = w.Send({10, 0, 10}, 0, true);
+    s.car->GetGameObject().AddComponentWith<frontend::CarTransformer>(
+        [](frontend::CarTransformer& t) { t.NPCRobotPrefab = engine::Prefab{kRobotTemplate}; });
+    auto* driver = dynamic_cast<TransformerAutopilot*>(s.driver);
+    ASSERT_NE(driver, nullptr);
+    EXPECT_EQ(w.traffic->currentTransformersCount, 1);
+    s.car->GetTransform().SetPosition({12, 0, 14});
+
+    driver->DropPassangers();
+    engine::GameObject* robot = driver->transformer.Get();
+    ASSERT_NE(robot, nullptr);
+    EXPECT_TRUE(CarWorld::Pooled(robot));
+    EXPECT_LT(engine::Distance(robot->GetTransform().Position(), engine::Vector3(12, 0, 14)), 1e-4f);
+    EXPECT_EQ(w.traffic->currentTransformersCount, 1);
+    // The driver went back to its pool, which stopped it; no cops came out.
+    EXPECT_FALSE(CarWorld::Pooled(driver));
+    EXPECT_EQ(w.deinits, 1);
+    EXPECT_EQ(driver->Vehicle(), nullptr);
+    EXPECT_EQ(w.Cops(), 0);
+    EXPECT_EQ(s.car->GetGameObject().GetComponentInChildren<city::HumanoidStatusNPC>(), nullptr);
+
+    auto* form = robot->GetComponent<frontend::Transformer>();
+    EXPECT_EQ(form->currentForm, frontend::TransformerForm::Car);
+    EXPECT_TRUE(form->transforming);
+    EXPECT_FALSE(form->Transform(&s.car->GetGameObject(), w.body)) << "one change at a time";
+    w.Seconds(1.2f);
+    EXPECT_EQ(form->currentForm, frontend::TransformerForm::Robot);
+    EXPECT_FALSE(form->transforming);
+
+    robot->GetComponent<player::HitEntity>()->Die();
+    EXPECT_TRUE(driver->DriverWasKilled);
+    form->Init(frontend::TransformerForm::Robot);
+    w.Return(robot->GetComponent<player::HitEntity>());
+    EXPECT_EQ(w.traffic->currentTransformersCount, 0);
+    EXPECT_FALSE(form->Initialized());
+}
+
+TEST(TransformerAutopilot, WithoutARobotTemplateTheCarJustStopsAndKeepsItsSlot) {
+    PoliceWorld w;
+    auto s = w.Send({10, 0, 10}, 0, true);
+    s.driver->DropPassangers();
+    EXPECT_TRUE(s.driver->DriverExit);
+    EXPECT_FALSE(s.driver->isWorking);
+    EXPECT_TRUE(CarWorld::Pooled(s.driver));
+    EXPECT_EQ(w.traffic->currentTransformersCount, 1);
+    w.Return(s.car);
+    EXPECT_EQ(w.traffic->currentTransformersCount, 0);
+}
+
+}  // namespace
+}  // namespace game::vehicles
