@@ -1,10 +1,11 @@
 // Cost of the traffic director: a frame of the generated streets with the director at its limits
-// (10 parked city cars with their seated drivers and 8 walking pedestrians) beside the empty
+// (10 city cars driving their lanes with their seated drivers and 8 walking pedestrians) beside the empty
 // streets, one car and one pedestrian spawned at once (the work of an update that finds free
 // slots), and building the sector pedestrian table over the city's maps. Each case reports the
 // heap allocations it makes.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -22,8 +23,11 @@
 #include "content/prefabs/npc_prefabs.h"
 #include "content/scenes/city_layout.h"
 #include "content/scenes/city_road_maps.h"
+#include "content/scenes/core_scenes.h"
+#include "core/audio/point_sound_manager.h"
 #include "core/pools/pool_manager.h"
 #include "core/world/sector_manager.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
 #include "engine/core/layers.h"
 #include "engine/core/log.h"
@@ -62,7 +66,8 @@ void WeightPoints(engine::GameObject& parent) {
 
 // The generated streets with pools, factions, a viewer at the hero's start, the sector grid
 // and the traffic director as the city sets it up (civilian city cars with a traffic driver and
-// a seated driver, the city's pedestrian mixes), run until it holds its limits.
+// a seated driver, the city's pedestrian mixes) and the point sounds the horns use, run until it
+// holds its limits.
 struct Traffic {
     engine::World world;
     city::TrafficManager* traffic = nullptr;
@@ -86,6 +91,24 @@ struct Traffic {
         content::BuildCityLayout();
         pools = &engine::GameObject::Create("PoolManager").AddComponent<core::PoolManager>();
         engine::GameObject::Create("FactionsManager").AddComponent<city::FactionsManager>();
+        // The horns of the traffic drivers, played from pooled sources as the game scene does.
+        for (const char* name : {content::kPointSoundTemplate, content::kPointSound3DTemplate}) {
+            if (world.prefabs.Has(name)) continue;
+            world.prefabs.Register(name, [name]() -> engine::GameObject& {
+                engine::GameObject& g = engine::GameObject::Create(name);
+                g.AddComponent<engine::AudioSource>().playOnAwake = false;
+                return g;
+            });
+        }
+        if (auto sounds = world.resources.LoadJson("Audio/PointSounds")) {
+            auto configs = core::PointSoundManager::ReadClipConfigs(*sounds);
+            engine::GameObject::Create("PointSoundManager")
+                .AddComponentWith<core::PointSoundManager>([&](core::PointSoundManager& p) {
+                    p.AudioClips = std::move(configs);
+                    p.pointSound = {content::kPointSoundTemplate};
+                    p.SamplePointSound3D = {content::kPointSound3DTemplate};
+                });
+        }
         engine::GameObject& viewer = engine::GameObject::Create("Main Camera");
         viewer.SetTag("MainCamera");
         viewer.AddComponent<engine::Camera>();
@@ -111,7 +134,7 @@ struct Traffic {
                            m.MaxCountPedestrians = pedestrians;
                        });
         // One update per half second: the limits are reached in ten seconds at the most; ten
-        // more let the pools top up again after the takes and the cars settle on their wheels.
+        // more let the pools top up again after the takes.
         world.Step(60 * 20);
     }
 
@@ -131,6 +154,22 @@ void Frames(benchmark::State& state, Traffic& t) {
     state.counters["allocs_per_frame"] = static_cast<double>(made) / static_cast<double>(frames);
     state.counters["cars"] = t.Cars();
     state.counters["pedestrians"] = t.People();
+    // How often the director replaces what went back to the pools, over a minute after the timing.
+    int cars = 0;
+    int people = 0;
+    std::vector<engine::Ref<vehicles::DrivableVehicle>> seenCars = t.traffic->spawnedVehicle;
+    std::vector<engine::Ref<city::BaseNPC>> seenPeople = t.traffic->spawnedNpcs;
+    for (int i = 0; i < 60 * 60; ++i) {
+        t.world.Step();
+        for (const auto& car : t.traffic->spawnedVehicle)
+            if (std::find(seenCars.begin(), seenCars.end(), car) == seenCars.end()) ++cars;
+        for (const auto& npc : t.traffic->spawnedNpcs)
+            if (std::find(seenPeople.begin(), seenPeople.end(), npc) == seenPeople.end()) ++people;
+        seenCars = t.traffic->spawnedVehicle;
+        seenPeople = t.traffic->spawnedNpcs;
+    }
+    state.counters["car_spawns_per_min"] = cars;
+    state.counters["pedestrian_spawns_per_min"] = people;
 }
 
 // Arguments: the director's limits of cars and pedestrians; with none, the empty streets the
