@@ -1,6 +1,7 @@
 #include "city/traffic/traffic_manager.h"
 
 #include <algorithm>
+#include <array>
 
 #include "city/factions/factions_manager.h"
 #include "city/npc/base_npc.h"
@@ -129,9 +130,20 @@ void TrafficManager::SlowUpdate() {
     UpdateTransformerSpawnRate();
 }
 
+void TrafficManager::ForgetHeldSlot(const engine::Ref<vehicles::DrivableVehicle>& car) {
+    vehicles::DrivableVehicle* held = car.Get();
+    std::erase_if(heldSlots, [&](const HeldSlot& slot) { return held != nullptr && slot.car.Get() == held; });
+}
+
 void TrafficManager::ForgetDestroyed() {
     // Return hooks never run for an object destroyed outside the pools: its slot is freed here.
     currentVehicleCount -= static_cast<int>(std::erase_if(spawnedVehicle, [](const auto& v) { return !v; }));
+    std::erase_if(heldSlots, [this](const HeldSlot& held) {
+        if (held.car) return false;
+        if (held.police) FreeCopVehicleSlot();
+        if (held.transformer) FreeTransformerVehicleSlot();
+        return true;
+    });
     currentPedestrianCount -= static_cast<int>(std::erase_if(spawnedNpcs, [](const auto& n) { return !n; }));
 }
 
@@ -141,6 +153,11 @@ void TrafficManager::WalkActivePoints(SectorPoints& table, bool includeEdge,
     if (sectors == nullptr) return;
     currentActiveSectors.clear();
     sectors->GetAllActiveSectorsNonAlloc(currentActiveSectors);
+    // The viewer's sector comes last and is often among the active ones already: each once.
+    auto kept = currentActiveSectors.begin();
+    for (auto it = currentActiveSectors.begin(); it != currentActiveSectors.end(); ++it)
+        if (std::find(currentActiveSectors.begin(), kept, *it) == kept) *kept++ = *it;
+    currentActiveSectors.erase(kept, currentActiveSectors.end());
     const engine::Vector3 centre = sectors->DynamicWorldCenter();
     const float sectorSize = sectors->DynamicSectorSize();
     const int sectorCount = static_cast<int>(currentActiveSectors.size());
@@ -180,11 +197,13 @@ int TrafficManager::ToiletSpawn(const SpawnMethod& method, int amount) {
     return SpawnTrafficWithMethod(amount, sectorToSidewalkPoints, method);
 }
 
-bool TrafficManager::SidewalkStart(const RoadMapPoint& point, engine::Vector3& start) const {
+bool TrafficManager::SidewalkStart(const RoadMapPoint& point, engine::Vector3& start,
+                                   const RoadMapPoint** destination) const {
     if (point.LinkCount() == 0 || !m_RoadMapPedestrian) return false;
+    const RoadMapPoint& to = BestDestinationPoint(*m_RoadMapPedestrian, point);
     engine::Vector3 end;
-    CalcTargetSidewalkPoint(*m_RoadMapPedestrian, point, BestDestinationPoint(*m_RoadMapPedestrian, point), 1, start,
-                            end);
+    CalcTargetSidewalkPoint(*m_RoadMapPedestrian, point, to, 1, start, end);
+    if (destination != nullptr) *destination = &to;
     return true;
 }
 
@@ -370,18 +389,27 @@ float TrafficManager::TemplateMaxLength(const engine::Prefab& vehicleTemplate) {
     auto known = maxLengthOfTemplate.find(vehicleTemplate.name);
     if (known != maxLengthOfTemplate.end()) return known->second;
     float length = 3;  // the record's own default
-    if (const engine::GameObject* sample = SampleOf(vehicleTemplate)) {
-        if (const auto* vehicle = sample->GetComponent<vehicles::DrivableVehicle>()) {
-            engine::GameObject* record =
-                engine::World::Current().prefabs.Instantiate(vehicle->VehicleSpecificPrefab.name);
-            if (record != nullptr) {
-                if (const auto* specific = record->GetComponent<vehicles::VehicleSpecific>())
-                    length = specific->MaxLength;
-                engine::DestroyImmediate(record);
-            }
-        }
+    // Any copy names the record: a vacant one, else one that is out.
+    const vehicles::DrivableVehicle* vehicle = nullptr;
+    if (const engine::GameObject* sample = SampleOf(vehicleTemplate))
+        vehicle = sample->GetComponent<vehicles::DrivableVehicle>();
+    if (core::PoolManager* pools = Pools(); vehicle == nullptr && pools != nullptr) {
+        std::array<vehicles::DrivableVehicle*, 64> taken{};
+        const int count = pools->GetItemInUse(taken.data(), static_cast<int>(taken.size()));
+        for (int i = 0; i < count && vehicle == nullptr; ++i)
+            if (pools->PrefabOf(&taken[i]->GetGameObject()) == vehicleTemplate) vehicle = taken[i];
     }
-    maxLengthOfTemplate[vehicleTemplate.name] = length;
+    engine::GameObject* record = vehicle != nullptr
+                                     ? engine::World::Current().prefabs.Instantiate(vehicle->VehicleSpecificPrefab.name)
+                                     : nullptr;
+    if (record != nullptr) {
+        if (const auto* specific = record->GetComponent<vehicles::VehicleSpecific>()) {
+            length = specific->MaxLength;
+            // Kept only once read: with nothing to read it off, the next spawn tries again.
+            maxLengthOfTemplate[vehicleTemplate.name] = length;
+        }
+        engine::DestroyImmediate(record);
+    }
     return length;
 }
 
@@ -450,10 +478,11 @@ bool TrafficManager::SpawnVehicleAtPoint(const RoadMapPoint& point) {
     CalcTargetPoint(*m_RoadMapCars, point, to, 1, start, end);
     if (Occupied(start, TemplateMaxLength(vehicleTemplate))) return false;
 
-    auto* vehicle =
-        pools->GetFromPool<vehicles::DrivableVehicle>(vehicleTemplate, start, engine::Quaternion(1, 0, 0, 0));
+    engine::GameObject& takenCar = pools->GetFromPool(vehicleTemplate, start, engine::Quaternion(1, 0, 0, 0));
+    auto* vehicle = takenCar.GetComponent<vehicles::DrivableVehicle>();
     if (vehicle == nullptr) {
         engine::Log::Error("TrafficManager: '" + vehicleTemplate.name + "' is no vehicle");
+        pools->ReturnToPool(&takenCar);
         return false;
     }
     engine::GameObject& car = vehicle->GetGameObject();
@@ -475,15 +504,21 @@ bool TrafficManager::SpawnVehicleAtPoint(const RoadMapPoint& point) {
         const float health = RobotHealth(*vehicle);
         if (status != nullptr && health > 0) status->Health.Max = status->Health.Current = health;
         ++currentTransformersCount;
+        heldSlots.push_back({listed, false, true});
         engine::Ref<vehicles::TransformerAutopilot> pilot(transformerPilot);
-        pools->AddBeforeReturnEvent(&driverObject, core::PoolEvent([self, pilot](engine::GameObject&) {
-            if (TrafficManager* m = self.Get()) m->FreeTransformerVehicleSlot();
+        pools->AddBeforeReturnEvent(&driverObject, core::PoolEvent([self, pilot, listed](engine::GameObject&) {
+            if (TrafficManager* m = self.Get()) {
+                m->ForgetHeldSlot(listed);
+                m->FreeTransformerVehicleSlot();
+            }
             if (auto* p = pilot.Get()) p->DeInit();
         }));
     } else if (copPilot != nullptr) {
         ++currentCopsVehicleCount;
+        heldSlots.push_back({listed, true, false});
         engine::Ref<vehicles::Autopilot> pilot(copPilot);
-        pools->AddBeforeReturnEvent(&driverObject, core::PoolEvent([self, pilot](engine::GameObject&) {
+        pools->AddBeforeReturnEvent(&driverObject, core::PoolEvent([self, pilot, listed](engine::GameObject&) {
+            if (TrafficManager* m = self.Get()) m->ForgetHeldSlot(listed);
             vehicles::Autopilot* p = pilot.Get();
             if (p == nullptr) return;
             if (!p->DriverWasKilled) {
@@ -513,10 +548,12 @@ bool TrafficManager::SpawnVehicleAtPoint(const RoadMapPoint& point) {
     if (transformerPilot == nullptr) {
         const engine::Prefab dummyTemplate =
             VehicleDriversWeight ? VehicleDriversWeight->GetVehicleDriver(vehicleTemplate, random) : engine::Prefab{};
-        auto* dummy = dummyTemplate.IsSet()
-                          ? pools->GetFromPool<vehicles::DummyDriver>(dummyTemplate, car.GetTransform().Position(),
-                                                                      car.GetTransform().Rotation())
-                          : nullptr;
+        engine::GameObject* seatedObject =
+            dummyTemplate.IsSet()
+                ? &pools->GetFromPool(dummyTemplate, car.GetTransform().Position(), car.GetTransform().Rotation())
+                : nullptr;
+        auto* dummy = seatedObject != nullptr ? seatedObject->GetComponent<vehicles::DummyDriver>() : nullptr;
+        if (seatedObject != nullptr && dummy == nullptr) pools->ReturnToPool(seatedObject);
         if (dummy != nullptr) {
             engine::Ref<vehicles::DummyDriver> seated(dummy);
             pools->AddBeforeReturnEvent(dummy, core::PoolEvent([seated](engine::GameObject&) {
@@ -570,18 +607,19 @@ bool TrafficManager::SpawnVehicleAtPoint(const RoadMapPoint& point) {
 bool TrafficManager::SpawnPedestrtianAtPoint(const RoadMapPoint& point) {
     core::PoolManager* pools = Pools();
     engine::Vector3 start;
-    if (pools == nullptr || !SidewalkStart(point, start) || Occupied(start, 2)) return false;
-    const RoadMapPoint& to = BestDestinationPoint(*m_RoadMapPedestrian, point);
-    engine::Vector3 end;
-    CalcTargetSidewalkPoint(*m_RoadMapPedestrian, point, to, 1, start, end);
+    const RoadMapPoint* destination = nullptr;
+    if (pools == nullptr || !SidewalkStart(point, start, &destination) || Occupied(start, 2)) return false;
+    const RoadMapPoint& to = *destination;
     const core::SectorManager* sectors = engine::Instance<core::SectorManager>::Get();
     auto mix = sectorToPedestrianDestribution.find(sectors != nullptr ? sectors->GetSector(point.Point) : -1);
     if (mix == sectorToPedestrianDestribution.end()) return false;
     const engine::Prefab pedestrianTemplate = mix->second.GetRandomPrefab(trafficRandom);
     if (!pedestrianTemplate.IsSet()) return false;
-    auto* npc = pools->GetFromPool<BaseNPC>(pedestrianTemplate, start, engine::Quaternion(1, 0, 0, 0));
+    engine::GameObject& taken = pools->GetFromPool(pedestrianTemplate, start, engine::Quaternion(1, 0, 0, 0));
+    auto* npc = taken.GetComponent<BaseNPC>();
     if (npc == nullptr) {
         engine::Log::Error("TrafficManager: '" + pedestrianTemplate.name + "' has no NPC body");
+        pools->ReturnToPool(&taken);
         return false;
     }
     engine::Ref<BaseNPC> listed(npc);

@@ -199,13 +199,24 @@ private:
     // includeEdge) until visit says stop.
     void WalkActivePoints(SectorPoints& table, bool includeEdge, const std::function<bool(const RoadMapPoint&)>& visit);
     // The sidewalk start of the point's segment toward a random link; false without links.
-    bool SidewalkStart(const RoadMapPoint& point, engine::Vector3& start) const;
+    bool SidewalkStart(const RoadMapPoint& point, engine::Vector3& start,
+                       const RoadMapPoint** destination = nullptr) const;
     // Whether a collider of CollisionDetectionLayes lies within radius of the position.
     bool Occupied(const engine::Vector3& position, float radius) const;
     // The MaxLength of the template's vehicle record, read once per template.
     float TemplateMaxLength(const engine::Prefab& vehicleTemplate);
 
     std::map<std::string, float> maxLengthOfTemplate;
+
+    // The police or transformer slot a spawned car's driver holds, until the driver's return hook
+    // frees it; a car destroyed outside the pools gets it freed by ForgetDestroyed.
+    struct HeldSlot {
+        engine::Ref<vehicles::DrivableVehicle> car;
+        bool police = false;
+        bool transformer = false;
+    };
+    std::vector<HeldSlot> heldSlots;
+    void ForgetHeldSlot(const engine::Ref<vehicles::DrivableVehicle>& car);
 
     std::unique_ptr<core::SlowUpdateProc> slowUpdateProc;
     bool awaked = false;

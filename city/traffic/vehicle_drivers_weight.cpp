@@ -7,19 +7,19 @@
 
 namespace game::city {
 
-namespace {
-
-// Whether the template builds a dummy driver, read off a vacant pooled copy (the pool is made
-// when missing, as the seat will take from it anyway).
-bool IsDummyDriver(const engine::Prefab& prefab) {
+bool VehicleDriversWeight::IsDummyDriver(const engine::Prefab& prefab) const {
+    if (!prefab.IsSet()) return false;
+    auto known = isDummyDriver.find(prefab.name);
+    if (known != isDummyDriver.end()) return known->second;
+    // Read off a vacant pooled copy (the pool is made when missing, as the seat will take from it
+    // anyway), once: with every copy seated there would be none to read.
     core::PoolManager* pools = core::PoolManager::Instance();
-    if (pools == nullptr || !prefab.IsSet()) return false;
+    if (pools == nullptr) return false;
     if (pools->GetConfig(prefab) == nullptr) pools->InitPoolingPrefab(prefab, 2);
     const engine::GameObject* copy = pools->VacantSample(prefab.name);
-    return copy != nullptr && copy->GetComponent<vehicles::DummyDriver>() != nullptr;
+    if (copy == nullptr) return false;
+    return isDummyDriver[prefab.name] = copy->GetComponent<vehicles::DummyDriver>() != nullptr;
 }
-
-}  // namespace
 
 engine::Prefab VehicleDriversWeight::GetVehicleDriver(const engine::Prefab& vehicle, engine::Random& random) const {
     for (const VehicleDistribution& entry : VehicleDistributions) {

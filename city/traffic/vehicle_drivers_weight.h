@@ -1,5 +1,8 @@
 #pragma once
 
+#include <map>
+#include <string>
+
 #include <vector>
 
 #include "city/traffic/prefab_distribution.h"
@@ -27,8 +30,14 @@ public:
     // no mix or the drawn template is no dummy driver.
     engine::Prefab GetVehicleDriver(const engine::Prefab& vehicle, engine::Random& random) const;
 
+    // Whether the template builds a dummy driver.
+    bool IsDummyDriver(const engine::Prefab& prefab) const;
+
     engine::Prefab DefaultDriver;
     std::vector<VehicleDistribution> VehicleDistributions;
+
+private:
+    mutable std::map<std::string, bool> isDummyDriver;
 };
 
 }  // namespace game::city

@@ -25,15 +25,16 @@ void LinkBothWays(std::vector<RoadMapPoint>& points, int a, int b) {
     points[static_cast<size_t>(b)].LinkedPointIndexes.push_back(a);
 }
 
-// The street of the road block is closed to traffic from the parked car's crossing to the east
-// edge, and so are the two streets that cross it there, between their neighbouring crossings.
+// The hero's stage is closed to traffic: the road block's street from the crossing west of the
+// parked car to the east edge, the parked car's crossing from the south and the north, and the
+// two streets that cross the road block's street, between their neighbouring crossings.
 constexpr int kClosedRow = 5;
-constexpr int kClosedFrom = 3;
+constexpr int kParkedColumn = 3;
 bool ClosedEastward(int i, int j) {
-    return j == kClosedRow && i >= kClosedFrom;
+    return j == kClosedRow && i >= kParkedColumn - 1;
 }
 bool ClosedNorthward(int i, int j) {
-    return i > kClosedFrom && i < CityBlocks && (j == kClosedRow - 1 || j == kClosedRow);
+    return i >= kParkedColumn && i < CityBlocks && (j == kClosedRow - 1 || j == kClosedRow);
 }
 
 std::shared_ptr<RoadMap> MakeLaneMap() {

@@ -85,21 +85,21 @@ TEST_F(CityRoadMaps, EveryLinkIsValidAndTwoWay) {
             }
         }
     }
-    // Crossings: 4 links inside the grid, 3 on its edges, 2 at its corners (a bend). The road
-    // block's street is closed east of the parked car's crossing (3 segments), and so are the two
-    // streets crossing it there (4 segments): 2 crossings lose every link, 3 inner ones become
-    // T-junctions and 3 edge ones go straight through.
+    // Crossings: 4 links inside the grid, 3 on its edges, 2 at its corners (a bend). The hero's
+    // stage is closed to traffic (10 street segments: the road block's street from the crossing
+    // west of the parked car, the parked car's street from the south and the north, the two
+    // streets crossing the road block's): 3 crossings lose every link, 4 inner ones become
+    // T-junctions and 4 edge ones go straight through.
     int roles[5] = {};
     for (int i = 0; i < lanes->Count(); ++i) ++roles[lanes->Item(i).LinkCount()];
     const int inner = CityBlocks - 1;
-    EXPECT_EQ(roles[0], 2);
-    EXPECT_EQ(roles[4], inner * inner - 5);
+    EXPECT_EQ(roles[0], 3);
+    EXPECT_EQ(roles[4], inner * inner - 7);
     EXPECT_EQ(roles[3], 4 * inner);
-    EXPECT_EQ(roles[2], 4 + 2 * (CityBlocks + 1) * CityBlocks - 7 + 3);
+    EXPECT_EQ(roles[2], 4 + 2 * (CityBlocks + 1) * CityBlocks - 10 + 4);
     const auto crossing = [&](int i, int j) -> const RoadMapPoint& { return lanes->Item(i * (CityBlocks + 1) + j); };
-    EXPECT_EQ(crossing(3, 5).LinkCount(), 3);
-    EXPECT_EQ(crossing(4, 5).LinkCount(), 0);
-    EXPECT_EQ(crossing(5, 5).LinkCount(), 0);
+    for (const auto& [i, j] : {std::pair{3, 5}, {4, 5}, {5, 5}}) EXPECT_EQ(crossing(i, j).LinkCount(), 0) << i << j;
+    EXPECT_EQ(crossing(2, 5).LinkCount(), 3);
     EXPECT_EQ(crossing(6, 5).LinkCount(), 2);
 }
 

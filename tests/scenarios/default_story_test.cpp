@@ -126,8 +126,7 @@ TEST(Scenario, TheDefaultStoryPlaysWhatIsBuiltAndPlaysTheSameEveryTime) {
     EXPECT_EQ(s["combat"]["hits"]["melee"], 3);
     EXPECT_EQ(s["combat"]["dummies"]["placed"], 2);
     EXPECT_EQ(s["combat"]["dummies"]["down"], 2);
-    // The two dummies and a passer-by who walked into the hero's skills.
-    EXPECT_EQ(s["kills"]["byPlayer"], 3);
+    EXPECT_EQ(s["kills"]["byPlayer"], 2);
 
     // Before the run to the sea the hero, Weaver with the story's stored abilities, kicked the
     // litter bin by the second dummy loose and used its five skills: two free, the third

@@ -375,7 +375,6 @@ TEST(TrafficSpawn, EnemyPositionsAreFreeFarPointsAsManyAsThereAre) {
 }
 
 TEST(TrafficSpawn, TheViewersSectorIsWalkedOnce) {
-    GTEST_SKIP() << "the sweep walks the viewer's sector twice (it is listed twice), so its points give two enemies";
     // A far point in the camera's own sector, and one next door.
     TrafficWorld w({.sidewalks = {{{19, 0, 19}, {1}}, {{19, 0, -10}, {0}}}});
     int calls = 0;
@@ -424,7 +423,6 @@ TEST(TrafficSpawn, PoliceByWantedStars) {
 }
 
 TEST(TrafficSpawn, EveryCarTakesTheSideOfItsSeatedDriver) {
-    GTEST_SKIP() << "with both pooled police drivers seated, a third police car gets the default civilian driver";
     TrafficWorld w({.vehicles = 6});
     w.Wanted(-7);
     // Two cars, then three police cars, then a car.
@@ -581,7 +579,6 @@ TEST(TrafficSpawn, ADestroyedCarOrPedestrianFreesItsSlotAtTheNextUpdate) {
 }
 
 TEST(TrafficSpawn, ADestroyedPoliceOrTransformerCarFreesItsSlot) {
-    GTEST_SKIP() << "only the vehicle slot is freed: the police and transformer slots of a destroyed car stay taken";
     TrafficWorld w({.vehicles = 5, .transformerCooldown = 2});
     w.Wanted(-2);
     // Two cars, the police car at 1 s, a car, a transformer car at 2 s.
@@ -624,7 +621,6 @@ TEST(TrafficSpawn, ACarNeedsItsLengthFreeAroundItsStart) {
 }
 
 TEST(TrafficSpawn, ACarsLengthIsReadEvenWhenItsPoolIsEmptyAtTheFirstSpawn) {
-    GTEST_SKIP() << "with no vacant car in the pool the record's default length of 3 m is kept for good";
     TrafficWorld w;
     EXPECT_FALSE(SpawnsWithABoxBehind(w, 3.5f, true));
 }
