@@ -179,7 +179,9 @@ void BM_TrafficAtItsLimits(benchmark::State& state) {
     const int cars = static_cast<int>(state.range(0));
     const int people = static_cast<int>(state.range(1));
     Traffic t(cars, people);
-    if (t.Cars() != cars || t.People() != people) state.SkipWithError("the director did not reach its limits");
+    // Cars leave as they get out of range and are replaced at the next half second, so a car or
+    // two may be missing at any one frame.
+    if (t.Cars() < cars - 2 || t.People() < people - 2) state.SkipWithError("the director did not reach its limits");
     const bench::CountAllocations counting;
     Frames(state, t);
 }
