@@ -13,6 +13,7 @@
 #include "camera_controls/camera/skill_shake.h"
 #include "camera_controls/camera/sprint_shake.h"
 #include "camera_controls/input/input_manager.h"
+#include "city/activities/double_render_lod.h"
 #include "city/factions/factions_manager.h"
 #include "city/npc/base_npc.h"
 #include "city/npc/humanoid_status_npc.h"
@@ -339,7 +340,19 @@ void SessionRecorder::FollowTraffic() {
         world_.ForEachObject([&](engine::GameObject& g) {
             if (auto* light = g.GetComponent<game::city::TrafficLight>())
                 traffic_.lights.emplace_back(light, static_cast<int>(light->CurrentColor()));
+            if (auto* lod = g.GetComponent<game::city::DoubleRenderLod>()) traffic_.lods.emplace_back(lod);
         });
+    }
+    // The level-of-detail objects whose near renderer the camera's view switched on.
+    int drawn = 0;
+    for (const auto& ref : traffic_.lods) {
+        const game::city::DoubleRenderLod* lod = ref.Get();
+        const engine::Renderer* lamp = lod != nullptr ? lod->nearLod.Get() : nullptr;
+        if (lamp != nullptr && lamp->Enabled()) ++drawn;
+    }
+    if (!traffic_.lods.empty()) {
+        traffic_.lodsDrawn += drawn;
+        ++traffic_.lodFrames;
     }
     for (auto& [ref, color] : traffic_.lights) {
         const game::city::TrafficLight* light = ref.Get();
@@ -694,6 +707,9 @@ engine::Json SessionRecorder::Summary() const {
     city["pickupPoints"] = {{"placed", points.second}, {"active", points.first}};
     city["pickupsOut"] = pickups.first;
     city["qualityLevel"] = game::core::QualityManager::QualityLevel();
+    const double drawnOnAverage =
+        traffic_.lodFrames > 0 ? static_cast<double>(traffic_.lodsDrawn) / static_cast<double>(traffic_.lodFrames) : 0;
+    city["lods"] = {{"placed", traffic_.lods.size()}, {"drawnOnAverage", std::round(drawnOnAverage * 10) / 10}};
     s["city"] = city;
 
     auto point = [](engine::Vector3 v) {
@@ -794,7 +810,8 @@ std::string SessionRecorder::Text(const engine::Json& s) {
     const auto& c = s["city"];
     out << "  city: viewer in sector " << c["viewerSector"] << " of " << c["activeSectors"] << " active; props "
         << c["props"]["active"] << "/" << c["props"]["placed"] << ", pickup points " << c["pickupPoints"]["active"]
-        << "/" << c["pickupPoints"]["placed"] << " active, " << c["pickupsOut"] << " pickups out; quality level "
+        << "/" << c["pickupPoints"]["placed"] << " active, " << c["pickupsOut"] << " pickups out; "
+        << c["lods"]["drawnOnAverage"] << " of " << c["lods"]["placed"] << " lamps drawn on average; quality level "
         << c["qualityLevel"] << "\n";
     const auto& p = s["people"];
     out << "  people: " << p["pedestrians"] << " pedestrians (" << p["out"] << " still out) walked "

@@ -17,6 +17,7 @@ class Scene;
 }  // namespace engine
 namespace game::city {
 class BaseNPC;
+class DoubleRenderLod;
 class TrafficLight;
 }  // namespace game::city
 namespace game::vehicles {
@@ -169,7 +170,8 @@ private:
     void FollowPeople();
 
     // The traffic: the cars it spawned (police among them) and how many at once, the cars back in
-    // the pool, metres driven, the times a moving car came to a stop, the lights and their changes.
+    // the pool, metres driven, the times a moving car came to a stop, the lights and their changes;
+    // and the lamps the level of detail drew.
     struct Traffic {
         struct Car {
             engine::Ref<game::vehicles::DrivableVehicle> body;
@@ -188,6 +190,9 @@ private:
         std::vector<std::pair<engine::Ref<game::city::TrafficLight>, int>> lights;
         int lightChanges = 0;
         bool lightsFound = false;
+        std::vector<engine::Ref<game::city::DoubleRenderLod>> lods;
+        int64_t lodsDrawn = 0;
+        int64_t lodFrames = 0;
     };
     void FollowTraffic();
 

@@ -170,6 +170,10 @@ TEST(Scenario, TheDefaultStoryPlaysWhatIsBuiltAndPlaysTheSameEveryTime) {
     EXPECT_EQ(traffic["police"], 0);
     EXPECT_EQ(traffic["lights"], 50);
     EXPECT_GT(traffic["lightChanges"].get<int>(), 500);
+    // The lamp posts' lamps are drawn only while the camera sees them.
+    EXPECT_EQ(s["city"]["lods"]["placed"], 30);
+    EXPECT_GT(s["city"]["lods"]["drawnOnAverage"].get<double>(), 0);
+    EXPECT_LT(s["city"]["lods"]["drawnOnAverage"].get<double>(), 10);
 
     // Then the hero's moves: into the parked car by the get-in button, full throttle east down
     // the street up through all six gears, the brakes, and into the road block two crossings on,
