@@ -208,10 +208,8 @@ void SmartHumanoidAnimationController::OnAnimatorMove() {
     engine::Rigidbody* body = rbody.Get();
     if (animator == nullptr || body == nullptr) {
         // Not fighting: the body's own animator moves it as if nobody handled its root motion.
-        if (engine::Animator* own = GetGameObject().GetComponent<engine::Animator>();
-            own != nullptr && own->applyRootMotion) {
-            own->ApplyBuiltinRootMotion();
-        }
+        engine::Animator* own = GetGameObject().GetComponent<engine::Animator>();
+        if (own != nullptr && own->applyRootMotion) own->ApplyBuiltinRootMotion();
         return;
     }
     body->SetRotation(animator->RootRotation());
