@@ -13,6 +13,8 @@ class HitEntity;
 namespace game::city {
 
 class BaseStatusNPC;
+class SmartHumanoidAnimationController;
+class SmartHumanoidWeaponController;
 
 // The fighting NPC controller. (So far the maniac mark, which makes it attack on its own, its
 // personal and sighted targets and the arming of its way back to the quiet controller; the
@@ -52,6 +54,9 @@ public:
     std::vector<engine::Ref<player::HitEntity>> secondaryTargets;
     bool changeOnDummy = false;
     float BackToTargetSearching = 0;
+    // The animation driver and the weapon handler the template wires.
+    engine::Ref<SmartHumanoidAnimationController> AnimationController;
+    engine::Ref<SmartHumanoidWeaponController> WeaponController;
 
 private:
     engine::Ref<BaseStatusNPC> currentStatus;

@@ -4,6 +4,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "engine/scenes/prefabs.h"
 
 namespace engine {
 class Collider;
@@ -25,8 +26,8 @@ public:
     engine::Ref<engine::GameObject> LeftHand;
     engine::Ref<engine::GameObject> RightHand;
     std::vector<engine::Ref<engine::Collider>> ModelColliders;
-    // The object of the NPC's weapon.
-    engine::Ref<engine::GameObject> UsingWeapons;
+    // The template of the NPC's pooled weapon set.
+    engine::Prefab UsingWeapons;
     ActionType SmartActionType = ActionType::Neutral;
     float SmartSprintTime = 2;
 };

@@ -1,0 +1,18 @@
+#pragma once
+
+namespace engine {
+class World;
+}
+
+namespace content {
+
+// The fighting NPC's controller template with its animator and weapon handler, and the weapon
+// sets NPCs carry into a fight (named by their links' UsingWeapons).
+inline constexpr const char* kArmedSmartControllerTemplate = "ArmedSmartHumanoidController";
+inline constexpr const char* kNpcPistolWeaponsTemplate = "NpcPistolWeapons";
+inline constexpr const char* kNpcKnifeWeaponsTemplate = "NpcKnifeWeapons";
+inline constexpr const char* kSmartNpcAnimator = "animators/smart_npc";
+
+void RegisterSmartNpcPrefabs(engine::World& world);
+
+}  // namespace content
