@@ -1,8 +1,8 @@
 #include "city/combat_ai/npc_shooting_assistant.h"
 
+#include "city/combat_ai/smart_humanoid_controller.h"
 #include "city/combat_ai/smart_humanoid_weapon_controller.h"
 #include "city/npc/base_npc.h"
-#include "city/npc/smart_humanoid_controller.h"
 #include "combat/weapons/weapon.h"
 #include "core/pools/pool_manager.h"
 #include "engine/animation/animator.h"

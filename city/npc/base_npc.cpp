@@ -2,10 +2,10 @@
 
 #include <stdexcept>
 
+#include "city/combat_ai/smart_humanoid_controller.h"
 #include "city/factions/factions_manager.h"
 #include "city/npc/base_controller_npc.h"
 #include "city/npc/base_status_npc.h"
-#include "city/npc/smart_humanoid_controller.h"
 #include "core/pools/pool_manager.h"
 #include "core/world/sector_manager.h"
 #include "engine/core/game_object.h"

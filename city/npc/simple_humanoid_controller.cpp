@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <limits>
 
+#include "city/combat_ai/smart_humanoid_controller.h"
 #include "city/npc/base_npc.h"
 #include "city/npc/base_status_npc.h"
 #include "city/npc/dummy_npc_sensor.h"
-#include "city/npc/smart_humanoid_controller.h"
 #include "core/scenes/game_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/core/log.h"

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <array>
 
+#include "city/combat_ai/smart_humanoid_controller.h"
 #include "city/factions/factions_manager.h"
 #include "city/npc/base_npc.h"
 #include "city/npc/driver_status.h"
 #include "city/npc/humanoid_status_npc.h"
 #include "city/npc/pedestrian_humanoid_controller.h"
-#include "city/npc/smart_humanoid_controller.h"
 #include "city/traffic/civilian_weight_object.h"
 #include "city/traffic/fast_spawn_area.h"
 #include "city/traffic/node.h"

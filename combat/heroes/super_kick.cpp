@@ -1,6 +1,7 @@
 #include "combat/heroes/super_kick.h"
 
 #include "camera_controls/input/controls.h"
+#include "city/combat_ai/smart_humanoid_controller.h"
 #include "city/npc/base_controller_npc.h"
 #include "city/npc/base_npc.h"
 #include "city/npc/body_part_damage_reciever.h"
@@ -8,7 +9,6 @@
 #include "city/npc/ragdoll_damage_reciever.h"
 #include "city/npc/ragdoll_status.h"
 #include "city/npc/ragdoll_wake_uper.h"
-#include "city/npc/smart_humanoid_controller.h"
 #include "core/audio/point_sound_manager.h"
 #include "core/world/pseudo_dynamic_object.h"
 #include "engine/animation/animator.h"

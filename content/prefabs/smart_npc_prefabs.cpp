@@ -2,10 +2,10 @@
 
 #include "city/combat_ai/npc_melee_hit_assistant.h"
 #include "city/combat_ai/npc_shooting_assistant.h"
+#include "city/combat_ai/smart_humanoid_controller.h"
 #include "city/combat_ai/smart_humanoid_weapon_controller.h"
 #include "city/combat_ai/weapon_for_smart_humanoid_npc.h"
 #include "city/npc/force_get_out_reset.h"
-#include "city/npc/smart_humanoid_controller.h"
 #include "combat/weapons/melee_damage_trigger.h"
 #include "combat/weapons/melee_weapon.h"
 #include "combat/weapons/ranged_weapon.h"

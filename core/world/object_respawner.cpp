@@ -1,8 +1,8 @@
 #include "core/world/object_respawner.h"
 
+#include "city/combat_ai/smart_humanoid_controller.h"
 #include "city/npc/base_controller_npc.h"
 #include "city/npc/base_npc.h"
-#include "city/npc/smart_humanoid_controller.h"
 #include "core/pools/pool_manager.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"

@@ -1,7 +1,7 @@
 #include "frontend/transformer/transformer.h"
 
+#include "city/combat_ai/smart_humanoid_controller.h"
 #include "city/npc/base_npc.h"
-#include "city/npc/smart_humanoid_controller.h"
 #include "engine/core/game_object.h"
 #include "engine/physics/collider.h"
 #include "player/body/hit_entity.h"

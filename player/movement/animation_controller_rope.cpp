@@ -5,11 +5,11 @@
 #include <cmath>
 
 #include "camera_controls/camera/camera_manager.h"
+#include "city/combat_ai/smart_humanoid_controller.h"
 #include "city/npc/base_controller_npc.h"
 #include "city/npc/base_npc.h"
 #include "city/npc/humanoid_status_npc.h"
 #include "city/npc/ragdoll_wake_uper.h"
-#include "city/npc/smart_humanoid_controller.h"
 #include "combat/weapons/weapon_controller.h"
 #include "core/audio/point_sound_manager.h"
 #include "core/world/pseudo_dynamic_object.h"

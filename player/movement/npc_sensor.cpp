@@ -1,7 +1,7 @@
 #include "player/movement/npc_sensor.h"
 
+#include "city/combat_ai/smart_humanoid_controller.h"
 #include "city/npc/driver_status.h"
-#include "city/npc/smart_humanoid_controller.h"
 #include "core/scenes/game_manager.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "city/combat_ai/smart_humanoid_controller.h"
 #include "city/factions/factions_manager.h"
 #include "city/npc/base_controller_npc.h"
 #include "city/npc/dummy_npc_sensor.h"
@@ -13,7 +14,6 @@
 #include "city/npc/ragdoll_status.h"
 #include "city/npc/ragdoll_wake_uper.h"
 #include "city/npc/simple_humanoid_controller.h"
-#include "city/npc/smart_humanoid_controller.h"
 #include "city/npc/specific_npc_links.h"
 #include "city/npc/talking_object.h"
 #include "core/pools/pool_manager.h"

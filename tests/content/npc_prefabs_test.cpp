@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "city/combat_ai/smart_humanoid_controller.h"
 #include "city/factions/factions_manager.h"
 #include "city/npc/dummy_npc_sensor.h"
 #include "city/npc/humanoid_npc.h"
 #include "city/npc/humanoid_status_npc.h"
 #include "city/npc/pedestrian_humanoid_controller.h"
-#include "city/npc/smart_humanoid_controller.h"
 #include "city/npc/specific_npc_links.h"
 #include "city/npc/talking_object.h"
 #include "city/traffic/traffic_manager.h"

@@ -4,9 +4,9 @@
 
 #include <vector>
 
+#include "city/combat_ai/smart_humanoid_controller.h"
 #include "city/npc/base_npc.h"
 #include "city/npc/simple_humanoid_controller.h"
-#include "city/npc/smart_humanoid_controller.h"
 #include "core/pools/pool_manager.h"
 #include "core/world/controlable_object_respawner.h"
 #include "core/world/pdo_configuration.h"

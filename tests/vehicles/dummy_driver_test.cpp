@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "city/combat_ai/smart_humanoid_controller.h"
 #include "city/factions/factions_manager.h"
 #include "city/npc/base_npc.h"
 #include "city/npc/driver_status.h"
 #include "city/npc/humanoid_status_npc.h"
 #include "city/npc/ragdoll_mark.h"
 #include "city/npc/ragdoll_wake_uper.h"
-#include "city/npc/smart_humanoid_controller.h"
 #include "city/traffic/traffic_driver.h"
 #include "city/traffic/traffic_manager.h"
 #include "content/prefabs/dummy_driver_prefabs.h"

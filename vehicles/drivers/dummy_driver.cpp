@@ -3,12 +3,12 @@
 #include <vector>
 
 #include "city/combat_ai/smart_humanoid_animation_controller.h"
+#include "city/combat_ai/smart_humanoid_controller.h"
 #include "city/factions/faction.h"
 #include "city/factions/factions_manager.h"
 #include "city/npc/base_npc.h"
 #include "city/npc/driver_status.h"
 #include "city/npc/humanoid_status_npc.h"
-#include "city/npc/smart_humanoid_controller.h"
 #include "city/traffic/traffic_driver.h"
 #include "city/traffic/traffic_manager.h"
 #include "core/pools/pool_manager.h"

@@ -7,11 +7,11 @@
 
 #include "city/combat_ai/npc_melee_hit_assistant.h"
 #include "city/combat_ai/npc_shooting_assistant.h"
+#include "city/combat_ai/smart_humanoid_controller.h"
 #include "city/combat_ai/weapon_for_smart_humanoid_npc.h"
 #include "city/factions/factions_manager.h"
 #include "city/npc/humanoid_npc.h"
 #include "city/npc/humanoid_status_npc.h"
-#include "city/npc/smart_humanoid_controller.h"
 #include "city/npc/specific_npc_links.h"
 #include "combat/weapons/melee_damage_trigger.h"
 #include "combat/weapons/melee_weapon.h"

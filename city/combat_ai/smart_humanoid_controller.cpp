@@ -1,4 +1,4 @@
-#include "city/npc/smart_humanoid_controller.h"
+#include "city/combat_ai/smart_humanoid_controller.h"
 
 #include <algorithm>
 
