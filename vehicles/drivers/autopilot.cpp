@@ -346,9 +346,11 @@ bool Autopilot::CanDropHere() {
     if (vehicle == nullptr) return false;
     engine::Vector3 offset{0, 0, 0};
     if (vehicle->IsDoorBlockedOffset(DropPassengersBlockingLayer, &vehicle->GetTransform(), offset, true)) return false;
+    // The sample over all areas only ends at the path's end, which near a standing target always
+    // comes within 50 m; what counts is the area it finds there.
     engine::NavMeshHit hit;
-    const engine::NavMeshAgent* agent = NavigationAgent.Get();
-    if (agent != nullptr && agent->SamplePathPosition(-1, 50, hit)) return false;
+    if (const engine::NavMeshAgent* agent = NavigationAgent.Get())
+        agent->SamplePathPosition(engine::NavMesh::AllAreas, 50, hit);
     if (vehicle->DeepInWater) return false;
     if ((hit.mask & waterMask) != 0) return false;
     return dynamic_cast<DrivableTank*>(vehicle) == nullptr;
