@@ -43,6 +43,7 @@ using testing::CarWorld;
 
 constexpr const char* kRobotTemplate = "TestRobot";
 constexpr const char* kTransformerDriverTemplate = "TestTransformerAutopilot";
+constexpr const char* kTankCannonTemplate = "TestTankCannon";
 
 // The city's police on the hero's test ground, with the traffic director's counters; cars are
 // sent out the way the director sends them (driver and seated cop from the pools, the return
@@ -174,6 +175,19 @@ struct TankRig {
     player::HitEntity* driver = nullptr;
 
     TankRig(engine::Vector3 at, float yaw) {
+        engine::World& world = engine::World::Current();
+        if (!world.prefabs.Has(kTankCannonTemplate)) {
+            // The police cannon never runs dry.
+            world.prefabs.Register(kTankCannonTemplate, []() -> engine::GameObject& {
+                engine::GameObject& g = engine::GameObject::Create(kTankCannonTemplate);
+                g.AddComponentWith<combat::RangeWeaponProjectile>([](combat::RangeWeaponProjectile& w) {
+                    w.IsFiniteAmmo = false;
+                    w.AttackDelay = 1;
+                    w.Projectile = engine::Prefab{content::kRocketPrefab};
+                });
+                return g;
+            });
+        }
         engine::GameObject& hull = engine::GameObject::Create("PoliceTank");
         hull.GetTransform().SetPosition(at + engine::Vector3(0, 1, 0));
         hull.GetTransform().SetRotation(engine::Euler(0, yaw, 0));
@@ -208,7 +222,7 @@ struct TankRig {
         auto& pilot = g.AddComponent<Autopilot>();
         auto& gun = g.AddComponentWith<AutoPilotGunController>([&](AutoPilotGunController& c) {
             c.m_AutoPilot.Reset(&pilot);
-            c.LauncherPrefab = engine::Prefab{content::kLauncherPrefab};
+            c.LauncherPrefab = engine::Prefab{kTankCannonTemplate};
         });
         return {&pilot, &gun};
     }
@@ -674,18 +688,17 @@ TEST(Autopilot, ThePlayerTakingAPoliceCarSendsItsAutopilotBack) {
 
 // Calming the police sends every police car back but the one the player drives.
 TEST(Autopilot, CalmingThePoliceLeavesThePlayersCar) {
-    PoliceWorld w(true);
-    w.traffic->maxCopsVehicle = 5;
-    ASSERT_TRUE(w.traffic->SpawnVehicleAtPoint(w.traffic->m_RoadMapCars->Item(0)));
-    w.traffic->lastCopsSpawnTime = -10;
-    ASSERT_TRUE(w.traffic->SpawnVehicleAtPoint(w.traffic->m_RoadMapCars->Item(1)));
-    ASSERT_EQ(w.traffic->spawnedVehicle.size(), 2u);
-    DrivableVehicle* mine = w.traffic->spawnedVehicle[0].Get();
-    DrivableVehicle* theirs = w.traffic->spawnedVehicle[1].Get();
-    w.Enter(*dynamic_cast<DrivableCar*>(mine));
+    PoliceWorld w;
+    auto mine = w.Parked({10, 0, 10}, 0);
+    auto theirs = w.Parked({-10, 0, 30}, 0);
+    w.traffic->spawnedVehicle.emplace_back(mine.car);
+    w.traffic->spawnedVehicle.emplace_back(theirs.car);
+    w.Return(mine.dummy);
+    w.Enter(*dynamic_cast<DrivableCar*>(mine.car));
     w.traffic->CalmDownCops();
-    EXPECT_TRUE(CarWorld::Pooled(mine));
-    EXPECT_FALSE(CarWorld::Pooled(theirs));
+    EXPECT_TRUE(CarWorld::Pooled(mine.car));
+    EXPECT_FALSE(CarWorld::Pooled(theirs.car));
+    EXPECT_EQ(w.Cops(), 0);
 }
 
 // The turret arms with the chase and disarms when the driver stops; it fires only at a wanted
@@ -706,6 +719,7 @@ TEST(AutoPilotGunController, ThePoliceTankFiresOnlyCloseAheadAtAWantedHero) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         PoliceWorld w;
+        w.Seconds(2);  // past the launcher's first cooldown
         TankRig rig({0, 0, c.distance + 3}, 180 + c.yawOff);
         auto [pilot, gun] = rig.Driver();
         gun->m_RelationManager = std::make_shared<city::RelationManager>(
