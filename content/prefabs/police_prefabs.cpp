@@ -1,6 +1,8 @@
 #include "content/prefabs/police_prefabs.h"
 
+#include "combat/weapons/range_weapon_projectile.h"
 #include "content/prefabs/city_car.h"
+#include "content/prefabs/weapon_prefabs.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
 #include "engine/core/layers.h"
@@ -9,6 +11,7 @@
 #include "engine/physics/box_collider.h"
 #include "vehicles/body/collision_trigger.h"
 #include "vehicles/drivers/autopilot.h"
+#include "vehicles/guns/auto_pilot_gun_controller.h"
 
 namespace content {
 
@@ -49,8 +52,8 @@ engine::GameObject& BuildSensors(engine::Transform& parent) {
     return triggers;
 }
 
-engine::GameObject& BuildAutopilot() {
-    engine::GameObject& root = engine::GameObject::Create(kPoliceAutopilotTemplate);
+engine::GameObject& BuildAutopilot(const char* name, bool withTurret) {
+    engine::GameObject& root = engine::GameObject::Create(name);
     root.AddComponentWith<engine::AudioSource>([](engine::AudioSource& a) {
         a.loop = true;
         a.playOnAwake = false;
@@ -73,7 +76,33 @@ engine::GameObject& BuildAutopilot() {
         a.DropPassengersBlockingLayer = engine::LayerMask::GetMask(
             {"Default", "SimpleStaticObject", "ComplexStaticObject", "SmallDynamic", "BigDynamic"});
     });
+    if (withTurret) {
+        auto* pilot = root.GetComponent<game::vehicles::Autopilot>();
+        root.AddComponentWith<game::vehicles::AutoPilotGunController>([&](game::vehicles::AutoPilotGunController& g) {
+            g.m_AutoPilot.Reset(pilot);
+            g.LauncherPrefab = engine::Prefab{kPoliceTankCannonTemplate};
+        });
+    }
     return root;
+}
+
+engine::GameObject& BuildTankCannon() {
+    engine::GameObject& g = engine::GameObject::Create(kPoliceTankCannonTemplate);
+    g.AddComponentWith<game::combat::RangeWeaponProjectile>([](game::combat::RangeWeaponProjectile& w) {
+        w.Type = game::combat::WeaponTypes::Heavy;
+        w.RangedWeaponType = game::combat::RangedWeaponType::RocketLauncher;
+        w.AmmoType = game::combat::AmmoTypes::Rocket;
+        w.IsFiniteAmmo = false;
+        w.Damage = 60;
+        w.AttackDelay = 1.5f;
+        w.AttackDistance = 150;
+        w.AmmoCartridgeCapacity = 1;
+        w.RechargeDelay = 2;
+        w.ShotSfx = game::combat::ShotSFXType::Gun;
+        w.Projectile = engine::Prefab{kRocketPrefab};
+        w.ProjectileSpeedRate = 40;
+    });
+    return g;
 }
 
 }  // namespace
@@ -84,7 +113,12 @@ void RegisterPolicePrefabs(engine::World& world) {
     RegisterDummyDriverPrefabs(world);
     world.prefabs.Register(kPoliceCarTemplate,
                            []() -> engine::GameObject& { return BuildCityCar(kPoliceCarTemplate, kPoliceColours); });
-    world.prefabs.Register(kPoliceAutopilotTemplate, []() -> engine::GameObject& { return BuildAutopilot(); });
+    RegisterWeaponPrefabs(world);
+    world.prefabs.Register(kPoliceAutopilotTemplate,
+                           []() -> engine::GameObject& { return BuildAutopilot(kPoliceAutopilotTemplate, false); });
+    world.prefabs.Register(kPoliceTankAutopilotTemplate,
+                           []() -> engine::GameObject& { return BuildAutopilot(kPoliceTankAutopilotTemplate, true); });
+    world.prefabs.Register(kPoliceTankCannonTemplate, []() -> engine::GameObject& { return BuildTankCannon(); });
 }
 
 }  // namespace content

@@ -15,7 +15,6 @@
 #include "city/traffic/vehicle_drivers_weight.h"
 #include "combat/weapons/range_weapon_projectile.h"
 #include "content/prefabs/police_prefabs.h"
-#include "content/prefabs/weapon_prefabs.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
 #include "engine/math/mathf.h"
@@ -43,7 +42,6 @@ using testing::CarWorld;
 
 constexpr const char* kRobotTemplate = "TestRobot";
 constexpr const char* kTransformerDriverTemplate = "TestTransformerAutopilot";
-constexpr const char* kTankCannonTemplate = "TestTankCannon";
 
 // The city's police on the hero's test ground, with the traffic director's counters; cars are
 // sent out the way the director sends them (driver and seated cop from the pools, the return
@@ -175,19 +173,6 @@ struct TankRig {
     player::HitEntity* driver = nullptr;
 
     TankRig(engine::Vector3 at, float yaw) {
-        engine::World& world = engine::World::Current();
-        if (!world.prefabs.Has(kTankCannonTemplate)) {
-            // The police cannon never runs dry.
-            world.prefabs.Register(kTankCannonTemplate, []() -> engine::GameObject& {
-                engine::GameObject& g = engine::GameObject::Create(kTankCannonTemplate);
-                g.AddComponentWith<combat::RangeWeaponProjectile>([](combat::RangeWeaponProjectile& w) {
-                    w.IsFiniteAmmo = false;
-                    w.AttackDelay = 1;
-                    w.Projectile = engine::Prefab{content::kRocketPrefab};
-                });
-                return g;
-            });
-        }
         engine::GameObject& hull = engine::GameObject::Create("PoliceTank");
         hull.GetTransform().SetPosition(at + engine::Vector3(0, 1, 0));
         hull.GetTransform().SetRotation(engine::Euler(0, yaw, 0));
@@ -215,16 +200,14 @@ struct TankRig {
         driver->Faction = city::Faction::Police;
         seat.AddComponent<DummyDriver>().DriverStatus.Reset(static_cast<city::DriverStatus*>(driver));
     }
-    // The tank's autopilot with its turret wired to the chase, as the police tank's driver has it.
+    // The police tank's driver from its pool, seated facing forward.
     std::pair<Autopilot*, AutoPilotGunController*> Driver() {
-        engine::GameObject& g = engine::GameObject::Create("PoliceTankAutopilot");
-        g.GetTransform().SetParent(&tank->GetTransform(), false);
-        auto& pilot = g.AddComponent<Autopilot>();
-        auto& gun = g.AddComponentWith<AutoPilotGunController>([&](AutoPilotGunController& c) {
-            c.m_AutoPilot.Reset(&pilot);
-            c.LauncherPrefab = engine::Prefab{kTankCannonTemplate};
-        });
-        return {&pilot, &gun};
+        auto* pilot = core::PoolManager::Instance()->GetFromPool<Autopilot>(
+            engine::Prefab{content::kPoliceTankAutopilotTemplate});
+        pilot->GetTransform().SetParent(&tank->GetTransform(), false);
+        pilot->GetTransform().SetLocalPosition({0, 0, 0});
+        pilot->GetTransform().SetLocalRotation(engine::Quaternion(1, 0, 0, 0));
+        return {pilot, pilot->GetGameObject().GetComponent<AutoPilotGunController>()};
     }
 };
 
@@ -722,6 +705,8 @@ TEST(AutoPilotGunController, ThePoliceTankFiresOnlyCloseAheadAtAWantedHero) {
         w.Seconds(2);  // past the launcher's first cooldown
         TankRig rig({0, 0, c.distance + 3}, 180 + c.yawOff);
         auto [pilot, gun] = rig.Driver();
+        ASSERT_NE(gun, nullptr);
+        EXPECT_EQ(gun->m_AutoPilot.Get(), pilot);
         gun->m_RelationManager = std::make_shared<city::RelationManager>(
             std::vector<city::PlayerRelations>{{city::Faction::Police, c.police}}, std::vector<city::NpcRelations>{});
         rig.tank->MainRigidbody()->SetIsKinematic(true);
