@@ -250,6 +250,36 @@ TEST(Autopilot, AChaseLaunchesTheCarForwardAtItsTopSpeedCappedAt100) {
     }
 }
 
+// A tour starts at the nearest point, at 20 to 69 % of the top speed, and raises nothing.
+TEST(Autopilot, AWaypointTourStartsAtTheNearestPointBelowTopSpeed) {
+    PoliceWorld w;
+    core::PoolManager* pools = core::PoolManager::Instance();
+    auto* car = pools->GetFromPool<DrivableVehicle>(engine::Prefab{content::kPoliceCarTemplate}, {0, 0, 40},
+                                                    engine::Euler(0, 0, 0));
+    car->MaxSpeed = 80;
+    auto* driver = pools->GetFromPool<Autopilot>(engine::Prefab{content::kPoliceAutopilotTemplate});
+    driver->GetTransform().SetParent(&car->GetTransform(), false);
+    int raised = 0;
+    engine::Subscription sub = driver->m_OnInit.Join([&] { ++raised; });
+    std::vector<engine::Transform*> points;
+    for (const engine::Vector3 at :
+         {engine::Vector3(0, 0, 100), engine::Vector3(0, 0, 45), engine::Vector3(30, 0, 40)}) {
+        engine::GameObject& p = engine::GameObject::Create("Waypoint");
+        p.GetTransform().SetPosition(at);
+        points.push_back(&p.GetTransform());
+    }
+    driver->InitWaypointTour(points, car->MainRigidbody());
+    EXPECT_TRUE(driver->isWorking);
+    EXPECT_EQ(driver->tactic, Autopilot::Tactic::WaypointTour);
+    EXPECT_EQ(driver->waypointIndex, 1);
+    EXPECT_GE(driver->cruiseVel, 80 * 0.2f);
+    EXPECT_LE(driver->cruiseVel, 80 * 0.69f);
+    EXPECT_EQ(raised, 0);
+    // Within 10 m of its point the car heads for the next one.
+    w.FixedStep();
+    EXPECT_EQ(driver->waypointIndex, 2);
+}
+
 TEST(Autopilot, DeInitStopsAndForgetsTheCarButKeepsAStuckManoeuvre) {
     PoliceWorld w;
     auto s = w.Send({10, 0, 10}, 0);
