@@ -662,7 +662,7 @@ void TrafficManager::CalmDownCops() {
     if (pools == nullptr) return;
     for (const engine::Ref<vehicles::DrivableVehicle>& ref : std::vector(spawnedVehicle)) {
         vehicles::DrivableVehicle* vehicle = ref.Get();
-        if (vehicle == nullptr) continue;
+        if (vehicle == nullptr || vehicle->controller) continue;  // the player's car stays
         auto* pilot = vehicle->GetGameObject().GetComponentInChildren<vehicles::Autopilot>(true);
         if (pilot == nullptr) continue;
         engine::Transform* parent = pilot->GetTransform().Parent();

@@ -1,12 +1,17 @@
 #include "content/prefabs/police_prefabs.h"
 
+#include "combat/weapons/range_weapon_projectile.h"
 #include "content/prefabs/city_car.h"
+#include "content/prefabs/weapon_prefabs.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
 #include "engine/core/layers.h"
 #include "engine/core/world.h"
 #include "engine/navigation/nav_mesh_agent.h"
+#include "engine/physics/box_collider.h"
+#include "vehicles/body/collision_trigger.h"
 #include "vehicles/drivers/autopilot.h"
+#include "vehicles/guns/auto_pilot_gun_controller.h"
 
 namespace content {
 
@@ -16,8 +21,39 @@ namespace {
 const std::vector<engine::Color> kPoliceColours = {
     {0.05f, 0.1f, 0.35f, 1}, {0.95f, 0.95f, 0.95f, 1}, {0.05f, 0.05f, 0.05f, 1}};
 
-engine::GameObject& BuildAutopilot() {
-    engine::GameObject& root = engine::GameObject::Create(kPoliceAutopilotTemplate);
+// The five sensor boxes around the car; the driver sets their widths from the car's size and
+// their lengths from its speed. The blocking ones reach 3 m ahead even at a standstill.
+engine::GameObject& BuildSensors(engine::Transform& parent) {
+    using Sensor = game::vehicles::CollisionTrigger::Sensor;
+    struct Box {
+        const char* name;
+        Sensor kind;
+        float width;
+    };
+    const Box boxes[] = {{"Front", Sensor::Front, 1},
+                         {"Right", Sensor::Right, 0.5f},
+                         {"Left", Sensor::Left, 0.5f},
+                         {"RightBlocking", Sensor::RightBlocking, 0.5f},
+                         {"LeftBlocking", Sensor::LeftBlocking, 0.5f}};
+    engine::GameObject& triggers = engine::GameObject::Create("Triggers");
+    triggers.GetTransform().SetParent(&parent, false);
+    // Out of the way of the door and line checks.
+    const int layer = engine::LayerMask::NameToLayer("Ignore Raycast");
+    for (const Box& b : boxes) {
+        engine::GameObject& g = engine::GameObject::Create(b.name);
+        g.SetLayer(layer);
+        g.GetTransform().SetParent(&triggers.GetTransform(), false);
+        auto& box = g.AddComponent<engine::BoxCollider>();
+        box.SetIsTrigger(true);
+        box.SetSize({b.width, 1, 1});
+        g.AddComponentWith<game::vehicles::CollisionTrigger>(
+            [&](game::vehicles::CollisionTrigger& t) { t.SensorType = b.kind; });
+    }
+    return triggers;
+}
+
+engine::GameObject& BuildAutopilot(const char* name, bool withTurret) {
+    engine::GameObject& root = engine::GameObject::Create(name);
     root.AddComponentWith<engine::AudioSource>([](engine::AudioSource& a) {
         a.loop = true;
         a.playOnAwake = false;
@@ -32,13 +68,41 @@ engine::GameObject& BuildAutopilot() {
         n.radius = 1;
     });
     navigator.SetActive(false);
+    engine::GameObject& triggers = BuildSensors(root.GetTransform());
     root.AddComponentWith<game::vehicles::Autopilot>([&](game::vehicles::Autopilot& a) {
+        a.Triggers.Reset(&triggers);
         a.NavigationAgent.Reset(&agent);
         // Walls, parked and moving cars keep the driver's door shut.
         a.DropPassengersBlockingLayer = engine::LayerMask::GetMask(
             {"Default", "SimpleStaticObject", "ComplexStaticObject", "SmallDynamic", "BigDynamic"});
     });
+    if (withTurret) {
+        auto* pilot = root.GetComponent<game::vehicles::Autopilot>();
+        root.AddComponentWith<game::vehicles::AutoPilotGunController>([&](game::vehicles::AutoPilotGunController& g) {
+            g.m_AutoPilot.Reset(pilot);
+            g.LauncherPrefab = engine::Prefab{kPoliceTankCannonTemplate};
+        });
+    }
     return root;
+}
+
+engine::GameObject& BuildTankCannon() {
+    engine::GameObject& g = engine::GameObject::Create(kPoliceTankCannonTemplate);
+    g.AddComponentWith<game::combat::RangeWeaponProjectile>([](game::combat::RangeWeaponProjectile& w) {
+        w.Type = game::combat::WeaponTypes::Heavy;
+        w.RangedWeaponType = game::combat::RangedWeaponType::RocketLauncher;
+        w.AmmoType = game::combat::AmmoTypes::Rocket;
+        w.IsFiniteAmmo = false;
+        w.Damage = 60;
+        w.AttackDelay = 1.5f;
+        w.AttackDistance = 150;
+        w.AmmoCartridgeCapacity = 1;
+        w.RechargeDelay = 2;
+        w.ShotSfx = game::combat::ShotSFXType::Gun;
+        w.Projectile = engine::Prefab{kRocketPrefab};
+        w.ProjectileSpeedRate = 40;
+    });
+    return g;
 }
 
 }  // namespace
@@ -49,7 +113,12 @@ void RegisterPolicePrefabs(engine::World& world) {
     RegisterDummyDriverPrefabs(world);
     world.prefabs.Register(kPoliceCarTemplate,
                            []() -> engine::GameObject& { return BuildCityCar(kPoliceCarTemplate, kPoliceColours); });
-    world.prefabs.Register(kPoliceAutopilotTemplate, []() -> engine::GameObject& { return BuildAutopilot(); });
+    RegisterWeaponPrefabs(world);
+    world.prefabs.Register(kPoliceAutopilotTemplate,
+                           []() -> engine::GameObject& { return BuildAutopilot(kPoliceAutopilotTemplate, false); });
+    world.prefabs.Register(kPoliceTankAutopilotTemplate,
+                           []() -> engine::GameObject& { return BuildAutopilot(kPoliceTankAutopilotTemplate, true); });
+    world.prefabs.Register(kPoliceTankCannonTemplate, []() -> engine::GameObject& { return BuildTankCannon(); });
 }
 
 }  // namespace content

@@ -14,6 +14,11 @@ namespace content {
 // who becomes a "CopNPC" outside the car).
 inline constexpr const char* kPoliceCarTemplate = "PoliceCar";
 inline constexpr const char* kPoliceAutopilotTemplate = "PoliceAutopilot";
+// The driver of a police tank: the same autopilot with the turret's controller, armed by the
+// chase and disarmed when the driver stops, firing "PoliceTankCannon" (a launcher that never
+// runs dry). No police list carries it yet.
+inline constexpr const char* kPoliceTankAutopilotTemplate = "PoliceTankAutopilot";
+inline constexpr const char* kPoliceTankCannonTemplate = "PoliceTankCannon";
 
 void RegisterPolicePrefabs(engine::World& world);
 

@@ -13,20 +13,27 @@
 #include "city/traffic/spawn_vehicle_list.h"
 #include "city/traffic/traffic_manager.h"
 #include "city/traffic/vehicle_drivers_weight.h"
+#include "combat/weapons/range_weapon_projectile.h"
 #include "content/prefabs/police_prefabs.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
 #include "engine/math/mathf.h"
 #include "engine/navigation/nav_mesh_agent.h"
+#include "engine/physics/hinge_joint.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/wheel_collider.h"
+#include "engine/time/time.h"
 #include "frontend/transformer/car_transformer.h"
 #include "frontend/transformer/transformer.h"
 #include "player/body/hit_entity.h"
 #include "player/movement/water_sensor.h"
 #include "tests/vehicles/car_world.h"
+#include "vehicles/body/collision_trigger.h"
+#include "vehicles/body/drivable_tank.h"
+#include "vehicles/body/steering_wheels.h"
 #include "vehicles/drivers/dummy_driver.h"
 #include "vehicles/drivers/transformer_autopilot.h"
+#include "vehicles/guns/auto_pilot_gun_controller.h"
 
 namespace game::vehicles {
 namespace {
@@ -146,6 +153,62 @@ struct PoliceWorld : CarWorld {
     }
     void Return(engine::Component* c) { core::PoolManager::Instance()->ReturnToPool(c); }
     int Cops() const { return traffic->currentCopsVehicleCount; }
+
+    // Frames until one physics step has run (frames and steps do not line up one to one).
+    void FixedStep() {
+        const float before = engine::Time::FixedTime();
+        while (engine::Time::FixedTime() == before) world.Step();
+    }
+    // A police car standing still at a place, its chase running.
+    Sent Parked(engine::Vector3 at, float yaw) {
+        Sent s = Send(at, yaw);
+        s.car->MainRigidbody()->SetVelocity({0, 0, 0});
+        return s;
+    }
+};
+
+// A bare police tank: hull, turret on a hinge, barrel and muzzle, a seated driver's hit box.
+struct TankRig {
+    DrivableTank* tank = nullptr;
+    player::HitEntity* driver = nullptr;
+
+    TankRig(engine::Vector3 at, float yaw) {
+        engine::GameObject& hull = engine::GameObject::Create("PoliceTank");
+        hull.GetTransform().SetPosition(at + engine::Vector3(0, 1, 0));
+        hull.GetTransform().SetRotation(engine::Euler(0, yaw, 0));
+        auto& body = hull.AddComponent<engine::Rigidbody>();
+        body.SetMass(20000);
+        hull.AddComponent<engine::BoxCollider>().SetSize({3, 2, 6});
+        tank = &hull.AddComponent<DrivableTank>();
+        engine::GameObject& tower = engine::GameObject::Create("Tower");
+        tower.GetTransform().SetParent(&hull.GetTransform(), false);
+        tower.GetTransform().SetLocalPosition({0, 1.5f, 0});
+        tower.AddComponent<engine::Rigidbody>().SetMass(2000);
+        tower.AddComponent<engine::BoxCollider>().SetSize({2, 1, 2});
+        tower.AddComponent<engine::HingeJoint>().SetConnectedBody(&body);
+        engine::GameObject& gun = engine::GameObject::Create("MainGun");
+        gun.GetTransform().SetParent(&tower.GetTransform(), false);
+        engine::GameObject& muzzle = engine::GameObject::Create("MainGunOut");
+        muzzle.GetTransform().SetParent(&gun.GetTransform(), false);
+        muzzle.GetTransform().SetLocalPosition({0, 0, 3});
+        tank->Tower.Reset(&tower);
+        tank->MainGun.Reset(&gun);
+        tank->MainGunOut.Reset(&muzzle);
+        engine::GameObject& seat = engine::GameObject::Create("Seat");
+        seat.GetTransform().SetParent(&hull.GetTransform(), false);
+        driver = &seat.AddComponent<city::DriverStatus>();
+        driver->Faction = city::Faction::Police;
+        seat.AddComponent<DummyDriver>().DriverStatus.Reset(static_cast<city::DriverStatus*>(driver));
+    }
+    // The police tank's driver from its pool, seated facing forward.
+    std::pair<Autopilot*, AutoPilotGunController*> Driver() {
+        auto* pilot = core::PoolManager::Instance()->GetFromPool<Autopilot>(
+            engine::Prefab{content::kPoliceTankAutopilotTemplate});
+        pilot->GetTransform().SetParent(&tank->GetTransform(), false);
+        pilot->GetTransform().SetLocalPosition({0, 0, 0});
+        pilot->GetTransform().SetLocalRotation(engine::Quaternion(1, 0, 0, 0));
+        return {pilot, pilot->GetGameObject().GetComponent<AutoPilotGunController>()};
+    }
 };
 
 TEST(Autopilot, AChaseLaunchesTheCarForwardAtItsTopSpeedCappedAt100) {
@@ -185,6 +248,36 @@ TEST(Autopilot, AChaseLaunchesTheCarForwardAtItsTopSpeedCappedAt100) {
         EXPECT_TRUE(sound->IsPlaying());
         ASSERT_NE(sound->Clip(), nullptr);
     }
+}
+
+// A tour starts at the nearest point, at 20 to 69 % of the top speed, and raises nothing.
+TEST(Autopilot, AWaypointTourStartsAtTheNearestPointBelowTopSpeed) {
+    PoliceWorld w;
+    core::PoolManager* pools = core::PoolManager::Instance();
+    auto* car = pools->GetFromPool<DrivableVehicle>(engine::Prefab{content::kPoliceCarTemplate}, {0, 0, 40},
+                                                    engine::Euler(0, 0, 0));
+    car->MaxSpeed = 80;
+    auto* driver = pools->GetFromPool<Autopilot>(engine::Prefab{content::kPoliceAutopilotTemplate});
+    driver->GetTransform().SetParent(&car->GetTransform(), false);
+    int raised = 0;
+    engine::Subscription sub = driver->m_OnInit.Join([&] { ++raised; });
+    std::vector<engine::Transform*> points;
+    for (const engine::Vector3 at :
+         {engine::Vector3(0, 0, 100), engine::Vector3(0, 0, 45), engine::Vector3(30, 0, 40)}) {
+        engine::GameObject& p = engine::GameObject::Create("Waypoint");
+        p.GetTransform().SetPosition(at);
+        points.push_back(&p.GetTransform());
+    }
+    driver->InitWaypointTour(points, car->MainRigidbody());
+    EXPECT_TRUE(driver->isWorking);
+    EXPECT_EQ(driver->tactic, Autopilot::Tactic::WaypointTour);
+    EXPECT_EQ(driver->waypointIndex, 1);
+    EXPECT_GE(driver->cruiseVel, 80 * 0.2f);
+    EXPECT_LE(driver->cruiseVel, 80 * 0.69f);
+    EXPECT_EQ(raised, 0);
+    // Within 10 m of its point the car heads for the next one.
+    w.FixedStep();
+    EXPECT_EQ(driver->waypointIndex, 2);
 }
 
 TEST(Autopilot, DeInitStopsAndForgetsTheCarButKeepsAStuckManoeuvre) {
@@ -384,6 +477,286 @@ TEST(TransformerAutopilot, WithoutARobotTemplateTheCarJustStopsAndKeepsItsSlot) 
     EXPECT_EQ(w.traffic->currentTransformersCount, 1);
     w.Return(s.car);
     EXPECT_EQ(w.traffic->currentTransformersCount, 0);
+}
+
+// Near a hero standing still the car brakes; below 5 m/s it tries the driver's door at most
+// every 2 s, and a blocked door (or a tank) keeps the cops in while the car waits.
+TEST(Autopilot, NearAStandingHeroTheCarStopsAndDropsItsCopsWhenTheDoorIsFree) {
+    struct Case {
+        const char* name;
+        bool blockedDoor;
+        bool tank;
+    };
+    for (const Case c :
+         {Case{"free door", false, false}, Case{"blocked door", true, false}, Case{"tank", false, true}}) {
+        SCOPED_TRACE(c.name);
+        PoliceWorld w;
+        Autopilot* pilot = nullptr;
+        if (c.tank) {
+            TankRig rig({0, 0, 12}, 180);
+            pilot = rig.Driver().first;
+            pilot->InitChase(rig.tank->MainRigidbody());
+            rig.tank->MainRigidbody()->SetVelocity({0, 0, 0});
+        } else {
+            // Facing the hero (south): the driver's door is on the east side.
+            auto s = w.Parked({0, 0, 12}, 180);
+            pilot = s.driver;
+            s.car->MainRigidbody()->SetVelocity({0, 0, -8});
+        }
+        engine::GameObject* blocker = nullptr;
+        if (c.blockedDoor) {
+            blocker = &engine::GameObject::Create("Post");
+            blocker->SetLayer(engine::LayerMask::NameToLayer("ComplexStaticObject"));
+            blocker->GetTransform().SetPosition({1.3f, 1, 12});
+            blocker->AddComponent<engine::BoxCollider>().SetSize({0.2f, 3, 8});
+        }
+        w.Seconds(1);
+        EXPECT_LT(engine::Magnitude(pilot->Root()->Velocity()), 5);
+        if (!c.blockedDoor && !c.tank) {
+            EXPECT_TRUE(pilot->DriverExit);
+            EXPECT_FALSE(pilot->isWorking);
+            continue;
+        }
+        EXPECT_FALSE(pilot->DriverExit);
+        EXPECT_TRUE(pilot->isWorking) << "it waits";
+        EXPECT_GT(pilot->exitBlockTime, 0);
+        if (!c.blockedDoor) continue;
+        // The next try comes 2 s after the last one.
+        engine::DestroyImmediate(blocker);
+        const float wait = pilot->exitBlockTime;
+        w.Seconds(wait - 0.2f);
+        EXPECT_FALSE(pilot->DriverExit);
+        w.Seconds(0.4f);
+        EXPECT_TRUE(pilot->DriverExit);
+    }
+}
+
+// A hero driving past at walking pace or faster is chased, never stopped at.
+TEST(Autopilot, AHeroMovingAtFiveKilometresAnHourIsChased) {
+    PoliceWorld w;
+    DrivableCar* mine = w.Car({-20, 0, 30}, 0);
+    w.Enter(*mine);
+    auto s = w.Parked({-20, 0, 18}, 0);
+    for (int i = 0; i < 120; ++i) {
+        mine->MainRigidbody()->SetVelocity({0, 0, 6 / 3.6f});
+        w.world.Step();
+    }
+    EXPECT_TRUE(s.driver->isWorking);
+    EXPECT_FALSE(s.driver->DriverExit);
+    EXPECT_EQ(s.driver->target.Get(), mine->MainRigidbody());
+    EXPECT_EQ(s.driver->exitBlockTime, 0) << "no drop was even tried";
+}
+
+// A goal behind the car: full lock, and only a tenth of the cruise speed wanted.
+TEST(Autopilot, AGoalBehindTheCarTurnsItOnFullLockAtATenthOfCruise) {
+    struct Case {
+        float overTenth;  // km/h above a tenth of the cruise speed
+        float throttleSign;
+    };
+    for (const Case c : {Case{-4, 1}, Case{4, -1}}) {
+        SCOPED_TRACE(c.overTenth);
+        PoliceWorld w;
+        // North of the hero, facing north: the hero (and the point 5 m ahead of him) is behind.
+        auto s = w.Parked({0, 0, 28}, 0);
+        s.driver->MaxDistanceToDrop = 0;
+        const float tenth = s.driver->cruiseVel * 0.1f;
+        s.car->MainRigidbody()->SetVelocity({0, 0, (tenth + c.overTenth) / 3.6f});
+        w.FixedStep();
+        for (const auto& wheel : s.driver->steeringWheels->Wheels)
+            EXPECT_GT(std::fabs(wheel->SteerAngle()), 0.8f * Autopilot::SteerMaxAngle);
+        for (const auto& wheel : s.driver->wheels) EXPECT_EQ(engine::Sign(wheel->MotorTorque()), c.throttleSign);
+    }
+}
+
+TEST(Autopilot, SensorsSlowTheCarAndSteerItAwayFromWhatTheyFeel) {
+    struct Case {
+        const char* name;
+        bool front, left, right, leftBlock, rightBlock;
+        float steerIn;
+        float throttle, steer;
+    };
+    // Moving at 36 km/h and wanting 100.
+    const Case cases[] = {
+        {"nothing", false, false, false, false, false, 0.2f, 1, 0.2f},
+        {"front: 95 % of the speed", true, false, false, false, false, 0, (36 * 0.95f - 36) / 5, 0},
+        {"left: swerve right", false, true, false, false, false, 0, 1, 0.5f},
+        {"right: swerve left", false, false, true, false, false, 0, 1, -0.5f},
+        {"right blocked: no right turn", false, false, false, false, true, 0.8f, 1, 0},
+        {"left blocked: no left turn", false, false, false, true, false, -0.8f, 1, 0},
+        {"left felt but right blocked", false, true, false, false, true, 0.4f, 1, 0},
+    };
+    PoliceWorld w;
+    auto s = w.Parked({0, 0, 40}, 0);
+    Autopilot& a = *s.driver;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        a.speed = 10;
+        a.frontS = c.front;
+        a.leftS = c.left;
+        a.rightS = c.right;
+        a.leftBlockS = c.leftBlock;
+        a.rightBlockS = c.rightBlock;
+        float throttle = 0.5f;
+        float steer = c.steerIn;
+        a.ProceedSensors(throttle, steer, 100);
+        EXPECT_NEAR(throttle, c.throttle, 1e-4f);
+        EXPECT_NEAR(steer, c.steer, 1e-4f);
+        a.DropSensorsStatus();
+    }
+}
+
+// A sensor box reports what stays in it; a body counts only while it closes in.
+TEST(Autopilot, ASensorBoxFeelsWallsAndBodiesThatCloseIn) {
+    PoliceWorld w;
+    auto s = w.Parked({0, 0, 40}, 0);
+    ASSERT_EQ(s.driver->sensors.size(), 5u);
+    auto* front = s.driver->sensors.at(0)->GetGameObject().GetComponent<CollisionTrigger>();
+    ASSERT_NE(front, nullptr);
+    EXPECT_EQ(front->autopilot.Get(), s.driver);
+
+    engine::GameObject& wall = engine::GameObject::Create("Post");
+    auto& wallBox = wall.AddComponent<engine::BoxCollider>();
+    s.driver->OnSensorStay(wallBox, 0);
+    EXPECT_TRUE(s.driver->frontS);
+    s.driver->DropSensorsStatus();
+
+    DrivableCar* other = w.Car({0, 0, 55}, 180);
+    auto* otherBox = other->GetGameObject().GetComponentInChildren<engine::BoxCollider>();
+    other->MainRigidbody()->SetVelocity({0, 0, 0});
+    s.driver->OnSensorStay(*otherBox, 2);
+    EXPECT_FALSE(s.driver->leftS) << "15 m off and standing";
+    other->MainRigidbody()->SetVelocity({0, 0, -15});
+    s.driver->OnSensorStay(*otherBox, 2);
+    EXPECT_TRUE(s.driver->leftS) << "coming at 15 m/s";
+}
+
+// Stuck: back up for about 2 s turned away from the goal, then 1 s forward towards it.
+TEST(Autopilot, AStuckCarBacksUpForTwoSecondsThenDrivesOnForOne) {
+    PoliceWorld w;
+    auto s = w.Parked({0, 0, 40}, 0);
+    Autopilot& a = *s.driver;
+    a.isStacked = true;
+    a.stackTimer = Autopilot::StackTimeToAction + 0.01f;
+    const float dt = engine::Time::FixedDeltaTime();
+    float back = 0;
+    float forward = 0;
+    int steps = 0;
+    while (a.isStacked && steps < 1000) {
+        float throttle = 0;
+        float steer = 0.3f;  // the goal is to the right
+        a.ProceedStack(throttle, steer);
+        if (!a.isStacked) break;
+        if (throttle < 0) {
+            back += dt;
+            EXPECT_EQ(steer, -1);
+        } else {
+            forward += dt;
+            EXPECT_EQ(steer, 1);
+        }
+        ++steps;
+    }
+    EXPECT_FALSE(a.isStacked);
+    EXPECT_NEAR(back, 2, 0.1f);
+    EXPECT_NEAR(forward, 1, 0.1f);
+}
+
+// Against a wall the slow seconds add up to 3, then the car backs away from it.
+TEST(Autopilot, ACarPushingIntoAWallBacksOffAfterThreeSeconds) {
+    PoliceWorld w;
+    // South of the wall at z = -10.5, nose to it, the hero beyond.
+    auto s = w.Parked({0, 0, -14}, 0);
+    s.driver->MaxDistanceToDrop = 0;
+    w.Seconds(2.5f);
+    EXPECT_FALSE(s.driver->isStacked);
+    const float z = s.car->GetTransform().Position().z;
+    w.Seconds(2);
+    EXPECT_TRUE(s.driver->isStacked);
+    EXPECT_LT(s.car->GetTransform().Position().z, z - 0.3f);
+}
+
+TEST(Autopilot, ACarDeepInWaterStopsForGood) {
+    PoliceWorld w;
+    auto s = w.Send({0, 0, 40}, 0);
+    s.car->DeepInWater = true;
+    w.FixedStep();
+    EXPECT_FALSE(s.driver->isWorking);
+    for (const auto& wheel : s.driver->wheels) EXPECT_EQ(wheel->BrakeTorque(), Autopilot::BrakeTorque);
+    s.car->DeepInWater = false;
+    w.Seconds(1);
+    EXPECT_FALSE(s.driver->isWorking);
+    EXPECT_FALSE(s.driver->DriverExit);
+}
+
+// The player's Drive sends the police driver back; its hook frees the police slot.
+TEST(Autopilot, ThePlayerTakingAPoliceCarSendsItsAutopilotBack) {
+    PoliceWorld w;
+    auto s = w.Parked({10, 0, 10}, 0);
+    w.Return(s.dummy);  // the officer was pulled out
+    EXPECT_EQ(w.Cops(), 1);
+    w.Enter(*dynamic_cast<DrivableCar*>(s.car));
+    EXPECT_FALSE(CarWorld::Pooled(s.driver));
+    EXPECT_EQ(s.driver->Vehicle(), nullptr);
+    EXPECT_EQ(w.Cops(), 0);
+}
+
+// Calming the police sends every police car back but the one the player drives.
+TEST(Autopilot, CalmingThePoliceLeavesThePlayersCar) {
+    PoliceWorld w;
+    auto mine = w.Parked({10, 0, 10}, 0);
+    auto theirs = w.Parked({-10, 0, 30}, 0);
+    w.traffic->spawnedVehicle.emplace_back(mine.car);
+    w.traffic->spawnedVehicle.emplace_back(theirs.car);
+    w.Return(mine.dummy);
+    w.Enter(*dynamic_cast<DrivableCar*>(mine.car));
+    w.traffic->CalmDownCops();
+    EXPECT_TRUE(CarWorld::Pooled(mine.car));
+    EXPECT_FALSE(CarWorld::Pooled(theirs.car));
+    EXPECT_EQ(w.Cops(), 0);
+}
+
+// The turret arms with the chase and disarms when the driver stops; it fires only at a wanted
+// hero within 15 m and 35 degrees of its front.
+TEST(AutoPilotGunController, ThePoliceTankFiresOnlyCloseAheadAtAWantedHero) {
+    struct Case {
+        const char* name;
+        float distance;
+        float yawOff;
+        float police;
+        bool fires;
+    };
+    const Case cases[] = {
+        {"close ahead, wanted", 10, 0, -1, true}, {"too far", 20, 0, -1, false},
+        {"too far aside", 10, 50, -1, false},     {"not wanted", 10, 0, 0, false},
+        {"within the cone", 10, 25, -1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PoliceWorld w;
+        w.Seconds(2);  // past the launcher's first cooldown
+        TankRig rig({0, 0, c.distance + 3}, 180 + c.yawOff);
+        auto [pilot, gun] = rig.Driver();
+        ASSERT_NE(gun, nullptr);
+        EXPECT_EQ(gun->m_AutoPilot.Get(), pilot);
+        gun->m_RelationManager = std::make_shared<city::RelationManager>(
+            std::vector<city::PlayerRelations>{{city::Faction::Police, c.police}}, std::vector<city::NpcRelations>{});
+        rig.tank->MainRigidbody()->SetIsKinematic(true);
+        pilot->InitChase(rig.tank->MainRigidbody());
+        ASSERT_TRUE(gun->isInit);
+        combat::RangeWeaponProjectile* weapon = gun->tankWeapon.Get();
+        ASSERT_NE(weapon, nullptr);
+        EXPECT_EQ(weapon->WeaponOwner(), rig.driver);
+        EXPECT_TRUE(weapon->GetTransform().IsChildOf(rig.tank->MainGunOut->GetTransform()));
+        EXPECT_TRUE(gun->joint->UseLimits());
+        EXPECT_EQ(gun->joint->Limits().max, 160);
+        pilot->isWorking = false;  // the hull stays put; only the turret works
+        w.Seconds(0.5f);
+        EXPECT_EQ(weapon->lastAttackTime > 0, c.fires);
+
+        pilot->DeInit();
+        EXPECT_FALSE(gun->isInit);
+        EXPECT_FALSE(CarWorld::Pooled(weapon));
+        EXPECT_NEAR(rig.tank->MainGun->GetTransform().EulerAngles().x, 360 - gun->MaxElevationLimit, 0.5f);
+    }
 }
 
 }  // namespace

@@ -30,6 +30,7 @@
 #include "vehicles/body/vehicle_source.h"
 #include "vehicles/body/vehicle_specific.h"
 #include "vehicles/body/vehicle_status.h"
+#include "vehicles/drivers/autopilot.h"
 #include "vehicles/drivers/dummy_driver.h"
 #include "vehicles/models/vehicle_controller.h"
 
@@ -266,6 +267,8 @@ void DrivableVehicle::Drive(player::Player& driver) {
     if (engine::GameObject* model = SimpleModel.Get()) model->SetActive(false);
     // The city's driver stops pushing the car the player now drives.
     if (auto* traffic = GetGameObject().GetComponentInChildren<city::TrafficDriver>()) pools->ReturnToPool(traffic);
+    // So does a police or transformer autopilot; its return hook settles the slot it held.
+    if (auto* pilot = GetGameObject().GetComponentInChildren<Autopilot>()) pools->ReturnToPool(pilot);
     if (missions::GameEventManager* quests = missions::GameEventManager::Instance()) {
         quests->Event.GetIntoVehicleEvent(this);
     }

@@ -13,14 +13,21 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
+#include "engine/core/world.h"
+#include "engine/math/mathf.h"
 #include "engine/navigation/nav_mesh.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/physics/box_collider.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/wheel_collider.h"
+#include "engine/time/time.h"
 #include "player/body/hit_entity.h"
 #include "player/body/player.h"
 #include "player/body/player_manager.h"
+#include "player/interactions/player_interactions_manager.h"
+#include "vehicles/body/collision_trigger.h"
+#include "vehicles/body/drivable_tank.h"
 #include "vehicles/body/drivable_vehicle.h"
 #include "vehicles/body/steering_wheels.h"
 #include "vehicles/body/vehicle_door.h"
@@ -41,8 +48,17 @@ void Autopilot::Awake() {
     if (!NavigationAgent && core::GameManager::ShowDebugs()) engine::Log::Error("NavMeshAgent not found");
     engineAudioSource.Reset(GetGameObject().GetComponent<engine::AudioSource>());
     slowUpdateProc = std::make_unique<core::SlowUpdateProc>([this] { UpdateSensors(); }, SlowUpdateTime);
-    // The sensor boxes come with their trigger component; until then the map stays empty and
-    // the sizing steps have nothing to size.
+    sensors.clear();
+    if (engine::GameObject* boxes = Triggers.Get()) {
+        for (CollisionTrigger* trigger : boxes->GetComponentsInChildren<CollisionTrigger>(true)) {
+            auto* box = trigger->GetGameObject().GetComponent<engine::BoxCollider>();
+            if (box == nullptr) {
+                engine::Log::Warning("Autopilot: sensor " + trigger->GetGameObject().Name() + " has no box");
+                continue;
+            }
+            sensors[static_cast<int32_t>(trigger->SensorType)].Reset(box);
+        }
+    }
 }
 
 void Autopilot::Init(Tactic newTactic, engine::Rigidbody* body) {
@@ -83,6 +99,31 @@ void Autopilot::InitChase(engine::Rigidbody* body) {
     if (const DrivableVehicle* vehicle = Vehicle()) cruiseVel = vehicle->MaxSpeed;
     body->SetVelocity(body->GetTransform().Forward() * (std::min(cruiseVel, SpeedLimit) / 3.6f));
     m_OnInit.Invoke();
+}
+
+void Autopilot::InitWaypointTour(const std::vector<engine::Transform*>& points, engine::Rigidbody* body) {
+    Init(Tactic::WaypointTour, body);
+    if (!isWorking) return;
+    waypoints.clear();
+    for (engine::Transform* point : points) waypoints.emplace_back(point);
+    if (waypoints.size() >= 2) {
+        const engine::Vector3 at = body->Position();
+        float best = -1;
+        for (size_t i = 0; i < waypoints.size(); ++i) {
+            const engine::Transform* point = waypoints[i].Get();
+            if (point == nullptr) continue;
+            const float d = engine::Distance(point->Position(), at);
+            if (best < 0 || d < best) {
+                best = d;
+                waypointIndex = static_cast<int32_t>(i);
+            }
+        }
+        if (engine::NavMeshAgent* agent = NavigationAgent.Get(); agent != nullptr && waypoints[waypointIndex])
+            agent->SetDestination(waypoints[waypointIndex]->Position());
+    }
+    const float maxSpeed = Vehicle() != nullptr ? Vehicle()->MaxSpeed : cruiseVel;
+    const int k = engine::World::Current().random.Range(20, 70);
+    cruiseVel = std::min(maxSpeed * static_cast<float>(k) / 100, SpeedLimit);
 }
 
 void Autopilot::DeInit() {
@@ -179,6 +220,245 @@ DrivableVehicle* Autopilot::Vehicle() const {
 
 engine::Rigidbody* Autopilot::Root() const {
     return rootBody.Get();
+}
+
+void Autopilot::OnSensorStay(engine::Collider& other, int32_t kind) {
+    if (engine::Rigidbody* otherBody = other.AttachedRigidbody()) {
+        engine::Rigidbody* own = Root();
+        if (own == nullptr) return;
+        // A body counts only while it closes in fast enough for its distance.
+        const float closing = engine::Dot(otherBody->Velocity() - own->Velocity(), own->GetTransform().Forward());
+        if (closing > -(engine::Distance(otherBody->Position(), own->Position()) - 5)) return;
+    }
+    switch (kind) {
+        case static_cast<int32_t>(CollisionTrigger::Sensor::Front):
+            frontS = true;
+            break;
+        case static_cast<int32_t>(CollisionTrigger::Sensor::Right):
+            rightS = true;
+            break;
+        case static_cast<int32_t>(CollisionTrigger::Sensor::Left):
+            leftS = true;
+            break;
+        case static_cast<int32_t>(CollisionTrigger::Sensor::RightBlocking):
+            rightBlockS = true;
+            break;
+        case static_cast<int32_t>(CollisionTrigger::Sensor::LeftBlocking):
+            leftBlockS = true;
+            break;
+        default:
+            engine::Log::Warning("Autopilot: unknown sensor kind " + std::to_string(kind));
+            break;
+    }
+}
+
+void Autopilot::FixedUpdate() {
+    if (!isWorking) return;
+    DrivableVehicle* vehicle = Vehicle();
+    engine::Rigidbody* body = Root();
+    if (vehicle == nullptr || body == nullptr) return;
+    if (vehicle->DeepInWater) {
+        Drowning();
+        return;
+    }
+    slowUpdateProc->ProceedOnFixedUpdate();
+    const float dt = engine::Time::FixedDeltaTime();
+    speed = body->GetTransform().InverseTransformDirection(body->Velocity()).z;
+    // The stuck time adds up over the whole chase.
+    if (engine::Magnitude(body->Velocity()) * 3.6f < StackVelocity && !isStacked) {
+        stackTimer += dt;
+        if (stackTimer > StackTimeToAction) isStacked = true;
+    }
+    if (tactic == Tactic::Chase)
+        ChaseStep();
+    else
+        WaypointStep();
+    // A drop or a return inside the step may have let the car go.
+    if (DrivableVehicle* still = Vehicle()) still->ApplyStabilization(dt * StabilizationForce);
+    DropSensorsStatus();
+}
+
+void Autopilot::ChaseStep() {
+    engine::Rigidbody* body = Root();
+    DrivableVehicle* vehicle = Vehicle();
+    const player::PlayerInteractionsManager* interactions = player::PlayerInteractionsManager::Instance();
+    const player::PlayerManager* players = player::PlayerManager::Instance();
+    DrivableVehicle* driven = interactions != nullptr && interactions->IsDrivingAVehicle()
+                                  ? interactions->LastDrivableVehicle.Get()
+                                  : nullptr;
+    if (driven != nullptr)
+        target.Reset(driven->MainRigidbody());
+    else if (player::Player* hero = players != nullptr ? players->Player.Get() : nullptr)
+        target.Reset(hero->MainRigidbody());
+    else
+        target.Reset();
+    engine::Rigidbody* goal = target.Get();
+    if (goal == nullptr) return;
+
+    const float dt = engine::Time::FixedDeltaTime();
+    engine::Transform& car = body->GetTransform();
+    const engine::Vector3 carAt = body->Position();
+    const engine::Vector3 goalAt = goal->Position();
+    const float dist = engine::Distance(engine::Vector3(carAt.x, 0, carAt.z), engine::Vector3(goalAt.x, 0, goalAt.z));
+    const engine::Vector3 goalForward = goal->GetTransform().Forward();
+    float throttle = 0;
+    float steer = 0;
+    if (dist < MaxDistanceToDrop && engine::Magnitude(goal->Velocity()) * 3.6f < MaxTargetVelocityToDrop) {
+        steer = car.InverseTransformDirection(goalForward).x;
+        ProceedSensors(throttle, steer, 0);
+        if (speed < 5 && exitBlockTime <= 0) {
+            exitBlockTime = ExitBlockedCheckFreq;
+            if (CanDropHere()) {
+                isWorking = false;
+                DropPassangers();
+            }
+        }
+    } else {
+        const engine::Vector3 aim = goalAt + goalForward * TargetForwardShift;
+        engine::Vector3 dir;
+        engine::NavMeshAgent* agent = NavigationAgent.Get();
+        if (dist > NavigatorToUseDistance && agent != nullptr) {
+            SetDestination(aim, 1);
+            dir = engine::Normalize(agent->DesiredVelocity());
+        } else {
+            dir = engine::Normalize(aim - carAt);
+        }
+        steer = engine::Normalize(car.InverseTransformDirection(dir)).x;
+        float wanted = cruiseVel;
+        if (engine::Dot(dir, car.Forward()) < 0) {
+            steer = engine::Sign(steer);
+            wanted *= 0.1f;
+        }
+        if (engine::Distance(engine::Vector3(carAt.x, 0, carAt.z), aim) < CheckChaseDistance) wanted = 0;
+        ProceedSensors(throttle, steer, wanted);
+        ProceedStack(throttle, steer);
+    }
+    // The drop hands the car back; the pushes stop with it.
+    if (Root() != nullptr && Vehicle() == vehicle) {
+        ThrottleFixedUpdate(throttle);
+        SteeringFixedUpdate(steer);
+    }
+    if (exitBlockTime > 0) exitBlockTime -= dt;
+}
+
+bool Autopilot::CanDropHere() {
+    DrivableVehicle* vehicle = Vehicle();
+    if (vehicle == nullptr) return false;
+    engine::Vector3 offset{0, 0, 0};
+    if (vehicle->IsDoorBlockedOffset(DropPassengersBlockingLayer, &vehicle->GetTransform(), offset, true)) return false;
+    // The sample over all areas only ends at the path's end, which near a standing target always
+    // comes within 50 m; what counts is the area it finds there.
+    engine::NavMeshHit hit;
+    if (const engine::NavMeshAgent* agent = NavigationAgent.Get())
+        agent->SamplePathPosition(engine::NavMesh::AllAreas, 50, hit);
+    if (vehicle->DeepInWater) return false;
+    if ((hit.mask & waterMask) != 0) return false;
+    return dynamic_cast<DrivableTank*>(vehicle) == nullptr;
+}
+
+void Autopilot::WaypointStep() {
+    if (waypoints.empty()) return;
+    engine::Rigidbody* body = Root();
+    engine::Transform& car = body->GetTransform();
+    const int32_t count = static_cast<int32_t>(waypoints.size());
+    waypointIndex = std::clamp(waypointIndex, 0, count - 1);
+    if (const engine::Transform* point = waypoints[waypointIndex].Get();
+        point != nullptr && engine::Distance(point->Position(), body->Position()) < CheckDistance) {
+        waypointIndex = (waypointIndex + 1) % count;
+        if (const engine::Transform* next = waypoints[waypointIndex].Get()) SetDestination(next->Position(), 1);
+    }
+    const engine::NavMeshAgent* agent = NavigationAgent.Get();
+    const engine::Vector3 desired = agent != nullptr ? agent->DesiredVelocity() : engine::Vector3(0, 0, 0);
+    float steer = engine::Normalize(car.InverseTransformDirection(desired)).x;
+    if (engine::Dot(desired, car.Forward()) < 0) steer = engine::Sign(steer);
+    float throttle = 0;
+    ProceedSensors(throttle, steer, cruiseVel);
+    ProceedStack(throttle, steer);
+    ThrottleFixedUpdate(throttle);
+    SteeringFixedUpdate(steer);
+}
+
+void Autopilot::SetDestination(engine::Vector3 point, float timeOut) {
+    const float now = engine::Time::ScaledTime();
+    if (now - lastTimeSetDestination < timeOut) return;
+    if (engine::NavMeshAgent* agent = NavigationAgent.Get()) agent->SetDestination(point);
+    lastTimeSetDestination = now;
+}
+
+void Autopilot::ProceedSensors(float& throttle, float& steer, float wanted) {
+    throttle = 0;
+    if (isStacked) return;
+    if (frontS) wanted = speed * 3.6f * 0.95f;
+    if (rightBlockS) steer = std::clamp(steer, -1.0f, 0.0f);
+    if (leftBlockS) steer = std::clamp(steer, 0.0f, 1.0f);
+    if (leftS && !rightBlockS)
+        steer += 0.5f;
+    else if (rightS && !leftBlockS)
+        steer -= 0.5f;
+    throttle = std::clamp((wanted - speed * 3.6f) / SpeedAccuracy, -1.0f, 1.0f);
+    steer = std::clamp(steer, -1.0f, 1.0f);
+}
+
+void Autopilot::ProceedStack(float& throttle, float& steer) {
+    if (!isStacked) return;
+    bool chooseSide = false;
+    if (stackTimer > 0) {
+        stackTimer -= engine::Time::FixedDeltaTime();
+        chooseSide = stackSteerSign == 0;
+    } else {
+        isStacked = false;
+        stackSteerSign = 0;
+        chooseSide = true;
+    }
+    throttle = -1;
+    const int32_t s = steer >= 0 ? 1 : -1;
+    if (chooseSide) {
+        stackSteerSign = -s;
+        if (stackSteerSign == 0) stackSteerSign = -1;
+    }
+    steer = static_cast<float>(stackSteerSign);
+    // The last second of the manoeuvre drives forward toward the goal.
+    if (stackTimer - std::floor(stackTimer / 2) <= OneWayTime) {
+        throttle = 1;
+        steer = static_cast<float>(-stackSteerSign);
+    }
+}
+
+void Autopilot::ThrottleFixedUpdate(float throttle) {
+    engine::Rigidbody* body = Root();
+    if (body == nullptr) return;
+    const float dt = engine::Time::FixedDeltaTime();
+    const bool braking = engine::Sign(throttle) * engine::Sign(speed) < 0;
+    body->AddRelativeForce(engine::Vector3(0, 0, 1) * throttle * PullForce * dt *
+                           (braking ? OnBrakeForceMultiplier : 1.0f));
+    if (wheels.empty()) return;
+    const float torque = dt * throttle * EngineTorque / static_cast<float>(wheels.size());
+    for (const auto& wheel : wheels) {
+        if (engine::WheelCollider* w = wheel.Get()) w->SetMotorTorque(torque);
+    }
+}
+
+void Autopilot::SteeringFixedUpdate(float steer) {
+    engine::Rigidbody* body = Root();
+    if (body == nullptr) return;
+    const float dt = engine::Time::FixedDeltaTime();
+    const float tank = dynamic_cast<DrivableTank*>(Vehicle()) != nullptr ? 2000.0f : 1.0f;
+    body->AddRelativeTorque(engine::Vector3(0, 1, 0) * engine::Sign(speed) * steer * RotateForce * dt * tank);
+    const SteeringWheels* steered = steeringWheels.Get();
+    if (steered == nullptr) return;
+    const float maxSpeed = Vehicle() != nullptr ? Vehicle()->MaxSpeed : cruiseVel;
+    const float angle = steer * SteerMaxAngle * (1 - std::fabs(speed) / (maxSpeed * 1.2f / 3.6f));
+    for (const auto& wheel : steered->Wheels) {
+        if (engine::WheelCollider* w = wheel.Get()) w->SetSteerAngle(angle);
+    }
+}
+
+void Autopilot::DropSensorsStatus() {
+    frontS = false;
+    leftS = false;
+    leftBlockS = false;
+    rightS = false;
+    rightBlockS = false;
 }
 
 void Autopilot::InitSensors() {

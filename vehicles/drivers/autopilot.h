@@ -14,6 +14,7 @@
 namespace engine {
 class AudioSource;
 class BoxCollider;
+class Collider;
 class Component;
 class NavMeshAgent;
 class Rigidbody;
@@ -77,6 +78,8 @@ public:
     void Init(Tactic newTactic, engine::Rigidbody* body);
     // A chase of the player at the car's top speed, the car launched at up to SpeedLimit.
     void InitChase(engine::Rigidbody* body);
+    // A round of the points from the nearest one, at 20 to 69 % of the car's top speed.
+    void InitWaypointTour(const std::vector<engine::Transform*>& points, engine::Rigidbody* body);
     // Stops driving and forgets the car (from the return hooks of the car or of this driver).
     void DeInit();
 
@@ -89,6 +92,19 @@ public:
 
     DrivableVehicle* Vehicle() const;
     engine::Rigidbody* Root() const;
+
+    // A sensor box of the given kind holds the collider this physics step.
+    void OnSensorStay(engine::Collider& other, int32_t kind);
+
+    // The agent's new destination, unless one was set less than timeOut seconds ago.
+    void SetDestination(engine::Vector3 point, float timeOut);
+    // Throttle and steer toward the wanted speed (km/h), slowed and swerved by the sensors.
+    void ProceedSensors(float& throttle, float& steer, float wanted);
+    // While stuck: back up turned away from the goal, then a last second forward.
+    void ProceedStack(float& throttle, float& steer);
+    void ThrottleFixedUpdate(float throttle);
+    void SteeringFixedUpdate(float steer);
+    void DropSensorsStatus();
 
     // Box widths and places from the car's size, then their lengths from the speed.
     void InitSensors();
@@ -139,7 +155,13 @@ public:
 
 protected:
     void Awake() override;
+    void FixedUpdate() override;
     void Update() override;
+
+    void ChaseStep();
+    void WaypointStep();
+    // Whether the cops may get out here: a free driver's door, dry ground ahead, not a tank.
+    bool CanDropHere();
 
     // Every wheel held at BrakeTorque and the agent halted.
     void HoldStill();
