@@ -43,7 +43,8 @@ void ObjectRespawner::Respawn() {
                 npc->ChangeController(SpawnGuardNpc ? city::NPCControllerType::Smart : city::NPCControllerType::Simple,
                                       controller);
                 // Only a guard gets the fighting controller, and a guard always attacks on its own.
-                if (auto* smart = dynamic_cast<city::SmartHumanoidController*>(controller)) smart->IsManiac = true;
+                if (auto* smart = dynamic_cast<city::SmartHumanoidController*>(controller))
+                    smart->IsFCKingManiac = true;
             }
         } else {
             pickup.Reset(object.GetComponent<items_shop::PickUp>());

@@ -94,7 +94,7 @@ TEST_P(BaseNPCAlarmTest, OnlyAFriendOfTheNpcsFactionLeavesItCalm) {
     }
     ASSERT_EQ(smart->personalTargets.size(), 1u);
     EXPECT_EQ(smart->personalTargets.front().Get(), &disturber);
-    EXPECT_EQ(smart->primaryTargets.size(), 1u);
+    EXPECT_EQ(smart->targetInSightSensor.size(), 1u);
     EXPECT_TRUE(smart->changeOnDummy);
     EXPECT_FLOAT_EQ(smart->BackToTargetSearching, 0.5f);
 }

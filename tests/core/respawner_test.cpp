@@ -129,7 +129,7 @@ TEST(ObjectRespawnerTest, AGuardFightsAsAManiac) {
     auto* npc = c.First("Npc")->GetComponent<city::BaseNPC>();
     auto* smart = dynamic_cast<city::SmartHumanoidController*>(npc->CurrentController());
     ASSERT_NE(smart, nullptr);
-    EXPECT_TRUE(smart->IsManiac);
+    EXPECT_TRUE(smart->IsFCKingManiac);
     EXPECT_TRUE(smart->GetTransform().IsChildOf(npc->GetTransform()));
     EXPECT_EQ(npc->CurrentControllerType(), city::NPCControllerType::Smart);
 }

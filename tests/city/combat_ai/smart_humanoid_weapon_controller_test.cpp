@@ -94,8 +94,8 @@ struct Fight {
         world.Step();
         npc = Take(set);
         smart = dynamic_cast<SmartHumanoidController*>(npc->ChangeController(NPCControllerType::Smart));
+        // The controller started its weapons.
         weapons = smart->WeaponController.Get();
-        weapons->Init(*npc);
         // Past every weapon's first delay.
         world.Step(60);
     }

@@ -1,0 +1,149 @@
+#include "city/combat_ai/smart_humanoid_controller.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/city/npc_street.h"
+
+namespace game::city::testing {
+namespace {
+
+// A civilian walker that has just been made to fight.
+struct Fighter {
+    Street s;
+    HumanoidNPC& npc = s.Walker();
+    SmartHumanoidController* smart = nullptr;
+
+    Fighter() {
+        smart = dynamic_cast<SmartHumanoidController*>(npc.ChangeController(NPCControllerType::Smart));
+        // Neutral gang members count as enemies only for a maniac.
+        smart->IsFCKingManiac = true;
+    }
+    player::HitEntity& At(Faction faction, float z, const char* name) {
+        player::HitEntity& e = s.Attacker(faction, name);
+        e.GetTransform().SetPosition({0, 0, z});
+        return e;
+    }
+    player::HitEntity* Chosen() {
+        float range = 0;
+        return smart->FindNearesEnemyTarget(range);
+    }
+};
+
+// Which lists hold a candidate, and which one wins.
+struct ChoiceCase {
+    const char* name;
+    bool personal, sight, secondary;
+    const char* winner;
+};
+
+class SmartTargetChoice : public ::testing::TestWithParam<ChoiceCase> {};
+
+TEST_P(SmartTargetChoice, PersonalThenSightThenSecondaryWhateverTheRange) {
+    Fighter f;
+    const ChoiceCase& c = GetParam();
+    // The farther the list is searched first.
+    player::HitEntity& personal = f.At(Faction::Gang, -30, "Personal");
+    player::HitEntity& sight = f.At(Faction::Gang, -10, "Sight");
+    player::HitEntity& secondary = f.At(Faction::Gang, -3, "Secondary");
+    if (c.personal) f.smart->personalTargets.emplace_back(&personal);
+    if (c.sight) f.smart->AddTarget(&sight, false);
+    if (c.secondary) f.smart->AddTarget(&secondary, true);
+    player::HitEntity* chosen = f.Chosen();
+    if (c.winner == nullptr) {
+        EXPECT_EQ(chosen, nullptr);
+    } else {
+        ASSERT_NE(chosen, nullptr);
+        EXPECT_EQ(chosen->GetGameObject().Name(), c.winner);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, SmartTargetChoice,
+                         ::testing::Values(ChoiceCase{"AllThree", true, true, true, "Personal"},
+                                           ChoiceCase{"SightAndSecondary", false, true, true, "Sight"},
+                                           ChoiceCase{"SecondaryOnly", false, false, true, "Secondary"},
+                                           ChoiceCase{"Nothing", false, false, false, nullptr}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SmartHumanoidController, AFriendIsNeverTakenAndTheDeadAreDropped) {
+    Fighter f;
+    player::HitEntity& cop = f.At(Faction::Police, -2, "Cop");
+    f.smart->AddPersonalTarget(&cop);
+    f.smart->AddTarget(&cop, false);
+    f.smart->AddTarget(&cop, true);
+    EXPECT_TRUE(f.smart->personalTargets.empty());
+    EXPECT_TRUE(f.smart->targetInSightSensor.empty());
+    EXPECT_TRUE(f.smart->secondaryTargetInSightSensor.empty());
+
+    player::HitEntity& gang = f.At(Faction::Gang, -2, "Gang");
+    f.smart->AddPersonalTarget(&gang);
+    gang.Dead = true;
+    EXPECT_EQ(f.Chosen(), nullptr);
+    EXPECT_TRUE(f.smart->personalTargets.empty());
+    EXPECT_TRUE(f.smart->targetInSightSensor.empty());
+}
+
+// Temperament and health against fighting (outside the active sectors a flight gives up).
+struct TemperCase {
+    const char* name;
+    ActionType type;
+    float health;
+    bool fights;
+};
+
+class SmartTemper : public ::testing::TestWithParam<TemperCase> {};
+
+TEST_P(SmartTemper, FightsOrFleesByTemperAndHealth) {
+    Fighter f;
+    const TemperCase& c = GetParam();
+    HumanoidStatusNPC& status = Street::StatusOf(f.npc);
+    status.Health.Current = status.Health.Max * c.health;
+    f.smart->NPCActionType = c.type;
+    player::HitEntity& gang = f.At(Faction::Gang, -5, "Gang");
+    f.smart->AddPersonalTarget(&gang);
+    f.smart->SlowUpdate();
+    EXPECT_EQ(f.smart->CurrentActionState() == ActionState::Enemy, c.fights);
+    // A flight that cannot run drops the maniac mark and stands.
+    EXPECT_EQ(f.smart->IsFCKingManiac, c.fights);
+    EXPECT_FALSE(f.smart->MoveToDestination());
+}
+
+INSTANTIATE_TEST_SUITE_P(Tempers, SmartTemper,
+                         ::testing::Values(TemperCase{"Coward", ActionType::Coward, 1.0f, false},
+                                           TemperCase{"NeutralAbove", ActionType::Neutral, 0.31f, true},
+                                           TemperCase{"NeutralAtThirty", ActionType::Neutral, 0.3f, false},
+                                           TemperCase{"AgressiveHurt", ActionType::Agressive, 0.05f, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SmartHumanoidController, NothingBelowTheTargetMakesItsOwnPositionTheGround) {
+    Fighter f;
+    f.smart->NPCActionType = ActionType::Agressive;
+    player::HitEntity& gang = f.At(Faction::Gang, -5, "Gang");
+    gang.GetTransform().SetPosition({2, 7, -5});
+    f.smart->AddPersonalTarget(&gang);
+    f.smart->SlowUpdate();
+    const engine::Vector3 ground = f.smart->EnemyTargetPosition();
+    EXPECT_FLOAT_EQ(ground.x, 2);
+    EXPECT_FLOAT_EQ(ground.y, 7);
+    EXPECT_FLOAT_EQ(ground.z, -5);
+    EXPECT_EQ(f.smart->CurrentActionState(), ActionState::Enemy);
+}
+
+TEST(SmartHumanoidController, GoesBackToItsQuietControllerAboutThreeSecondsIntoTheSearch) {
+    Fighter f;
+    player::HitEntity& gang = f.At(Faction::Gang, -5, "Gang");
+    Street::StatusOf(f.npc).OnStatusAlarm(&gang);
+    ASSERT_EQ(f.npc.CurrentController(), f.smart);
+    ASSERT_TRUE(f.smart->changeOnDummy);
+    gang.Dead = true;
+    // Past the no-target countdown: the next decision starts the search.
+    f.smart->BackToTargetSearching = 0;
+    f.s.Seconds(2.5f);
+    EXPECT_EQ(f.npc.CurrentControllerType(), NPCControllerType::Smart);
+    f.s.Seconds(1.2f);
+    EXPECT_EQ(f.npc.CurrentControllerType(), NPCControllerType::Simple);
+    EXPECT_FALSE(f.smart->IsInited());
+    EXPECT_FALSE(f.smart->changeOnDummy);
+}
+
+}  // namespace
+}  // namespace game::city::testing
