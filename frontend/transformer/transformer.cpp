@@ -2,6 +2,8 @@
 
 #include "city/combat_ai/smart_humanoid_controller.h"
 #include "city/npc/base_npc.h"
+#include "core/audio/point_sound_manager.h"
+#include "core/audio/type_of_sound.h"
 #include "engine/core/game_object.h"
 #include "engine/physics/collider.h"
 #include "player/body/hit_entity.h"
@@ -25,13 +27,21 @@ void Transformer::DeInit() {
 
 // The car is left where it stopped: the robot takes its place beside it.
 bool Transformer::Transform(engine::GameObject* /*car*/, player::HitEntity* target) {
-    if (transforming) return false;
-    transforming = true;
-    if (!StartRoutine(ToRobotRoutine(engine::Ref<player::HitEntity>(target)))) {
+    if (!transforming) {
+        transforming = true;
+        if (StartRoutine(ToRobotRoutine(engine::Ref<player::HitEntity>(target)))) {
+            PlaySound(core::TypeOfSound::TransformationMain);
+            return true;
+        }
         transforming = false;
-        return false;
     }
-    return true;
+    PlaySound(core::TypeOfSound::Fail);
+    return false;
+}
+
+void Transformer::PlaySound(core::TypeOfSound sound) {
+    if (core::PointSoundManager* sounds = core::PointSoundManager::Instance())
+        sounds->PlaySoundAtPoint(GetTransform().Position(), sound);
 }
 
 engine::Routine Transformer::ToRobotRoutine(engine::Ref<player::HitEntity> target) {

@@ -11,6 +11,10 @@ namespace engine {
 class Collider;
 }
 
+namespace game::core {
+enum class TypeOfSound;
+}
+
 namespace game::player {
 class HitEntity;
 }
@@ -33,8 +37,9 @@ public:
     // Stops any transformation and hides the transformation model and collider.
     void DeInit();
     bool Initialized() const { return initialized; }
-    // Starts the change from car form into the robot aimed at target (which may be none);
-    // false while a change runs. When it ends with a target, the robot's NPC body fights it.
+    // Starts the change from car form into the robot aimed at target (which may be none), with
+    // its sound; refused with the failure sound while a change runs. When it ends with a
+    // target, the robot's NPC body fights it.
     bool Transform(engine::GameObject* car, player::HitEntity* target);
 
     TransformerForm currentForm = TransformerForm::Robot;
@@ -51,6 +56,7 @@ public:
 
 private:
     engine::Routine ToRobotRoutine(engine::Ref<player::HitEntity> target);
+    void PlaySound(core::TypeOfSound sound);
 
     bool initialized = false;
 };

@@ -121,7 +121,7 @@ void AutoPilotGunController::FixedUpdate() {
     const player::PlayerInteractionsManager* interactions = player::PlayerInteractionsManager::Instance();
     engine::Rigidbody* target = nullptr;
     if (interactions != nullptr && interactions->IsDrivingAVehicle()) {
-        target = interactions->LastDrivableVehicle->MainRigidbody();
+        if (DrivableVehicle* driven = interactions->LastDrivableVehicle.Get()) target = driven->MainRigidbody();
     } else if (const player::PlayerManager* players = player::PlayerManager::Instance()) {
         player::Player* hero = players->Player.Get();
         // Nobody shoots at a hero lying as a ragdoll.
