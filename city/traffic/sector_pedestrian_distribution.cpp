@@ -15,11 +15,9 @@ namespace game::city {
 
 namespace {
 
-// Whether the template builds an NPC body, read off a vacant copy of its pool (made when missing).
+// Whether the template builds an NPC body, read off a vacant copy of its pool.
 bool HasNpcBody(core::PoolManager& pools, const engine::Prefab& prefab) {
-    if (!prefab.IsSet()) return false;
-    if (pools.GetConfig(prefab) == nullptr) pools.InitPoolingPrefab(prefab, 2);
-    const engine::GameObject* copy = pools.VacantSample(prefab.name);
+    const engine::GameObject* copy = pools.VacantSample(prefab);
     return copy != nullptr && copy->GetComponent<BaseNPC>() != nullptr;
 }
 

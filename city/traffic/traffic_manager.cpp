@@ -366,13 +366,10 @@ float Now() {
     return engine::Time::ScaledTime();
 }
 
-// A value read off a vacant pooled copy of the template (the pool is made when missing, as the
-// spawn takes from it anyway).
+// A vacant pooled copy of the template, to read its values off.
 const engine::GameObject* SampleOf(const engine::Prefab& prefab) {
     core::PoolManager* pools = Pools();
-    if (pools == nullptr || !prefab.IsSet()) return nullptr;
-    if (pools->GetConfig(prefab) == nullptr) pools->InitPoolingPrefab(prefab, 2);
-    return pools->VacantSample(prefab.name);
+    return pools != nullptr ? pools->VacantSample(prefab) : nullptr;
 }
 
 // The robot's full health, which a transformer car takes as its own.

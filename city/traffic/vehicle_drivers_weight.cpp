@@ -14,9 +14,7 @@ bool VehicleDriversWeight::IsDummyDriver(const engine::Prefab& prefab) const {
     // Read off a vacant pooled copy (the pool is made when missing, as the seat will take from it
     // anyway), once: with every copy seated there would be none to read.
     core::PoolManager* pools = core::PoolManager::Instance();
-    if (pools == nullptr) return false;
-    if (pools->GetConfig(prefab) == nullptr) pools->InitPoolingPrefab(prefab, 2);
-    const engine::GameObject* copy = pools->VacantSample(prefab.name);
+    const engine::GameObject* copy = pools != nullptr ? pools->VacantSample(prefab) : nullptr;
     if (copy == nullptr) return false;
     return isDummyDriver[prefab.name] = copy->GetComponent<vehicles::DummyDriver>() != nullptr;
 }

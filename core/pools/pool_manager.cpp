@@ -232,6 +232,12 @@ const engine::GameObject* PoolManager::VacantSample(const std::string& poolName)
     return nullptr;
 }
 
+const engine::GameObject* PoolManager::VacantSample(const engine::Prefab& prefab) {
+    if (!prefab.IsSet()) return nullptr;
+    if (GetConfig(prefab) == nullptr) InitPoolingPrefab(prefab, 2);
+    return VacantSample(prefab.name);
+}
+
 void PoolManager::CallInitables(engine::GameObject& object, const PoolConfig& config, bool init) {
     for (const std::type_index& type : config.InitableComponents) {
         for (const auto& component : object.Components()) {

@@ -97,6 +97,9 @@ public:
     // A vacant copy of the pool, as the template made it (to read its set-up values); null when
     // the pool has none.
     const engine::GameObject* VacantSample(const std::string& poolName) const;
+    // The same for a template, whose pool (of 2) is made when missing, as whoever reads it will
+    // take from it anyway; null for an unset template or with every copy out.
+    const engine::GameObject* VacantSample(const engine::Prefab& prefab);
     bool IsTaken(const engine::GameObject* object) const {
         return object != nullptr && itemsInUse.count(Key(*object)) > 0;
     }

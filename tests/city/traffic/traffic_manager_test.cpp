@@ -11,25 +11,13 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "tests/city/traffic/road_map_builder.h"
 
 namespace game::city {
 namespace {
 
-struct P {
-    engine::Vector3 at;
-    std::vector<int> links;
-};
-
-std::shared_ptr<RoadMap> MapOf(const std::vector<P>& points) {
-    std::vector<RoadMapPoint> list;
-    for (const P& p : points) {
-        RoadMapPoint point;
-        point.Point = p.at;
-        point.LinkedPointIndexes = p.links;
-        list.push_back(point);
-    }
-    return std::make_shared<RoadMap>(std::move(list));
-}
+using testing::MapOf;
+using testing::P;
 
 // A straight street of three points, dead ends at both ends.
 const std::vector<P> kStreet = {{{0, 0, 0}, {1}}, {{0, 0, 10}, {0, 2}}, {{0, 0, 20}, {1}}};

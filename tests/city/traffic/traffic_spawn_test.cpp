@@ -19,6 +19,7 @@
 #include "engine/render/camera.h"
 #include "engine/time/time.h"
 #include "tests/city/npc_street.h"
+#include "tests/city/traffic/road_map_builder.h"
 #include "vehicles/body/drivable_vehicle.h"
 #include "vehicles/body/vehicle_specific.h"
 #include "vehicles/body/vehicle_status.h"
@@ -31,21 +32,8 @@ namespace {
 
 using vehicles::DrivableVehicle;
 
-struct P {
-    engine::Vector3 at;
-    std::vector<int> links;
-};
-
-std::shared_ptr<RoadMap> MapOf(const std::vector<P>& points) {
-    std::vector<RoadMapPoint> list;
-    for (const P& p : points) {
-        RoadMapPoint point;
-        point.Point = p.at;
-        point.LinkedPointIndexes = p.links;
-        list.push_back(point);
-    }
-    return std::make_shared<RoadMap>(std::move(list));
-}
+using testing::MapOf;
+using testing::P;
 
 // The camera stands near a corner of its 20 m sector; the live sectors span x and z from -20 to
 // 40, and nothing may appear within 20 m of the camera.
