@@ -91,6 +91,8 @@ void SmartHumanoidController::Init(BaseNPC& controlledNPC) {
         });
     }
     rootTransform.Reset(&controlledNPC.GetTransform());
+    // The animation driver lives on the body (the animator calls back its own object only).
+    if (!AnimationController) AnimationController.Reset(controlledNPC.GetComponent<SmartHumanoidAnimationController>());
     if (AnimationController) AnimationController->Init(controlledNPC);
     if (WeaponController) WeaponController->Init(controlledNPC);
     attackDistance = MeleeAttackDistance;

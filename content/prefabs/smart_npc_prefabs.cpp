@@ -18,12 +18,17 @@
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
+#include "engine/navigation/nav_mesh_agent.h"
 #include "engine/physics/sphere_collider.h"
+#include "player/movement/npc_sensor.h"
 
 namespace content {
 namespace {
 
 using game::combat::MeleeAttackState;
+
+// How far a fighting NPC notices others.
+constexpr float kNpcSightRadius = 8;
 
 engine::GameObject& BuildArmedSmartController() {
     engine::GameObject& g = engine::GameObject::Create(kArmedSmartControllerTemplate);
@@ -35,10 +40,27 @@ engine::GameObject& BuildArmedSmartController() {
     audio.playOnAwake = false;
     auto& weapons = g.AddComponentWith<game::city::SmartHumanoidWeaponController>(
         [&](game::city::SmartHumanoidWeaponController& w) { w.WeaponAudio.Reset(&audio); });
-    g.AddComponentWith<game::city::SmartHumanoidController>([&](game::city::SmartHumanoidController& c) {
-        c.AnimatorWithController.Reset(&lender);
-        c.WeaponController.Reset(&weapons);
+    // Plans and steers only: the animator moves the body. Off until a fight starts.
+    auto& agent = g.AddComponentWith<engine::NavMeshAgent>([](engine::NavMeshAgent& n) {
+        n.updatePosition = false;
+        n.updateRotation = false;
+        n.radius = 0.3f;
     });
+    agent.SetEnabled(false);
+    auto& controller =
+        g.AddComponentWith<game::city::SmartHumanoidController>([&](game::city::SmartHumanoidController& c) {
+            c.NavigationAgent.Reset(&agent);
+            c.AnimatorWithController.Reset(&lender);
+            c.WeaponController.Reset(&weapons);
+        });
+    // What comes within sight while the fight lasts (under the body, so it moves with it).
+    engine::GameObject& sight = Child(g.GetTransform(), "NPCSensor", {0, 1.0f, 0});
+    sight.SetLayer(LayerOf("Ignore Raycast"));
+    auto& sphere = sight.AddComponent<engine::SphereCollider>();
+    sphere.SetRadius(kNpcSightRadius);
+    sphere.SetIsTrigger(true);
+    sight.AddComponentWith<game::player::NPCSensor>(
+        [&](game::player::NPCSensor& n) { n.SmartNpcController.Reset(&controller); });
     return g;
 }
 
