@@ -4,6 +4,7 @@
 
 #include "city/combat_ai/smart_humanoid_animation_controller.h"
 #include "city/combat_ai/smart_humanoid_controller.h"
+#include "city/combat_ai/smart_humanoid_weapon_controller.h"
 #include "city/factions/faction.h"
 #include "city/factions/factions_manager.h"
 #include "city/npc/base_npc.h"
@@ -264,6 +265,9 @@ engine::Routine DummyDriver::GetOutRoutine(bool force, engine::Ref<player::HitEn
 
     vehicle = localDrivableVehicle.Get();
     status = initedStatusNpc.Get();
+    // The gun sits in the hands, outside the paused brain, so it is hidden on its own.
+    if (city::SmartHumanoidController* controller = smart.Get(); controller != nullptr && controller->WeaponController)
+        controller->WeaponController->HideWeapon();
     if (vehicle != nullptr && status != nullptr) {
         const size_t exit = force ? 2 : (DriverDead ? 4 : 0);
         const auto& points = vehicle->VehiclePoints.EnterFromPositions;
@@ -286,6 +290,7 @@ engine::Routine DummyDriver::GetOutRoutine(bool force, engine::Ref<player::HitEn
     if (status != nullptr) {
         engine::GameObject& npc = status->GetGameObject();
         if (city::SmartHumanoidController* controller = smart.Get()) {
+            if (controller->WeaponController) controller->WeaponController->ShowWeapon();
             if (engine::GameObject* paused = brain.Get()) {
                 paused->SetActive(true);
             } else {
