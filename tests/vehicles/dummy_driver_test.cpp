@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -416,6 +418,13 @@ TEST(DummyDriver, TheHeroPullsALivingDriverOutAndIsAttackedForIt) {
     EXPECT_FLOAT_EQ(w.Police(), -0.5f);
     EXPECT_EQ(npc->BaseNPC->CurrentControllerType(), city::NPCControllerType::Smart);
     EXPECT_EQ(w.traffic->currentPedestrianCount, 1);
+    // The hero who pulled him out (seated now: his driver box stands for him) is the one he goes
+    // for, before anyone in sight.
+    auto* smart = dynamic_cast<city::SmartHumanoidController*>(npc->BaseNPC->CurrentController());
+    ASSERT_NE(smart, nullptr);
+    const auto& personal = smart->personalTargets;
+    EXPECT_TRUE(std::any_of(personal.begin(), personal.end(),
+                            [](const auto& t) { return t && t->Faction == city::Faction::Player; }));
 }
 
 }  // namespace

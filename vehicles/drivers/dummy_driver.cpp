@@ -181,7 +181,7 @@ void DummyDriver::DropRagdoll(player::HitEntity* disturber, engine::Vector3 dire
             city::SmartHumanoidController* smart = SwitchToSmart(body);
             status->OnStatusAlarm(disturber);
             if (smart != nullptr) {
-                smart->AddTarget(disturber, false);
+                smart->AddPersonalTarget(disturber);
                 smart->InitBackToDummyLogic();
             }
             if (IsPlayerFaction(disturber) && city::FactionsManager::InstanceExists()) {
@@ -337,7 +337,7 @@ engine::Routine DummyDriver::GetOutRoutine(bool force, engine::Ref<player::HitEn
     status = initedStatusNpc.Get();
     if (player::HitEntity* who = disturber.Get(); who != nullptr && status != nullptr) {
         status->OnStatusAlarm(who);
-        if (city::SmartHumanoidController* controller = smart.Get()) controller->AddTarget(who, false);
+        if (city::SmartHumanoidController* controller = smart.Get()) controller->AddPersonalTarget(who);
         if (force && IsPlayerFaction(who) && city::FactionsManager::InstanceExists())
             city::FactionsManager::Instance().CommitedACrime();
     }
