@@ -19,6 +19,7 @@
 #include "items_shop/pickups/bullets_pickup.h"
 #include "items_shop/pickups/energy_pickup.h"
 #include "items_shop/pickups/pick_up.h"
+#include "items_shop/pickups/pick_up_manager.h"
 #include "player/body/explosion_sfx.h"
 #include "player/body/hit_effects.h"
 
@@ -107,6 +108,18 @@ void BuildPools(engine::Scene&) {
         e.m_Particles.emplace_back(sparkParticles.GetComponent<engine::ParticleSystem>());
         e.countEmit = 6;
     });
+    // What falls where people die: money (a health pack for a hurt hero has no template yet),
+    // a gun's ammunition, a robot's energy.
+    engine::GameObject::Create("PickUpManager")
+        .AddComponentWith<game::items_shop::PickUpManager>([](game::items_shop::PickUpManager& m) {
+            m.MoneyPickups.push_back({kMoneyPickupTemplate});
+            m.EnergyPickups.push_back({kEnergyPickupTemplate});
+            for (int32_t i = 0; i < static_cast<int32_t>(game::combat::AmmoTypes::LaserEyes); ++i) {
+                const auto type = static_cast<game::combat::AmmoTypes>(i);
+                m.BulletsPickups.push_back(
+                    {type, {std::string(kBulletsPickupTemplatePrefix) + game::combat::AmmoTypeName(type)}});
+            }
+        });
     game::core::PdoConfiguration& props = *PropConfiguration(world);
     engine::GameObject::Create("PDOManager").AddComponentWith<game::core::PDOManager>([&](game::core::PDOManager& m) {
         m.m_PdoConfigs.push_back(&props);
