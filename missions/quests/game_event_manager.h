@@ -14,6 +14,10 @@ namespace game::vehicles {
 class DrivableVehicle;
 }
 
+namespace game::items_shop {
+class GameItem;
+}
+
 namespace game::missions {
 
 // The quest event hub: hands world events to the current task of every running quest.
@@ -33,6 +37,11 @@ public:
         // The player got into or out of that vehicle.
         void GetIntoVehicleEvent(vehicles::DrivableVehicle* vehicle) { GetIntoVehicle.Invoke(vehicle); }
         void GetOutVehicleEvent(vehicles::DrivableVehicle* vehicle) { GetOutVehicle.Invoke(vehicle); }
+        engine::Event<> GetShop;
+        engine::Event<items_shop::GameItem*> BuyItem;
+        // A quest offer was bought: the shop, then the bought item.
+        void GetShopEvent() { GetShop.Invoke(); }
+        void BuyItemEvent(items_shop::GameItem* item) { BuyItem.Invoke(item); }
     };
 
     explicit GameEventManager(engine::GameObject& owner) : Behaviour(owner) {}
