@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "engine/json/fields.h"
+#include "engine/math/types.h"
 #include "engine/time/date_time.h"
 
 namespace game::core {
@@ -187,6 +188,87 @@ struct DorvelType<E> {
         }
     }
     static bool Read(const Json& j, E& v) { return j.is_string() && FromName(j.get<std::string>(), v); }
+};
+
+// An absent value is null.
+template <class T>
+struct DorvelType<std::optional<T>> {
+    static std::string Tag() { return DorvelType<T>::Tag(); }
+    static constexpr bool kIsObject = false;
+    static void Write(std::string& out, const std::optional<T>& v) {
+        if (v) {
+            DorvelType<T>::Write(out, *v);
+        } else {
+            out += "null";
+        }
+    }
+    static bool Read(const Json& j, std::optional<T>& v) {
+        if (j.is_null()) {
+            v.reset();
+            return true;
+        }
+        T value{};
+        if (!DorvelType<T>::Read(j, value)) return false;
+        v = std::move(value);
+        return true;
+    }
+};
+
+// Vectors and rotations are objects of their components; a missing component keeps its value.
+template <>
+struct DorvelType<engine::Vector3> {
+    static std::string Tag() { return "Engine.Vector3"; }
+    static constexpr bool kIsObject = true;
+    static void Write(std::string& out, const engine::Vector3& v) {
+        out += "{\"x\":";
+        dorvel_text::AppendSingle(out, v.x);
+        out += ",\"y\":";
+        dorvel_text::AppendSingle(out, v.y);
+        out += ",\"z\":";
+        dorvel_text::AppendSingle(out, v.z);
+        out += '}';
+    }
+    static bool Read(const Json& j, engine::Vector3& v) {
+        engine::Vector3 value = v;
+        if (!j.is_object() || !ReadComponent(j, "x", value.x) || !ReadComponent(j, "y", value.y) ||
+            !ReadComponent(j, "z", value.z)) {
+            return false;
+        }
+        v = value;
+        return true;
+    }
+    static bool ReadComponent(const Json& j, const char* name, float& component) {
+        auto it = j.find(name);
+        return it == j.end() || DorvelType<float>::Read(*it, component);
+    }
+};
+
+template <>
+struct DorvelType<engine::Quaternion> {
+    static std::string Tag() { return "Engine.Quaternion"; }
+    static constexpr bool kIsObject = true;
+    static void Write(std::string& out, const engine::Quaternion& v) {
+        out += "{\"x\":";
+        dorvel_text::AppendSingle(out, v.x);
+        out += ",\"y\":";
+        dorvel_text::AppendSingle(out, v.y);
+        out += ",\"z\":";
+        dorvel_text::AppendSingle(out, v.z);
+        out += ",\"w\":";
+        dorvel_text::AppendSingle(out, v.w);
+        out += '}';
+    }
+    static bool Read(const Json& j, engine::Quaternion& v) {
+        engine::Quaternion value = v;
+        using Components = DorvelType<engine::Vector3>;
+        if (!j.is_object() || !Components::ReadComponent(j, "x", value.x) ||
+            !Components::ReadComponent(j, "y", value.y) || !Components::ReadComponent(j, "z", value.z) ||
+            !Components::ReadComponent(j, "w", value.w)) {
+            return false;
+        }
+        v = value;
+        return true;
+    }
 };
 
 template <DorvelRecord T>
