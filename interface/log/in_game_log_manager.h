@@ -11,7 +11,20 @@
 
 namespace game::interface {
 
-enum class MessageType { SitInCar = 8, RadioName = 10, NegativeMoney = 15 };
+enum class MessageType {
+    Money = 0,
+    Item = 2,
+    QuestItem = 4,
+    QuestStart = 5,
+    QuestFinished = 6,
+    QuestFailed = 7,
+    SitInCar = 8,
+    AddQuestTime = 9,
+    RadioName = 10,
+    Experience = 12,
+    Gems = 13,
+    NegativeMoney = 15
+};
 
 // The HUD's message log. (So far: the lines queued for display while its panel shows.)
 class InGameLogManager : public engine::Behaviour {
@@ -34,7 +47,18 @@ public:
     // The panel that shows the lines; without one, every line is queued.
     engine::Ref<engine::GameObject> LogPanel;
     // Text presets by type (scene data); "{0}" stands for the message's text.
-    std::map<MessageType, std::string> Presets{{MessageType::SitInCar, "{0}"}, {MessageType::RadioName, "{0}"}};
+    std::map<MessageType, std::string> Presets{{MessageType::Money, "{0} money"},
+                                               {MessageType::Item, "{0}"},
+                                               {MessageType::QuestItem, "{0}"},
+                                               {MessageType::QuestStart, "'{0}' starting."},
+                                               {MessageType::QuestFinished, "'{0}' complete!"},
+                                               {MessageType::QuestFailed, "'{0}' failed!"},
+                                               {MessageType::SitInCar, "{0}"},
+                                               {MessageType::AddQuestTime, "+{0} seconds"},
+                                               {MessageType::RadioName, "{0}"},
+                                               {MessageType::Experience, "+{0} EXP"},
+                                               {MessageType::Gems, "+{0} Gems"},
+                                               {MessageType::NegativeMoney, "{0} money"}};
 
 protected:
     void Awake() override { engine::Instance<InGameLogManager>::Claim(*this); }

@@ -37,6 +37,11 @@ public:
     // Frees the mark and empties its slot; a null mark, or one not listed, is ignored.
     void RemoveDinamicMarks(const std::shared_ptr<MarkContainer>& mark);
 
+    // The quest's static mark: shown over TargetStaticMark's target while active.
+    void ActivateStaticMark(bool value) { staticMarkActive = value; }
+    bool StaticMarkActive() const { return staticMarkActive; }
+    MarkContainer TargetStaticMark;
+
     // Slots emptied this frame stay null until the end of its update.
     std::vector<std::shared_ptr<MarkContainer>> m_DinamicMarks;
     engine::Ref<engine::Camera> m_Camera;
@@ -58,6 +63,7 @@ private:
     engine::Vector3 ViewerPosition() const;
 
     engine::Vector3 viewportPos{0, 0, 0};
+    bool staticMarkActive = false;
 };
 
 }  // namespace game::interface
