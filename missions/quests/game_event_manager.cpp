@@ -259,6 +259,7 @@ void GameEventManager::GameEvent::GetOutVehicleEvent(vehicles::DrivableVehicle* 
 }
 
 void GameEventManager::GameEvent::BuyItemEvent(items_shop::GameItem* item) {
+    BuyItem.Invoke(item);
     Dispatch([&](BaseTask& task) { task.BuyItemEvent(item); });
 }
 

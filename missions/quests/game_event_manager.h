@@ -53,15 +53,18 @@ public:
         void GetOutVehicleEvent(vehicles::DrivableVehicle* vehicle) override;
         void PickUpCollectionEvent(const std::string&) override {}
         void GetLevelEvent(int32_t) override {}
-        void GetShopEvent() override {}
+        void GetShopEvent() override { GetShop.Invoke(); }
         void VehicleDrawingEvent(vehicles::DrivableVehicle*) override {}
         void BuyItemEvent(items_shop::GameItem* item) override;
         void DefenseCompleteEvent(BaseTask* task) override;
 
-        // Also told of kills and vehicle changes, for listeners outside the quests.
+        // Also told of kills, vehicle changes and offer purchases, for listeners outside the quests.
         engine::Event<engine::Vector3, city::Faction, player::HitEntity*, player::HitEntity*> NpcKilled;
         engine::Event<vehicles::DrivableVehicle*> GetIntoVehicle;
         engine::Event<vehicles::DrivableVehicle*> GetOutVehicle;
+        // A quest offer was bought: the shop, then the bought item.
+        engine::Event<> GetShop;
+        engine::Event<items_shop::GameItem*> BuyItem;
 
     private:
         // Calls handle on the current task of each quest active when the event came.
