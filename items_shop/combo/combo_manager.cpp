@@ -26,8 +26,8 @@ std::string WeaponNameText(WeaponNameList weapon) {
 
 void ComboManager::Start() {
     if (DebugLog) engine::Log::Info("Combo manager started");
-    killSubscription =
-        player::EntityManager::Instance().PlayerKillEvent.Join([this](player::HitEntity* victim) { ComboCount(victim); });
+    killSubscription = player::EntityManager::Instance().PlayerKillEvent.Join(
+        [this](player::HitEntity* victim) { ComboCount(victim); });
     maxTimeBetweenKills = MaxTimeBetweenKills;
     if (HasMeter()) {
         UpdateComboMeter(0, "", true);
@@ -45,7 +45,8 @@ void ComboManager::ComboCount(player::HitEntity* victim) {
         if (weapon == WeaponNameList::None) {
             player::PlayerManager* players = player::PlayerManager::Instance();
             combat::WeaponController* weapons = players != nullptr ? players->WeaponController.Get() : nullptr;
-            if (weapons != nullptr && weapons->CurrentWeapon() != nullptr) weapon = weapons->CurrentWeapon()->WeaponNameInList;
+            if (weapons != nullptr && weapons->CurrentWeapon() != nullptr)
+                weapon = weapons->CurrentWeapon()->WeaponNameInList;
         }
         overallComboInfo.LastVictim = victim;
         overallComboInfo.WeaponNameInList = weapon;
@@ -84,7 +85,9 @@ float ComboManager::TimeLeft() const {
     return std::max(0.0f, previousKillTime + maxTimeBetweenKills - engine::Time::ScaledTime());
 }
 
-float ComboManager::KillingDellay() const { return engine::Time::ScaledTime() - previousKillTime; }
+float ComboManager::KillingDellay() const {
+    return engine::Time::ScaledTime() - previousKillTime;
+}
 
 void ComboManager::ResetAllCombos() {
     UpdateComboMeter(0, "", true);

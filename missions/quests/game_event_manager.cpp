@@ -4,7 +4,6 @@
 
 #include "core/audio/background_music.h"
 #include "core/audio/point_sound_manager.h"
-#include "core/persistence/base_profile.h"
 #include "core/pools/pool_manager.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -13,7 +12,7 @@
 #include "interface/marks/ui_mark_manager.h"
 #include "interface/minimap/mark_for_mini_map.h"
 #include "missions/quests/qwest.h"
-#include "missions/quests/qwest_profile_list.h"
+#include "missions/quests/qwest_profile.h"
 #include "missions/quests/qwest_run.h"
 #include "missions/quests/qwest_start.h"
 #include "services/analytics/fir_helper.h"
@@ -29,20 +28,13 @@ void Remove(std::vector<Qwest*>& list, const Qwest* qwest) {
 }
 }  // namespace
 
-std::map<std::string, bool> CompletedQwests() {
-    return core::BaseProfile::ResolveValue<std::map<std::string, bool>>("QwestStatus", {});
-}
-
-void StoreCompletedQwests(const std::map<std::string, bool>& completed) {
-    core::BaseProfile::StoreValue(completed, "QwestStatus");
-}
-
 // ---- Loading ----
 
 void GameEventManager::Awake() {
     engine::Instance<GameEventManager>::ClaimFirst(*this);
     if (engine::Transform* marks = MapMarksListTransform.Get()) {
-        for (interface::MarkForMiniMap* mark : marks->GetGameObject().GetComponentsInChildren<interface::MarkForMiniMap>()) {
+        for (interface::MarkForMiniMap* mark :
+             marks->GetGameObject().GetComponentsInChildren<interface::MarkForMiniMap>()) {
             mark->HideIcon();
         }
     }
@@ -51,10 +43,11 @@ void GameEventManager::Awake() {
     } else {
         allQwests = QwestText::Load(SerializedQwests);
     }
-    const std::map<std::string, bool> completed = CompletedQwests();
+    const std::map<std::string, bool> completed = QwestProfile::QwestStatus();
     for (const auto& qwest : allQwests) {
         if (completed.count(qwest->Name) > 0) continue;
-        if (qwest->ParentQwest == nullptr || completed.count(qwest->ParentQwest->Name) > 0) PlaceQuestOnMap(qwest.get());
+        if (qwest->ParentQwest == nullptr || completed.count(qwest->ParentQwest->Name) > 0)
+            PlaceQuestOnMap(qwest.get());
     }
     CurrentTimeQwest = nullptr;
 }
@@ -70,7 +63,8 @@ void GameEventManager::PlaceQuestOnMap(Qwest* qwest) {
 void GameEventManager::GenerateQwestStartPoint(Qwest* qwest) {
     core::PoolManager* pools = core::PoolManager::Instance();
     if (pools == nullptr || !QwestStartPrefab.IsSet()) {
-        engine::Log::Warning("GameEventManager: no pool or start point template; '" + qwest->Name + "' has no start point");
+        engine::Log::Warning("GameEventManager: no pool or start point template; '" + qwest->Name +
+                             "' has no start point");
         return;
     }
     QwestStart* start = pools->GetFromPool<QwestStart>(QwestStartPrefab);
@@ -80,8 +74,8 @@ void GameEventManager::GenerateQwestStartPoint(Qwest* qwest) {
     }
     engine::Ref<QwestStart> point(start);
     pools->AddBeforeReturnEvent(start, core::PoolEvent([point](engine::GameObject&) {
-        if (QwestStart* p = point.Get()) p->Qwest = nullptr;
-    }));
+                                    if (QwestStart* p = point.Get()) p->Qwest = nullptr;
+                                }));
     start->Qwest = qwest;
     engine::Transform& transform = start->GetTransform();
     transform.SetParent(&GetTransform());
@@ -143,10 +137,10 @@ void GameEventManager::QwestResolved(Qwest* qwest) {
     if (qwest->RepeatableQuest) {
         nextQuests.push_back(qwest);
     } else {
-        std::map<std::string, bool> completed = CompletedQwests();
+        std::map<std::string, bool> completed = QwestProfile::QwestStatus();
         if (completed.count(qwest->Name) == 0) {
             completed[qwest->Name] = true;
-            StoreCompletedQwests(completed);
+            QwestProfile::SetQwestStatus(completed);
         }
         nextQuests = qwest->QwestTree;
     }
@@ -179,7 +173,9 @@ void GameEventManager::QwestFailed(Qwest* qwest) {
     if (qwest == CurrentTimeQwest) StopTimeQwest();
 }
 
-void GameEventManager::MarkFirstActiveQwest() { MarkedQwest = ActiveQwests.empty() ? nullptr : ActiveQwests.front(); }
+void GameEventManager::MarkFirstActiveQwest() {
+    MarkedQwest = ActiveQwests.empty() ? nullptr : ActiveQwests.front();
+}
 
 void GameEventManager::StopTimeQwest() {
     CurrentTimeQwest = nullptr;
@@ -192,7 +188,7 @@ void GameEventManager::RefreshQwestArrow() {
     interface::UIMarkManager* marks = interface::UIMarkManager::Instance();
     if (marks == nullptr) return;
     engine::Transform* target = MarkedQwest != nullptr ? GetQwestTarget(*MarkedQwest) : nullptr;
-    const bool arrow = core::BaseProfile::ResolveValue<bool>("QwestArrow", true);
+    const bool arrow = QwestProfile::QwestArrow();
     if (target != nullptr && arrow) {
         marks->TargetStaticMark.target = target;
         marks->ActivateStaticMark(true);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -126,9 +125,5 @@ private:
     void MarkFirstActiveQwest();
     void StopTimeQwest();
 };
-
-// The names of the completed quests ("QwestStatus").
-std::map<std::string, bool> CompletedQwests();
-void StoreCompletedQwests(const std::map<std::string, bool>& completed);
 
 }  // namespace game::missions

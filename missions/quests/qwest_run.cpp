@@ -45,7 +45,8 @@ void MoveToTask(Qwest& qwest, BaseTask* task) {
     if (task != nullptr) {
         qwest.currentTask = task;
         if (qwest.IsTimeQwest() && task->AdditionalTimer > 0) {
-            if (QwestTimerManager* timer = QwestTimerManager::Instance()) timer->AddAdditionalTime(task->AdditionalTimer);
+            if (QwestTimerManager* timer = QwestTimerManager::Instance())
+                timer->AddAdditionalTime(task->AdditionalTimer);
             Log(interface::MessageType::AddQuestTime, std::to_string(static_cast<int>(task->AdditionalTimer)));
         }
         task->TaskStart();

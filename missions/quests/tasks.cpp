@@ -43,9 +43,13 @@ namespace game::missions {
 
 namespace {
 
-GameEventManager* Manager() { return GameEventManager::Instance(); }
+GameEventManager* Manager() {
+    return GameEventManager::Instance();
+}
 
-player::PlayerInteractionsManager* Interactions() { return player::PlayerInteractionsManager::Instance(); }
+player::PlayerInteractionsManager* Interactions() {
+    return player::PlayerInteractionsManager::Instance();
+}
 
 bool PlayerDrives() {
     player::PlayerInteractionsManager* interactions = Interactions();
@@ -103,16 +107,17 @@ Point* TakeTaskPoint(Task& task, const engine::Prefab& prefab, engine::Vector3 p
     }
     Point* point = pools->template GetFromPool<Point>(prefab);
     if (point == nullptr) {
-        engine::Log::Warning(std::string("quest task ") + task.StoredTypeName() + ": the point template lacks its component");
+        engine::Log::Warning(std::string("quest task ") + task.StoredTypeName() +
+                             ": the point template lacks its component");
         return nullptr;
     }
     Task* owner = &task;
     engine::Ref<Point> held(point);
     pools->AddBeforeReturnEvent(point, core::PoolEvent([owner, held](engine::GameObject&) {
-        owner->Target.Reset(nullptr);
-        if (Point* p = held.Get()) p->Task = nullptr;
-        owner->point = nullptr;
-    }));
+                                    owner->Target.Reset(nullptr);
+                                    if (Point* p = held.Get()) p->Task = nullptr;
+                                    owner->point = nullptr;
+                                }));
     point->Task = &task;
     point->GetTransform().SetParent(&manager->GetTransform());
     point->GetTransform().SetPosition(position);
@@ -141,7 +146,8 @@ engine::Routine RemoveVehicleAfterGetOut(engine::Ref<vehicles::DrivableVehicle> 
     player::Player* body = players != nullptr ? players->Player.Get() : nullptr;
     if (vehicle && (body == nullptr || !body->IsTransformer)) {
         core::PoolManager* pools = core::PoolManager::Instance();
-        if (pools == nullptr || !pools->ReturnToPool(&vehicle->GetGameObject())) engine::Destroy(&vehicle->GetGameObject());
+        if (pools == nullptr || !pools->ReturnToPool(&vehicle->GetGameObject()))
+            engine::Destroy(&vehicle->GetGameObject());
     }
     co_await engine::NextFrame{};
 }
@@ -178,7 +184,8 @@ void MassacreTask::TaskStart() {
     auto* weapon = dynamic_cast<items_shop::GameItemWeapon*>(CatalogueItem(WeaponItemID));
     combat::WeaponController* weapons = players->DefaultWeaponController.Get();
     if (weapon != nullptr && weapons != nullptr) {
-        const int slot = weapons->WeaponSet.FirstSlotOfType(combat::WeaponController::GetTargetSlot(weapon->WeaponTemplate()));
+        const int slot =
+            weapons->WeaponSet.FirstSlotOfType(combat::WeaponController::GetTargetSlot(weapon->WeaponTemplate()));
         if (slot >= 0) {
             defaultWeaponID = weapons->EquipWeapon(weapon, slot, true);
             weapons->ChooseSlot(slot);
@@ -187,8 +194,8 @@ void MassacreTask::TaskStart() {
             questWeaponSlot = slot;
         }
     }
-    killSubscription =
-        player::EntityManager::Instance().PlayerKillEvent.Join([this](player::HitEntity* victim) { OnPlayerKill(victim); });
+    killSubscription = player::EntityManager::Instance().PlayerKillEvent.Join(
+        [this](player::HitEntity* victim) { OnPlayerKill(victim); });
     engine::GameObject& search = NewSearchObject("MassacreTask");
     AddSearch<player::HitEntity>(search, MarksCount, MarksTypeNPC);
     searchGo.Reset(&search);
@@ -267,8 +274,8 @@ void CollectItemsTask::NpcKilledEvent(engine::Vector3 position, city::Faction np
         if (item == nullptr) return;
         engine::Ref<items_shop::QuestPickUp> held(item);
         pools->AddBeforeReturnEvent(item, core::PoolEvent([held](engine::GameObject&) {
-            if (items_shop::QuestPickUp* p = held.Get()) p->RelatedTask = nullptr;
-        }));
+                                        if (items_shop::QuestPickUp* p = held.Get()) p->RelatedTask = nullptr;
+                                    }));
         item->GetTransform().SetParent(&manager->GetTransform());
         item->RelatedTask = this;
         const engine::Vector2 offset = engine::World::Current().random.InsideUnitCircle();
@@ -289,7 +296,8 @@ void CollectItemsTask::Finished() {
 }
 
 std::string CollectItemsTask::TaskStatus() {
-    return TaskText + "\nItem collected " + std::to_string(itemsCollected) + "/" + std::to_string(InitialCountToCollect);
+    return TaskText + "\nItem collected " + std::to_string(itemsCollected) + "/" +
+           std::to_string(InitialCountToCollect);
 }
 
 // ---- ComboTask ----
@@ -303,16 +311,19 @@ void ComboTask::TaskStart() {
         return;
     }
     auto handler = [this](const items_shop::ComboInfo& info) { OnCombo(info); };
-    comboSubscription = WeaponDependent ? combos->WeaponComboEvent.Join(handler) : combos->OverallComboEvent.Join(handler);
+    comboSubscription =
+        WeaponDependent ? combos->WeaponComboEvent.Join(handler) : combos->OverallComboEvent.Join(handler);
 }
 
 void ComboTask::OnCombo(const items_shop::ComboInfo& info) {
     items_shop::ComboManager* combos = items_shop::ComboManager::Instance();
-    if (WeaponDependent && RequiredWeapon != items_shop::WeaponNameList::Any && info.WeaponNameInList != RequiredWeapon) {
+    if (WeaponDependent && RequiredWeapon != items_shop::WeaponNameList::Any &&
+        info.WeaponNameInList != RequiredWeapon) {
         if (combos != nullptr) combos->UpdateComboMeter(0, "", true);
         return;
     }
-    if (combos != nullptr) combos->UpdateComboMeter(info.ComboMultiplier, items_shop::WeaponNameText(info.WeaponNameInList), false);
+    if (combos != nullptr)
+        combos->UpdateComboMeter(info.ComboMultiplier, items_shop::WeaponNameText(info.WeaponNameInList), false);
     if (info.ComboMultiplier <= maxComboAchieved) return;
     maxComboAchieved = info.ComboMultiplier;
     // Exactly the count: a combo that jumps past it does not complete the task.
@@ -397,7 +408,9 @@ void DriveToPointTask::PointReachedByVehicleEvent(engine::Vector3, BaseTask* tas
     MoveQwestTo(NextTask);
 }
 
-void DriveToPointTask::GetOutVehicleEvent(vehicles::DrivableVehicle*) { MoveQwestTo(PrevTask); }
+void DriveToPointTask::GetOutVehicleEvent(vehicles::DrivableVehicle*) {
+    MoveQwestTo(PrevTask);
+}
 
 void DriveToPointTask::Finished() {
     ReturnTaskPoint(*this);
@@ -444,7 +457,8 @@ void LeaveACarAtPointTask::GetOutVehicleEvent(vehicles::DrivableVehicle* vehicle
             interactions->StartRoutine(RemoveVehicleAfterGetOut(left));
         } else {
             core::PoolManager* pools = core::PoolManager::Instance();
-            if (pools == nullptr || !pools->ReturnToPool(&vehicle->GetGameObject())) engine::Destroy(&vehicle->GetGameObject());
+            if (pools == nullptr || !pools->ReturnToPool(&vehicle->GetGameObject()))
+                engine::Destroy(&vehicle->GetGameObject());
         }
         MoveQwestTo(NextTask);
     } else {
@@ -530,11 +544,11 @@ void CheckAVehicleTast::TaskStart() {
     questVehicleFromTaskname.clear();
     if (items_shop::ABTestConfigure::IsTransformerGameMode()) {
         engine::GameObject& search = NewSearchObject("CheckAVehicleTast");
-        AddSearch<vehicles::DrivableVehicle>(search, countVisualMarks, markVisualType,
-                                             [this](vehicles::DrivableVehicle* vehicle) {
-                                                 return !questVehicleFromTaskname.empty() &&
-                                                        std::string(vehicles::VehicleListName(ModelOf(*vehicle))) == questVehicleFromTaskname;
-                                             });
+        AddSearch<vehicles::DrivableVehicle>(
+            search, countVisualMarks, markVisualType, [this](vehicles::DrivableVehicle* vehicle) {
+                return !questVehicleFromTaskname.empty() &&
+                       std::string(vehicles::VehicleListName(ModelOf(*vehicle))) == questVehicleFromTaskname;
+            });
         searchGo.Reset(&search);
     }
     BaseTask::TaskStart();

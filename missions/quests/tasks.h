@@ -17,7 +17,7 @@ class HitEntity;
 namespace game::items_shop {
 class GameItem;
 struct ComboInfo;
-}
+}  // namespace game::items_shop
 
 namespace game::missions {
 
