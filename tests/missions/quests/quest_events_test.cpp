@@ -446,5 +446,41 @@ TEST(QuestEventsTest, AStartPointDoesNothingWhileATimedQuestRuns) {
     EXPECT_EQ(w.InUse<QwestStart>(), 2);
 }
 
+TEST(QuestEventsTest, ATimedQuestFailsAtZeroAndOneDoneAtOnceFreesTheCountdown) {
+    QuestWorld w;
+    auto& timer = engine::GameObject::Create("Timer").AddComponent<QwestTimerManager>();
+    GameEventManager& m = w.Manager();
+    auto timed = [&](std::shared_ptr<BaseTask> task) -> Qwest& {
+        auto q = std::make_shared<Qwest>();
+        q->Name = q->QwestTitle = "Timed";
+        q->MMMarkId = -1;
+        q->TimerValue = 1;
+        q->TasksList = {std::move(task)};
+        m.allQwests.push_back(q);
+        m.PlaceQuestOnMap(q.get());
+        m.StartQwest(q.get());
+        return *q;
+    };
+    Qwest& slow = timed(std::make_shared<BaseTask>());
+    EXPECT_EQ(m.CurrentTimeQwest, &slow);
+    EXPECT_TRUE(timer.countdown);
+    w.world.Step(90);
+    EXPECT_FALSE(Active(m, slow));
+    EXPECT_TRUE(Available(m, slow));
+    EXPECT_EQ(m.CurrentTimeQwest, nullptr);
+    EXPECT_EQ(w.Logged("'Timed' failed!"), 1);
+
+    // A counter of one passes straight on and completes its quest inside the start.
+    auto counter = std::make_shared<CounterTask>();
+    counter->TaskChecksCount = 1;
+    Qwest& instant = timed(counter);
+    EXPECT_FALSE(Active(m, instant));
+    EXPECT_EQ(m.CurrentTimeQwest, nullptr);
+    EXPECT_EQ(m.MarkedQwest, nullptr);
+    EXPECT_FALSE(timer.countdown);
+    m.StartQwest(&slow);
+    EXPECT_TRUE(Active(m, slow));
+}
+
 }  // namespace
 }  // namespace game::missions
