@@ -54,6 +54,8 @@ public:
 
 protected:
     void Awake() override { engine::Instance<UIMarkManager>::Claim(*this); }
+    // Without a camera set, the main one.
+    void Start() override;
     void Update() override;
 
 private:
