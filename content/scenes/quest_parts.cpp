@@ -24,7 +24,7 @@ using game::core::Constants;
 using game::missions::QwestPickupType;
 
 // The city's quest text under the data folder.
-constexpr const char* kQuestsData = "quests/city_quests";
+constexpr const char* kQuestsData = "quests/SerializedQwests";
 // The city's quests show this many map marks.
 constexpr int kQuestMapMarks = 2;
 
