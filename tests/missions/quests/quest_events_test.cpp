@@ -105,11 +105,13 @@ struct QuestWorld {
         });
         engine::GameObject::Create("Pools").AddComponent<core::PoolManager>();
         log = &engine::GameObject::Create("Log").AddComponent<interface::InGameLogManager>();
+        // As on the rig: the sensor is a trigger child of the moving body.
         hero = &engine::GameObject::Create("Hero");
         hero->GetTransform().SetPosition({-500, 0, -500});
-        hero->AddComponent<engine::SphereCollider>().SetRadius(0.5f);
         hero->AddComponent<engine::Rigidbody>().SetIsKinematic(true);
-        hero->AddComponent<player::CharacterSensor>();
+        engine::GameObject& sensor = TriggerSphere("CharacterSensor", 1.5f);
+        sensor.GetTransform().SetParent(&hero->GetTransform(), false);
+        sensor.AddComponent<player::CharacterSensor>();
     }
 
     GameEventManager& Manager(const std::string& text = "") {
