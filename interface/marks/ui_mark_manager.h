@@ -37,6 +37,11 @@ public:
     // Frees the mark and empties its slot; a null mark, or one not listed, is ignored.
     void RemoveDinamicMarks(const std::shared_ptr<MarkContainer>& mark);
 
+    // The marked quest's static mark: its target and whether it shows (the quest hub sets both).
+    void ActivateStaticMark(bool value) { staticMarkActive = value; }
+    bool StaticMarkActive() const { return staticMarkActive; }
+    MarkContainer TargetStaticMark;
+
     // Slots emptied this frame stay null until the end of its update.
     std::vector<std::shared_ptr<MarkContainer>> m_DinamicMarks;
     engine::Ref<engine::Camera> m_Camera;
@@ -60,6 +65,7 @@ private:
     engine::Vector3 ViewerPosition() const;
 
     engine::Vector3 viewportPos{0, 0, 0};
+    bool staticMarkActive = false;
 };
 
 }  // namespace game::interface

@@ -52,7 +52,12 @@
 #include "interface/log/in_game_log_manager.h"
 #include "interface/panels/level_up_panel.h"
 #include "interface/panels/universal_yes_no_panel.h"
+#include "items_shop/combo/combo_manager.h"
 #include "items_shop/interactive/interactive_panel_container.h"
+#include "missions/quests/game_event_manager.h"
+#include "missions/quests/qwest.h"
+#include "missions/quests/qwest_start.h"
+#include "missions/quests/qwest_timer_manager.h"
 #include "player/body/cheat_manager.h"
 #include "player/body/player.h"
 #include "player/body/player_die_manager.h"
@@ -165,6 +170,9 @@ constexpr Placed kCity[] = {
     {"ChooseWeaponPanel", Count<game::combat::ChooseWeaponPanel>},
     {"CutsceneManager", Count<game::core::CutsceneManager>},
     {"CutscenePanel", Count<game::camera_controls::CutscenePanel>},
+    {"GameEventManager", Count<game::missions::GameEventManager>},
+    {"QwestTimerManager", Count<game::missions::QwestTimerManager>},
+    {"ComboManager", Count<game::items_shop::ComboManager>},
 };
 
 TEST_F(GameScenes, TheCityPlacesEachManagerOnceUnderTheNamesLookedUp) {
@@ -222,6 +230,27 @@ TEST_F(GameScenes, TheCityPlacesEachManagerOnceUnderTheNamesLookedUp) {
     // The one warning: a first start has no saved loadout yet.
     EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "Cant find saved loadout. Creating new one."));
+}
+
+// The city's root quests wait at their start points; their children wait for them.
+TEST_F(GameScenes, TheCitysRootQuestsWaitAtTheirStartPoints) {
+    ASSERT_TRUE(EnterCity());
+    game::missions::GameEventManager* quests = game::missions::GameEventManager::Instance();
+    ASSERT_NE(quests, nullptr);
+    ASSERT_FALSE(quests->allQwests.empty());
+    std::vector<game::missions::Qwest*> roots;
+    for (const auto& q : quests->allQwests) {
+        if (q->ParentQwest == nullptr) roots.push_back(q.get());
+    }
+    EXPECT_EQ(quests->availableQwests, roots);
+    EXPECT_TRUE(quests->ActiveQwests.empty());
+    game::missions::QwestStart* found[16];
+    const int placed = game::core::PoolManager::Instance()->GetItemInUse<game::missions::QwestStart>(found, 16);
+    ASSERT_EQ(placed, static_cast<int>(roots.size()));
+    for (int i = 0; i < placed; ++i) {
+        ASSERT_NE(found[i]->Qwest, nullptr);
+        EXPECT_EQ(found[i]->GetTransform().Position(), found[i]->Qwest->StartPosition) << found[i]->Qwest->Name;
+    }
 }
 
 // Cars taken from the pools while the city is built get the inertia of their box (their

@@ -1,0 +1,71 @@
+#include "missions/quests/qwest_timer_manager.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "engine/core/game_object.h"
+#include "engine/time/time.h"
+#include "engine/ui/text.h"
+#include "interface/helpful_ads/helpfull_ads_manager.h"
+#include "missions/quests/game_event_manager.h"
+
+namespace game::missions {
+
+void QwestTimerManager::StartCountdown(float timerValue, Qwest* qwest) {
+    currentTimerValue = timerValue;
+    maxTimerValue = timerValue;
+    currentQwest = qwest;
+    countdown = true;
+    displayedMin = -1;
+    RefreshDisplay();
+    ShowText(true);
+}
+
+void QwestTimerManager::EndCountdown() {
+    countdown = false;
+    if (TimerText) TimerText->SetText("");
+    currentQwest = nullptr;
+    currentTimerValue = 0;
+    displayedMin = 0;
+    displayedSec = 0;
+    ShowText(false);
+}
+
+void QwestTimerManager::QwestCanceled(Qwest* qwest) {
+    if (qwest != nullptr && qwest == currentQwest) EndCountdown();
+}
+
+void QwestTimerManager::FixedUpdate() {
+    if (!countdown) return;
+    if (currentTimerValue > 0) {
+        currentTimerValue -= engine::Time::DeltaTime();
+        if (currentTimerValue < 5) {
+            if (interface::HelpfullAdsManager* offers = interface::HelpfullAdsManager::Instance()) {
+                offers->OfferAssistance(interface::HelpfullAdsType::Time, nullptr);
+            }
+        }
+        RefreshDisplay();
+        return;
+    }
+    if (GameEventManager* quests = GameEventManager::Instance()) quests->QwestFailed(currentQwest);
+    EndCountdown();
+}
+
+void QwestTimerManager::RefreshDisplay() {
+    const float remaining = std::max(0.0f, currentTimerValue);
+    const float minutes = std::floor(remaining / 60);
+    const float seconds = std::floor(std::fmod(remaining, 60.0f));
+    if (minutes == displayedMin && seconds == displayedSec) return;
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d:%02d", static_cast<int>(minutes), static_cast<int>(seconds));
+    if (TimerText) TimerText->SetText(text);
+    displayedMin = minutes;
+    displayedSec = seconds;
+}
+
+void QwestTimerManager::ShowText(bool show) {
+    if (TimerText) TimerText->GetGameObject().SetActive(show);
+}
+
+}  // namespace game::missions

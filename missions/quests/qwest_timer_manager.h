@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/core/behaviour.h"
+#include "engine/core/instance.h"
+#include "engine/core/ref.h"
+
+namespace engine {
+class Text;
+}
+
+namespace game::missions {
+
+class Qwest;
+
+// The countdown of the one timed quest; at zero the quest fails.
+class QwestTimerManager : public engine::Behaviour {
+public:
+    using Behaviour::Behaviour;
+
+    static QwestTimerManager* Instance() { return engine::Instance<QwestTimerManager>::Get(); }
+
+    void StartCountdown(float timerValue, Qwest* qwest);
+    void EndCountdown();
+    void AddAdditionalTime(float value) { currentTimerValue += value; }
+    // Stops the countdown when it counts that quest.
+    void QwestCanceled(Qwest* qwest);
+
+    engine::Ref<engine::Text> TimerText;
+    bool countdown = false;
+    float currentTimerValue = 0;
+    float maxTimerValue = 0;
+    Qwest* currentQwest = nullptr;
+    float displayedMin = 0;
+    float displayedSec = 0;
+
+protected:
+    void Awake() override { engine::Instance<QwestTimerManager>::Claim(*this); }
+    void FixedUpdate() override;
+
+private:
+    void RefreshDisplay();
+    void ShowText(bool show);
+};
+
+}  // namespace game::missions
