@@ -26,7 +26,7 @@
 #include "engine/render/particle_system.h"
 #include "player/body/explosion_sfx.h"
 #include "player/body/hit_entity.h"
-#include "vehicles/body/drivable_tank.h"
+#include "vehicles/models/drivable_tank.h"
 #include "vehicles/body/vehicle_status.h"
 
 namespace game::core {
