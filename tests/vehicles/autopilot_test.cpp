@@ -737,5 +737,28 @@ TEST(AutoPilotGunController, ThePoliceTankFiresOnlyCloseAheadAtAWantedHero) {
     }
 }
 
+// Nobody takes a police tank from its driver until he has got out or died.
+TEST(DrivableTank, APoliceTankTakesThePlayerOnlyOnceItsDriverIsOutOrDead) {
+    struct Case {
+        const char* name;
+        bool driven, exited, killed, enters;
+    };
+    const Case cases[] = {{"no driver", false, false, false, true},
+                          {"driver seated", true, false, false, false},
+                          {"driver got out", true, true, false, true},
+                          {"driver killed", true, false, true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PoliceWorld w;
+        TankRig rig({0, 0, 20}, 0);
+        if (c.driven) {
+            Autopilot* pilot = rig.Driver().first;
+            pilot->DriverExit = c.exited;
+            pilot->DriverWasKilled = c.killed;
+        }
+        EXPECT_EQ(rig.tank->IsAbleToEnter(), c.enters);
+    }
+}
+
 }  // namespace
 }  // namespace game::vehicles

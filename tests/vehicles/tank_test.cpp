@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "camera_controls/input/tank_control_panel.h"
+#include "city/npc/base_status_npc.h"
 #include "combat/weapons/range_weapon_projectile.h"
+#include "content/prefabs/npc_prefabs.h"
 #include "content/prefabs/tank.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
@@ -223,6 +225,20 @@ TEST(TankGunController, WithoutATankDrivingModelTheGunDoesNothing) {
     EXPECT_FLOAT_EQ(cannon->lastAttackTime, before);
     EXPECT_FLOAT_EQ(gun->inputSteer, 0);
     EXPECT_FLOAT_EQ(w.reload->FillAmount(), fill);
+}
+
+TEST(DrivableTank, APedestrianItRunsIntoTakes100) {
+    TankWorld w;
+    engine::GameObject& npc = core::PoolManager::Instance()->GetFromPool(engine::Prefab{content::kPedestrianTemplate},
+                                                                         {0, 0, 24}, engine::Quaternion(1, 0, 0, 0));
+    auto* status = npc.GetComponentInChildren<city::BaseStatusNPC>();
+    ASSERT_NE(status, nullptr);
+    status->Health.Max = 300;
+    status->Health.Current = 300;
+    engine::Collision hit = CarWorld::Contact(npc, {0, 1, 23.5f}, {0, 0, 1}, {0, 0, 10});
+    hit.collider = status->MainCollider.Get();
+    w.tank->OnContact(hit);
+    EXPECT_FLOAT_EQ(status->Health.Current, 200);
 }
 
 }  // namespace
