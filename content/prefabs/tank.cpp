@@ -80,6 +80,10 @@ TrackSide BuildTrackSide(engine::GameObject& root, engine::GameObject& wheelsPar
         auto& wheel = Under(wheelsParent, "Wheel" + index, at).AddComponent<engine::WheelCollider>();
         wheel.SetRadius(kWheelRadius);
         wheel.SetMass(60);
+        // Tracks slip sideways far more than tyres: without that the hull could not turn on the spot.
+        engine::WheelFrictionCurve sideways = wheel.SidewaysFriction();
+        sideways.stiffness = 0.3f;
+        wheel.SetSidewaysFriction(sideways);
         s.colliders.emplace_back(&wheel);
         s.wheels.emplace_back(&Under(model, "RoadWheel" + index, {0, kWheelHeight, at.z}).GetTransform());
         s.bones.emplace_back(&Under(model, "TrackBone" + index, {0, kWheelHeight - kWheelRadius, at.z}).GetTransform());

@@ -85,6 +85,27 @@ TEST(TankController, TheTracksSkidSteerOnTheStepAfterTheStick) {
     }
 }
 
+// On the ground the tank drives off under full throttle and turns on the spot under full stick.
+TEST(TankController, ItDrivesForwardAndPivotsOnTheSpot) {
+    struct Case {
+        const char* name;
+        float x, y;
+        bool moves, turns;
+    };
+    for (const Case c : {Case{"throttle", 0, 1, true, false}, Case{"stick", 1, 0, false, true}}) {
+        SCOPED_TRACE(c.name);
+        TankWorld w;
+        const engine::Vector3 start = w.tank->GetTransform().Position();
+        w.Stick(c.x, c.y);
+        w.Seconds(3);
+        const engine::Vector3 moved = w.tank->GetTransform().Position() - start;
+        const float yaw = engine::DeltaAngle(0, w.tank->GetTransform().EulerAngles().y);
+        EXPECT_EQ(moved.z > 3, c.moves) << moved.z;
+        EXPECT_EQ(yaw > 20, c.turns) << yaw;
+        EXPECT_LT(std::abs(moved.x), 2);
+    }
+}
+
 TEST(TankController, SpeedIsThreeTimesTheWholeVelocityAndAboveTheTopSpeedTheTracksIdle) {
     struct Case {
         engine::Vector3 velocity;
