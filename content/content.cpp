@@ -34,13 +34,14 @@ const char* FirstScene() {
 
 void Register(engine::World& world) {
     // The game's own layers beside the engine's fixed ones.
-    const char* layers[] = {"Character",    "SimpleStaticObject", "ComplexStaticObject",
-                            "SmallDynamic", "BigDynamic",         "FarCity",
-                            "AmbiantSound", kHeroTriggerLayer,    "TrafficPseudoObstacles"};
+    const char* layers[] = {
+        "Character", "SimpleStaticObject", "ComplexStaticObject", "SmallDynamic",           "BigDynamic",
+        "FarCity",   "AmbiantSound",       kHeroTriggerLayer,     "TrafficPseudoObstacles", kNpcSightLayer};
     int index = 8;
     for (const char* name : layers) world.layers.SetName(index++, name);
 
     ConfigureHeroTriggerLayer();
+    ConfigureNpcSightLayer();
     RegisterPlayerPrefabs(world);
     RegisterCityCarPrefabs(world);
     RegisterTankPrefabs(world);

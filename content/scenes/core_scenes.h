@@ -37,6 +37,9 @@ inline constexpr const char* kOnFlyControls = "OnFlyControls";
 inline constexpr const char* kExplosionTemplate = "Explosion";
 inline constexpr const char* kExplosionFxTemplate = "ExplosionFx";
 inline constexpr const char* kMoneyPickupTemplate = "MoneyPickup";
+inline constexpr const char* kEnergyPickupTemplate = "EnergyPickup";
+// One ammunition pickup per type, named this followed by the type's name ("BulletsPickup_mm9").
+inline constexpr const char* kBulletsPickupTemplatePrefix = "BulletsPickup_";
 inline constexpr const char* kPointSoundTemplate = "PointSound";
 inline constexpr const char* kPointSound3DTemplate = "PointSound3D";
 inline constexpr const char* kAmbientPointTemplate = "AmbientPoint";

@@ -11,7 +11,7 @@
 
 namespace game::interface {
 
-enum class MessageType { SitInCar = 8, RadioName = 10, NegativeMoney = 15 };
+enum class MessageType { Bullets = 3, SitInCar = 8, RadioName = 10, Enegry = 11, NegativeMoney = 15 };
 
 // The HUD's message log. (So far: the lines queued for display while its panel shows.)
 class InGameLogManager : public engine::Behaviour {
@@ -34,7 +34,10 @@ public:
     // The panel that shows the lines; without one, every line is queued.
     engine::Ref<engine::GameObject> LogPanel;
     // Text presets by type (scene data); "{0}" stands for the message's text.
-    std::map<MessageType, std::string> Presets{{MessageType::SitInCar, "{0}"}, {MessageType::RadioName, "{0}"}};
+    std::map<MessageType, std::string> Presets{{MessageType::Bullets, "{0} ammo"},
+                                               {MessageType::SitInCar, "{0}"},
+                                               {MessageType::RadioName, "{0}"},
+                                               {MessageType::Enegry, "+{0} enegry"}};
 
 protected:
     void Awake() override { engine::Instance<InGameLogManager>::Claim(*this); }
