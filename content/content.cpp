@@ -9,6 +9,7 @@
 #include "content/prefabs/police_prefabs.h"
 #include "content/prefabs/ragdoll_prefabs.h"
 #include "content/prefabs/smart_npc_prefabs.h"
+#include "content/prefabs/tank.h"
 #include "content/prefabs/traffic_driver_prefabs.h"
 #include "content/scenes/core_scenes.h"
 #include "content/scenes/scene_parts.h"
@@ -43,6 +44,7 @@ void Register(engine::World& world) {
     ConfigureNpcSightLayer();
     RegisterPlayerPrefabs(world);
     RegisterCityCarPrefabs(world);
+    RegisterTankPrefabs(world);
     RegisterNpcPrefabs(world);
     RegisterSmartNpcPrefabs(world);
     RegisterRagdollPrefabs(world);
