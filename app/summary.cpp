@@ -41,6 +41,9 @@
 #include "engine/scenes/scene_system.h"
 #include "items_shop/items/game_item_ability.h"
 #include "items_shop/pickups/pick_up.h"
+#include "missions/quests/game_event_manager.h"
+#include "missions/quests/qwest.h"
+#include "missions/quests/qwest_profile.h"
 #include "player/body/player.h"
 #include "player/body/player_die_manager.h"
 #include "player/body/player_manager.h"
@@ -438,6 +441,49 @@ void SessionRecorder::FollowFighters() {
     }
 }
 
+void SessionRecorder::FollowQuests() {
+    const int64_t money = PlayerInfoManager::Money();
+    const int64_t experience = PlayerInfoManager::Experience();
+    game::missions::GameEventManager* hub = game::missions::GameEventManager::Instance();
+    if (hub != nullptr) {
+        if (!quests_.counted) {
+            quests_.counted = true;
+            quests_.waiting = static_cast<int>(hub->availableQwests.size());
+        }
+        const auto status = game::missions::QwestProfile::QwestStatus();
+        for (const game::missions::Qwest* quest : hub->ActiveQwests) {
+            if (quest == nullptr) continue;
+            auto known = quests_.current.find(quest);
+            if (known == quests_.current.end()) {
+                quests_.started.push_back(quest->Name);
+                quests_.current[quest] = quest->currentTask;
+            } else if (known->second != quest->currentTask) {
+                ++quests_.tasksDone;
+                known->second = quest->currentTask;
+            }
+        }
+        // Gone from the active list: completed when its name is stored, else failed.
+        for (auto it = quests_.current.begin(); it != quests_.current.end();) {
+            const auto* quest = static_cast<const game::missions::Qwest*>(it->first);
+            if (std::find(hub->ActiveQwests.begin(), hub->ActiveQwests.end(), quest) != hub->ActiveQwests.end()) {
+                ++it;
+                continue;
+            }
+            if (status.count(quest->Name) > 0) {
+                ++quests_.tasksDone;
+                quests_.completed.push_back(quest->Name);
+                quests_.moneyPaid += money - quests_.money;
+                quests_.experiencePaid += experience - quests_.experience;
+            } else {
+                ++quests_.failed;
+            }
+            it = quests_.current.erase(it);
+        }
+    }
+    quests_.money = money;
+    quests_.experience = experience;
+}
+
 void SessionRecorder::FollowPeople() {
     const game::city::TrafficManager* traffic = game::city::TrafficManager::Instance();
     if (traffic == nullptr) return;
@@ -560,6 +606,7 @@ void SessionRecorder::AfterFrame() {
     FollowCamera();
     FollowWeapons();
     FollowPeople();
+    FollowQuests();
     FollowTraffic();
     using game::camera_controls::InputManager;
     using game::camera_controls::InputType;
@@ -710,6 +757,14 @@ engine::Json SessionRecorder::Summary() const {
                    {"fled", people_.fled},
                    {"calmedDown", people_.calmedDown}};
 
+    s["quests"] = {{"waiting", quests_.waiting},
+                   {"started", quests_.started},
+                   {"tasksDone", quests_.tasksDone},
+                   {"completed", quests_.completed},
+                   {"failed", quests_.failed},
+                   {"moneyPaid", quests_.moneyPaid},
+                   {"experiencePaid", quests_.experiencePaid}};
+
     int carsOut = 0;
     for (const auto& c : traffic_.cars) carsOut += c.out ? 1 : 0;
     s["traffic"] = {{"cars", traffic_.cars.size()},
@@ -856,6 +911,10 @@ std::string SessionRecorder::Text(const engine::Json& s) {
         << " got up again; " << p["driversPulledOut"] << " of " << p["driversSeated"] << " seated drivers pulled out; "
         << p["alarmed"] << " alarmed (" << p["fought"] << " fought, " << p["fled"] << " fled, " << p["calmedDown"]
         << " calmed down)\n";
+    const auto& q = s["quests"];
+    out << "  quests: " << q["waiting"] << " waiting at their start points; started " << q["started"].dump() << ", "
+        << q["tasksDone"] << " tasks done, completed " << q["completed"].dump() << " (paid " << q["moneyPaid"]
+        << " money and " << q["experiencePaid"] << " experience), " << q["failed"] << " failed\n";
     const auto& t = s["traffic"];
     out << "  traffic: " << t["cars"] << " cars spawned (" << t["police"] << " police, up to " << t["mostAtOnce"]
         << " at once, " << t["returned"] << " back in the pool) drove " << t["metresDriven"] << " m and stopped "

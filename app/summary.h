@@ -183,6 +183,22 @@ private:
     void FollowPeople();
     void FollowFighters();
 
+    // The quests: how many wait at start points once the city is up, those started, the tasks
+    // done, those completed with the money and experience they paid, and those failed.
+    struct Quests {
+        bool counted = false;
+        int waiting = 0;
+        std::vector<std::string> started;
+        std::vector<std::string> completed;
+        int tasksDone = 0;
+        int failed = 0;
+        int64_t moneyPaid = 0;
+        int64_t experiencePaid = 0;
+        std::map<const void*, const void*> current;  // quest -> its task last frame
+        int64_t money = 0, experience = 0;           // the wallet last frame
+    };
+    void FollowQuests();
+
     // The traffic: the cars it spawned (police among them) and how many at once, the cars back in
     // the pool, metres driven, the times a moving car came to a stop, the lights and their changes;
     // and the lamps the level of detail drew.
@@ -232,6 +248,7 @@ private:
     Deaths deaths_;
     Heroes heroes_;
     People people_;
+    Quests quests_;
     Traffic traffic_;
     engine::Ref<game::player::Player> heroBody_;
     engine::Subscription sceneLoaded_;

@@ -118,10 +118,15 @@ void ComboManager::UpdateComboMeter(int32_t comboMult, const std::string& weapon
         ComboPanel->SetActive(true);
         ComboMeterText->GetGameObject().SetActive(true);
         ComboMeterSlider->GetGameObject().SetActive(true);
-        ComboMeterText->SetText("X" + std::to_string(comboMult) + " COMBO with " + weaponName);
+        // Appended piece by piece: "X" + to_string trips a false overlap warning in optimised builds.
+        std::string text = "X";
+        text += std::to_string(comboMult);
+        text += " COMBO with ";
+        text += weaponName;
+        ComboMeterText->SetText(text);
     }
     previousComboMeterUpdateTime = now;
-    if (DebugLog) engine::Log::Info("Combo meter X" + std::to_string(comboMult) + " " + weaponName);
+    if (DebugLog) engine::Log::Infof("Combo meter X{} {}", comboMult, weaponName);
 }
 
 }  // namespace game::items_shop

@@ -71,7 +71,19 @@ TEST(Scenario, TheDefaultStoryPlaysWhatIsBuiltAndPlaysTheSameEveryTime) {
     EXPECT_EQ(s["weaponChoice"]["openings"], 5);
     EXPECT_EQ(s["weaponChoice"]["open"], false);
     EXPECT_EQ(s["weaponChoice"]["slotInHand"], 2);
-    EXPECT_EQ(s["ads"]["interstitials"], (engine::Json{{"choose_weapon", 1}, {"helpfull", 1}}));
+    // The quest asks for the "qwest" one as it starts and at each of its two tasks.
+    EXPECT_EQ(s["ads"]["interstitials"], (engine::Json{{"choose_weapon", 1}, {"helpfull", 1}, {"qwest", 3}}));
+
+    // The first quest waits on the way to the dummies: walking in starts it, the point beyond
+    // is its first task, the two dummies put down its second; it pays with the VIP bonus.
+    const engine::Json& quests = s["quests"];
+    EXPECT_GT(quests["waiting"].get<int>(), 1);
+    EXPECT_EQ(quests["started"], (engine::Json{"Welcome"}));
+    EXPECT_EQ(quests["completed"], (engine::Json{"Welcome"}));
+    EXPECT_EQ(quests["tasksDone"], 2);
+    EXPECT_EQ(quests["failed"], 0);
+    EXPECT_EQ(quests["moneyPaid"], 750);
+    EXPECT_GT(quests["experiencePaid"].get<int>(), 100);
 
     // The camera followed the hero from behind, turned with the look pad and back, and took
     // the preset of each move state; the stick moved the hero along the camera's view.
