@@ -15,6 +15,7 @@ enum class MessageType {
     Money = 0,
     Item = 2,
     SitInCar = 8,
+    AddQuestTime = 9,
     RadioName = 10,
     Experience = 12,
     Gems = 13,
@@ -44,7 +45,8 @@ public:
     // Text presets by type (scene data); "{0}" stands for the message's text.
     std::map<MessageType, std::string> Presets{{MessageType::Money, "{0} money"},     {MessageType::Item, "{0}"},
                                                {MessageType::SitInCar, "{0}"},        {MessageType::RadioName, "{0}"},
-                                               {MessageType::Experience, "+{0} EXP"}, {MessageType::Gems, "+{0} Gems"}};
+                                               {MessageType::Experience, "+{0} EXP"}, {MessageType::Gems, "+{0} Gems"},
+                                               {MessageType::AddQuestTime, "+{0} seconds"}};
 
 protected:
     void Awake() override { engine::Instance<InGameLogManager>::Claim(*this); }

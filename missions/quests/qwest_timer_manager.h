@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/core/behaviour.h"
+#include "engine/core/instance.h"
+#include "engine/core/ref.h"
+
+namespace engine {
+class Text;
+}
+
+namespace game::missions {
+
+class Qwest;
+
+// The countdown of the one timed quest: shows the minutes and seconds left and fails the quest
+// when time runs out.
+class QwestTimerManager : public engine::Behaviour {
+public:
+    using Behaviour::Behaviour;
+
+    // The scene's countdown; throws engine::InstanceMissing when there is none.
+    static QwestTimerManager& Instance() {
+        return engine::Instance<QwestTimerManager>::Require("Qwest Timer Manager not found!");
+    }
+    static bool InstanceExists() { return engine::Instance<QwestTimerManager>::Exists(); }
+
+    // Counts timerValue seconds down for the quest and shows the text.
+    void StartCountdown(float timerValue, Qwest* qwest);
+    // Stops counting, forgets the quest and hides the text.
+    void EndCountdown();
+    void AddAdditionalTime(float value);
+    // Adds that share of the starting time and says so in the message log.
+    void AddAdditionalTimeOfProcentMaxTime(float procent);
+    // Stops the countdown when it counts that quest.
+    void QwestCanceled(Qwest* qwest);
+
+    engine::Ref<engine::Text> TimerText;
+    bool countdown = false;
+    float currentTimerValue = 0;
+    float maxTimerValue = 0;
+    Qwest* currentQwest = nullptr;
+    float displayedMin = 0;
+    float displayedSec = 0;
+
+protected:
+    void Awake() override { engine::Instance<QwestTimerManager>::Claim(*this); }
+    void FixedUpdate() override;
+
+private:
+    void RefreshDisplay();
+    void ShowText(bool show);
+};
+
+}  // namespace game::missions
