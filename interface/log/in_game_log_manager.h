@@ -14,6 +14,10 @@ namespace game::interface {
 enum class MessageType {
     Money = 0,
     Item = 2,
+    QuestItem = 4,
+    QuestStart = 5,
+    QuestFinished = 6,
+    QuestFailed = 7,
     SitInCar = 8,
     AddQuestTime = 9,
     RadioName = 10,
@@ -43,10 +47,18 @@ public:
     // The panel that shows the lines; without one, every line is queued.
     engine::Ref<engine::GameObject> LogPanel;
     // Text presets by type (scene data); "{0}" stands for the message's text.
-    std::map<MessageType, std::string> Presets{{MessageType::Money, "{0} money"},     {MessageType::Item, "{0}"},
-                                               {MessageType::SitInCar, "{0}"},        {MessageType::RadioName, "{0}"},
-                                               {MessageType::Experience, "+{0} EXP"}, {MessageType::Gems, "+{0} Gems"},
-                                               {MessageType::AddQuestTime, "+{0} seconds"}};
+    std::map<MessageType, std::string> Presets{{MessageType::Money, "{0} money"},
+                                               {MessageType::Item, "{0}"},
+                                               {MessageType::QuestItem, "{0}"},
+                                               {MessageType::QuestStart, "'{0}' starting."},
+                                               {MessageType::QuestFinished, "'{0}' complete!"},
+                                               {MessageType::QuestFailed, "'{0}' failed!"},
+                                               {MessageType::SitInCar, "{0}"},
+                                               {MessageType::AddQuestTime, "+{0} seconds"},
+                                               {MessageType::RadioName, "{0}"},
+                                               {MessageType::Experience, "+{0} EXP"},
+                                               {MessageType::Gems, "+{0} Gems"},
+                                               {MessageType::NegativeMoney, "{0} money"}};
 
 protected:
     void Awake() override { engine::Instance<InGameLogManager>::Claim(*this); }

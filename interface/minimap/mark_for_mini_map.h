@@ -4,11 +4,18 @@
 
 namespace game::interface {
 
-// A mark on the mini-map. (So far only its place among its container's children, which names it
-// to the quests; its icon comes with the mini-map.)
+// A mark on the mini-map. (So far whether its icon is drawn; the icon and arrow sprites come
+// with the map.)
 class MarkForMiniMap : public engine::Behaviour {
 public:
     using Behaviour::Behaviour;
+
+    void ShowIcon() { drawing = true; }
+    void HideIcon() { drawing = false; }
+    bool Drawing() const { return drawing; }
+
+private:
+    bool drawing = false;
 };
 
 }  // namespace game::interface

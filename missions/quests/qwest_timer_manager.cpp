@@ -1,5 +1,6 @@
 #include "missions/quests/qwest_timer_manager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -12,41 +13,25 @@
 #include "missions/quests/game_event_manager.h"
 
 namespace game::missions {
-namespace {
-
-// Below this many seconds the player is offered more time for an ad.
-constexpr float kTimeAssistanceBelow = 5;
-
-// At least two digits, the sign before them ("05", "-01").
-std::string TwoDigits(int value) {
-    char text[16];
-    std::snprintf(text, sizeof text, value < 0 ? "-%02d" : "%02d", value < 0 ? -value : value);
-    return text;
-}
-
-}  // namespace
 
 void QwestTimerManager::StartCountdown(float timerValue, Qwest* qwest) {
     currentTimerValue = timerValue;
     maxTimerValue = timerValue;
     currentQwest = qwest;
     countdown = true;
+    displayedMin = -1;
     RefreshDisplay();
     ShowText(true);
 }
 
 void QwestTimerManager::EndCountdown() {
     countdown = false;
-    if (engine::Text* text = TimerText.Get()) text->SetText("");
+    if (TimerText) TimerText->SetText("");
     currentQwest = nullptr;
     currentTimerValue = 0;
     displayedMin = 0;
     displayedSec = 0;
     ShowText(false);
-}
-
-void QwestTimerManager::AddAdditionalTime(float value) {
-    currentTimerValue += value;
 }
 
 void QwestTimerManager::AddAdditionalTimeOfProcentMaxTime(float procent) {
@@ -58,17 +43,17 @@ void QwestTimerManager::AddAdditionalTimeOfProcentMaxTime(float procent) {
 }
 
 void QwestTimerManager::QwestCanceled(Qwest* qwest) {
-    if (countdown && qwest != nullptr && qwest == currentQwest) EndCountdown();
+    if (qwest != nullptr && qwest == currentQwest) EndCountdown();
 }
 
 void QwestTimerManager::FixedUpdate() {
     if (!countdown) return;
     if (currentTimerValue > 0) {
         currentTimerValue -= engine::Time::DeltaTime();
-        // The offer manager decides whether an offer actually shows.
-        if (currentTimerValue < kTimeAssistanceBelow) {
-            if (interface::HelpfullAdsManager* helps = engine::Instance<interface::HelpfullAdsManager>::Get()) {
-                helps->OfferAssistance(interface::HelpfullAdsType::Time, nullptr);
+        if (currentTimerValue < 5) {
+            // Only where the offers exist; the offer manager decides whether one shows.
+            if (auto* offers = engine::Instance<interface::HelpfullAdsManager>::Get()) {
+                offers->OfferAssistance(interface::HelpfullAdsType::Time, nullptr);
             }
         }
         RefreshDisplay();
@@ -79,18 +64,19 @@ void QwestTimerManager::FixedUpdate() {
 }
 
 void QwestTimerManager::RefreshDisplay() {
-    const float minutes = std::floor(currentTimerValue / 60);
-    const float seconds = std::floor(std::fmod(currentTimerValue, 60.0f));
+    const float remaining = std::max(0.0f, currentTimerValue);
+    const float minutes = std::floor(remaining / 60);
+    const float seconds = std::floor(std::fmod(remaining, 60.0f));
     if (minutes == displayedMin && seconds == displayedSec) return;
-    if (engine::Text* text = TimerText.Get()) {
-        text->SetText(TwoDigits(static_cast<int>(minutes)) + ":" + TwoDigits(static_cast<int>(seconds)));
-    }
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d:%02d", static_cast<int>(minutes), static_cast<int>(seconds));
+    if (TimerText) TimerText->SetText(text);
     displayedMin = minutes;
     displayedSec = seconds;
 }
 
 void QwestTimerManager::ShowText(bool show) {
-    if (engine::Text* text = TimerText.Get()) text->GetGameObject().SetActive(show);
+    if (TimerText) TimerText->GetGameObject().SetActive(show);
 }
 
 }  // namespace game::missions

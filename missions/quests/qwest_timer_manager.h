@@ -12,23 +12,16 @@ namespace game::missions {
 
 class Qwest;
 
-// The countdown of the one timed quest: shows the minutes and seconds left and fails the quest
-// when time runs out.
+// The countdown of the one timed quest; at zero the quest fails.
 class QwestTimerManager : public engine::Behaviour {
 public:
     using Behaviour::Behaviour;
 
-    // The scene's countdown; throws engine::InstanceMissing when there is none.
-    static QwestTimerManager& Instance() {
-        return engine::Instance<QwestTimerManager>::Require("Qwest Timer Manager not found!");
-    }
-    static bool InstanceExists() { return engine::Instance<QwestTimerManager>::Exists(); }
+    static QwestTimerManager* Instance() { return engine::Instance<QwestTimerManager>::Get(); }
 
-    // Counts timerValue seconds down for the quest and shows the text.
     void StartCountdown(float timerValue, Qwest* qwest);
-    // Stops counting, forgets the quest and hides the text.
     void EndCountdown();
-    void AddAdditionalTime(float value);
+    void AddAdditionalTime(float value) { currentTimerValue += value; }
     // Adds that share of the starting time and says so in the message log.
     void AddAdditionalTimeOfProcentMaxTime(float procent);
     // Stops the countdown when it counts that quest.

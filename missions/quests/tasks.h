@@ -3,14 +3,29 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/core/event.h"
+#include "engine/core/game_object.h"
 #include "engine/core/ref.h"
 #include "engine/core/transform.h"
 #include "missions/quests/quest_event.h"
 #include "missions/quests/quest_fields.h"
 
+namespace game::player {
+class HitEntity;
+}
+
+namespace game::items_shop {
+class GameItem;
+struct ComboInfo;
+}  // namespace game::items_shop
+
 namespace game::missions {
 
 class Qwest;
+class QuestForBuyItem;
+class QwestPoint;
+class QwestVehiclePoint;
+class QwestDefensePoint;
 
 // A step of a quest. Itself a concrete kind: it only plays its dialogs and never completes.
 class BaseTask : public IEvent {
@@ -44,9 +59,11 @@ public:
     void BuyItemEvent(items_shop::GameItem*) override {}
     void DefenseCompleteEvent(BaseTask*) override {}
 
-    virtual void TaskStart() {}
+    // Starts the start dialog (not while a massacre runs).
+    virtual void TaskStart();
     virtual void Init(Qwest* qwest) { CurrentQwest = qwest; }
-    virtual void Finished() {}
+    // Starts the end dialog and forgets the target.
+    virtual void Finished();
     virtual std::string TaskStatus() { return TaskText; }
     virtual engine::Transform* TaskTarget() { return Target.Get(); }
 
@@ -61,6 +78,10 @@ public:
     // Run time only.
     engine::Ref<engine::Transform> Target;
     Qwest* CurrentQwest = nullptr;
+
+protected:
+    // Moves the owning quest on to that task (null completes it).
+    void MoveQwestTo(BaseTask* task);
 };
 
 class MassacreTask : public BaseTask {
@@ -75,10 +96,26 @@ public:
         f.Field("MarksCount", MarksCount);
     }
 
+    void TaskStart() override;
+    void Finished() override;
+    std::string TaskStatus() override;
+
     int32_t WeaponItemID = 0;
     int32_t RequiredVictimsCount = 50;
     std::string MarksTypeNPC;
     int32_t MarksCount = 0;
+
+    // Run time only.
+    int32_t currVictimsCount = 0;
+    int32_t defaultWeaponID = -1;
+    engine::Ref<engine::GameObject> searchGo;
+
+protected:
+    void OnPlayerKill(player::HitEntity* victim);
+
+    bool questWeaponEquipped = false;
+    int questWeaponSlot = -1;
+    engine::Subscription killSubscription;
 };
 
 // A massacre whose weapon is the spontaneous reward weapon.
@@ -86,6 +123,7 @@ class MassacreTaskBuyItem : public MassacreTask {
 public:
     static constexpr const char* kTypeName = "Game.GlobalComponent.Qwest.MassacreTaskBuyItem";
     const char* StoredTypeName() const override { return kTypeName; }
+    void TaskStart() override;
 };
 
 class CollectItemsTask : public BaseTask {
@@ -102,12 +140,23 @@ public:
         f.Field("MarksTypePickUp", MarksTypePickUp);
     }
 
+    void TaskStart() override;
+    void Finished() override;
+    std::string TaskStatus() override;
+    void NpcKilledEvent(engine::Vector3 position, city::Faction npcFaction, player::HitEntity* victim,
+                        player::HitEntity* killer) override;
+    void PickedQwestItemEvent(engine::Vector3 position, QwestPickupType pickupType, BaseTask* relatedTask) override;
+
     int32_t InitialCountToCollect = 0;
     QwestPickupType PickupType = QwestPickupType::Phone;
     city::Faction TargetFaction = city::Faction::NoneFaction;
     int32_t MarksCount = 0;
     std::string MarksTypeNPC;
     std::string MarksTypePickUp;
+
+    // Run time only.
+    int32_t itemsCollected = 0;
+    engine::Ref<engine::GameObject> searchGo;
 };
 
 class ComboTask : public BaseTask {
@@ -121,9 +170,21 @@ public:
         f.Field("RequiredComboCount", RequiredComboCount);
     }
 
+    void TaskStart() override;
+    void Finished() override;
+    std::string TaskStatus() override;
+
     bool WeaponDependent = true;
     items_shop::WeaponNameList RequiredWeapon = items_shop::WeaponNameList::Any;
     int32_t RequiredComboCount = 10;
+
+    // Run time only.
+    int32_t maxComboAchieved = 0;
+
+protected:
+    void OnCombo(const items_shop::ComboInfo& info);
+
+    engine::Subscription comboSubscription;
 };
 
 class CounterTask : public BaseTask {
@@ -136,8 +197,14 @@ public:
         f.Field("ReturnTask", ReturnTask);
     }
 
+    void Init(Qwest* qwest) override;
+    void TaskStart() override;
+
     int32_t TaskChecksCount = 0;
     BaseTask* ReturnTask = nullptr;
+
+    // Run time only.
+    int32_t checkedCount = 0;
 };
 
 class DefenseTask : public BaseTask {
@@ -150,8 +217,15 @@ public:
         f.Field("HasBossWave", HasBossWave);
     }
 
+    void TaskStart() override;
+    void Finished() override;
+    void DefenseCompleteEvent(BaseTask* task) override;
+
     int32_t RequiredWaves = 0;
     bool HasBossWave = false;
+
+    // Run time only.
+    QwestDefensePoint* point = nullptr;
 };
 
 class DriveToPointTask : public BaseTask {
@@ -166,10 +240,19 @@ public:
         f.Field("VehicleType", VehicleType);
     }
 
+    void TaskStart() override;
+    void Finished() override;
+    void PointReachedByVehicleEvent(engine::Vector3 position, BaseTask* task,
+                                    vehicles::DrivableVehicle* vehicle) override;
+    void GetOutVehicleEvent(vehicles::DrivableVehicle* vehicle) override;
+
     engine::Vector3 PointPosition{0, 0, 0};
     vehicles::VehicleList SpecificVehicleName = vehicles::VehicleList::None;
     float PointRadius = 0;
     vehicles::VehicleType VehicleType = vehicles::VehicleType::Car;
+
+    // Run time only.
+    QwestVehiclePoint* point = nullptr;
 };
 
 // A drive to the point in the spontaneous reward car.
@@ -177,6 +260,10 @@ class DriveToPointBuyCarTask : public DriveToPointTask {
 public:
     static constexpr const char* kTypeName = "Game.GlobalComponent.Qwest.DriveToPointBuyCarTask";
     const char* StoredTypeName() const override { return kTypeName; }
+    void TaskStart() override;
+
+    // Run time only.
+    QuestForBuyItem* CurrentQwestBuy = nullptr;
 };
 
 class LeaveACarAtPointTask : public BaseTask {
@@ -196,9 +283,18 @@ public:
     engine::Vector3 PointPosition{0, 0, 0};
     vehicles::VehicleList SpecificVehicleName = vehicles::VehicleList::None;
     vehicles::VehicleType VehicleType = vehicles::VehicleType::Car;
+    void TaskStart() override;
+    void Finished() override;
+    void PointReachedByVehicleEvent(engine::Vector3 position, BaseTask* task,
+                                    vehicles::DrivableVehicle* vehicle) override;
+    void GetOutVehicleEvent(vehicles::DrivableVehicle* vehicle) override;
+
     float Range = 0;
     float PointRadius = 0;
     std::string AtPointDialog;
+
+    // Run time only.
+    QwestVehiclePoint* point = nullptr;
 };
 
 class ReachPointTask : public BaseTask {
@@ -211,20 +307,36 @@ public:
         f.Field("AdditionalPointRadius", AdditionalPointRadius);
     }
 
+    void TaskStart() override;
+    void Finished() override;
+    void PointReachedEvent(engine::Vector3 position, BaseTask* task) override;
+
     engine::Vector3 PointPosition{0, 0, 0};
     float AdditionalPointRadius = 0;
+
+    // Run time only.
+    QwestPoint* point = nullptr;
 };
 
 class ReachPointTaskBuyTask : public ReachPointTask {
 public:
     static constexpr const char* kTypeName = "Game.GlobalComponent.Qwest.ReachPointTaskBuyTask";
     const char* StoredTypeName() const override { return kTypeName; }
+    void TaskStart() override;
+
+    // Run time only.
+    QuestForBuyItem* CurrentQwestBuy = nullptr;
 };
 
 class FinishDrivingBuyTask : public ReachPointTask {
 public:
     static constexpr const char* kTypeName = "Game.GlobalComponent.Qwest.FinishDrivingBuyTask";
     const char* StoredTypeName() const override { return kTypeName; }
+    void TaskStart() override;
+    void PointReachedEvent(engine::Vector3 position, BaseTask* task) override;
+
+    // Run time only.
+    QuestForBuyItem* CurrentQwestBuy = nullptr;
 };
 
 class StealAVehicleTask : public BaseTask {
@@ -239,10 +351,17 @@ public:
         f.Field("markVisualType", markVisualType);
     }
 
+    void TaskStart() override;
+    void Finished() override;
+    void GetIntoVehicleEvent(vehicles::DrivableVehicle* vehicle) override;
+
     vehicles::VehicleList SpecificVehicleName = vehicles::VehicleList::None;
     vehicles::VehicleType VehicleType = vehicles::VehicleType::Car;
     int32_t countVisualMarks = 0;
     std::string markVisualType;
+
+    // Run time only.
+    engine::Ref<engine::GameObject> searchGo;
 };
 
 class CheckAVehicleTast : public BaseTask {
@@ -256,9 +375,18 @@ public:
         f.Field("carSpawnPoint", carSpawnPoint);
     }
 
+    void TaskStart() override;
+    void Finished() override;
+    void GetIntoVehicleEvent(vehicles::DrivableVehicle* vehicle) override;
+
     int32_t countVisualMarks = 0;
     std::string markVisualType;
     engine::Vector3 carSpawnPoint{0, 0, 0};
+
+    // Run time only.
+    std::string questVehicleFromTaskname;
+    std::string neededVehicleName;
+    engine::Ref<engine::GameObject> searchGo;
 };
 
 class BuyGameItemTask : public BaseTask {
@@ -272,9 +400,21 @@ public:
         f.Field("InGems", InGems);
     }
 
+    void TaskStart() override;
+    void Finished() override;
+    void BuyItemEvent(items_shop::GameItem* item) override;
+
     int32_t ItemID = 0;
     int32_t AddMoneyBeforeStartTask = 0;
     bool InGems = false;
+
+    // Run time only.
+    items_shop::GameItem* targetItem = nullptr;
+    // The start money was paid for this quest (kept across fails while the city lives).
+    bool startMoneyGiven = false;
+
+protected:
+    void HighlightsOff();
 };
 
 class TeleportPlayerToPositionTask : public BaseTask {
@@ -286,6 +426,8 @@ public:
         f.Field("targetPosition", targetPosition);
         f.Field("targetRotarion", targetRotarion);
     }
+
+    void TaskStart() override;
 
     engine::Vector3 targetPosition{0, 0, 0};
     // A new record's quaternion is all zeros; the stored text always gives one.

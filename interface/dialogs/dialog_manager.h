@@ -1,0 +1,49 @@
+#pragma once
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "engine/core/behaviour.h"
+#include "engine/core/instance.h"
+
+namespace game::interface {
+
+// One line of a dialog and its speaker.
+struct DialogReplica {
+    std::string Actor;
+    std::string Replica;
+};
+
+// A quest's short conversation.
+struct Dialog {
+    std::string DialogName;
+    bool SaveDialog = false;
+    std::vector<DialogReplica> Replics;
+};
+
+// Quests tell their story through it. (So far the queue of dialogs: the first one is showing;
+// the typing panel and the pause come with the HUD.)
+class DialogManager : public engine::Behaviour {
+public:
+    using Behaviour::Behaviour;
+
+    static DialogManager* Instance() { return engine::Instance<DialogManager>::Get(); }
+
+    // Parses the dialog's JSON text and starts it; bad text is logged and dropped.
+    void StartDialog(const std::string& jsonFileText);
+    // Queues the dialog unless one of its name already waits.
+    void StartDialog(const Dialog& dialog);
+    // Closes the showing dialog; the next one waiting shows.
+    void ExitFromDialog();
+
+    const std::deque<Dialog>& DialogsStash() const { return dialogsStash; }
+
+protected:
+    void Awake() override { engine::Instance<DialogManager>::Claim(*this); }
+
+private:
+    std::deque<Dialog> dialogsStash;
+};
+
+}  // namespace game::interface

@@ -1,0 +1,448 @@
+#include "missions/quests/game_event_manager.h"
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/pools/pool_manager.h"
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/physics/sphere_collider.h"
+#include "interface/log/in_game_log_manager.h"
+#include "items_shop/combo/combo_manager.h"
+#include "items_shop/items/game_item.h"
+#include "items_shop/pickups/quest_pick_up.h"
+#include "missions/quests/qwest.h"
+#include "missions/quests/qwest_point.h"
+#include "missions/quests/qwest_profile.h"
+#include "missions/quests/qwest_run.h"
+#include "missions/quests/qwest_start.h"
+#include "missions/quests/qwest_timer_manager.h"
+#include "player/body/hit_entity.h"
+#include "player/body/player_manager.h"
+#include "player/movement/character_sensor.h"
+#include "player/world/entity_manager.h"
+#include "vehicles/body/drivable_vehicle.h"
+#include "vehicles/body/vehicle_status.h"
+
+namespace game::missions {
+namespace {
+
+// A root quest (reach a point, then another; 100 money) with one child quest.
+const char* kQuestText = R"([
+  {"$id":"1","Name":"Q1","QwestTitle":"First","MMMarkId":-1,"StartPosition":{"x":20,"y":0,"z":0},
+   "Rewards":{"MoneyReward":100},
+   "TasksList":[
+     {"$id":"2","$type":"Game.GlobalComponent.Qwest.ReachPointTask","TaskText":"Go",
+      "PointPosition":{"x":40,"y":0,"z":0},
+      "NextTask":{"$id":"3","$type":"Game.GlobalComponent.Qwest.ReachPointTask","TaskText":"Back",
+                  "PointPosition":{"x":0,"y":0,"z":40}}},
+     {"$ref":"3"}],
+   "QwestTree":[{"$id":"4","Name":"Q2","QwestTitle":"Second","MMMarkId":-1,"ParentQwest":{"$ref":"1"},
+                 "StartPosition":{"x":-40,"y":0,"z":0},"TasksList":[]}]},
+  {"$ref":"4"}
+])";
+
+// Records every event its quest hands it.
+class HearingTask : public BaseTask {
+public:
+    void GetIntoVehicleEvent(vehicles::DrivableVehicle*) override {
+        ++heard;
+        if (onHear) onHear();
+    }
+    int heard = 0;
+    std::function<void()> onHear;
+};
+
+engine::GameObject& TriggerSphere(const char* name, float radius) {
+    engine::GameObject& g = engine::GameObject::Create(name);
+    auto& sphere = g.AddComponent<engine::SphereCollider>();
+    sphere.SetRadius(radius);
+    sphere.SetIsTrigger(true);
+    return g;
+}
+
+// The pools with the four quest point templates and a phone pickup, the message log, and the
+// hero's sensor standing far from everything.
+struct QuestWorld {
+    engine::World world;
+    interface::InGameLogManager* log = nullptr;
+    engine::GameObject* hero = nullptr;
+
+    QuestWorld() {
+        world.prefabs.Register("QwestStart", []() -> engine::GameObject& {
+            engine::GameObject& g = TriggerSphere("QwestStart", 1);
+            g.AddComponent<QwestStart>();
+            return g;
+        });
+        world.prefabs.Register("QwestPoint", []() -> engine::GameObject& {
+            engine::GameObject& g = TriggerSphere("QwestPoint", 1);
+            g.AddComponent<QwestPoint>();
+            return g;
+        });
+        world.prefabs.Register("QwestVehiclePoint", []() -> engine::GameObject& {
+            engine::GameObject& g = TriggerSphere("QwestVehiclePoint", 1);
+            g.AddComponent<QwestVehiclePoint>();
+            return g;
+        });
+        world.prefabs.Register("QwestDefensePoint", []() -> engine::GameObject& {
+            engine::GameObject& g = engine::GameObject::Create("QwestDefensePoint");
+            g.AddComponent<QwestDefensePoint>();
+            return g;
+        });
+        world.prefabs.Register("Phone", []() -> engine::GameObject& {
+            engine::GameObject& g = engine::GameObject::Create("Phone");
+            g.AddComponent<items_shop::QuestPickUp>().type = QwestPickupType::Phone;
+            return g;
+        });
+        engine::GameObject::Create("Pools").AddComponent<core::PoolManager>();
+        log = &engine::GameObject::Create("Log").AddComponent<interface::InGameLogManager>();
+        hero = &engine::GameObject::Create("Hero");
+        hero->GetTransform().SetPosition({-500, 0, -500});
+        hero->AddComponent<engine::SphereCollider>().SetRadius(0.5f);
+        hero->AddComponent<engine::Rigidbody>().SetIsKinematic(true);
+        hero->AddComponent<player::CharacterSensor>();
+    }
+
+    GameEventManager& Manager(const std::string& text = "") {
+        GameEventManager& m =
+            engine::GameObject::Create("Quests").AddComponentWith<GameEventManager>([&](GameEventManager& q) {
+                q.SerializedQwests = text;
+                q.QwestStartPrefab = {"QwestStart"};
+                q.QwestPointPrefab = {"QwestPoint"};
+                q.QwestVehiclePointPrefab = {"QwestVehiclePoint"};
+                q.qwestDefensePointPrefab = {"QwestDefensePoint"};
+                q.questPickUps = {{"Phone"}};
+            });
+        world.Step();
+        return m;
+    }
+
+    // A quest of the given tasks in order, placed and started.
+    Qwest& Started(GameEventManager& m, std::vector<std::shared_ptr<BaseTask>> tasks, const std::string& name = "T") {
+        auto qwest = std::make_shared<Qwest>();
+        qwest->Name = name;
+        qwest->QwestTitle = name;
+        qwest->MMMarkId = -1;
+        for (size_t i = 0; i + 1 < tasks.size(); ++i) {
+            tasks[i]->NextTask = tasks[i + 1].get();
+            tasks[i + 1]->PrevTask = tasks[i].get();
+        }
+        qwest->TasksList = std::move(tasks);
+        m.allQwests.push_back(qwest);
+        m.PlaceQuestOnMap(qwest.get());
+        m.StartQwest(qwest.get());
+        return *qwest;
+    }
+
+    void Walk(engine::Vector3 to) {
+        hero->GetTransform().SetPosition(to);
+        world.Step(3);
+    }
+
+    int Logged(const std::string& line) const {
+        const auto& q = log->Queued();
+        return static_cast<int>(std::count(q.begin(), q.end(), line));
+    }
+
+    template <class T>
+    int InUse() const {
+        T* found[8];
+        return core::PoolManager::Instance()->GetItemInUse<T>(found, 8);
+    }
+};
+
+bool Active(const GameEventManager& m, const Qwest& q) {
+    return std::find(m.ActiveQwests.begin(), m.ActiveQwests.end(), &q) != m.ActiveQwests.end();
+}
+bool Available(const GameEventManager& m, const Qwest& q) {
+    return std::find(m.availableQwests.begin(), m.availableQwests.end(), &q) != m.availableQwests.end();
+}
+
+TEST(QuestEventsTest, AQuestStartsAtItsPointAdvancesCompletesAndUnlocksItsChild) {
+    QuestWorld w;
+    GameEventManager& m = w.Manager(kQuestText);
+    ASSERT_EQ(m.allQwests.size(), 2u);
+    Qwest& root = *m.allQwests[0];
+    Qwest& child = *m.allQwests[1];
+    ASSERT_EQ(m.availableQwests, std::vector<Qwest*>{&root});
+    ASSERT_EQ(w.InUse<QwestStart>(), 1);
+
+    w.Walk(root.StartPosition);
+    EXPECT_TRUE(Active(m, root));
+    EXPECT_EQ(m.MarkedQwest, &root);
+    EXPECT_EQ(w.InUse<QwestStart>(), 0);
+    EXPECT_EQ(w.Logged("'First' starting."), 1);
+    ASSERT_NE(GetQwestTarget(root), nullptr);
+    EXPECT_EQ(GetQwestTarget(root)->Position(), engine::Vector3(40, 0, 0));
+
+    w.Walk({40, 0, 0});
+    EXPECT_EQ(GetQwestStatus(root), "First: Back");
+    w.Walk({0, 0, 40});
+    EXPECT_FALSE(Active(m, root));
+    EXPECT_EQ(m.MarkedQwest, nullptr);
+    EXPECT_EQ(w.Logged("'First' complete!"), 1);
+    EXPECT_EQ(w.Logged("100 money"), 1);
+    EXPECT_EQ(QwestProfile::QwestStatus(), (std::map<std::string, bool>{{"Q1", true}}));
+    EXPECT_EQ(m.availableQwests, std::vector<Qwest*>{&child});
+    EXPECT_EQ(w.InUse<QwestPoint>(), 0);
+}
+
+TEST(QuestEventsTest, CompletedQuestsStayDoneAndTheirChildrenWaitAtLoad) {
+    QuestWorld w;
+    QwestProfile::SetQwestStatus({{"Q1", true}});
+    GameEventManager& m = w.Manager(kQuestText);
+    ASSERT_EQ(m.allQwests.size(), 2u);
+    EXPECT_EQ(m.availableQwests, std::vector<Qwest*>{m.allQwests[1].get()});
+}
+
+TEST(QuestEventsTest, AFailedQuestGoesBackToItsStartAndStartsAgainFromItsFirstTask) {
+    QuestWorld w;
+    GameEventManager& m = w.Manager(kQuestText);
+    Qwest& root = *m.allQwests[0];
+    w.Walk(root.StartPosition);
+    w.Walk({40, 0, 0});
+    ASSERT_EQ(root.currentTask, root.TasksList[1].get());
+
+    m.QwestFailed(&root);
+    EXPECT_FALSE(Active(m, root));
+    EXPECT_TRUE(Available(m, root));
+    EXPECT_EQ(w.Logged("'First' failed!"), 1);
+    EXPECT_EQ(w.InUse<QwestPoint>(), 0);
+    EXPECT_EQ(w.InUse<QwestStart>(), 1);
+    m.QwestFailed(&root);
+    EXPECT_EQ(w.Logged("'First' failed!"), 1);
+
+    w.Walk({-500, 0, -500});
+    w.Walk(root.StartPosition);
+    EXPECT_EQ(root.currentTask, root.TasksList[0].get());
+}
+
+TEST(QuestEventsTest, EachTaskKindAdvancesOnlyOnItsOwnRule) {
+    struct Case {
+        const char* kind;
+        std::function<std::shared_ptr<BaseTask>()> make;
+        // Raises what the player does; the task is given for events that name it.
+        std::function<void(GameEventManager&, BaseTask&)> act;
+        bool completes;
+    };
+    auto car = [] { return &engine::GameObject::Create("Car").AddComponent<vehicles::DrivableVehicle>(); };
+    auto item = [](int32_t id) {
+        auto* i = &engine::GameObject::Create("Item").AddComponent<items_shop::GameItem>();
+        i->ID = id;
+        return i;
+    };
+    const std::vector<Case> cases = {
+        {"plain task, any event", [] { return std::make_shared<BaseTask>(); },
+         [&](GameEventManager& m, BaseTask& t) {
+             m.Event.GetIntoVehicleEvent(car());
+             m.Event.PointReachedEvent({}, &t);
+             m.Event.DefenseCompleteEvent(&t);
+         },
+         false},
+        {"reach, its own point", [] { return std::make_shared<ReachPointTask>(); },
+         [](GameEventManager& m, BaseTask& t) { m.Event.PointReachedEvent({}, &t); }, true},
+        {"reach, another task's point", [] { return std::make_shared<ReachPointTask>(); },
+         [](GameEventManager& m, BaseTask&) { m.Event.PointReachedEvent({}, nullptr); }, false},
+        {"drive, started on foot falls back (no previous task: done)",
+         [] { return std::make_shared<DriveToPointTask>(); }, [](GameEventManager&, BaseTask&) {}, true},
+        {"leave a car, started on foot falls back", [] { return std::make_shared<LeaveACarAtPointTask>(); },
+         [](GameEventManager&, BaseTask&) {}, true},
+        {"steal any car", [] { return std::make_shared<StealAVehicleTask>(); },
+         [&](GameEventManager& m, BaseTask&) { m.Event.GetIntoVehicleEvent(car()); }, true},
+        {"steal a tank, a car entered",
+         [] {
+             auto t = std::make_shared<StealAVehicleTask>();
+             t->VehicleType = vehicles::VehicleType::Tank;
+             return t;
+         },
+         [&](GameEventManager& m, BaseTask&) { m.Event.GetIntoVehicleEvent(car()); }, false},
+        {"check a car, none summoned", [] { return std::make_shared<CheckAVehicleTast>(); },
+         [&](GameEventManager& m, BaseTask&) { m.Event.GetIntoVehicleEvent(car()); }, false},
+        {"buy item 7, bought 7",
+         [] {
+             auto t = std::make_shared<BuyGameItemTask>();
+             t->ItemID = 7;
+             return t;
+         },
+         [&](GameEventManager& m, BaseTask&) { m.Event.BuyItemEvent(item(7)); }, true},
+        {"buy item 7, bought 8",
+         [] {
+             auto t = std::make_shared<BuyGameItemTask>();
+             t->ItemID = 7;
+             return t;
+         },
+         [&](GameEventManager& m, BaseTask&) { m.Event.BuyItemEvent(item(8)); }, false},
+        {"defense, waves fought but nobody ends it", [] { return std::make_shared<DefenseTask>(); },
+         [](GameEventManager& m, BaseTask&) { engine::World::Current().Step(100); }, false},
+        {"defense, its point ends it", [] { return std::make_shared<DefenseTask>(); },
+         [](GameEventManager& m, BaseTask& t) { static_cast<DefenseTask&>(t).point->EndTask(); }, true},
+        {"teleport without a player", [] { return std::make_shared<TeleportPlayerToPositionTask>(); },
+         [](GameEventManager&, BaseTask&) {}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        QuestWorld w;
+        GameEventManager& m = w.Manager();
+        Qwest& q = w.Started(m, {c.make()});
+        if (Active(m, q)) c.act(m, *q.TasksList[0]);
+        EXPECT_EQ(!Active(m, q), c.completes);
+    }
+}
+
+TEST(QuestEventsTest, AMassacreCountsThePlayersKillsButNotVehicles) {
+    QuestWorld w;
+    // The hero's body is the default one (no other was put on).
+    engine::GameObject::Create("Players").AddComponent<player::PlayerManager>();
+    GameEventManager& m = w.Manager();
+    auto massacre = std::make_shared<MassacreTask>();
+    massacre->TaskText = "Kill them";
+    Qwest& q = w.Started(m, {massacre});
+    EXPECT_TRUE(m.MassacreTaskActive);
+    auto& victim = engine::GameObject::Create("Victim").AddComponent<player::HitEntity>();
+    auto& entities = player::EntityManager::Instance();
+    for (int i = 0; i < 49; ++i) entities.PlayerKillEvent.Invoke(&victim);
+    EXPECT_EQ(massacre->TaskStatus(), "Kill them\nKilled  49/50");
+    EXPECT_EQ(GetQwestStatus(q), "T: Kill them\nKilled  49/50");
+    entities.PlayerKillEvent.Invoke(&engine::GameObject::Create("Wreck").AddComponent<vehicles::VehicleStatus>());
+    EXPECT_TRUE(Active(m, q));
+    entities.PlayerKillEvent.Invoke(&victim);
+    EXPECT_FALSE(Active(m, q));
+    EXPECT_FALSE(m.MassacreTaskActive);
+    EXPECT_EQ(massacre->currVictimsCount, 0);
+}
+
+TEST(QuestEventsTest, ACollectTaskDropsAnItemAtEveryTargetDeathAndCountsOnlyItsOwn) {
+    QuestWorld w;
+    GameEventManager& m = w.Manager();
+    auto collect = std::make_shared<CollectItemsTask>();
+    collect->InitialCountToCollect = 2;
+    collect->TargetFaction = city::Faction::Gang;
+    Qwest& q = w.Started(m, {collect});
+    m.Event.NpcKilledEvent({5, 0, 5}, city::Faction::Gang, nullptr, nullptr);
+    m.Event.NpcKilledEvent({5, 0, 5}, city::Faction::Police, nullptr, nullptr);
+    EXPECT_EQ(w.InUse<items_shop::QuestPickUp>(), 1);
+    m.Event.PickedQwestItemEvent({}, QwestPickupType::Phone, nullptr);
+    m.Event.PickedQwestItemEvent({}, QwestPickupType::Case, collect.get());
+    m.Event.PickedQwestItemEvent({}, QwestPickupType::Phone, collect.get());
+    EXPECT_EQ(collect->TaskStatus(), "\nItem collected 1/2");
+    m.Event.PickedQwestItemEvent({}, QwestPickupType::Phone, collect.get());
+    EXPECT_FALSE(Active(m, q));
+}
+
+TEST(QuestEventsTest, AComboNeedsExactlyItsCount) {
+    struct Case {
+        const char* what;
+        std::vector<int32_t> multipliers;
+        bool completes;
+    };
+    const std::vector<Case> cases = {
+        {"reaches 10", {5, 9, 10}, true},
+        {"jumps past 10", {9, 11, 10}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QuestWorld w;
+        auto& combos = engine::GameObject::Create("Combo").AddComponent<items_shop::ComboManager>();
+        GameEventManager& m = w.Manager();
+        Qwest& q = w.Started(m, {std::make_shared<ComboTask>()});
+        for (int32_t x : c.multipliers) combos.WeaponComboEvent.Invoke({items_shop::WeaponNameList::Bat, x, nullptr});
+        EXPECT_EQ(!Active(m, q), c.completes);
+    }
+}
+
+TEST(QuestEventsTest, ACounterRunsTheTasksBeforeItsCountTimes) {
+    QuestWorld w;
+    GameEventManager& m = w.Manager();
+    auto reach = std::make_shared<ReachPointTask>();
+    auto counter = std::make_shared<CounterTask>();
+    counter->TaskChecksCount = 3;
+    counter->ReturnTask = reach.get();
+    Qwest& q = w.Started(m, {reach, counter});
+    for (int pass = 1; pass <= 3; ++pass) {
+        ASSERT_TRUE(Active(m, q)) << pass;
+        ASSERT_EQ(q.currentTask, reach.get());
+        m.Event.PointReachedEvent({}, reach.get());
+    }
+    EXPECT_FALSE(Active(m, q));
+}
+
+TEST(QuestEventsTest, TheStartMoneyOfABuyTaskIsPaidOncePerQuest) {
+    QuestWorld w;
+    GameEventManager& m = w.Manager();
+    auto buy = std::make_shared<BuyGameItemTask>();
+    buy->ItemID = 7;
+    buy->AddMoneyBeforeStartTask = 50;
+    Qwest& q = w.Started(m, {buy});
+    m.QwestFailed(&q);
+    m.StartQwest(&q);
+    EXPECT_TRUE(Active(m, q));
+    EXPECT_EQ(w.Logged("50 money"), 1);
+}
+
+TEST(QuestEventsTest, DispatchSkipsQuestsThatLeftDuringTheWalk) {
+    QuestWorld w;
+    GameEventManager& m = w.Manager();
+    auto first = std::make_shared<HearingTask>();
+    auto second = std::make_shared<HearingTask>();
+    Qwest& a = w.Started(m, {first}, "A");
+    Qwest& b = w.Started(m, {second}, "B");
+    first->onHear = [&] { m.QwestFailed(&b); };
+    m.Event.GetIntoVehicleEvent(nullptr);
+    EXPECT_EQ(first->heard, 1);
+    EXPECT_EQ(second->heard, 0);
+    EXPECT_TRUE(Active(m, a));
+}
+
+TEST(QuestEventsTest, ATimedQuestHearsAloneButAnotherQuestItsComboCompletesIsResolved) {
+    QuestWorld w;
+    auto& combos = engine::GameObject::Create("Combo").AddComponent<items_shop::ComboManager>();
+    engine::GameObject::Create("Timer").AddComponent<QwestTimerManager>();
+    GameEventManager& m = w.Manager();
+    auto combo = std::make_shared<ComboTask>();
+    combo->RequiredComboCount = 2;
+    Qwest& other = w.Started(m, {combo}, "Other");
+    auto steal = std::make_shared<StealAVehicleTask>();
+    steal->VehicleType = vehicles::VehicleType::Any;
+    Qwest& stealing = w.Started(m, {steal}, "Stealing");
+    auto timed = std::make_shared<Qwest>();
+    timed->Name = "Timed";
+    timed->MMMarkId = -1;
+    timed->TimerValue = 60;
+    timed->TasksList = {std::make_shared<BaseTask>()};
+    m.allQwests.push_back(timed);
+    m.PlaceQuestOnMap(timed.get());
+    m.StartQwest(timed.get());
+    ASSERT_EQ(m.CurrentTimeQwest, timed.get());
+
+    m.Event.GetIntoVehicleEvent(&engine::GameObject::Create("Car").AddComponent<vehicles::DrivableVehicle>());
+    EXPECT_TRUE(Active(m, stealing));
+    combos.WeaponComboEvent.Invoke({items_shop::WeaponNameList::Bat, 2, nullptr});
+    EXPECT_FALSE(Active(m, other));
+    EXPECT_EQ(QwestProfile::QwestStatus().count("Other"), 1u);
+    EXPECT_EQ(m.CurrentTimeQwest, timed.get());
+}
+
+TEST(QuestEventsTest, AStartPointDoesNothingWhileATimedQuestRuns) {
+    QuestWorld w;
+    GameEventManager& m = w.Manager(kQuestText);
+    auto timed = std::make_shared<Qwest>();
+    timed->MMMarkId = -1;
+    timed->TimerValue = 60;
+    timed->TasksList = {std::make_shared<BaseTask>()};
+    m.allQwests.push_back(timed);
+    m.PlaceQuestOnMap(timed.get());
+    m.StartQwest(timed.get());
+    Qwest& root = *m.allQwests[0];
+    w.Walk(root.StartPosition);
+    EXPECT_TRUE(Available(m, root));
+    EXPECT_EQ(w.InUse<QwestStart>(), 2);
+}
+
+}  // namespace
+}  // namespace game::missions
