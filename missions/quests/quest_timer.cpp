@@ -5,6 +5,7 @@
 #include "engine/core/world.h"
 #include "engine/time/time.h"
 #include "missions/quests/game_event_manager.h"
+#include "missions/quests/spontaneous_quest_attempt.h"
 #include "missions/quests/start_spontaious_quest.h"
 
 namespace game::missions {
@@ -28,7 +29,7 @@ void questTimer::Update() {
     if (engine::World::Current().random.Value() > probability) return;
     GameEventManager* quests = GameEventManager::Instance();
     if (quests == nullptr || quests->TimeQwestActive()) return;
-    if (quests->StartSpontaiousQuestMethod()) engine::Destroy(&GetGameObject());
+    if (StartSpontaiousQuestMethod(*quests)) engine::Destroy(&GetGameObject());
 }
 
 }  // namespace game::missions
