@@ -63,6 +63,7 @@ void Register(engine::World& world) {
     RegisterHeroParts(parts);
     RegisterPeopleParts(parts);
     RegisterTrafficParts(parts);
+    RegisterQuestParts(parts);
     // What the top-down picture shows.
     RegisterPictureKinds(PictureKinds::Of(world));
 }

@@ -78,6 +78,9 @@ void RegisterPeopleParts(SceneParts& parts);
 void RegisterTrafficParts(SceneParts& parts);
 // Heroes: the ability items, the skill and kick buttons, the skills' effect pool.
 void RegisterHeroParts(SceneParts& parts);
+// Quests: the quest hub with the city's quest text, its start and task points, the quests' map
+// marks, the countdown and the combo meter.
+void RegisterQuestParts(SceneParts& parts);
 
 // Data assets the parts share, made once per World.
 std::shared_ptr<game::core::PdoConfiguration> PropConfiguration(engine::World& world);

@@ -114,11 +114,14 @@ void GameEventManager::StartQwest(Qwest* qwest) {
     if (qwest == nullptr || TimeQwestActive() || !Contains(availableQwests, qwest)) return;
     ActiveQwests.push_back(qwest);
     InitQwest(*qwest);
-    MarkedQwest = qwest;
+    // A quest whose first task completes it at once is already resolved here: it must not stay
+    // marked, nor hold the countdown's place that no countdown would ever free.
+    const bool stillActive = Contains(ActiveQwests, qwest);
+    if (stillActive) MarkedQwest = qwest;
     RefreshQwestArrow();
     Remove(availableQwests, qwest);
     ToggleQwestMark(qwest, false);
-    if (qwest->IsTimeQwest()) {
+    if (stillActive && qwest->IsTimeQwest()) {
         CurrentTimeQwest = qwest;
         MarkedQwest = qwest;
         if (core::BackgroundMusic* music = core::BackgroundMusic::Instance()) music->PlayTimeQuestClip();

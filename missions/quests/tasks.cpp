@@ -27,9 +27,12 @@
 #include "items_shop/shop/shop_manager.h"
 #include "missions/quests/game_event_manager.h"
 #include "missions/quests/qwest.h"
+#include "missions/quests/qwest_defense_point.h"
 #include "missions/quests/qwest_point.h"
 #include "missions/quests/qwest_run.h"
+#include "missions/quests/qwest_vehicle_point.h"
 #include "missions/quests/search_process.h"
+#include "missions/quests/start_spontaious_quest.h"
 #include "player/body/hit_entity.h"
 #include "player/body/player.h"
 #include "player/body/player_manager.h"
@@ -241,7 +244,11 @@ std::string MassacreTask::TaskStatus() {
 }
 
 void MassacreTaskBuyItem::TaskStart() {
-    // The spontaneous reward weapon replaces the stored one once the spontaneous quests draw it.
+    if (StartSpontaiousQuest::InstanceExists()) {
+        if (items_shop::GameItem* weapon = StartSpontaiousQuest::Instance().rewardItemWeapon.Get()) {
+            WeaponItemID = weapon->ID;
+        }
+    }
     MassacreTask::TaskStart();
 }
 

@@ -4,6 +4,8 @@
 #include <string>
 
 #include <cmath>
+#include <glm/geometric.hpp>
+
 #include "camera_controls/camera/camera_manager.h"
 #include "camera_controls/input/controls.h"
 #include "camera_controls/input/controls_panel_manager.h"
@@ -20,6 +22,7 @@
 #include "city/traffic/traffic_manager.h"
 #include "combat/weapons/choose_weapon_panel.h"
 #include "content/content.h"
+#include "content/scenes/city_layout.h"
 #include "core/audio/audio_manager.h"
 #include "core/audio/background_music.h"
 #include "core/audio/point_sound_manager.h"
@@ -50,9 +53,15 @@
 #include "interface/helpful_ads/helpfull_ads_manager.h"
 #include "interface/hud/ui_game.h"
 #include "interface/log/in_game_log_manager.h"
+#include "interface/minimap/mark_for_mini_map.h"
 #include "interface/panels/level_up_panel.h"
 #include "interface/panels/universal_yes_no_panel.h"
+#include "items_shop/combo/combo_manager.h"
 #include "items_shop/interactive/interactive_panel_container.h"
+#include "missions/quests/game_event_manager.h"
+#include "missions/quests/qwest.h"
+#include "missions/quests/qwest_start.h"
+#include "missions/quests/qwest_timer_manager.h"
 #include "player/body/cheat_manager.h"
 #include "player/body/player.h"
 #include "player/body/player_die_manager.h"
@@ -165,6 +174,9 @@ constexpr Placed kCity[] = {
     {"ChooseWeaponPanel", Count<game::combat::ChooseWeaponPanel>},
     {"CutsceneManager", Count<game::core::CutsceneManager>},
     {"CutscenePanel", Count<game::camera_controls::CutscenePanel>},
+    {"GameEventManager", Count<game::missions::GameEventManager>},
+    {"QwestTimerManager", Count<game::missions::QwestTimerManager>},
+    {"ComboManager", Count<game::items_shop::ComboManager>},
 };
 
 TEST_F(GameScenes, TheCityPlacesEachManagerOnceUnderTheNamesLookedUp) {
@@ -222,6 +234,26 @@ TEST_F(GameScenes, TheCityPlacesEachManagerOnceUnderTheNamesLookedUp) {
     // The one warning: a first start has no saved loadout yet.
     EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "Cant find saved loadout. Creating new one."));
+}
+
+// The city's first quest waits at its start point, off the hero's way, with its map mark; its
+// child waits for it.
+TEST_F(GameScenes, TheCitysFirstQuestWaitsAtItsStartPointWithItsMapMark) {
+    ASSERT_TRUE(EnterCity());
+    game::missions::GameEventManager* quests = game::missions::GameEventManager::Instance();
+    ASSERT_NE(quests, nullptr);
+    ASSERT_EQ(quests->allQwests.size(), 2u);
+    game::missions::Qwest& first = *quests->allQwests[0];
+    EXPECT_EQ(quests->availableQwests, std::vector<game::missions::Qwest*>{&first});
+    EXPECT_TRUE(quests->ActiveQwests.empty());
+    EXPECT_GT(glm::distance(first.StartPosition, kHeroStart), 150);
+    ASSERT_NE(first.MarkForMiniMap, nullptr);
+    EXPECT_TRUE(first.MarkForMiniMap->Drawing());
+    EXPECT_EQ(first.MarkForMiniMap->GetTransform().Position(), first.StartPosition);
+    game::missions::QwestStart* found[4];
+    ASSERT_EQ(game::core::PoolManager::Instance()->GetItemInUse<game::missions::QwestStart>(found, 4), 1);
+    EXPECT_EQ(found[0]->Qwest, &first);
+    EXPECT_EQ(found[0]->GetTransform().Position(), first.StartPosition);
 }
 
 // Cars taken from the pools while the city is built get the inertia of their box (their

@@ -18,11 +18,13 @@
 #include "items_shop/items/game_item.h"
 #include "items_shop/pickups/quest_pick_up.h"
 #include "missions/quests/qwest.h"
+#include "missions/quests/qwest_defense_point.h"
 #include "missions/quests/qwest_point.h"
 #include "missions/quests/qwest_profile.h"
 #include "missions/quests/qwest_run.h"
 #include "missions/quests/qwest_start.h"
 #include "missions/quests/qwest_timer_manager.h"
+#include "missions/quests/qwest_vehicle_point.h"
 #include "player/body/hit_entity.h"
 #include "player/body/player_manager.h"
 #include "player/movement/character_sensor.h"
@@ -442,6 +444,42 @@ TEST(QuestEventsTest, AStartPointDoesNothingWhileATimedQuestRuns) {
     w.Walk(root.StartPosition);
     EXPECT_TRUE(Available(m, root));
     EXPECT_EQ(w.InUse<QwestStart>(), 2);
+}
+
+TEST(QuestEventsTest, ATimedQuestFailsAtZeroAndOneDoneAtOnceFreesTheCountdown) {
+    QuestWorld w;
+    auto& timer = engine::GameObject::Create("Timer").AddComponent<QwestTimerManager>();
+    GameEventManager& m = w.Manager();
+    auto timed = [&](std::shared_ptr<BaseTask> task) -> Qwest& {
+        auto q = std::make_shared<Qwest>();
+        q->Name = q->QwestTitle = "Timed";
+        q->MMMarkId = -1;
+        q->TimerValue = 1;
+        q->TasksList = {std::move(task)};
+        m.allQwests.push_back(q);
+        m.PlaceQuestOnMap(q.get());
+        m.StartQwest(q.get());
+        return *q;
+    };
+    Qwest& slow = timed(std::make_shared<BaseTask>());
+    EXPECT_EQ(m.CurrentTimeQwest, &slow);
+    EXPECT_TRUE(timer.countdown);
+    w.world.Step(90);
+    EXPECT_FALSE(Active(m, slow));
+    EXPECT_TRUE(Available(m, slow));
+    EXPECT_EQ(m.CurrentTimeQwest, nullptr);
+    EXPECT_EQ(w.Logged("'Timed' failed!"), 1);
+
+    // A counter of one passes straight on and completes its quest inside the start.
+    auto counter = std::make_shared<CounterTask>();
+    counter->TaskChecksCount = 1;
+    Qwest& instant = timed(counter);
+    EXPECT_FALSE(Active(m, instant));
+    EXPECT_EQ(m.CurrentTimeQwest, nullptr);
+    EXPECT_EQ(m.MarkedQwest, nullptr);
+    EXPECT_FALSE(timer.countdown);
+    m.StartQwest(&slow);
+    EXPECT_TRUE(Active(m, slow));
 }
 
 }  // namespace

@@ -1,0 +1,105 @@
+#include <string>
+
+#include "content/scenes/core_scenes.h"
+#include "content/scenes/scene_parts.h"
+#include "core/scenes/constants.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/physics/sphere_collider.h"
+#include "interface/minimap/mark_for_mini_map.h"
+#include "items_shop/combo/combo_manager.h"
+#include "items_shop/pickups/quest_pick_up.h"
+#include "missions/quests/game_event_manager.h"
+#include "missions/quests/qwest_defense_point.h"
+#include "missions/quests/qwest_point.h"
+#include "missions/quests/qwest_start.h"
+#include "missions/quests/qwest_timer_manager.h"
+#include "missions/quests/qwest_vehicle_point.h"
+
+namespace content {
+namespace {
+
+using game::core::Constants;
+using game::missions::QwestPickupType;
+
+// The city's quest text under the data folder.
+constexpr const char* kQuestsData = "quests/city_quests";
+// The city's quests show this many map marks.
+constexpr int kQuestMapMarks = 2;
+
+engine::GameObject& Trigger(const char* name, float radius) {
+    engine::GameObject& g = engine::GameObject::Create(name);
+    auto& sphere = g.AddComponent<engine::SphereCollider>();
+    sphere.SetRadius(radius);
+    sphere.SetIsTrigger(true);
+    return g;
+}
+
+void RegisterQuestPrefabs(engine::World& world) {
+    if (world.prefabs.Has("QwestStart")) return;
+    world.prefabs.Register("QwestStart", []() -> engine::GameObject& {
+        engine::GameObject& g = Trigger("QwestStart", 2);
+        g.AddComponent<game::missions::QwestStart>();
+        return g;
+    });
+    world.prefabs.Register("QwestPoint", []() -> engine::GameObject& {
+        engine::GameObject& g = Trigger("QwestPoint", 2);
+        g.AddComponent<game::missions::QwestPoint>();
+        return g;
+    });
+    world.prefabs.Register("QwestVehiclePoint", []() -> engine::GameObject& {
+        engine::GameObject& g = Trigger("QwestVehiclePoint", 4);
+        g.AddComponent<game::missions::QwestVehiclePoint>();
+        return g;
+    });
+    world.prefabs.Register("QwestDefensePoint", []() -> engine::GameObject& {
+        engine::GameObject& g = engine::GameObject::Create("QwestDefensePoint");
+        g.AddComponent<game::missions::QwestDefensePoint>();
+        return g;
+    });
+    world.prefabs.Register("QuestPickUpPhone", []() -> engine::GameObject& {
+        engine::GameObject& g = Trigger("QuestPickUpPhone", 0.6f);
+        g.AddComponent<game::items_shop::QuestPickUp>().type = QwestPickupType::Phone;
+        return g;
+    });
+}
+
+// The quest hub with the city's quest text, its point templates and the map marks its quests
+// name; the countdown of timed quests and the combo meter beside it.
+void BuildQuests(engine::Scene&) {
+    engine::World& world = engine::World::Current();
+    RegisterQuestPrefabs(world);
+    std::string text;
+    if (auto loaded = world.resources.LoadText(kQuestsData)) {
+        text = *loaded;
+    } else {
+        engine::Log::Warning(std::string("quests: no quest text at ") + kQuestsData);
+    }
+    engine::GameObject& marks = engine::GameObject::Create("QuestMapMarks");
+    for (int i = 0; i < kQuestMapMarks; ++i) {
+        engine::GameObject& mark = engine::GameObject::Create("QuestMark" + std::to_string(i));
+        mark.GetTransform().SetParent(&marks.GetTransform(), false);
+        mark.AddComponent<game::interface::MarkForMiniMap>();
+    }
+    engine::GameObject::Create("QwestTimerManager").AddComponent<game::missions::QwestTimerManager>();
+    engine::GameObject::Create("ComboManager").AddComponent<game::items_shop::ComboManager>();
+    engine::GameObject::Create("GameEventManager")
+        .AddComponentWith<game::missions::GameEventManager>([&](game::missions::GameEventManager& m) {
+            m.SerializedQwests = text;
+            m.MapMarksListTransform.Reset(&marks.GetTransform());
+            m.QwestStartPrefab = {"QwestStart"};
+            m.QwestPointPrefab = {"QwestPoint"};
+            m.QwestVehiclePointPrefab = {"QwestVehiclePoint"};
+            m.qwestDefensePointPrefab = {"QwestDefensePoint"};
+            m.questPickUps = {{"QuestPickUpPhone"}};
+        });
+}
+
+}  // namespace
+
+void RegisterQuestParts(SceneParts& parts) {
+    parts.Add(Constants::SceneName(Constants::Scenes::Game), PartOrder::Dressing, "quests", BuildQuests);
+}
+
+}  // namespace content
