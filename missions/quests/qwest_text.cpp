@@ -127,10 +127,11 @@ public:
         std::shared_ptr<Qwest> quest;
         if (auto type = j.find("$type"); type != j.end()) {
             if (!type->is_string()) return Fail("a \"$type\" is not a name");
+            const std::string& name = type->get_ref<const std::string&>();
             for (const QwestClass& known : kQwestClasses) {
-                if (*type == known.name) quest = known.make();
+                if (name == known.name) quest = known.make();
             }
-            if (!quest) return Fail("unknown quest type \"" + type->get<std::string>() + "\"");
+            if (!quest) return Fail("unknown quest type \"" + name + "\"");
         } else {
             quest = std::make_shared<Qwest>();
         }
@@ -153,10 +154,11 @@ public:
         std::shared_ptr<BaseTask> task;
         if (auto type = j.find("$type"); type != j.end()) {
             if (!type->is_string()) return Fail("a \"$type\" is not a name");
+            const std::string& name = type->get_ref<const std::string&>();
             for (const TaskClass& known : kTaskClasses) {
-                if (*type == known.name) task = known.make();
+                if (name == known.name) task = known.make();
             }
-            if (!task) return Fail("unknown task type \"" + type->get<std::string>() + "\"");
+            if (!task) return Fail("unknown task type \"" + name + "\"");
         } else {
             task = std::make_shared<BaseTask>();
         }

@@ -6,11 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include "city/factions/factions_manager.h"
 #include "combat/weapons/ammo_manager.h"
 #include "combat/weapons/joint_ammo_container.h"
 #include "combat/weapons/weapon.h"
 #include "content/content.h"
 #include "content/prefabs/weapon_prefabs.h"
+#include "core/persistence/base_profile.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "interface/log/in_game_log_manager.h"
@@ -155,6 +157,24 @@ TEST(UniversalRewardTest, AnOwnedWeaponGivesOneAmmunitionStackInstead) {
         EXPECT_EQ(w.shop->GetBIValue(8, false), 1);
         EXPECT_EQ(w.ammo->GetContainer(w.bullets->AmmoType)->AmmoCount(), before + (owned ? 30 : 0));
     }
+}
+
+TEST(UniversalRewardTest, RelationChangesApplyInOrderAndAreStoredAtOnce) {
+    RewardWorld w;
+    auto& factions = engine::GameObject::Create("Factions").AddComponent<city::FactionsManager>();
+    factions.m_RelationManager = std::make_shared<city::RelationManager>(
+        std::vector<city::PlayerRelations>{{city::Faction::Police, 0}, {city::Faction::Gang, 0}},
+        std::vector<city::NpcRelations>{});
+    UniversalReward reward;
+    reward.RelationRewards = std::vector<FactionRelationReward>{
+        {city::Faction::Gang, -4}, {city::Faction::Police, 2.5f}, {city::Faction::Gang, 1}};
+    reward.GiveReward();
+    EXPECT_EQ(factions.GetPlayerRelationsValue(city::Faction::Gang), -3);
+    EXPECT_EQ(factions.GetPlayerRelationsValue(city::Faction::Police), 2.5f);
+    // Stored as the factions manager stores standings (the police's is not kept).
+    EXPECT_EQ(core::BaseProfile::ResolveArray<float>(city::FactionsManager::PlayerRelationsValuesArrayName),
+              std::vector<float>{-3});
+    EXPECT_TRUE(w.Messages().empty());
 }
 
 // The offer's weapon is the gun; the quest hub records what it hears.
