@@ -48,8 +48,9 @@ void DirectionArrow::FixedUpdate() {
     const engine::Vector3 swing = arrow.Forward() * std::cos(animValue) * AmpValue;
     player::Player* body = PlayerBody();
     const player::PlayerInteractionsManager* interactions = player::PlayerInteractionsManager::Instance();
-    vehicles::DrivableVehicle* vehicle =
-        interactions != nullptr && interactions->IsDrivingAVehicle() ? interactions->LastDrivableVehicle.Get() : nullptr;
+    vehicles::DrivableVehicle* vehicle = interactions != nullptr && interactions->IsDrivingAVehicle()
+                                             ? interactions->LastDrivableVehicle.Get()
+                                             : nullptr;
     if (vehicle != nullptr) {
         const vehicles::VehicleSpecific* model = vehicle->VehicleSpecificData();
         const engine::Vector3 offset = model != nullptr ? model->ArrowPosOffset : engine::Vector3{0, 0, 0};

@@ -151,7 +151,8 @@ void QwestCompleteViewController::ClearRows() {
     engine::Transform* content = m_RewardContent.Get();
     if (content == nullptr) return;
     // At once, so the rows of this opening are the only ones under the content.
-    for (int i = content->ChildCount() - 1; i >= 0; --i) engine::DestroyImmediate(&content->GetChild(i)->GetGameObject());
+    for (int i = content->ChildCount() - 1; i >= 0; --i)
+        engine::DestroyImmediate(&content->GetChild(i)->GetGameObject());
 }
 
 void QwestCompleteViewController::AddRow(const engine::Prefab& row, const std::string& label, const std::string& icon) {

@@ -14,7 +14,8 @@
 namespace game::missions {
 
 bool StartSpontaiousQuestMethod(GameEventManager& quests) {
-    if (const MissionManager* missions = quests.MissionManager.Get(); missions != nullptr && !missions->MissionInactive()) {
+    if (const MissionManager* missions = quests.MissionManager.Get();
+        missions != nullptr && !missions->MissionInactive()) {
         return false;
     }
     if (!StartSpontaiousQuest::InstanceExists()) {

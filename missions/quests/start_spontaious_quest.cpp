@@ -54,7 +54,7 @@ void StartSpontaiousQuest::RandomiseTheRewards() {
         engine::Ref<items_shop::GameItem>& reward =
             offer->BuyItemReward.rewardIsACarNotAWeapon ? rewardItemCar : rewardItemWeapon;
         reward.Reset(takeRandomItemFromArray(offer->BuyItemReward.rewardIsACarNotAWeapon ? bunchOfVehicleRewards
-                                                                                          : bunchOfWeaponRewards));
+                                                                                         : bunchOfWeaponRewards));
         if (!reward) spontaneousQuestBranche.Reset();
     }
 }

@@ -211,7 +211,8 @@ struct OfferWorld {
     std::vector<std::string> Lines() const {
         std::vector<std::string> texts;
         for (int i = 0; i < lines->GetTransform().ChildCount(); ++i) {
-            const auto* line = lines->GetTransform().GetChild(i)->GetGameObject().GetComponent<items_shop::BonusInfoPrimitive>();
+            const auto* line =
+                lines->GetTransform().GetChild(i)->GetGameObject().GetComponent<items_shop::BonusInfoPrimitive>();
             texts.push_back(line->label->GetText());
         }
         return texts;

@@ -18,13 +18,13 @@
 #include "items_shop/items/game_item_vehicle.h"
 #include "items_shop/items/items_manager.h"
 #include "items_shop/shop/shop_manager.h"
+#include "missions/bosses/mission_manager.h"
 #include "missions/quests/game_event_manager.h"
+#include "missions/quests/quest_timer.h"
 #include "missions/quests/qwest.h"
 #include "missions/quests/qwest_node.h"
 #include "missions/quests/qwest_run.h"
 #include "missions/quests/qwest_start.h"
-#include "missions/bosses/mission_manager.h"
-#include "missions/quests/quest_timer.h"
 #include "missions/quests/qwest_timer_manager.h"
 #include "missions/quests/start_spontaious_quest.h"
 #include "tests/support/scripted_ad_adapter.h"
@@ -82,7 +82,8 @@ TEST(QwestTimerTest, TheCountdownShowsMinutesAndSecondsLeft) {
         float after;
         const char* shown;
     };
-    const Case cases[] = {{90, 0, "01:30"}, {90, 1.5f, "01:28"}, {600, 0, "10:00"}, {65, 6, "00:59"}, {9.5f, 0, "00:09"}};
+    const Case cases[] = {
+        {90, 0, "01:30"}, {90, 1.5f, "01:28"}, {600, 0, "10:00"}, {65, 6, "00:59"}, {9.5f, 0, "00:09"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.start);
         TimerWorld w;
@@ -161,8 +162,9 @@ struct SpontaneousItems {
         auto item = [&](const char* name, int id, bool car) -> items_shop::GameItem* {
             engine::GameObject& g = engine::GameObject::Create(name);
             g.GetTransform().SetParent(&catalogue.GetTransform(), false);
-            items_shop::GameItem* made = car ? static_cast<items_shop::GameItem*>(&g.AddComponent<items_shop::GameItemVehicle>())
-                                             : &g.AddComponent<items_shop::GameItemWeapon>();
+            items_shop::GameItem* made =
+                car ? static_cast<items_shop::GameItem*>(&g.AddComponent<items_shop::GameItemVehicle>())
+                    : &g.AddComponent<items_shop::GameItemWeapon>();
             made->ID = id;
             return made;
         };
@@ -185,12 +187,14 @@ struct SpontaneousItems {
     StartSpontaiousQuest& Spontaneous(std::vector<engine::GameObject*> branches, float startedAt = 0) {
         engine::World& world = engine::World::Current();
         world.time.realtimeSinceStartup = startedAt;
-        StartSpontaiousQuest& s = engine::GameObject::Create("Spontaneous").AddComponentWith<StartSpontaiousQuest>(
-            [&](StartSpontaiousQuest& q) {
-                for (engine::GameObject* b : branches) q.spontaneousQuestBranches.emplace_back(b);
-                q.bunchOfVehicleRewards = {engine::Ref<items_shop::GameItem>(carA), engine::Ref<items_shop::GameItem>(carB)};
-                q.bunchOfWeaponRewards = {engine::Ref<items_shop::GameItem>(gun)};
-            });
+        StartSpontaiousQuest& s = engine::GameObject::Create("Spontaneous")
+                                      .AddComponentWith<StartSpontaiousQuest>([&](StartSpontaiousQuest& q) {
+                                          for (engine::GameObject* b : branches)
+                                              q.spontaneousQuestBranches.emplace_back(b);
+                                          q.bunchOfVehicleRewards = {engine::Ref<items_shop::GameItem>(carA),
+                                                                     engine::Ref<items_shop::GameItem>(carB)};
+                                          q.bunchOfWeaponRewards = {engine::Ref<items_shop::GameItem>(gun)};
+                                      });
         world.Step();
         return s;
     }
