@@ -12,6 +12,7 @@
 #include "engine/physics/sphere_collider.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "interface/quests/quest_count.h"
 #include "interface/quests/qwest_complete_view_controller.h"
 #include "interface/quests/qwest_panel_manager.h"
 #include "interface/quests/qwest_ui_record.h"
@@ -146,6 +147,23 @@ TEST(QwestPanelTest, CancellingTheTimedQuestStopsTheCountdownAndPutsItBackOnTheM
     EXPECT_EQ(w.quests->availableQwests[0], &timed);
     EXPECT_TRUE(w.panel->m_Records.empty());
     EXPECT_TRUE(w.noData->ActiveSelf());
+}
+
+TEST(QuestCountTest, TheBadgeCountsTheActiveQuestsAndShowsOnlyWithSome) {
+    {
+        engine::World world;
+        QuestCount count;
+        EXPECT_EQ(count.GetCount(), 0);
+        EXPECT_FALSE(count.NeedShow());
+    }
+    PanelWorld w;
+    QuestCount count;
+    EXPECT_EQ(count.GetValue(), "0");
+    EXPECT_FALSE(count.NeedShow());
+    w.Started("First");
+    w.Started("Second");
+    EXPECT_EQ(count.GetValue(), "2");
+    EXPECT_TRUE(count.NeedShow());
 }
 
 // A wallet, a shop, a catalogue of a car (money price) and a gun (gem price), the spontaneous
