@@ -14,6 +14,7 @@
 #include "camera_controls/camera/sprint_shake.h"
 #include "camera_controls/input/input_manager.h"
 #include "city/activities/double_render_lod.h"
+#include "city/combat_ai/smart_humanoid_controller.h"
 #include "city/factions/factions_manager.h"
 #include "city/npc/base_npc.h"
 #include "city/npc/humanoid_status_npc.h"
@@ -406,6 +407,37 @@ void SessionRecorder::FollowTraffic() {
     }
 }
 
+void SessionRecorder::FollowFighters() {
+    const auto fightingBrain = [](const game::city::BaseNPC& npc) {
+        return npc.GetGameObject().ActiveInHierarchy()
+                   ? dynamic_cast<const game::city::SmartHumanoidController*>(npc.CurrentController())
+                   : nullptr;
+    };
+    // Whoever is alarmed anywhere, looked for a few times a second.
+    if (frames_ % 10 == 0) {
+        world_.ForEachObject([&](engine::GameObject& g) {
+            auto* npc = g.GetComponent<game::city::BaseNPC>();
+            if (npc == nullptr || fightingBrain(*npc) == nullptr) return;
+            const bool known = std::any_of(people_.fighters.begin(), people_.fighters.end(),
+                                           [&](const People::Fighter& f) { return f.body.Get() == npc; });
+            if (!known) people_.fighters.push_back({engine::Ref<game::city::BaseNPC>(npc)});
+        });
+    }
+    for (People::Fighter& fighter : people_.fighters) {
+        const game::city::BaseNPC* npc = fighter.body.Get();
+        const auto* smart = npc != nullptr ? fightingBrain(*npc) : nullptr;
+        const bool dead = npc != nullptr && npc->StatusNpc && npc->StatusNpc->IsDead();
+        if (smart != nullptr && !fighter.smart) ++people_.alarmed;
+        if (smart == nullptr && fighter.smart && npc != nullptr && npc->GetGameObject().ActiveInHierarchy() && !dead)
+            ++people_.calmedDown;
+        const int state = smart != nullptr ? static_cast<int>(smart->CurrentActionState()) : 0;
+        if (state != fighter.state && state == static_cast<int>(game::city::ActionState::Enemy)) ++people_.fought;
+        if (state != fighter.state && state == static_cast<int>(game::city::ActionState::RunOut)) ++people_.fled;
+        fighter.smart = smart != nullptr;
+        fighter.state = state;
+    }
+}
+
 void SessionRecorder::FollowPeople() {
     const game::city::TrafficManager* traffic = game::city::TrafficManager::Instance();
     if (traffic == nullptr) return;
@@ -426,6 +458,7 @@ void SessionRecorder::FollowPeople() {
                                        [&](const People::Walker& w) { return w.body.Get() == npc; });
         if (!known) people_.walkers.push_back({engine::Ref<game::city::BaseNPC>(npc), npc->GetTransform().Position()});
     }
+    FollowFighters();
     for (People::Walker& walker : people_.walkers) {
         game::city::BaseNPC* npc = walker.body.Get();
         if (npc == nullptr) continue;
@@ -671,7 +704,11 @@ engine::Json SessionRecorder::Summary() const {
                    {"knockedOver", people_.knockedOver},
                    {"gotUp", people_.gotUp},
                    {"driversSeated", people_.driversSeated},
-                   {"driversPulledOut", people_.driversOut}};
+                   {"driversPulledOut", people_.driversOut},
+                   {"alarmed", people_.alarmed},
+                   {"fought", people_.fought},
+                   {"fled", people_.fled},
+                   {"calmedDown", people_.calmedDown}};
 
     int carsOut = 0;
     for (const auto& c : traffic_.cars) carsOut += c.out ? 1 : 0;
@@ -816,7 +853,9 @@ std::string SessionRecorder::Text(const engine::Json& s) {
     const auto& p = s["people"];
     out << "  people: " << p["pedestrians"] << " pedestrians (" << p["out"] << " still out) walked "
         << p["metresWalked"] << " m on the sidewalks; " << p["knockedOver"] << " knocked over, " << p["gotUp"]
-        << " got up again; " << p["driversPulledOut"] << " of " << p["driversSeated"] << " seated drivers pulled out\n";
+        << " got up again; " << p["driversPulledOut"] << " of " << p["driversSeated"] << " seated drivers pulled out; "
+        << p["alarmed"] << " alarmed (" << p["fought"] << " fought, " << p["fled"] << " fled, " << p["calmedDown"]
+        << " calmed down)\n";
     const auto& t = s["traffic"];
     out << "  traffic: " << t["cars"] << " cars spawned (" << t["police"] << " police, up to " << t["mostAtOnce"]
         << " at once, " << t["returned"] << " back in the pool) drove " << t["metresDriven"] << " m and stopped "

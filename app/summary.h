@@ -158,16 +158,30 @@ private:
             bool walking = false;
             bool down = false;
         };
+        // Anyone who took up the fighting brain, and what it last did.
+        struct Fighter {
+            engine::Ref<game::city::BaseNPC> body;
+            bool smart = false;
+            int state = 0;
+        };
+        std::vector<Fighter> fighters;
         std::vector<Walker> walkers;
         double metresWalked = 0;
         int knockedOver = 0;
         int gotUp = 0;
         int driversSeated = 0;
         int driversOut = 0;
+        // Turned to the fighting brain; of those the times they went for a target or ran, and
+        // the times they went back to their quiet walk.
+        int alarmed = 0;
+        int fought = 0;
+        int fled = 0;
+        int calmedDown = 0;
         bool driversFound = false;
         std::vector<engine::Subscription> driverExits;
     };
     void FollowPeople();
+    void FollowFighters();
 
     // The traffic: the cars it spawned (police among them) and how many at once, the cars back in
     // the pool, metres driven, the times a moving car came to a stop, the lights and their changes;

@@ -9,6 +9,7 @@
 #include "content/prefabs/police_prefabs.h"
 #include "content/prefabs/ragdoll_prefabs.h"
 #include "content/prefabs/smart_npc_prefabs.h"
+#include "content/prefabs/tank.h"
 #include "content/prefabs/traffic_driver_prefabs.h"
 #include "content/scenes/core_scenes.h"
 #include "content/scenes/scene_parts.h"
@@ -33,15 +34,17 @@ const char* FirstScene() {
 
 void Register(engine::World& world) {
     // The game's own layers beside the engine's fixed ones.
-    const char* layers[] = {"Character",    "SimpleStaticObject", "ComplexStaticObject",
-                            "SmallDynamic", "BigDynamic",         "FarCity",
-                            "AmbiantSound", kHeroTriggerLayer,    "TrafficPseudoObstacles"};
+    const char* layers[] = {
+        "Character", "SimpleStaticObject", "ComplexStaticObject", "SmallDynamic",           "BigDynamic",
+        "FarCity",   "AmbiantSound",       kHeroTriggerLayer,     "TrafficPseudoObstacles", kNpcSightLayer};
     int index = 8;
     for (const char* name : layers) world.layers.SetName(index++, name);
 
     ConfigureHeroTriggerLayer();
+    ConfigureNpcSightLayer();
     RegisterPlayerPrefabs(world);
     RegisterCityCarPrefabs(world);
+    RegisterTankPrefabs(world);
     RegisterNpcPrefabs(world);
     RegisterSmartNpcPrefabs(world);
     RegisterRagdollPrefabs(world);

@@ -8,11 +8,13 @@
 #include "city/npc/base_npc.h"
 #include "city/npc/base_status_npc.h"
 #include "city/npc/driver_status.h"
+#include "city/npc/humanoid_status_npc.h"
 #include "city/npc/ragdoll_damage_reciever.h"
 #include "city/npc/ragdoll_status.h"
 #include "city/npc/ragdoll_wake_uper.h"
 #include "combat/weapons/ranged_weapon.h"
 #include "combat/weapons/weapon.h"
+#include "core/scenes/game_manager.h"
 #include "core/world/sector_manager.h"
 #include "engine/core/game_object.h"
 #include "engine/core/layers.h"
@@ -23,6 +25,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/time/time.h"
+#include "items_shop/pickups/pick_up_manager.h"
 #include "player/body/hit_entity.h"
 #include "player/body/player.h"
 #include "player/body/player_manager.h"
@@ -89,8 +92,13 @@ void SmartHumanoidController::Init(BaseNPC& controlledNPC) {
         aggroJoin_ = own->OnHitEvent.Join([me](player::HitEntity* disturber) {
             if (me) me->AggroOnHitEvent(disturber);
         });
+        diedJoin_ = own->DiedEvent.Join([me] {
+            if (me) me->DropGunOnDeath();
+        });
     }
     rootTransform.Reset(&controlledNPC.GetTransform());
+    // The animation driver lives on the body (the animator calls back its own object only).
+    if (!AnimationController) AnimationController.Reset(controlledNPC.GetComponent<SmartHumanoidAnimationController>());
     if (AnimationController) AnimationController->Init(controlledNPC);
     if (WeaponController) WeaponController->Init(controlledNPC);
     attackDistance = MeleeAttackDistance;
@@ -119,6 +127,7 @@ void SmartHumanoidController::DeInit() {
         changeOnDummy = false;
     }
     aggroJoin_ = {};
+    diedJoin_ = {};
     currentStatus.Reset();
     rootTransform.Reset();
     previousAim = false;
@@ -170,19 +179,17 @@ void SmartHumanoidController::InitBackToDummyLogic() {
     BackToTargetSearching = BackToTargetSearchingTime;
 }
 
-void SmartHumanoidController::UpdateSensorInfo(int sensorType) {
+void SmartHumanoidController::UpdateSensorInfo(SmartHumanoidCollisionTrigger::HumanoidSensorType sensorType) {
+    using Sensor = SmartHumanoidCollisionTrigger::HumanoidSensorType;
     switch (sensorType) {
-        case 0:
+        case Sensor::Front:
             frontBlocked = true;
             break;
-        case 1:
+        case Sensor::Right:
             rightBlocked = true;
             break;
-        case 2:
+        case Sensor::Left:
             leftBlocked = true;
-            break;
-        default:
-            engine::Log::Warningf("Unknown obstacle sensor type {}", sensorType);
             break;
     }
 }
@@ -458,6 +465,22 @@ void SmartHumanoidController::SearchForTarget() {
     if (ComputePath(GetTransform().Position() + engine::Vector3{dx, 0, dz})) {
         SetNavMeshPath();
         moveToDestination = true;
+    }
+}
+
+void SmartHumanoidController::DropGunOnDeath() {
+    items_shop::PickUpManager* pickups = items_shop::PickUpManager::Instance();
+    if (pickups == nullptr) return;
+    const engine::Transform& root = rootTransform ? *rootTransform : GetTransform();
+    const engine::Vector3 point = root.Position() - root.Right();
+    const core::GameManager* game = core::GameManager::Instance();
+    const bool transformerMode = game != nullptr && game->IsTransformersGame;
+    const auto* humanoid = dynamic_cast<const HumanoidStatusNPC*>(currentStatus.Get());
+    if (humanoid != nullptr && humanoid->IsTransformer && transformerMode) pickups->GenerateEnergyOnPoint(point);
+    if (!transformerMode && CurrentWeaponIs(combat::WeaponArchetype::Ranged)) {
+        if (const auto* ranged = dynamic_cast<const combat::RangedWeapon*>(WeaponController->CurrentWeapon())) {
+            pickups->GenerateBulletsOnPoint(point, ranged->AmmoType);
+        }
     }
 }
 

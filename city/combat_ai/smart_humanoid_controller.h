@@ -4,6 +4,7 @@
 
 #include "camera_controls/input/input_filter.h"
 #include "city/combat_ai/smart_humanoid_animation_controller.h"
+#include "city/combat_ai/smart_humanoid_collision_trigger.h"
 #include "city/factions/faction.h"
 #include "city/npc/base_controller_npc.h"
 #include "city/npc/specific_npc_links.h"
@@ -72,7 +73,7 @@ public:
     void InitBackToDummyLogic();
     void ResetSearchTimer() { BackToTargetSearching = BackToTargetSearchingTime; }
     // An obstacle sensor reports a blocked side.
-    void UpdateSensorInfo(int sensorType);
+    void UpdateSensorInfo(SmartHumanoidCollisionTrigger::HumanoidSensorType sensorType);
 
     // The target chosen now and its squared range (infinity without one).
     player::HitEntity* FindNearesEnemyTarget(float& range);
@@ -147,6 +148,9 @@ private:
     engine::Vector3 SmoothVelocityVector(engine::Vector3 v);
     engine::Vector3 CalculateMoveVectorWithObstaclesAvoid(engine::Vector3 v, bool resetEvade, float evadeTime);
     void AggroOnHitEvent(player::HitEntity* disturber) { AddPersonalTarget(disturber); }
+    // Beside the body at death: energy from a robot in the transformer mode, else ammunition
+    // for the gun in hand.
+    void DropGunOnDeath();
 
     TargetList personalTargetsToAttack;
     TargetList targetsToAttack;
@@ -179,6 +183,7 @@ private:
     core::SlowUpdateProc slowUpdateProc;
     engine::Subscription resetSearchJoin_;
     engine::Subscription aggroJoin_;
+    engine::Subscription diedJoin_;
 };
 
 }  // namespace game::city

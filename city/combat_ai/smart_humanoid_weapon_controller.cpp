@@ -38,11 +38,8 @@ void SmartHumanoidWeaponController::Init(BaseNPC& controlledNPC) {
     controllerOwner.Reset(controlledNPC.StatusNpc.Get());
     const SpecificNPCLinks* links = controlledNPC.SpecificNpcLinks.Get();
     usingWeapons = links != nullptr ? links->UsingWeapons : engine::Prefab{};
-    if (!usingWeapons.IsSet()) {
-        engine::Log::Warning("SmartHumanoidWeaponController: NPC '" + controlledNPC.GetGameObject().Name() +
-                             "' has no weapon set");
-        return;
-    }
+    // Unarmed people (the civilians) fight with nothing and flee.
+    if (!usingWeapons.IsSet()) return;
     core::PoolManager* pools = core::PoolManager::Instance();
     if (pools == nullptr) {
         engine::Log::Error("SmartHumanoidWeaponController: no pool manager for the weapon set " + usingWeapons.name);

@@ -8,6 +8,10 @@ namespace game::city {
 class HumanoidNPC : public BaseNPC {
 public:
     using BaseNPC::BaseNPC;
+
+    // While the combat AI runs: its ground smash, owned by this NPC's status and sparing the
+    // body itself.
+    void Smash();
 };
 
 }  // namespace game::city

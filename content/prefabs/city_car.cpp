@@ -151,29 +151,6 @@ engine::GameObject& BuildCar(const char* name, const std::vector<engine::Color>&
     return root;
 }
 
-// A driver's pose in the seat: thighs forward, shins down, hands on the wheel; dead, slumped
-// over it.
-engine::Transform& BuildSeatedPose(engine::GameObject& record, const std::string& name, bool dead) {
-    engine::GameObject& pose = Child(record, name, kDriverSeat);
-    engine::Transform& t = pose.GetTransform();
-    content::BuildHumanSkeleton(t);
-    auto turn = [&](const char* path, engine::Vector3 euler) {
-        if (engine::Transform* bone = t.Find(path)) bone->SetLocalEulerAngles(euler);
-    };
-    for (const char* side : {".L", ".R"}) {
-        const std::string leg = std::string("metarig/hips/thigh") + side;
-        turn(leg.c_str(), {-90, 0, 0});
-        turn((leg + "/shin" + side).c_str(), {90, 0, 0});
-        const std::string arm = std::string("metarig/hips/spine/chest/upper_arm") + side;
-        turn(arm.c_str(), {0, side[1] == 'L' ? 60.0f : -60.0f, 0});
-    }
-    if (dead) {
-        turn("metarig/hips/spine", {35, 0, 0});
-        turn("metarig/hips/spine/chest/neck", {40, 0, 15});
-    }
-    return t;
-}
-
 // The seats the player sits in: the doors' animator, the sounds and the tail lights.
 engine::GameObject& BuildInterior() {
     engine::GameObject& record = engine::GameObject::Create(kCityCarInteriorTemplate);
@@ -184,8 +161,8 @@ engine::GameObject& BuildInterior() {
     engine::GameObject& rightLight = Child(record, "TailLightRight", {0.7f, 0.9f, -2.1f});
     leftLight.SetActive(false);
     rightLight.SetActive(false);
-    engine::Transform& seated = BuildSeatedPose(record, "DriverSkeleton", false);
-    engine::Transform& slumped = BuildSeatedPose(record, "DriverSkeletonDead", true);
+    engine::Transform& seated = BuildSeatedDriverPose(record, "DriverSkeleton", false, kDriverSeat);
+    engine::Transform& slumped = BuildSeatedDriverPose(record, "DriverSkeletonDead", true, kDriverSeat);
     record.AddComponentWith<game::vehicles::CarSpecific>([&](game::vehicles::CarSpecific& s) {
         s.Name = game::vehicles::VehicleList::Universal;
         s.MaxHeight = kBodyCentre.y + kBodySize.y / 2;
@@ -273,6 +250,30 @@ engine::GameObject& BuildPlayerDriverBox() {
 }
 
 }  // namespace
+
+// A driver's pose in the seat: thighs forward, shins down, hands on the wheel; dead, slumped
+// over it.
+engine::Transform& BuildSeatedDriverPose(engine::GameObject& record, const std::string& name, bool dead,
+                                         engine::Vector3 seat) {
+    engine::GameObject& pose = Child(record, name, seat);
+    engine::Transform& t = pose.GetTransform();
+    content::BuildHumanSkeleton(t);
+    auto turn = [&](const char* path, engine::Vector3 euler) {
+        if (engine::Transform* bone = t.Find(path)) bone->SetLocalEulerAngles(euler);
+    };
+    for (const char* side : {".L", ".R"}) {
+        const std::string leg = std::string("metarig/hips/thigh") + side;
+        turn(leg.c_str(), {-90, 0, 0});
+        turn((leg + "/shin" + side).c_str(), {90, 0, 0});
+        const std::string arm = std::string("metarig/hips/spine/chest/upper_arm") + side;
+        turn(arm.c_str(), {0, side[1] == 'L' ? 60.0f : -60.0f, 0});
+    }
+    if (dead) {
+        turn("metarig/hips/spine", {35, 0, 0});
+        turn("metarig/hips/spine/chest/neck", {40, 0, 15});
+    }
+    return t;
+}
 
 void RegisterCityCarPrefabs(engine::World& world) {
     if (world.prefabs.Has(kCityCarTemplate)) return;

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/math/types.h"
 
 namespace engine {
 class GameObject;
+class Transform;
 class World;
 }  // namespace engine
 
@@ -40,6 +42,9 @@ void RegisterCityCarPrefabs(engine::World& world);
 // A city car under another template name painted in one of colours (shares the city car's
 // interior, brain, wreck and smokes, so those must be registered).
 engine::GameObject& BuildCityCar(const char* name, const std::vector<engine::Color>& colours);
+// A driver's seated pose (a skeleton) under the record at the seat; dead, slumped forward.
+engine::Transform& BuildSeatedDriverPose(engine::GameObject& record, const std::string& name, bool dead,
+                                         engine::Vector3 seat);
 // A pooled city car standing at the point, turned by yaw degrees.
 engine::GameObject& PlaceCityCar(engine::Vector3 at, float yaw);
 

@@ -16,6 +16,7 @@
 #include "content/prefabs/humanoid_skeleton.h"
 #include "content/prefabs/prefab_parts.h"
 #include "content/prefabs/ragdoll_prefabs.h"
+#include "content/prefabs/smart_npc_prefabs.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_controller.h"
 #include "engine/audio/audio_source.h"
@@ -45,6 +46,7 @@ struct Person {
     Faction faction;
     ActionType temper;
     float health;
+    const char* weapons;  // the set carried into a fight; none for the unarmed
 };
 
 // What people say, each phrase a few lines with a chance to be said.
@@ -103,6 +105,7 @@ engine::GameObject& BuildPerson(const Person& person) {
         l.RightHand.Reset(&chest.Find("upper_arm.R/forearm.R/hand.R")->GetGameObject());
         l.ModelColliders.emplace_back(&capsule);
         l.SmartActionType = person.temper;
+        if (person.weapons != nullptr) l.UsingWeapons = engine::Prefab{person.weapons};
     });
     // The water sensor at the hips drowns the body in deep water.
     auto& waterSensor = AddWaterSensor(t, {0, 0.9f, 0});
@@ -111,11 +114,14 @@ engine::GameObject& BuildPerson(const Person& person) {
     auto& phrases = body.AddComponentWith<TalkingObject>([](TalkingObject& p) { p.Phrases = Phrases(); });
     // Plays the get-out-of-vehicle start when the person was driving.
     body.AddComponentWith<game::city::SmartHumanoidAnimationController>(
-        [&](game::city::SmartHumanoidAnimationController& a) { a.NPCAnimator.Reset(&animator); });
+        [&](game::city::SmartHumanoidAnimationController& a) {
+            a.NPCAnimator.Reset(&animator);
+            a.GroundLayerMask = GroundLayers();
+        });
     auto& npc = body.AddComponentWith<game::city::HumanoidNPC>([&](game::city::HumanoidNPC& n) {
         n.Controllers = {{NPCControllerType::Simple, engine::Prefab{kSimpleControllerTemplate}},
                          {NPCControllerType::Pedestrian, engine::Prefab{kPedestrianControllerTemplate}},
-                         {NPCControllerType::Smart, engine::Prefab{kSmartControllerTemplate}}};
+                         {NPCControllerType::Smart, engine::Prefab{kArmedSmartControllerTemplate}}};
         n.QuietControllerType = NPCControllerType::Pedestrian;
         n.NPCRigidbody.Reset(&rigidbody);
         n.NPCAnimator.Reset(&animator);
@@ -143,9 +149,9 @@ engine::GameObject& BuildPerson(const Person& person) {
 void RegisterNpcPrefabs(engine::World& world) {
     if (world.prefabs.Has(kPedestrianTemplate)) return;
     static constexpr Person people[] = {
-        {kPedestrianTemplate, kPedestrianRagdollTemplate, Faction::Civilian, ActionType::Coward, 100},
-        {kCopTemplate, kCopRagdollTemplate, Faction::Police, ActionType::Agressive, 150},
-        {kGangTemplate, kGangRagdollTemplate, Faction::Gang, ActionType::Agressive, 120},
+        {kPedestrianTemplate, kPedestrianRagdollTemplate, Faction::Civilian, ActionType::Coward, 100, nullptr},
+        {kCopTemplate, kCopRagdollTemplate, Faction::Police, ActionType::Agressive, 150, kNpcPistolWeaponsTemplate},
+        {kGangTemplate, kGangRagdollTemplate, Faction::Gang, ActionType::Agressive, 120, kNpcKnifeWeaponsTemplate},
     };
     for (const Person& person : people) {
         world.prefabs.Register(person.name, [&person]() -> engine::GameObject& { return BuildPerson(person); });

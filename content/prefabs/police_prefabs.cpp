@@ -2,6 +2,7 @@
 
 #include "combat/weapons/range_weapon_projectile.h"
 #include "content/prefabs/city_car.h"
+#include "content/prefabs/tank.h"
 #include "content/prefabs/weapon_prefabs.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
@@ -119,6 +120,8 @@ void RegisterPolicePrefabs(engine::World& world) {
     world.prefabs.Register(kPoliceTankAutopilotTemplate,
                            []() -> engine::GameObject& { return BuildAutopilot(kPoliceTankAutopilotTemplate, true); });
     world.prefabs.Register(kPoliceTankCannonTemplate, []() -> engine::GameObject& { return BuildTankCannon(); });
+    RegisterTankPrefabs(world);
+    world.prefabs.Register(kPoliceTankTemplate, []() -> engine::GameObject& { return BuildTank(kPoliceTankTemplate); });
 }
 
 }  // namespace content

@@ -16,9 +16,10 @@ inline constexpr const char* kPoliceCarTemplate = "PoliceCar";
 inline constexpr const char* kPoliceAutopilotTemplate = "PoliceAutopilot";
 // The driver of a police tank: the same autopilot with the turret's controller, armed by the
 // chase and disarmed when the driver stops, firing "PoliceTankCannon" (a launcher that never
-// runs dry). No police list carries it yet.
+// runs dry). "PoliceTank" is the tank it drives.
 inline constexpr const char* kPoliceTankAutopilotTemplate = "PoliceTankAutopilot";
 inline constexpr const char* kPoliceTankCannonTemplate = "PoliceTankCannon";
+inline constexpr const char* kPoliceTankTemplate = "PoliceTank";
 
 void RegisterPolicePrefabs(engine::World& world);
 

@@ -2,6 +2,7 @@
 
 #include "city/combat_ai/npc_melee_hit_assistant.h"
 #include "city/combat_ai/npc_shooting_assistant.h"
+#include "city/combat_ai/smart_humanoid_collision_trigger.h"
 #include "city/combat_ai/smart_humanoid_controller.h"
 #include "city/combat_ai/smart_humanoid_weapon_controller.h"
 #include "city/combat_ai/weapon_for_smart_humanoid_npc.h"
@@ -16,14 +17,52 @@
 #include "engine/animation/animator_controller.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
+#include "engine/core/layers.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
+#include "engine/navigation/nav_mesh_agent.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/physics.h"
 #include "engine/physics/sphere_collider.h"
+#include "player/movement/npc_sensor.h"
 
 namespace content {
 namespace {
 
 using game::combat::MeleeAttackState;
+
+// How far a fighting NPC notices others.
+constexpr float kNpcSightRadius = 8;
+
+// The three obstacle boxes at waist height, clear of the ground, of the body's own capsule and of
+// the weapons in its hands, ahead and to either side. The controller rides on the body's root,
+// so the boxes turn with it.
+void AddObstacleSensors(game::city::SmartHumanoidController& controller) {
+    using Sensor = game::city::SmartHumanoidCollisionTrigger::HumanoidSensorType;
+    struct Box {
+        const char* name;
+        Sensor kind;
+        engine::Vector3 position;
+        engine::Vector3 size;
+    };
+    const Box boxes[] = {{"FrontSensor", Sensor::Front, {0, 0.7f, 0.6f}, {0.5f, 0.6f, 0.4f}},
+                         {"RightSensor", Sensor::Right, {0.5f, 0.7f, 0.2f}, {0.3f, 0.6f, 0.6f}},
+                         {"LeftSensor", Sensor::Left, {-0.5f, 0.7f, 0.2f}, {0.3f, 0.6f, 0.6f}}};
+    // Out of the way of the line-of-sight and ground rays.
+    const int layer = LayerOf("Ignore Raycast");
+    for (const Box& b : boxes) {
+        engine::GameObject& sensor = Child(controller.GetTransform(), b.name, b.position);
+        sensor.SetLayer(layer);
+        auto& box = sensor.AddComponent<engine::BoxCollider>();
+        box.SetIsTrigger(true);
+        box.SetSize(b.size);
+        sensor.AddComponentWith<game::city::SmartHumanoidCollisionTrigger>(
+            [&](game::city::SmartHumanoidCollisionTrigger& t) {
+                t.SensorType = b.kind;
+                t.HumanoidController.Reset(&controller);
+            });
+    }
+}
 
 engine::GameObject& BuildArmedSmartController() {
     engine::GameObject& g = engine::GameObject::Create(kArmedSmartControllerTemplate);
@@ -35,10 +74,28 @@ engine::GameObject& BuildArmedSmartController() {
     audio.playOnAwake = false;
     auto& weapons = g.AddComponentWith<game::city::SmartHumanoidWeaponController>(
         [&](game::city::SmartHumanoidWeaponController& w) { w.WeaponAudio.Reset(&audio); });
-    g.AddComponentWith<game::city::SmartHumanoidController>([&](game::city::SmartHumanoidController& c) {
-        c.AnimatorWithController.Reset(&lender);
-        c.WeaponController.Reset(&weapons);
+    // Plans and steers only: the animator moves the body. Off until a fight starts.
+    auto& agent = g.AddComponentWith<engine::NavMeshAgent>([](engine::NavMeshAgent& n) {
+        n.updatePosition = false;
+        n.updateRotation = false;
+        n.radius = 0.3f;
     });
+    agent.SetEnabled(false);
+    auto& controller =
+        g.AddComponentWith<game::city::SmartHumanoidController>([&](game::city::SmartHumanoidController& c) {
+            c.NavigationAgent.Reset(&agent);
+            c.AnimatorWithController.Reset(&lender);
+            c.WeaponController.Reset(&weapons);
+        });
+    // What comes within sight while the fight lasts (under the body, so it moves with it).
+    engine::GameObject& sight = Child(g.GetTransform(), "NPCSensor", {0, 1.0f, 0});
+    sight.SetLayer(LayerOf(kNpcSightLayer));
+    auto& sphere = sight.AddComponent<engine::SphereCollider>();
+    sphere.SetRadius(kNpcSightRadius);
+    sphere.SetIsTrigger(true);
+    sight.AddComponentWith<game::player::NPCSensor>(
+        [&](game::player::NPCSensor& n) { n.SmartNpcController.Reset(&controller); });
+    AddObstacleSensors(controller);
     return g;
 }
 
@@ -124,6 +181,14 @@ engine::GameObject& BuildKnifeWeapons() {
 }
 
 }  // namespace
+
+void ConfigureNpcSightLayer() {
+    const int sight = engine::LayerMask::NameToLayer(kNpcSightLayer);
+    if (sight < 0) return;
+    const int32_t sees = engine::LayerMask::GetMask({"Default", "Character", "BigDynamic"});
+    for (int layer = 0; layer < 32; ++layer)
+        engine::Physics::IgnoreLayerCollision(sight, layer, ((sees >> layer) & 1) == 0);
+}
 
 void RegisterSmartNpcPrefabs(engine::World& world) {
     if (world.prefabs.Has(kArmedSmartControllerTemplate)) return;

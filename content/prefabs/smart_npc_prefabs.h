@@ -12,7 +12,11 @@ inline constexpr const char* kArmedSmartControllerTemplate = "ArmedSmartHumanoid
 inline constexpr const char* kNpcPistolWeaponsTemplate = "NpcPistolWeapons";
 inline constexpr const char* kNpcKnifeWeaponsTemplate = "NpcKnifeWeapons";
 inline constexpr const char* kSmartNpcAnimator = "animators/smart_npc";
+// The layer of a fighting NPC's sight: it meets bodies, people and cars, never other sensors.
+inline constexpr const char* kNpcSightLayer = "NpcSight";
 
 void RegisterSmartNpcPrefabs(engine::World& world);
+// Lets the sight layer meet only what an NPC can take for a target.
+void ConfigureNpcSightLayer();
 
 }  // namespace content

@@ -37,6 +37,9 @@ inline constexpr const char* kOnFlyControls = "OnFlyControls";
 inline constexpr const char* kExplosionTemplate = "Explosion";
 inline constexpr const char* kExplosionFxTemplate = "ExplosionFx";
 inline constexpr const char* kMoneyPickupTemplate = "MoneyPickup";
+inline constexpr const char* kEnergyPickupTemplate = "EnergyPickup";
+// One ammunition pickup per type, named this followed by the type's name ("BulletsPickup_mm9").
+inline constexpr const char* kBulletsPickupTemplatePrefix = "BulletsPickup_";
 inline constexpr const char* kPointSoundTemplate = "PointSound";
 inline constexpr const char* kPointSound3DTemplate = "PointSound3D";
 inline constexpr const char* kAmbientPointTemplate = "AmbientPoint";
@@ -78,8 +81,8 @@ void RegisterPeopleParts(SceneParts& parts);
 void RegisterTrafficParts(SceneParts& parts);
 // Heroes: the ability items, the skill and kick buttons, the skills' effect pool.
 void RegisterHeroParts(SceneParts& parts);
-// Quests: the quest hub with the city's quest text, its start and task points, the quests' map
-// marks, the countdown and the combo meter.
+// Quests: the quest hub with the city's quest text, its start and task points, the container of
+// the quests' map marks, the countdown and the combo meter.
 void RegisterQuestParts(SceneParts& parts);
 // The quests' interface: the countdown's text, the quest panel with the arrow setting, the reward
 // and offer panel, the time help, the direction arrow, and the spontaneous quests with their timer.

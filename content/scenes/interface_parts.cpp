@@ -4,14 +4,17 @@
 #include "core/scenes/black_screen_show.h"
 #include "core/scenes/constants.h"
 #include "engine/core/game_object.h"
+#include "engine/core/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_factory.h"
 #include "interface/hud/ui_game.h"
 #include "interface/log/in_game_log_manager.h"
+#include "interface/marks/ui_mark_manager.h"
 #include "interface/panels/level_up_panel.h"
 
 namespace content {
@@ -36,6 +39,45 @@ engine::GameObject& Panel(const char* name, engine::GameObject& parent) {
     return image.GetGameObject();
 }
 
+constexpr const char* kMarkTemplate = "UIMarkSimple";
+
+// A screen mark: an icon faded by its canvas group.
+void RegisterMarkTemplate(engine::World& world) {
+    if (world.prefabs.Has(kMarkTemplate)) return;
+    world.prefabs.Register(kMarkTemplate, []() -> engine::GameObject& {
+        engine::GameObject& g = engine::GameObject::Create(kMarkTemplate);
+        engine::RectTransform::Of(g).SetSizeDelta({64, 64});
+        auto& image = g.AddComponent<engine::Image>();
+        image.raycastTarget = false;
+        auto& group = g.AddComponent<engine::CanvasGroup>();
+        return g
+            .AddComponentWith<game::interface::UIMarkViewBase>([&](game::interface::UIMarkViewBase& v) {
+                v.m_Image.Reset(&image);
+                v.m_CanvasGroup.Reset(&group);
+            })
+            .GetGameObject();
+    });
+}
+
+// The kinds of marks the quest searches ask for.
+game::interface::MarkListBase MarkKinds() {
+    game::interface::MarkListBase list;
+    game::interface::MarkDetails kill;
+    kill.markType = "Kill";
+    kill.icon = "mark_kill";
+    kill.color = {1, 0.2f, 0.2f, 1};
+    kill.offset = {0, 2};
+    kill.hideDistance = 3;
+    list.m_Details.push_back(kill);
+    game::interface::MarkDetails pickup = kill;
+    pickup.markType = "Pickup";
+    pickup.icon = "mark_pickup";
+    pickup.color = {1, 0.85f, 0.2f, 1};
+    pickup.offset = {0, 1};
+    list.m_Details.push_back(pickup);
+    return list;
+}
+
 // The city's HUD: "UI" carries the HUD root, its canvas is laid out for 1920 x 1080; the
 // controls area ("Canvas/Game/Controls") receives the on-foot controls from the controls part.
 void BuildHud(engine::Scene&) {
@@ -46,6 +88,15 @@ void BuildHud(engine::Scene&) {
     engine::GameObject& game = FullRect(kHudGame, canvas.GetGameObject());
     engine::GameObject& controls = FullRect("Controls", game);
     FullRect(kOnGroundControls, FullRect("Character", controls));
+
+    // Screen marks under everything else of the HUD.
+    RegisterMarkTemplate(engine::World::Current());
+    engine::GameObject& marks = FullRect("Marks", game);
+    game.AddComponentWith<game::interface::UIMarkManager>([&](game::interface::UIMarkManager& m) {
+        m.m_MarkParent.Reset(&marks.GetTransform());
+        m.m_UIMarkSimplePrefab = {kMarkTemplate};
+        m.m_MarksData = MarkKinds();
+    });
 
     // The message log at the top left.
     engine::GameObject& log = engine::UiFactory::CreateRect("Log", game, {-660, 380}, {600, 200}).GetGameObject();

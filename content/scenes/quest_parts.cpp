@@ -7,7 +7,6 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/physics/sphere_collider.h"
-#include "interface/minimap/mark_for_mini_map.h"
 #include "items_shop/combo/combo_manager.h"
 #include "items_shop/pickups/quest_pick_up.h"
 #include "missions/quests/game_event_manager.h"
@@ -24,9 +23,7 @@ using game::core::Constants;
 using game::missions::QwestPickupType;
 
 // The city's quest text under the data folder.
-constexpr const char* kQuestsData = "quests/city_quests";
-// The city's quests show this many map marks.
-constexpr int kQuestMapMarks = 2;
+constexpr const char* kQuestsData = "quests/SerializedQwests";
 
 engine::GameObject& Trigger(const char* name, float radius) {
     engine::GameObject& g = engine::GameObject::Create(name);
@@ -65,8 +62,8 @@ void RegisterQuestPrefabs(engine::World& world) {
     });
 }
 
-// The quest hub with the city's quest text, its point templates and the map marks its quests
-// name; the countdown of timed quests and the combo meter beside it.
+// The quest hub with the city's quest text, its point templates and its map-mark container; the
+// countdown of timed quests and the combo meter beside it.
 void BuildQuests(engine::Scene&) {
     engine::World& world = engine::World::Current();
     RegisterQuestPrefabs(world);
@@ -76,12 +73,8 @@ void BuildQuests(engine::Scene&) {
     } else {
         engine::Log::Warning(std::string("quests: no quest text at ") + kQuestsData);
     }
+    // The container of the quests' map marks; the shipped quests name none yet (MMMarkId -1).
     engine::GameObject& marks = engine::GameObject::Create("QuestMapMarks");
-    for (int i = 0; i < kQuestMapMarks; ++i) {
-        engine::GameObject& mark = engine::GameObject::Create("QuestMark" + std::to_string(i));
-        mark.GetTransform().SetParent(&marks.GetTransform(), false);
-        mark.AddComponent<game::interface::MarkForMiniMap>();
-    }
     engine::GameObject::Create("QwestTimerManager").AddComponent<game::missions::QwestTimerManager>();
     engine::GameObject::Create("ComboManager").AddComponent<game::items_shop::ComboManager>();
     engine::GameObject::Create("GameEventManager")

@@ -164,6 +164,7 @@ void BuildTraffic(engine::Scene&) {
         w.DefaultDriver = {kDummyDriverTemplate};
         w.VehicleDistributions.push_back({{kCityCarTemplate}, Mix({{kDummyDriverTemplate, 100}})});
         w.VehicleDistributions.push_back({{kPoliceCarTemplate}, Mix({{kCopDummyDriverTemplate, 100}})});
+        w.VehicleDistributions.push_back({{kPoliceTankTemplate}, Mix({{kCopDummyDriverTemplate, 100}})});
     });
     engine::GameObject& traffic = engine::GameObject::Create("TrafficManager");
     BuildFastSpawnArea(traffic.GetTransform());
@@ -175,12 +176,16 @@ void BuildTraffic(engine::Scene&) {
         m.m_CitizenSpawnVehicles.m_AutoPilotPrefab = {"TrafficDriver"};
         m.m_CitizenSpawnVehicles.m_VehicleList =
             std::make_shared<game::city::CarList>(std::vector<engine::Prefab>{{kCityCarTemplate}});
-        // One police car list for every star: the city has one kind of police car.
+        // Police cars up to four stars; at five the police send their tanks.
         auto police = std::make_shared<game::city::SpawnVehicleList>();
         police->m_AutoPilotPrefab = {kPoliceAutopilotTemplate};
         police->m_VehicleList =
             std::make_shared<game::city::CarList>(std::vector<engine::Prefab>{{kPoliceCarTemplate}});
-        m.m_CopsSpawnList.m_Details = {police};
+        auto tanks = std::make_shared<game::city::SpawnVehicleList>();
+        tanks->m_AutoPilotPrefab = {kPoliceTankAutopilotTemplate};
+        tanks->m_VehicleList =
+            std::make_shared<game::city::CarList>(std::vector<engine::Prefab>{{kPoliceTankTemplate}});
+        m.m_CopsSpawnList.m_Details = {police, police, police, police, tanks};
         m.VehicleDriversWeight.Reset(&byCar);
         m.CiviliansWeightPoints.Reset(&weights);
         // No transformer cars roam this city: their robots are not in it.

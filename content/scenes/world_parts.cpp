@@ -1,3 +1,5 @@
+#include <string>
+
 #include "content/scenes/core_scenes.h"
 #include "content/scenes/scene_assets.h"
 #include "content/scenes/scene_parts.h"
@@ -14,7 +16,10 @@
 #include "engine/core/world.h"
 #include "engine/physics/sphere_collider.h"
 #include "engine/render/particle_system.h"
+#include "items_shop/pickups/bullets_pickup.h"
+#include "items_shop/pickups/energy_pickup.h"
 #include "items_shop/pickups/pick_up.h"
+#include "items_shop/pickups/pick_up_manager.h"
 #include "player/body/explosion_sfx.h"
 #include "player/body/hit_effects.h"
 
@@ -23,13 +28,20 @@ namespace {
 
 using game::core::Constants;
 
+// The touch zone of a pickup.
+void AddPickupTrigger(engine::GameObject& g) {
+    auto& trigger = g.AddComponent<engine::SphereCollider>();
+    trigger.SetRadius(0.8f);
+    trigger.SetIsTrigger(true);
+}
+
 engine::GameObject& WithParticles(const char* name) {
     engine::GameObject& g = engine::GameObject::Create(name);
     g.AddComponent<engine::ParticleSystem>();
     return g;
 }
 
-// The templates the pool manager copies: the blast and its effect, the money pickup, the
+// The templates the pool manager copies: the blast and its effect, the pickups, the
 // positional sound objects and the ambient zones' looping sources.
 void RegisterTemplates(engine::World& world) {
     auto add = [&world](const char* name, engine::PrefabBuilder builder) {
@@ -48,11 +60,27 @@ void RegisterTemplates(engine::World& world) {
     add(kMoneyPickupTemplate, []() -> engine::GameObject& {
         engine::GameObject& g = engine::GameObject::Create(kMoneyPickupTemplate);
         g.AddComponent<game::items_shop::PickUp>();
-        auto& trigger = g.AddComponent<engine::SphereCollider>();
-        trigger.SetRadius(0.8f);
-        trigger.SetIsTrigger(true);
+        AddPickupTrigger(g);
         return g;
     });
+    add(kEnergyPickupTemplate, []() -> engine::GameObject& {
+        engine::GameObject& g = engine::GameObject::Create(kEnergyPickupTemplate);
+        g.AddComponent<game::items_shop::EnergyPickup>();
+        AddPickupTrigger(g);
+        return g;
+    });
+    // Every ammunition type but the laser eyes, which never drop.
+    for (int32_t i = 0; i < static_cast<int32_t>(game::combat::AmmoTypes::LaserEyes); ++i) {
+        const auto type = static_cast<game::combat::AmmoTypes>(i);
+        const std::string name = std::string(kBulletsPickupTemplatePrefix) + game::combat::AmmoTypeName(type);
+        add(name.c_str(), [name, type]() -> engine::GameObject& {
+            engine::GameObject& g = engine::GameObject::Create(name);
+            g.AddComponentWith<game::items_shop::BulletsPickup>(
+                [type](game::items_shop::BulletsPickup& p) { p.BulletType = type; });
+            AddPickupTrigger(g);
+            return g;
+        });
+    }
     for (const char* name : {kPointSoundTemplate, kPointSound3DTemplate, kAmbientPointTemplate}) {
         add(name, [name]() -> engine::GameObject& {
             engine::GameObject& g = engine::GameObject::Create(name);
@@ -80,6 +108,18 @@ void BuildPools(engine::Scene&) {
         e.m_Particles.emplace_back(sparkParticles.GetComponent<engine::ParticleSystem>());
         e.countEmit = 6;
     });
+    // What falls where people die: money (a health pack for a hurt hero has no template yet),
+    // a gun's ammunition, a robot's energy.
+    engine::GameObject::Create("PickUpManager")
+        .AddComponentWith<game::items_shop::PickUpManager>([](game::items_shop::PickUpManager& m) {
+            m.MoneyPickups.push_back({kMoneyPickupTemplate});
+            m.EnergyPickups.push_back({kEnergyPickupTemplate});
+            for (int32_t i = 0; i < static_cast<int32_t>(game::combat::AmmoTypes::LaserEyes); ++i) {
+                const auto type = static_cast<game::combat::AmmoTypes>(i);
+                m.BulletsPickups.push_back(
+                    {type, {std::string(kBulletsPickupTemplatePrefix) + game::combat::AmmoTypeName(type)}});
+            }
+        });
     game::core::PdoConfiguration& props = *PropConfiguration(world);
     engine::GameObject::Create("PDOManager").AddComponentWith<game::core::PDOManager>([&](game::core::PDOManager& m) {
         m.m_PdoConfigs.push_back(&props);

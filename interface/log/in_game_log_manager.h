@@ -14,6 +14,7 @@ namespace game::interface {
 enum class MessageType {
     Money = 0,
     Item = 2,
+    Bullets = 3,
     QuestItem = 4,
     QuestStart = 5,
     QuestFinished = 6,
@@ -21,6 +22,7 @@ enum class MessageType {
     SitInCar = 8,
     AddQuestTime = 9,
     RadioName = 10,
+    Enegry = 11,
     Experience = 12,
     Gems = 13,
     NegativeMoney = 15
@@ -49,6 +51,7 @@ public:
     // Text presets by type (scene data); "{0}" stands for the message's text.
     std::map<MessageType, std::string> Presets{{MessageType::Money, "{0} money"},
                                                {MessageType::Item, "{0}"},
+                                               {MessageType::Bullets, "{0} ammo"},
                                                {MessageType::QuestItem, "{0}"},
                                                {MessageType::QuestStart, "'{0}' starting."},
                                                {MessageType::QuestFinished, "'{0}' complete!"},
@@ -56,6 +59,7 @@ public:
                                                {MessageType::SitInCar, "{0}"},
                                                {MessageType::AddQuestTime, "+{0} seconds"},
                                                {MessageType::RadioName, "{0}"},
+                                               {MessageType::Enegry, "+{0} enegry"},
                                                {MessageType::Experience, "+{0} EXP"},
                                                {MessageType::Gems, "+{0} Gems"},
                                                {MessageType::NegativeMoney, "{0} money"}};

@@ -38,6 +38,10 @@ void UIMarkManager::RemoveDinamicMarks(const std::shared_ptr<MarkContainer>& mar
     slot->reset();
 }
 
+void UIMarkManager::Start() {
+    if (!m_Camera) m_Camera = engine::Camera::Main();
+}
+
 void UIMarkManager::Update() {
     const bool canView = IsCanViewMark();
     const engine::Vector3 viewerPosition = ViewerPosition();

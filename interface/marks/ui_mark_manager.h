@@ -37,7 +37,7 @@ public:
     // Frees the mark and empties its slot; a null mark, or one not listed, is ignored.
     void RemoveDinamicMarks(const std::shared_ptr<MarkContainer>& mark);
 
-    // The quest's static mark: shown over TargetStaticMark's target while active.
+    // The marked quest's static mark: its target and whether it shows (the quest hub sets both).
     void ActivateStaticMark(bool value) { staticMarkActive = value; }
     bool StaticMarkActive() const { return staticMarkActive; }
     MarkContainer TargetStaticMark;
@@ -54,6 +54,8 @@ public:
 
 protected:
     void Awake() override { engine::Instance<UIMarkManager>::Claim(*this); }
+    // Without a camera set, the main one.
+    void Start() override;
     void Update() override;
 
 private:

@@ -44,6 +44,25 @@ void PickUpManager::GenerateHealthPackOnPoint(engine::Vector3 point, HealthPackT
     engine::Log::Error(std::string("Pickup for Helathpack type of ") + HealthPackTypeName(type) + " not assigned!");
 }
 
+void PickUpManager::GenerateEnergyOnPoint(engine::Vector3 point) {
+    if (EnergyPickups.empty() || !EnergyPickups.back().IsSet()) {
+        engine::Log::Error("Energy prefab not assigned!");
+        return;
+    }
+    PlacePickupPrefab(EnergyPickups.back(), point);
+}
+
+void PickUpManager::GenerateBulletsOnPoint(engine::Vector3 point, combat::AmmoTypes type) {
+    if (type == combat::AmmoTypes::LaserEyes) return;
+    for (const BulletsTemplate& bullets : BulletsPickups) {
+        if (bullets.Type == type && bullets.Prefab.IsSet()) {
+            PlacePickupPrefab(bullets.Prefab, point);
+            return;
+        }
+    }
+    engine::Log::Error(std::string("Pickup bullets for weapon ") + combat::AmmoTypeName(type) + " not assigned!");
+}
+
 void PickUpManager::PlacePickupPrefab(const engine::Prefab& prefab, engine::Vector3 point) {
     core::PoolManager* pools = core::PoolManager::Instance();
     if (pools == nullptr) {

@@ -3,6 +3,7 @@
 #include <set>
 #include <vector>
 
+#include "combat/weapons/weapon_types.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/instance.h"
 #include "engine/math/types.h"
@@ -16,13 +17,18 @@ enum class HealthPackType { Random = -1, Small = 0, Medium = 1, Large = 2 };
 
 const char* HealthPackTypeName(HealthPackType type);
 
-// The scene's pickups. (So far: the money and health-pack templates placed at points, and
-// which pickups the player has taken.)
+// The scene's pickups. (So far: the money, health-pack, energy and ammunition templates placed
+// at points, and which pickups the player has taken.)
 class PickUpManager : public engine::Behaviour {
 public:
     // A health-pack template and its size.
     struct HealthPackTemplate {
         HealthPackType Type = HealthPackType::Small;
+        engine::Prefab Prefab;
+    };
+    // An ammunition template and the type it gives.
+    struct BulletsTemplate {
+        combat::AmmoTypes Type = combat::AmmoTypes::mm9;
         engine::Prefab Prefab;
     };
 
@@ -35,6 +41,13 @@ public:
     // Places the health pack of the type (Random draws Small, Medium or Large) at the point (an
     // error and nothing without a template of that type).
     void GenerateHealthPackOnPoint(engine::Vector3 point, HealthPackType type);
+    // Places the last energy template at the point (an error and nothing without one).
+    void GenerateEnergyOnPoint(engine::Vector3 point);
+    // Places the first ammunition template of the type at the point; the laser eyes drop
+    // nothing, and a type without a template gives an error and nothing.
+    void GenerateBulletsOnPoint(engine::Vector3 point, combat::AmmoTypes type);
+    // A taken pickup joins the taken set.
+    void OnTakedPickup(const PickUp& pickup) { taken.insert(&pickup); }
 
     // Whether the pickup is in the set taken by the player.
     bool PickupWasTaked(const PickUp* pickup) const { return pickup != nullptr && taken.count(pickup) > 0; }
@@ -44,6 +57,8 @@ public:
 
     std::vector<engine::Prefab> MoneyPickups;
     std::vector<HealthPackTemplate> HealthPackPickups;
+    std::vector<engine::Prefab> EnergyPickups;
+    std::vector<BulletsTemplate> BulletsPickups;
 
 protected:
     void Awake() override { engine::Instance<PickUpManager>::Claim(*this); }

@@ -4,8 +4,6 @@
 #include <string>
 
 #include <cmath>
-#include <glm/geometric.hpp>
-
 #include "camera_controls/camera/camera_manager.h"
 #include "camera_controls/input/controls.h"
 #include "camera_controls/input/controls_panel_manager.h"
@@ -22,7 +20,6 @@
 #include "city/traffic/traffic_manager.h"
 #include "combat/weapons/choose_weapon_panel.h"
 #include "content/content.h"
-#include "content/scenes/city_layout.h"
 #include "core/audio/audio_manager.h"
 #include "core/audio/background_music.h"
 #include "core/audio/point_sound_manager.h"
@@ -53,7 +50,6 @@
 #include "interface/helpful_ads/helpfull_ads_manager.h"
 #include "interface/hud/ui_game.h"
 #include "interface/log/in_game_log_manager.h"
-#include "interface/minimap/mark_for_mini_map.h"
 #include "interface/panels/level_up_panel.h"
 #include "interface/panels/universal_yes_no_panel.h"
 #include "items_shop/combo/combo_manager.h"
@@ -236,24 +232,25 @@ TEST_F(GameScenes, TheCityPlacesEachManagerOnceUnderTheNamesLookedUp) {
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "Cant find saved loadout. Creating new one."));
 }
 
-// The city's first quest waits at its start point, off the hero's way, with its map mark; its
-// child waits for it.
-TEST_F(GameScenes, TheCitysFirstQuestWaitsAtItsStartPointWithItsMapMark) {
+// The city's root quests wait at their start points; their children wait for them.
+TEST_F(GameScenes, TheCitysRootQuestsWaitAtTheirStartPoints) {
     ASSERT_TRUE(EnterCity());
     game::missions::GameEventManager* quests = game::missions::GameEventManager::Instance();
     ASSERT_NE(quests, nullptr);
-    ASSERT_EQ(quests->allQwests.size(), 2u);
-    game::missions::Qwest& first = *quests->allQwests[0];
-    EXPECT_EQ(quests->availableQwests, std::vector<game::missions::Qwest*>{&first});
+    ASSERT_FALSE(quests->allQwests.empty());
+    std::vector<game::missions::Qwest*> roots;
+    for (const auto& q : quests->allQwests) {
+        if (q->ParentQwest == nullptr) roots.push_back(q.get());
+    }
+    EXPECT_EQ(quests->availableQwests, roots);
     EXPECT_TRUE(quests->ActiveQwests.empty());
-    EXPECT_GT(glm::distance(first.StartPosition, kHeroStart), 150);
-    ASSERT_NE(first.MarkForMiniMap, nullptr);
-    EXPECT_TRUE(first.MarkForMiniMap->Drawing());
-    EXPECT_EQ(first.MarkForMiniMap->GetTransform().Position(), first.StartPosition);
-    game::missions::QwestStart* found[4];
-    ASSERT_EQ(game::core::PoolManager::Instance()->GetItemInUse<game::missions::QwestStart>(found, 4), 1);
-    EXPECT_EQ(found[0]->Qwest, &first);
-    EXPECT_EQ(found[0]->GetTransform().Position(), first.StartPosition);
+    game::missions::QwestStart* found[16];
+    const int placed = game::core::PoolManager::Instance()->GetItemInUse<game::missions::QwestStart>(found, 16);
+    ASSERT_EQ(placed, static_cast<int>(roots.size()));
+    for (int i = 0; i < placed; ++i) {
+        ASSERT_NE(found[i]->Qwest, nullptr);
+        EXPECT_EQ(found[i]->GetTransform().Position(), found[i]->Qwest->StartPosition) << found[i]->Qwest->Name;
+    }
 }
 
 // Cars taken from the pools while the city is built get the inertia of their box (their

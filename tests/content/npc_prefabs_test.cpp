@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "city/combat_ai/smart_humanoid_animation_controller.h"
 #include "city/combat_ai/smart_humanoid_controller.h"
+#include "city/combat_ai/smart_humanoid_weapon_controller.h"
 #include "city/factions/factions_manager.h"
 #include "city/npc/dummy_npc_sensor.h"
 #include "city/npc/humanoid_npc.h"
@@ -15,6 +17,7 @@
 #include "city/npc/specific_npc_links.h"
 #include "city/npc/talking_object.h"
 #include "city/traffic/traffic_manager.h"
+#include "combat/weapons/weapon.h"
 #include "content/content.h"
 #include "content/scenes/city_road_maps.h"
 #include "core/pools/pool_manager.h"
@@ -22,6 +25,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
+#include "engine/navigation/nav_mesh_agent.h"
 #include "engine/physics/box_collider.h"
 #include "engine/render/camera.h"
 #include "player/movement/character_water_sensor.h"
@@ -36,6 +40,7 @@ struct PersonCase {
     game::city::Faction faction;
     game::city::ActionType temper;
     const char* ragdoll;
+    const char* weaponInHand;  // when made to fight; none for the unarmed
 };
 
 // The shipped content with the pools and the factions the city's people need.
@@ -107,18 +112,33 @@ TEST_P(NpcPrefabsTest, APersonWalksTheSidewalksAndSwitchesToEveryController) {
     EXPECT_TRUE(simple->ObstacleSensor->CanMove());
     EXPECT_TRUE(simple->IsMoving());
     EXPECT_GT(npc->GetTransform().Position().z, 0.5f);
-    EXPECT_NE(dynamic_cast<game::city::SmartHumanoidController*>(npc->ChangeController(NPCControllerType::Smart)),
-              nullptr);
+    auto* smart = dynamic_cast<game::city::SmartHumanoidController*>(npc->ChangeController(NPCControllerType::Smart));
+    ASSERT_NE(smart, nullptr);
+    // The fight drives the body's own animation driver, plans on the navigation mesh and takes the
+    // person's weapons in hand.
+    EXPECT_EQ(smart->AnimationController.Get(), npc->GetComponent<game::city::SmartHumanoidAnimationController>());
+    ASSERT_NE(smart->NavigationAgent.Get(), nullptr);
+    EXPECT_TRUE(smart->NavigationAgent->IsActiveAndEnabled());
+    ASSERT_NE(smart->WeaponController.Get(), nullptr);
+    const game::combat::Weapon* inHand = smart->WeaponController->CurrentWeapon();
+    if (c.weaponInHand == nullptr) {
+        EXPECT_EQ(inHand, nullptr);
+    } else {
+        ASSERT_NE(inHand, nullptr);
+        EXPECT_EQ(inHand->GetGameObject().Name(), c.weaponInHand);
+    }
     world.Step(30);
+    npc->ChangeController(NPCControllerType::Pedestrian);
+    EXPECT_FALSE(smart->NavigationAgent->IsActiveAndEnabled());
 }
 
 INSTANTIATE_TEST_SUITE_P(People, NpcPrefabsTest,
                          ::testing::Values(PersonCase{kPedestrianTemplate, game::city::Faction::Civilian,
-                                                      game::city::ActionType::Coward, "PedestrianRagdoll"},
+                                                      game::city::ActionType::Coward, "PedestrianRagdoll", nullptr},
                                            PersonCase{kCopTemplate, game::city::Faction::Police,
-                                                      game::city::ActionType::Agressive, "CopRagdoll"},
+                                                      game::city::ActionType::Agressive, "CopRagdoll", "NpcPistol"},
                                            PersonCase{kGangTemplate, game::city::Faction::Gang,
-                                                      game::city::ActionType::Agressive, "GangRagdoll"}),
+                                                      game::city::ActionType::Agressive, "GangRagdoll", "NpcKnife"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(NpcPrefabsTest, APedestrianWalksTheCitysSidewalksFromPointToPoint) {

@@ -26,8 +26,8 @@
 #include "engine/render/particle_system.h"
 #include "player/body/explosion_sfx.h"
 #include "player/body/hit_entity.h"
-#include "vehicles/body/drivable_tank.h"
 #include "vehicles/body/vehicle_status.h"
+#include "vehicles/models/drivable_tank.h"
 
 namespace game::core {
 namespace {

@@ -154,6 +154,10 @@ TEST(Scenario, TheDefaultStoryPlaysWhatIsBuiltAndPlaysTheSameEveryTime) {
     EXPECT_GT(people["metresWalked"].get<double>(), 100);
     EXPECT_EQ(people["driversSeated"], 1);
     EXPECT_EQ(people["driversPulledOut"], 1);
+    // The guard behind the start goes for whoever comes near; the pulled-out driver runs.
+    EXPECT_GE(people["alarmed"].get<int>(), 2);
+    EXPECT_GE(people["fought"].get<int>(), 1);
+    EXPECT_GE(people["fled"].get<int>(), 1);
 
     // The traffic kept the streets around the camera at the quality limits (10 cars, 8
     // pedestrians), one car and one pedestrian per half second at most, and took cars back as they

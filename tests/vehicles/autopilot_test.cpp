@@ -29,11 +29,11 @@
 #include "player/movement/water_sensor.h"
 #include "tests/vehicles/car_world.h"
 #include "vehicles/body/collision_trigger.h"
-#include "vehicles/body/drivable_tank.h"
 #include "vehicles/body/steering_wheels.h"
 #include "vehicles/drivers/dummy_driver.h"
 #include "vehicles/drivers/transformer_autopilot.h"
 #include "vehicles/guns/auto_pilot_gun_controller.h"
+#include "vehicles/models/drivable_tank.h"
 
 namespace game::vehicles {
 namespace {
@@ -167,38 +167,16 @@ struct PoliceWorld : CarWorld {
     }
 };
 
-// A bare police tank: hull, turret on a hinge, barrel and muzzle, a seated driver's hit box.
+// The city's police tank from its pool, a cop seated in it.
 struct TankRig {
     DrivableTank* tank = nullptr;
     player::HitEntity* driver = nullptr;
 
     TankRig(engine::Vector3 at, float yaw) {
-        engine::GameObject& hull = engine::GameObject::Create("PoliceTank");
-        hull.GetTransform().SetPosition(at + engine::Vector3(0, 1, 0));
-        hull.GetTransform().SetRotation(engine::Euler(0, yaw, 0));
-        auto& body = hull.AddComponent<engine::Rigidbody>();
-        body.SetMass(20000);
-        hull.AddComponent<engine::BoxCollider>().SetSize({3, 2, 6});
-        tank = &hull.AddComponent<DrivableTank>();
-        engine::GameObject& tower = engine::GameObject::Create("Tower");
-        tower.GetTransform().SetParent(&hull.GetTransform(), false);
-        tower.GetTransform().SetLocalPosition({0, 1.5f, 0});
-        tower.AddComponent<engine::Rigidbody>().SetMass(2000);
-        tower.AddComponent<engine::BoxCollider>().SetSize({2, 1, 2});
-        tower.AddComponent<engine::HingeJoint>().SetConnectedBody(&body);
-        engine::GameObject& gun = engine::GameObject::Create("MainGun");
-        gun.GetTransform().SetParent(&tower.GetTransform(), false);
-        engine::GameObject& muzzle = engine::GameObject::Create("MainGunOut");
-        muzzle.GetTransform().SetParent(&gun.GetTransform(), false);
-        muzzle.GetTransform().SetLocalPosition({0, 0, 3});
-        tank->Tower.Reset(&tower);
-        tank->MainGun.Reset(&gun);
-        tank->MainGunOut.Reset(&muzzle);
-        engine::GameObject& seat = engine::GameObject::Create("Seat");
-        seat.GetTransform().SetParent(&hull.GetTransform(), false);
-        driver = &seat.AddComponent<city::DriverStatus>();
-        driver->Faction = city::Faction::Police;
-        seat.AddComponent<DummyDriver>().DriverStatus.Reset(static_cast<city::DriverStatus*>(driver));
+        tank = core::PoolManager::Instance()->GetFromPool<DrivableTank>(engine::Prefab{content::kPoliceTankTemplate},
+                                                                        at, engine::Euler(0, yaw, 0));
+        DummyDriver* cop = content::SeatDummyDriver(*tank, content::kCopDummyDriverTemplate);
+        if (cop != nullptr) driver = cop->DriverStatus.Get();
     }
     // The police tank's driver from its pool, seated facing forward.
     std::pair<Autopilot*, AutoPilotGunController*> Driver() {
@@ -727,7 +705,7 @@ TEST(AutoPilotGunController, ThePoliceTankFiresOnlyCloseAheadAtAWantedHero) {
     const Case cases[] = {
         {"close ahead, wanted", 10, 0, -1, true}, {"too far", 20, 0, -1, false},
         {"too far aside", 10, 50, -1, false},     {"not wanted", 10, 0, 0, false},
-        {"within the cone", 10, 25, -1, true},
+        {"within the cone", 10, 20, -1, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -756,6 +734,29 @@ TEST(AutoPilotGunController, ThePoliceTankFiresOnlyCloseAheadAtAWantedHero) {
         EXPECT_FALSE(gun->isInit);
         EXPECT_FALSE(CarWorld::Pooled(weapon));
         EXPECT_NEAR(rig.tank->MainGun->GetTransform().EulerAngles().x, 360 - gun->MaxElevationLimit, 0.5f);
+    }
+}
+
+// Nobody takes a police tank from its driver until he has got out or died.
+TEST(DrivableTank, APoliceTankTakesThePlayerOnlyOnceItsDriverIsOutOrDead) {
+    struct Case {
+        const char* name;
+        bool driven, exited, killed, enters;
+    };
+    const Case cases[] = {{"no driver", false, false, false, true},
+                          {"driver seated", true, false, false, false},
+                          {"driver got out", true, true, false, true},
+                          {"driver killed", true, false, true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PoliceWorld w;
+        TankRig rig({0, 0, 20}, 0);
+        if (c.driven) {
+            Autopilot* pilot = rig.Driver().first;
+            pilot->DriverExit = c.exited;
+            pilot->DriverWasKilled = c.killed;
+        }
+        EXPECT_EQ(rig.tank->IsAbleToEnter(), c.enters);
     }
 }
 

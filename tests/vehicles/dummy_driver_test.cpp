@@ -2,23 +2,30 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "city/combat_ai/smart_humanoid_controller.h"
+#include "city/combat_ai/smart_humanoid_weapon_controller.h"
 #include "city/factions/factions_manager.h"
 #include "city/npc/base_npc.h"
 #include "city/npc/driver_status.h"
 #include "city/npc/humanoid_status_npc.h"
 #include "city/npc/ragdoll_mark.h"
 #include "city/npc/ragdoll_wake_uper.h"
+#include "city/npc/specific_npc_links.h"
 #include "city/traffic/traffic_driver.h"
 #include "city/traffic/traffic_manager.h"
+#include "combat/weapons/weapon.h"
 #include "content/prefabs/dummy_driver_prefabs.h"
 #include "content/prefabs/humanoid_skeleton.h"
 #include "content/prefabs/npc_prefabs.h"
 #include "content/prefabs/ragdoll_prefabs.h"
+#include "content/prefabs/smart_npc_prefabs.h"
+#include "core/pools/pool_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/core/layers.h"
@@ -353,6 +360,34 @@ TEST(DummyDriver, TheCitysDriversStartTheirGetOutAnimationAsTheyLeave) {
     }
 }
 
+// A driver with a gun keeps it out of sight while he climbs out, and draws it when he stands.
+TEST(DummyDriver, TheGunIsHiddenWhileTheDriverClimbsOut) {
+    DriverWorld w(true);
+    auto [car, dummy] = w.SeatedCar({10, 0, 10}, content::kDummyDriverTemplate);
+    ASSERT_NE(dummy, nullptr);
+    // The pool hands this armed pedestrian to the driver.
+    core::PoolManager& pools = *core::PoolManager::Instance();
+    engine::GameObject& armed = pools.GetFromPool(dummy->DriverNPC, {0, -50, 0}, {1, 0, 0, 0});
+    auto& body = *armed.GetComponent<city::BaseNPC>();
+    body.SpecificNpcLinks->UsingWeapons = engine::Prefab{content::kNpcPistolWeaponsTemplate};
+    for (auto& link : body.Controllers) {
+        if (link.ControllerType == city::NPCControllerType::Smart)
+            link.Controller = engine::Prefab{content::kArmedSmartControllerTemplate};
+    }
+    pools.ReturnToPool(&armed);
+
+    dummy->InitOutOfVehicle(false, nullptr, false);
+    w.world.Step();
+    ASSERT_EQ(dummy->InitedStatusNPC(), armed.GetComponent<city::HumanoidStatusNPC>());
+    auto* smart = dynamic_cast<city::SmartHumanoidController*>(body.CurrentController());
+    ASSERT_NE(smart, nullptr);
+    combat::Weapon* gun = smart->WeaponController->CurrentWeapon();
+    ASSERT_NE(gun, nullptr);
+    EXPECT_FALSE(gun->GetGameObject().ActiveSelf());
+    w.Seconds(3);
+    EXPECT_TRUE(gun->GetGameObject().ActiveSelf());
+}
+
 TEST(DummyDriver, ACarThatSinksDropsItsDriverInTheWaterUnableToGetUp) {
     DriverWorld w;
     auto [car, dummy] = w.SeatedCar({10, 0, 10});
@@ -383,6 +418,13 @@ TEST(DummyDriver, TheHeroPullsALivingDriverOutAndIsAttackedForIt) {
     EXPECT_FLOAT_EQ(w.Police(), -0.5f);
     EXPECT_EQ(npc->BaseNPC->CurrentControllerType(), city::NPCControllerType::Smart);
     EXPECT_EQ(w.traffic->currentPedestrianCount, 1);
+    // The hero who pulled him out (seated now: his driver box stands for him) is the one he goes
+    // for, before anyone in sight.
+    auto* smart = dynamic_cast<city::SmartHumanoidController*>(npc->BaseNPC->CurrentController());
+    ASSERT_NE(smart, nullptr);
+    const auto& personal = smart->personalTargets;
+    EXPECT_TRUE(std::any_of(personal.begin(), personal.end(),
+                            [](const auto& t) { return t && t->Faction == city::Faction::Player; }));
 }
 
 }  // namespace

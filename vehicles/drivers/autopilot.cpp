@@ -27,13 +27,13 @@
 #include "player/body/player_manager.h"
 #include "player/interactions/player_interactions_manager.h"
 #include "vehicles/body/collision_trigger.h"
-#include "vehicles/body/drivable_tank.h"
 #include "vehicles/body/drivable_vehicle.h"
 #include "vehicles/body/steering_wheels.h"
 #include "vehicles/body/vehicle_door.h"
 #include "vehicles/body/vehicle_specific.h"
 #include "vehicles/drivers/dummy_driver.h"
 #include "vehicles/models/car_specific.h"
+#include "vehicles/models/drivable_tank.h"
 
 namespace game::vehicles {
 

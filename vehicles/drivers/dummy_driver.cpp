@@ -4,6 +4,7 @@
 
 #include "city/combat_ai/smart_humanoid_animation_controller.h"
 #include "city/combat_ai/smart_humanoid_controller.h"
+#include "city/combat_ai/smart_humanoid_weapon_controller.h"
 #include "city/factions/faction.h"
 #include "city/factions/factions_manager.h"
 #include "city/npc/base_npc.h"
@@ -180,7 +181,7 @@ void DummyDriver::DropRagdoll(player::HitEntity* disturber, engine::Vector3 dire
             city::SmartHumanoidController* smart = SwitchToSmart(body);
             status->OnStatusAlarm(disturber);
             if (smart != nullptr) {
-                smart->AddTarget(disturber, false);
+                smart->AddPersonalTarget(disturber);
                 smart->InitBackToDummyLogic();
             }
             if (IsPlayerFaction(disturber) && city::FactionsManager::InstanceExists()) {
@@ -264,6 +265,9 @@ engine::Routine DummyDriver::GetOutRoutine(bool force, engine::Ref<player::HitEn
 
     vehicle = localDrivableVehicle.Get();
     status = initedStatusNpc.Get();
+    // The gun sits in the hands, outside the paused brain, so it is hidden on its own.
+    if (city::SmartHumanoidController* controller = smart.Get(); controller != nullptr && controller->WeaponController)
+        controller->WeaponController->HideWeapon();
     if (vehicle != nullptr && status != nullptr) {
         const size_t exit = force ? 2 : (DriverDead ? 4 : 0);
         const auto& points = vehicle->VehiclePoints.EnterFromPositions;
@@ -286,6 +290,7 @@ engine::Routine DummyDriver::GetOutRoutine(bool force, engine::Ref<player::HitEn
     if (status != nullptr) {
         engine::GameObject& npc = status->GetGameObject();
         if (city::SmartHumanoidController* controller = smart.Get()) {
+            if (controller->WeaponController) controller->WeaponController->ShowWeapon();
             if (engine::GameObject* paused = brain.Get()) {
                 paused->SetActive(true);
             } else {
@@ -332,7 +337,7 @@ engine::Routine DummyDriver::GetOutRoutine(bool force, engine::Ref<player::HitEn
     status = initedStatusNpc.Get();
     if (player::HitEntity* who = disturber.Get(); who != nullptr && status != nullptr) {
         status->OnStatusAlarm(who);
-        if (city::SmartHumanoidController* controller = smart.Get()) controller->AddTarget(who, false);
+        if (city::SmartHumanoidController* controller = smart.Get()) controller->AddPersonalTarget(who);
         if (force && IsPlayerFaction(who) && city::FactionsManager::InstanceExists())
             city::FactionsManager::Instance().CommitedACrime();
     }

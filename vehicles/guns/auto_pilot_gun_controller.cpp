@@ -19,9 +19,9 @@
 #include "player/body/player.h"
 #include "player/body/player_manager.h"
 #include "player/interactions/player_interactions_manager.h"
-#include "vehicles/body/drivable_tank.h"
 #include "vehicles/drivers/autopilot.h"
 #include "vehicles/drivers/dummy_driver.h"
+#include "vehicles/models/drivable_tank.h"
 
 namespace game::vehicles {
 

@@ -22,9 +22,11 @@
 #include "core/pools/pool_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/core/game_object.h"
+#include "engine/core/layers.h"
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
+#include "engine/physics/box_collider.h"
 
 namespace game::city {
 namespace {
@@ -91,6 +93,11 @@ struct Fight {
         });
         pools = &engine::GameObject::Create("Pools").AddComponent<core::PoolManager>();
         engine::GameObject::Create("Factions").AddComponent<FactionsManager>();
+        // Ground to stand on while the brain drives the body.
+        engine::GameObject& ground = engine::GameObject::Create("Ground");
+        ground.SetLayer(engine::LayerMask::NameToLayer("SimpleStaticObject"));
+        ground.GetTransform().SetPosition({0, -0.5f, 0});
+        ground.AddComponent<engine::BoxCollider>().SetSize({40, 1, 40});
         world.Step();
         npc = Take(set);
         smart = dynamic_cast<SmartHumanoidController*>(npc->ChangeController(NPCControllerType::Smart));
@@ -240,6 +247,8 @@ TEST(SmartHumanoidWeaponController, HitsOfTheWeaponReachTheVictimUntilTheWeaponI
 
 TEST(NPCAssistants, TheAnimationFiresAndStrikesThroughTheFightingControllersWeapons) {
     Fight f;
+    // The test sets the animator's parameters itself: the brain must not write its own.
+    f.smart->AnimationController.Reset();
     engine::Animator& animator = *f.npc->NPCAnimator;
     HumanoidNPC* other = f.Take(content::kNpcKnifeWeaponsTemplate);
     f.weapons->Attack(other->StatusNpc.Get());

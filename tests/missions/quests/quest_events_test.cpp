@@ -14,6 +14,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphere_collider.h"
 #include "interface/log/in_game_log_manager.h"
+#include "interface/marks/ui_mark_manager.h"
 #include "items_shop/combo/combo_manager.h"
 #include "items_shop/items/game_item.h"
 #include "items_shop/pickups/quest_pick_up.h"
@@ -104,11 +105,13 @@ struct QuestWorld {
         });
         engine::GameObject::Create("Pools").AddComponent<core::PoolManager>();
         log = &engine::GameObject::Create("Log").AddComponent<interface::InGameLogManager>();
+        // As on the rig: the sensor is a trigger child of the moving body.
         hero = &engine::GameObject::Create("Hero");
         hero->GetTransform().SetPosition({-500, 0, -500});
-        hero->AddComponent<engine::SphereCollider>().SetRadius(0.5f);
         hero->AddComponent<engine::Rigidbody>().SetIsKinematic(true);
-        hero->AddComponent<player::CharacterSensor>();
+        engine::GameObject& sensor = TriggerSphere("CharacterSensor", 1.5f);
+        sensor.GetTransform().SetParent(&hero->GetTransform(), false);
+        sensor.AddComponent<player::CharacterSensor>();
     }
 
     GameEventManager& Manager(const std::string& text = "") {
@@ -480,6 +483,22 @@ TEST(QuestEventsTest, ATimedQuestFailsAtZeroAndOneDoneAtOnceFreesTheCountdown) {
     EXPECT_FALSE(timer.countdown);
     m.StartQwest(&slow);
     EXPECT_TRUE(Active(m, slow));
+}
+
+TEST(QuestEventsTest, TheStaticMarkFollowsTheMarkedQuestsTargetWhileTheArrowSettingIsOn) {
+    QuestWorld w;
+    auto& marks = engine::GameObject::Create("Marks").AddComponent<interface::UIMarkManager>();
+    GameEventManager& m = w.Manager(kQuestText);
+    Qwest& root = *m.allQwests[0];
+    w.Walk(root.StartPosition);
+    EXPECT_TRUE(marks.StaticMarkActive());
+    EXPECT_EQ(marks.TargetStaticMark.target.Get(), GetQwestTarget(root));
+    QwestProfile::SetQwestArrow(false);
+    m.RefreshQwestArrow();
+    EXPECT_FALSE(marks.StaticMarkActive());
+    QwestProfile::SetQwestArrow(true);
+    m.QwestFailed(&root);
+    EXPECT_FALSE(marks.StaticMarkActive());
 }
 
 }  // namespace

@@ -1,0 +1,266 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "camera_controls/input/tank_control_panel.h"
+#include "city/npc/base_status_npc.h"
+#include "combat/weapons/range_weapon_projectile.h"
+#include "content/prefabs/npc_prefabs.h"
+#include "content/prefabs/tank.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/game_object.h"
+#include "engine/math/mathf.h"
+#include "engine/physics/hinge_joint.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/physics/wheel_collider.h"
+#include "engine/time/time.h"
+#include "engine/ui/image.h"
+#include "tests/vehicles/car_world.h"
+#include "vehicles/guns/tank_gun_controller.h"
+#include "vehicles/models/drivable_tank.h"
+#include "vehicles/models/tank_controller.h"
+
+namespace game::vehicles {
+namespace {
+
+using testing::CarWorld;
+
+// The hero in a tank standing on the open ground, with the tank panel's reload indicator.
+struct TankWorld : CarWorld {
+    DrivableTank* tank = nullptr;
+    TankController* brain = nullptr;
+    TankGunController* gun = nullptr;
+    engine::Image* reload = nullptr;
+
+    explicit TankWorld(bool drive = true) {
+        content::RegisterTankPrefabs(world);
+        engine::GameObject& panel = engine::GameObject::Create("Tank");
+        reload = &engine::GameObject::Create("Reload").AddComponent<engine::Image>();
+        panel.AddComponentWith<camera_controls::TankControlPanel>(
+            [&](camera_controls::TankControlPanel& p) { p.ReloadIndicator.Reset(reload); });
+        tank = Place({0, 0, 20});
+        Seconds(1);  // settled on its wheels, past the cannon's first cooldown
+        if (!drive) return;
+        interactions->InstantEnterVehicle(*tank, false);
+        brain = dynamic_cast<TankController*>(tank->controller.Get());
+        gun = tank->gunControll.Get();
+    }
+    DrivableTank* Place(engine::Vector3 at) {
+        return core::PoolManager::Instance()->GetFromPool<DrivableTank>(engine::Prefab{content::kTankTemplate}, at,
+                                                                        engine::Quaternion(1, 0, 0, 0));
+    }
+    // Frames until one physics step has run.
+    void FixedStep() {
+        const float before = engine::Time::FixedTime();
+        while (engine::Time::FixedTime() == before) world.Step();
+    }
+    float Left() const { return tank->WheelCollidersLeft.front()->MotorTorque(); }
+    float Right() const { return tank->WheelCollidersRight.front()->MotorTorque(); }
+};
+
+TEST(TankController, TheTracksSkidSteerOnTheStepAfterTheStick) {
+    struct Case {
+        const char* name;
+        float x, y;
+        float left, right;  // motor torque per wheel
+    };
+    const Case cases[] = {
+        {"forward", 0, 1, 250, 250},     {"back", 0, -1, -250, -250},     {"turn right", 1, 0, 250, -250},
+        {"turn left", -1, 0, -250, 250}, {"forward right", 1, 1, 250, 0}, {"forward left", -1, 1, 0, 250},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TankWorld w;
+        ASSERT_NE(w.brain, nullptr);
+        ASSERT_TRUE(w.tank->WheelCollidersLeft.front()->IsGrounded());
+        w.Stick(c.x, c.y);
+        // The torques of a step come from the inputs the step before read.
+        w.FixedStep();
+        EXPECT_FLOAT_EQ(w.Left(), 0);
+        EXPECT_FLOAT_EQ(w.Right(), 0);
+        w.FixedStep();
+        EXPECT_FLOAT_EQ(w.Left(), c.left);
+        EXPECT_FLOAT_EQ(w.Right(), c.right);
+        for (const auto& wheel : w.brain->allWheelColliders) EXPECT_FLOAT_EQ(wheel->BrakeTorque(), 0);
+    }
+}
+
+// On the ground the tank drives off under full throttle and turns on the spot under full stick.
+TEST(TankController, ItDrivesForwardAndPivotsOnTheSpot) {
+    struct Case {
+        const char* name;
+        float x, y;
+        bool moves, turns;
+    };
+    for (const Case c : {Case{"throttle", 0, 1, true, false}, Case{"stick", 1, 0, false, true}}) {
+        SCOPED_TRACE(c.name);
+        TankWorld w;
+        const engine::Vector3 start = w.tank->GetTransform().Position();
+        w.Stick(c.x, c.y);
+        w.Seconds(3);
+        const engine::Vector3 moved = w.tank->GetTransform().Position() - start;
+        const float yaw = engine::DeltaAngle(0, w.tank->GetTransform().EulerAngles().y);
+        EXPECT_EQ(moved.z > 3, c.moves) << moved.z;
+        EXPECT_EQ(yaw > 20, c.turns) << yaw;
+        EXPECT_LT(std::abs(moved.x), 2);
+    }
+}
+
+TEST(TankController, SpeedIsThreeTimesTheWholeVelocityAndAboveTheTopSpeedTheTracksIdle) {
+    struct Case {
+        engine::Vector3 velocity;
+        float speed;
+    };
+    for (const Case c : {Case{{0, 0, 5}, 15}, Case{{0, 0, -5}, 15}, Case{{3, 0, 4}, 15}, Case{{0, 0, 25}, 75}}) {
+        SCOPED_TRACE(c.speed);
+        TankWorld w;
+        w.Stick(0, 1);
+        w.tank->MainRigidbody()->SetVelocity(c.velocity);
+        w.FixedStep();
+        EXPECT_FLOAT_EQ(w.brain->speed, c.speed);
+        EXPECT_FLOAT_EQ(w.brain->MaxSpeed, 60);
+        w.FixedStep();
+        // 75 is past the top speed of 60: no track pulls.
+        EXPECT_EQ(w.Left() == 0, c.speed > 60);
+    }
+}
+
+TEST(TankController, StandingStillWithNoInputItHoldsItself) {
+    TankWorld w;
+    w.FixedStep();
+    w.FixedStep();
+    for (const auto& wheel : w.brain->allWheelColliders) EXPECT_FLOAT_EQ(wheel->BrakeTorque(), 250.0f / 5);
+    EXPECT_TRUE(w.brain->EngineRunningAudioSource->IsPlaying());
+    EXPECT_EQ(w.brain->wheelParticles.size(), 12u);
+}
+
+// Deep water stops the engine, its loop and the dust; out of it the tank drives again, silent
+// and without dust until the next time it is driven.
+TEST(TankController, DeepWaterSilencesItForGood) {
+    TankWorld w;
+    w.Stick(0, 1);
+    engine::Rigidbody* hull = w.tank->MainRigidbody();
+    hull->SetPosition({70, -7.5f, 20});
+    hull->SetVelocity({0, 0, 0});
+    w.Seconds(1.5f);
+    ASSERT_TRUE(w.tank->DeepInWater);
+    EXPECT_FALSE(w.brain->EngineEnabled());
+    EXPECT_FALSE(w.brain->EngineRunningAudioSource->IsPlaying());
+    EXPECT_TRUE(w.brain->wheelParticles.empty());
+    for (const auto& wheel : w.brain->allWheelColliders) EXPECT_FLOAT_EQ(wheel->BrakeTorque(), 250);
+    EXPECT_FALSE(w.gun->EngineOn());
+
+    hull->SetPosition({0, 0.5f, 20});
+    hull->SetVelocity({0, 0, 0});
+    w.Seconds(1.5f);
+    ASSERT_FALSE(w.tank->DeepInWater);
+    EXPECT_TRUE(w.brain->EngineEnabled());
+    EXPECT_FLOAT_EQ(w.Left(), 250);
+    EXPECT_FALSE(w.brain->EngineRunningAudioSource->IsPlaying());
+    EXPECT_TRUE(w.brain->wheelParticles.empty());
+}
+
+TEST(TankController, GettingOutBrakesHardAndReturnsTheGun) {
+    TankWorld w;
+    TankGunController* gun = w.gun;
+    ASSERT_NE(gun, nullptr);
+    combat::RangeWeaponProjectile* cannon = gun->tankWeapon.Get();
+    w.interactions->GetOutFromVehicle(false);
+    w.Seconds(0.5f);
+    EXPECT_FALSE(w.tank->gunControll);
+    EXPECT_FALSE(CarWorld::Pooled(gun));
+    EXPECT_FALSE(CarWorld::Pooled(cannon));
+    for (const auto& ref : w.tank->WheelCollidersLeft) EXPECT_FLOAT_EQ(ref->BrakeTorque(), 2500);
+    // The barrel stands raised.
+    EXPECT_NEAR(w.tank->MainGun->GetTransform().EulerAngles().x, 360 - gun->MaxElevationLimit, 0.5f);
+}
+
+TEST(TankGunController, TheTurretTurnsAndTheBarrelPitchesWithinItsLimits) {
+    struct Case {
+        const char* name;
+        engine::Vector3 offset;  // from the barrel, in the turret's axes
+        float steer;
+        float pitch;  // local, down positive
+    };
+    const Case cases[] = {
+        {"ahead", {0, 0, 50}, 0, 0},        {"right", {50, 0, 0}, 1, 0},        {"left", {-50, 0, 0}, -1, 0},
+        {"far below", {0, -80, 10}, 0, 10}, {"far above", {0, 80, 10}, 0, -25},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TankWorld w;
+        ASSERT_NE(w.gun, nullptr);
+        EXPECT_TRUE(w.gun->joint->UseLimits());
+        EXPECT_FLOAT_EQ(w.gun->joint->Limits().min, -160);
+        EXPECT_FLOAT_EQ(w.gun->joint->Limits().max, 160);
+        const engine::Transform& tower = w.tank->Tower->GetTransform();
+        const engine::Vector3 barrel = w.tank->MainGun->GetTransform().Position();
+        const engine::Vector3 target = barrel + tower.TransformDirection(c.offset);
+        for (int i = 0; i < 200; ++i) w.gun->MoveBarrel(target);
+        EXPECT_NEAR(w.gun->inputSteer, c.steer, 0.02f);
+        EXPECT_NEAR(engine::DeltaAngle(0, w.tank->MainGun->GetTransform().LocalEulerAngles().x), c.pitch, 0.5f);
+    }
+}
+
+// Holding "Fire": one shell, the turret kicked back, then the reload on the panel before the next.
+TEST(TankGunController, EachShellKicksTheTurretAndTheReloadShowsBeforeTheNext) {
+    TankWorld w;
+    combat::RangeWeaponProjectile* cannon = w.gun->tankWeapon.Get();
+    ASSERT_NE(cannon, nullptr);
+    EXPECT_EQ(cannon->WeaponOwner(), w.body);
+    engine::Rigidbody* turret = w.tank->Tower->GetComponent<engine::Rigidbody>();
+    const engine::Vector3 back = -w.tank->Tower->GetTransform().Forward();
+    w.gun->Shooting();
+    const float fired = cannon->lastAttackTime;
+    ASSERT_GT(fired, 0);
+    EXPECT_NEAR(engine::Dot(turret->Velocity(), back), 500, 1);
+    EXPECT_TRUE(cannon->IsRecharging);
+
+    w.Press("Fire");
+    w.Seconds(0.1f);
+    EXPECT_GT(w.reload->FillAmount(), 0.9f);
+    w.Seconds(1);
+    EXPECT_FLOAT_EQ(cannon->lastAttackTime, fired);
+    EXPECT_GT(w.reload->FillAmount(), 0.4f);
+    w.Seconds(2);
+    EXPECT_GT(cannon->lastAttackTime, fired);
+    w.Release("Fire");
+}
+
+// A gun on a tank that nobody drives with the tank's driving model stays idle.
+TEST(TankGunController, WithoutATankDrivingModelTheGunDoesNothing) {
+    TankWorld w(false);
+    DrivableTank* parked = w.tank;
+    auto* gun =
+        core::PoolManager::Instance()->GetFromPool<TankGunController>(engine::Prefab{content::kTankGunTemplate});
+    gun->GetTransform().SetParent(&parked->GetTransform(), false);
+    gun->Init(*parked, *w.body);
+    EXPECT_FALSE(gun->EngineOn());
+    combat::RangeWeaponProjectile* cannon = gun->tankWeapon.Get();
+    ASSERT_NE(cannon, nullptr);
+    const float before = cannon->lastAttackTime;
+    const float fill = w.reload->FillAmount();
+    w.Press("Fire");
+    w.Seconds(1);
+    w.Release("Fire");
+    EXPECT_FLOAT_EQ(cannon->lastAttackTime, before);
+    EXPECT_FLOAT_EQ(gun->inputSteer, 0);
+    EXPECT_FLOAT_EQ(w.reload->FillAmount(), fill);
+}
+
+TEST(DrivableTank, APedestrianItRunsIntoTakes100) {
+    TankWorld w;
+    engine::GameObject& npc = core::PoolManager::Instance()->GetFromPool(engine::Prefab{content::kPedestrianTemplate},
+                                                                         {0, 0, 24}, engine::Quaternion(1, 0, 0, 0));
+    auto* status = npc.GetComponentInChildren<city::BaseStatusNPC>();
+    ASSERT_NE(status, nullptr);
+    status->Health.Max = 300;
+    status->Health.Current = 300;
+    engine::Collision hit = CarWorld::Contact(npc, {0, 1, 23.5f}, {0, 0, 1}, {0, 0, 10});
+    hit.collider = status->MainCollider.Get();
+    w.tank->OnContact(hit);
+    EXPECT_FLOAT_EQ(status->Health.Current, 200);
+}
+
+}  // namespace
+}  // namespace game::vehicles
