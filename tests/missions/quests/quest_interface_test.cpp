@@ -12,6 +12,7 @@
 #include "engine/physics/sphere_collider.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "interface/quests/direction_arrow.h"
 #include "interface/quests/quest_count.h"
 #include "interface/quests/qwest_complete_view_controller.h"
 #include "interface/quests/qwest_panel_manager.h"
@@ -147,6 +148,25 @@ TEST(QwestPanelTest, CancellingTheTimedQuestStopsTheCountdownAndPutsItBackOnTheM
     EXPECT_EQ(w.quests->availableQwests[0], &timed);
     EXPECT_TRUE(w.panel->m_Records.empty());
     EXPECT_TRUE(w.noData->ActiveSelf());
+}
+
+TEST(DirectionArrowTest, ItTurnsToTheMarkedTargetAndSwitchesOffForGoodWithoutOne) {
+    PanelWorld w;
+    Qwest& quest = w.Started("Go");
+    engine::GameObject& target = engine::GameObject::Create("Target");
+    target.GetTransform().SetPosition({10, 0, 0});
+    quest.currentTask->Target.Reset(&target.GetTransform());
+    auto& arrow = engine::GameObject::Create("Arrow").AddComponent<DirectionArrow>();
+    w.world.Step(2);
+    EXPECT_NEAR(arrow.GetTransform().Forward().x, 1, 1e-4f);
+    EXPECT_GT(arrow.animValue, 0);
+
+    w.quests->MarkedQwest = nullptr;
+    w.world.Step(2);
+    EXPECT_FALSE(arrow.GetGameObject().ActiveSelf());
+    w.quests->MarkedQwest = &quest;
+    w.world.Step(10);
+    EXPECT_FALSE(arrow.GetGameObject().ActiveSelf());
 }
 
 TEST(QuestCountTest, TheBadgeCountsTheActiveQuestsAndShowsOnlyWithSome) {
