@@ -27,9 +27,10 @@ SmartHumanoidWeaponController* NPCWeaponControllerLink::Find(engine::Animator& a
 
 void NPCShootingAssistant::OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo&, int) {
     if (SmartHumanoidWeaponController* weapons = weaponController.Find(animator)) {
-        // The shooting animation plays once per shot the gun allows.
-        if (const combat::Weapon* weapon = weapons->CurrentWeapon(); weapon != nullptr && weapon->AttackDelay > 0) {
-            animator.SetFloat("ShootSpeed", 1 / weapon->AttackDelay);
+        // The shooting animation plays once per shot the gun allows; a gun without a delay
+        // plays it at its own pace.
+        if (const combat::Weapon* weapon = weapons->CurrentWeapon()) {
+            animator.SetFloat("ShootSpeed", weapon->AttackDelay > 0 ? 1 / weapon->AttackDelay : 1.0f);
         }
     }
     shooted = false;

@@ -147,7 +147,9 @@ void SmartHumanoidController::DeInit() {
 void SmartHumanoidController::AddTarget(player::HitEntity* newTarget, bool toSecondary) {
     if (!isInited || newTarget == nullptr) return;
     const player::HitEntity* own = currentStatus.Get();
-    if (newTarget == own || newTarget->GetTransform().IsChildOf(GetTransform())) return;
+    // Nothing of the NPC's own body (its limbs and boxes hang under the root, not under us).
+    const engine::Transform& body = rootTransform ? *rootTransform : GetTransform();
+    if (newTarget == own || newTarget->GetTransform().IsChildOf(body)) return;
     if (own != nullptr && combat::Weapon::IsFriendly(own->Faction, newTarget->Faction)) return;
     auto& list = toSecondary ? secondaryTargetInSightSensor : targetInSightSensor;
     if (!Holds(list, newTarget)) list.emplace_back(newTarget);
@@ -330,6 +332,7 @@ void SmartHumanoidController::SlowUpdate() {
     attackEnemy = false;
     moveToDestination = false;
     if (player::HitEntity* target = enemyTarget.Get()) {
+        if (DebugLog) engine::Log::Info(target->GetGameObject().Name());
         BackToTargetSearching = BackToTargetSearchingTime;
         switch (NPCActionType) {
             case ActionType::Coward:

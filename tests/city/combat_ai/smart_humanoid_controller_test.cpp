@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "tests/city/npc_street.h"
 
 namespace game::city::testing {
@@ -81,6 +84,55 @@ TEST(SmartHumanoidController, AFriendIsNeverTakenAndTheDeadAreDropped) {
     EXPECT_TRUE(f.smart->personalTargets.empty());
     EXPECT_TRUE(f.smart->targetInSightSensor.empty());
 }
+
+TEST(SmartHumanoidController, NothingUnderItsOwnBodyIsSighted) {
+    Fighter f;
+    // A hit box on the body's model, beside the controller rather than under it.
+    auto& limb = engine::GameObject::Create("Limb").AddComponent<player::HitEntity>();
+    limb.Faction = Faction::Gang;
+    limb.GetTransform().SetParent(f.npc.RootModel.Get(), false);
+    f.smart->AddTarget(&limb, false);
+    f.smart->AddTarget(&limb, true);
+    EXPECT_TRUE(f.smart->targetInSightSensor.empty());
+    EXPECT_TRUE(f.smart->secondaryTargetInSightSensor.empty());
+}
+
+// The decision step's log lines by what the lists hold.
+struct DecisionLogCase {
+    const char* name;
+    bool candidate;
+    bool maniac;
+    std::vector<std::string> lines;
+    const char* absent;
+};
+
+class SmartDecisionLog : public ::testing::TestWithParam<DecisionLogCase> {};
+
+TEST_P(SmartDecisionLog, WritesItsChoiceWhenAsked) {
+    Fighter f;
+    const DecisionLogCase& c = GetParam();
+    f.smart->DebugLog = true;
+    f.smart->IsFCKingManiac = c.maniac;
+    // A neutral gang member: acceptable to a maniac only.
+    if (c.candidate) f.smart->AddTarget(&f.At(Faction::Gang, -5, "Gang"), false);
+    f.s.log.Clear();
+    f.smart->SlowUpdate();
+    auto logged = [&](const std::string& line) {
+        for (const auto& e : f.s.log.Entries()) {
+            if (e.message == line) return true;
+        }
+        return false;
+    };
+    for (const std::string& line : c.lines) EXPECT_TRUE(logged(line)) << line;
+    EXPECT_FALSE(logged(c.absent));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, SmartDecisionLog,
+    ::testing::Values(DecisionLogCase{"Empty", false, true, {"Вокруг ни души"}, "Не нашел подходящей цели"},
+                      DecisionLogCase{"NoneAcceptable", true, false, {"Не нашел подходящей цели"}, "Gang"},
+                      DecisionLogCase{"Chosen", true, true, {"Выбрал целью Gang", "Gang"}, "Вокруг ни души"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // Temperament and health against fighting (outside the active sectors a flight gives up).
 struct TemperCase {

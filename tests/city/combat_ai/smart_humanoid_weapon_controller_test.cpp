@@ -245,6 +245,33 @@ TEST(SmartHumanoidWeaponController, HitsOfTheWeaponReachTheVictimUntilTheWeaponI
     EXPECT_FALSE(gun->RechargeStartedEvent);
 }
 
+// The shooting state's pace by the gun's delay.
+struct ShootSpeedCase {
+    const char* name;
+    float attackDelay;
+    float shootSpeed;
+};
+
+class NPCShootSpeed : public ::testing::TestWithParam<ShootSpeedCase> {};
+
+TEST_P(NPCShootSpeed, TheShootingStatePlaysAtTheGunsRate) {
+    Fight f;
+    const ShootSpeedCase& c = GetParam();
+    f.smart->AnimationController.Reset();
+    engine::Animator& animator = *f.npc->NPCAnimator;
+    auto* shooting = animator.GetBehaviour<NPCShootingAssistant>();
+    ASSERT_NE(shooting, nullptr);
+    f.Pistol()->AttackDelay = c.attackDelay;
+    animator.SetFloat("ShootSpeed", 5);
+    shooting->OnStateEnter(animator, engine::AnimatorStateInfo{}, 0);
+    EXPECT_FLOAT_EQ(animator.GetFloat("ShootSpeed"), c.shootSpeed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Delays, NPCShootSpeed,
+                         ::testing::Values(ShootSpeedCase{"Half", 0.5f, 2}, ShootSpeedCase{"Zero", 0, 1},
+                                           ShootSpeedCase{"Negative", -1, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST(NPCAssistants, TheAnimationFiresAndStrikesThroughTheFightingControllersWeapons) {
     Fight f;
     // The test sets the animator's parameters itself: the brain must not write its own.
