@@ -1,7 +1,9 @@
 #include "missions/quests/spontaneous_quest_attempt.h"
 
+#include <algorithm>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -27,9 +29,14 @@ bool StartSpontaiousQuestMethod(GameEventManager& quests) {
     const engine::GameObject* branch = spontaneous.spontaneousQuestBranche.Get();
     if (branch == nullptr) return true;
     const std::map<std::string, bool> completed = QwestProfile::QwestStatus();
+    auto listed = [](const std::vector<Qwest*>& list, const Qwest* qwest) {
+        return std::find(list.begin(), list.end(), qwest) != list.end();
+    };
     for (const auto& qwest : quests.allQwests) {
         if (qwest->Name != branch->Name() || completed.count(qwest->Name) > 0) continue;
-        quests.availableQwests.push_back(qwest.get());
+        // A branch quest the player already started at its start point must not run twice.
+        if (listed(quests.ActiveQwests, qwest.get())) continue;
+        if (!listed(quests.availableQwests, qwest.get())) quests.availableQwests.push_back(qwest.get());
         quests.StartQwest(qwest.get());
     }
     return true;

@@ -302,6 +302,18 @@ TEST(QuestTimerTest, AnAttemptDuringAMissionIsTriedAgainOnePeriodLater) {
     EXPECT_FALSE(timer);
 }
 
+TEST(QuestTimerTest, ABranchQuestAlreadyStartedAtItsStartPointDoesNotRunTwice) {
+    SpontaneousAttempts w;
+    w.quests.quests->PlaceQuestOnMap(w.carQuest);
+    w.quests.quests->StartQwest(w.carQuest);
+    w.Start();
+    engine::Ref<engine::GameObject> timer(w.timer);
+    w.quests.Seconds(1.1f);
+    EXPECT_FALSE(timer);
+    EXPECT_EQ(w.quests.quests->ActiveQwests, std::vector<Qwest*>{w.carQuest});
+    EXPECT_TRUE(w.quests.quests->availableQwests.empty());
+}
+
 TEST(QuestTimerTest, WithEveryRewardCarOwnedTheCarBranchIsDroppedAndNoSpontaneousQuestRuns) {
     SpontaneousAttempts w;
     w.items.Own(w.items.carA);
