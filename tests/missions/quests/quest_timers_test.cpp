@@ -245,6 +245,35 @@ TEST(StartSpontaiousQuestTest, DrawsOnlyWhatIsNotOwnedAndDropsABranchWhoseReward
     EXPECT_FALSE(s.spontaneousQuestBranche);
 }
 
+TEST(StartSpontaiousQuestTest, TheRewardCarIsSummonedFromItsPoolOnceAtATimeAndHiddenAgain) {
+    engine::World world;
+    world.prefabs.Register("RewardCar",
+                           []() -> engine::GameObject& { return engine::GameObject::Create("RewardCar"); });
+    engine::GameObject::Create("Pools").AddComponent<core::PoolManager>();
+    SpontaneousItems w;
+    static_cast<items_shop::GameItemVehicle*>(w.carA)->VehiclePrefab = {"RewardCar"};
+    StartSpontaiousQuest& s = w.Spontaneous({w.carBranch});
+    s.rewardItemCar.Reset(w.carA);
+
+    s.SummonCar({5, 0, 7});
+    engine::GameObject* first = s.questCar.Get();
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->ActiveSelf());
+    EXPECT_EQ(first->GetTransform().Position(), engine::Vector3(5, 0, 7));
+    s.SummonCar({9, 0, 9});
+    EXPECT_EQ(s.questCar->GetTransform().Position(), engine::Vector3(9, 0, 9));
+    // One car at a time: the first went back to its pool (which may hand the same one out again).
+    EXPECT_TRUE(s.questCar.Get() == first || !first->ActiveSelf());
+    s.HideTheCar();
+    EXPECT_FALSE(s.questCar->ActiveSelf());
+
+    // A reward that is no vehicle item summons nothing.
+    s.questCar.Reset();
+    s.rewardItemCar.Reset(w.gun);
+    s.SummonCar({1, 0, 1});
+    EXPECT_FALSE(s.questCar);
+}
+
 TEST(StartSpontaiousQuestTest, ABranchWhoseItemWasBoughtMeanwhileIsDropped) {
     engine::World world;
     SpontaneousItems w;
