@@ -513,8 +513,11 @@ void FinishDrivingBuyTask::TaskStart() {
 }
 
 void FinishDrivingBuyTask::PointReachedEvent(engine::Vector3 position, BaseTask* task) {
-    // The spontaneous quest car goes back with the spontaneous quests once they summon one.
+    if (task != this) return;
+    const bool last = NextTask == nullptr;
     ReachPointTask::PointReachedEvent(position, task);
+    // The drive is over: the spontaneous quest's car goes back.
+    if (last && StartSpontaiousQuest::InstanceExists()) StartSpontaiousQuest::Instance().HideTheCar();
 }
 
 // ---- StealAVehicleTask ----
@@ -547,8 +550,15 @@ void StealAVehicleTask::Finished() {
 // ---- CheckAVehicleTast ----
 
 void CheckAVehicleTast::TaskStart() {
-    // The spontaneous quests summon the car; until one is summoned no vehicle qualifies.
+    // The spontaneous quest summons the car; with none summoned no vehicle qualifies.
     questVehicleFromTaskname.clear();
+    if (StartSpontaiousQuest::InstanceExists()) {
+        StartSpontaiousQuest& spontaneous = StartSpontaiousQuest::Instance();
+        spontaneous.SummonCar(carSpawnPoint);
+        engine::GameObject* car = spontaneous.questCar.Get();
+        if (auto* vehicle = car != nullptr ? car->GetComponent<vehicles::DrivableVehicle>() : nullptr)
+            questVehicleFromTaskname = vehicles::VehicleListName(ModelOf(*vehicle));
+    }
     if (items_shop::ABTestConfigure::IsTransformerGameMode()) {
         engine::GameObject& search = NewSearchObject("CheckAVehicleTast");
         AddSearch<vehicles::DrivableVehicle>(

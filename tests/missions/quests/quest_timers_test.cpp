@@ -27,7 +27,11 @@
 #include "missions/quests/qwest_start.h"
 #include "missions/quests/qwest_timer_manager.h"
 #include "missions/quests/start_spontaious_quest.h"
+#include "missions/quests/tasks.h"
 #include "tests/support/scripted_ad_adapter.h"
+#include "vehicles/body/drivable_vehicle.h"
+#include "vehicles/body/vehicle_list.h"
+#include "vehicles/body/vehicle_specific.h"
 
 namespace game::missions {
 namespace {
@@ -352,6 +356,79 @@ TEST(QuestTimerTest, WithEveryRewardCarOwnedTheCarBranchIsDroppedAndNoSpontaneou
     w.quests.Seconds(1.1f);
     EXPECT_FALSE(timer);
     EXPECT_TRUE(w.quests.quests->ActiveQwests.empty());
+}
+
+// The spontaneous car quest's tasks: the check summons the reward car and takes only a car of its
+// model; the drive that ends the quest sends the car back.
+struct SummonedCarQuest {
+    TimerWorld quests;
+    SpontaneousItems items;
+    StartSpontaiousQuest* spontaneous = nullptr;
+
+    static void RegisterCar(const char* name, vehicles::VehicleList model) {
+        const std::string specific = std::string(name) + "Specific";
+        engine::World::Current().prefabs.Register(specific, [specific, model]() -> engine::GameObject& {
+            engine::GameObject& g = engine::GameObject::Create(specific);
+            g.AddComponent<vehicles::VehicleSpecific>().Name = model;
+            return g;
+        });
+        engine::World::Current().prefabs.Register(name, [name, specific]() -> engine::GameObject& {
+            engine::GameObject& g = engine::GameObject::Create(name);
+            g.AddComponentWith<vehicles::DrivableVehicle>([&](vehicles::DrivableVehicle& v) {
+                v.VehicleSpecificPrefab = {specific};
+                v.VehicleControllerPrefab = {"NoBrain"};
+            });
+            return g;
+        });
+    }
+    SummonedCarQuest() {
+        RegisterCar("RewardCar", vehicles::VehicleList::Alpine);
+        RegisterCar("OtherCar", vehicles::VehicleList::Pregunta);
+        static_cast<items_shop::GameItemVehicle*>(items.carA)->VehiclePrefab = {"RewardCar"};
+        spontaneous = &items.Spontaneous({items.carBranch});
+        spontaneous->rewardItemCar.Reset(items.carA);
+    }
+    Qwest& Start(std::shared_ptr<BaseTask> task) {
+        auto qwest = std::make_shared<QuestForBuyItem>();
+        qwest->Name = qwest->QwestTitle = "SpontaneousCar";
+        qwest->MMMarkId = -1;
+        qwest->TasksList.push_back(std::move(task));
+        quests.quests->allQwests.push_back(qwest);
+        quests.quests->PlaceQuestOnMap(qwest.get());
+        quests.quests->StartQwest(qwest.get());
+        return *qwest;
+    }
+    static vehicles::DrivableVehicle* Car(const char* name) {
+        engine::GameObject* g = engine::World::Current().prefabs.Instantiate(name);
+        return g != nullptr ? g->GetComponent<vehicles::DrivableVehicle>() : nullptr;
+    }
+};
+
+TEST(SpontaneousCarQuestTest, TheCheckSummonsTheRewardCarAndTakesOnlyACarOfItsModel) {
+    SummonedCarQuest w;
+    auto check = std::make_shared<CheckAVehicleTast>();
+    check->carSpawnPoint = {3, 0, 4};
+    Qwest& quest = w.Start(check);
+    engine::GameObject* summoned = w.spontaneous->questCar.Get();
+    ASSERT_NE(summoned, nullptr);
+    EXPECT_EQ(summoned->GetTransform().Position(), engine::Vector3(3, 0, 4));
+
+    w.quests.quests->Event.GetIntoVehicleEvent(SummonedCarQuest::Car("OtherCar"));
+    EXPECT_EQ(quest.currentTask, check.get());
+    // Any car of the summoned one's model will do.
+    w.quests.quests->Event.GetIntoVehicleEvent(SummonedCarQuest::Car("RewardCar"));
+    EXPECT_TRUE(w.quests.quests->ActiveQwests.empty());
+}
+
+TEST(SpontaneousCarQuestTest, TheDriveThatEndsTheQuestSendsTheCarBack) {
+    SummonedCarQuest w;
+    w.spontaneous->SummonCar({1, 0, 1});
+    ASSERT_TRUE(w.spontaneous->questCar);
+    auto finish = std::make_shared<FinishDrivingBuyTask>();
+    w.Start(finish);
+    w.quests.quests->Event.PointReachedEvent({}, finish.get());
+    EXPECT_TRUE(w.quests.quests->ActiveQwests.empty());
+    EXPECT_FALSE(w.spontaneous->questCar->ActiveSelf());
 }
 
 }  // namespace
