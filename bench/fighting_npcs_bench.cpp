@@ -42,6 +42,7 @@
 #include "player/body/player.h"
 #include "player/interactions/player_interactions_manager.h"
 #include "vehicles/body/drivable_vehicle.h"
+#include "vehicles/body/vehicle_status.h"
 #include "vehicles/drivers/autopilot.h"
 #include "vehicles/models/drivable_car.h"
 
@@ -266,6 +267,7 @@ struct Chase {
         interactions->GetOutVehicleButton.Reset(&getOut);
         hero = content::PlaceCityCar({kLap, 0, 0}, 0).GetComponent<vehicles::DrivableCar>();
         world.Step(10);
+        Unbreakable(*hero);
         interactions->InstantEnterVehicle(*hero, false);
         // The hero's car goes round a 40 m circle at 30 km/h, pushed along it each physics step.
         world.AddHook(engine::FramePhase::FixedStep, -3, [this] {
@@ -286,9 +288,8 @@ struct Chase {
                                                                   seat.Position(), seat.Rotation());
             pilot->GetTransform().SetParent(&car->GetTransform(), true);
             content::SeatDummyDriver(*car, content::kCopDummyDriverTemplate);
+            Unbreakable(*car);
             pilot->InitChase(car->MainRigidbody());
-            fprintf(stderr, "DBG police %p at %f %f root %p\n", (void*)car, car->MainRigidbody()->Position().x,
-                    car->MainRigidbody()->Position().z, (void*)pilot->Root());
             pilot->SetEnabled(false);
             pilots.push_back(pilot);
         }
@@ -303,6 +304,12 @@ struct Chase {
             autopilots += Micro(Clock::now() - start);
         });
         world.Step(100);
+    }
+
+    // Rams add up over a long run: no car may break down and end the chase.
+    static void Unbreakable(vehicles::DrivableVehicle& car) {
+        for (auto* status : car.GetGameObject().GetComponentsInChildren<vehicles::VehicleStatus>(true))
+            status->Immortal = true;
     }
 
     int Chasing() const {
@@ -322,10 +329,6 @@ void BM_PoliceChaseFrame(benchmark::State& state) {
     engine::Log::SetConsoleLevel(engine::LogLevel::Warning);
     const int cars = static_cast<int>(state.range(0));
     Chase c(cars);
-    for (auto* p : c.pilots)
-        fprintf(stderr, "DBG working=%d exit=%d target=%p hero=%p dist=%f\n", p->isWorking, p->DriverExit,
-                (void*)p->target.Get(), (void*)c.hero->MainRigidbody(),
-                engine::Distance(p->Root()->Position(), c.hero->MainRigidbody()->Position()));
     if (c.Chasing() != cars) state.SkipWithError("not every police car chases the hero");
     FrameParts parts(c.world);
     c.autopilots = 0;
