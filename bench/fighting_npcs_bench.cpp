@@ -18,6 +18,7 @@
 #include "city/factions/factions_manager.h"
 #include "city/npc/base_status_npc.h"
 #include "city/npc/humanoid_npc.h"
+#include "combat/weapons/ammo_manager.h"
 #include "content/content.h"
 #include "content/prefabs/city_car.h"
 #include "content/prefabs/npc_prefabs.h"
@@ -144,7 +145,8 @@ void BloodPool(engine::World& world) {
 }
 
 // 15 cops and 15 gang members in two rows 12 m apart on a 100 m yard, each fighting the one
-// facing it (and whoever hits it). Their health is out of reach, so the fight lasts the run.
+// facing it (and whoever hits it), the hero standing 34 m away. Their health is out of reach, so the fight lasts the
+// run.
 struct Brawl {
     engine::World world;
     std::vector<city::HumanoidNPC*> fighters;
@@ -155,6 +157,13 @@ struct Brawl {
         Ground(world, 100);
         BloodPool(world);
         auto* pools = &engine::GameObject::Create("PoolManager").AddComponent<core::PoolManager>();
+        // What the city always holds and the weapons and fighters ask for: the ammunition keeper,
+        // and the hero, standing out of the fight.
+        engine::GameObject::Create("AmmoManager").AddComponent<combat::AmmoManager>();
+        engine::GameObject& input = engine::GameObject::Create("CameraInput");
+        input.AddComponent<camera_controls::ThirdPersonInput>();
+        input.AddComponent<camera_controls::InputManager>();
+        content::BuildPlayer({0, 0, -40}, 0);
         auto& factions = engine::GameObject::Create("FactionsManager").AddComponent<city::FactionsManager>();
         factions.m_RelationManager = std::make_shared<city::RelationManager>(
             std::vector<city::PlayerRelations>{{city::Faction::Police, 0}, {city::Faction::Gang, 0}},
