@@ -12,6 +12,9 @@
 #include <functional>
 #include <vector>
 
+#include "camera_controls/camera/camera_manager.h"
+#include "camera_controls/camera/third_person_camera_mode.h"
+#include "camera_controls/camera/third_person_config.h"
 #include "camera_controls/input/input_manager.h"
 #include "camera_controls/input/third_person_input.h"
 #include "city/combat_ai/smart_humanoid_controller.h"
@@ -38,6 +41,7 @@
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/pooling/spawn_pools.h"
+#include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
 #include "player/body/hit_entity.h"
 #include "player/body/player.h"
@@ -72,6 +76,26 @@ void Ground(engine::World& world, float size) {
     const std::vector<engine::NavMeshBuildSource> sources{
         engine::NavMeshBuildSource::Box({0, -0.5f, 0}, {size, 1, size})};
     world.Module<engine::NavigationSystem>().Load(engine::BakeNavMesh(sources, engine::NavMeshBuildSettings{}));
+}
+
+// The hero's rig at a place, with the camera behind it and the camera input, as in the city.
+engine::GameObject& Hero(engine::Vector3 at) {
+    engine::GameObject& input = engine::GameObject::Create("CameraInput");
+    input.AddComponent<camera_controls::ThirdPersonInput>();
+    input.AddComponent<camera_controls::InputManager>();
+    engine::GameObject& rig = engine::GameObject::Create("GameCamera");
+    engine::GameObject& third = engine::GameObject::Create("ThirdPerson");
+    third.GetTransform().SetParent(&rig.GetTransform(), false);
+    third.AddComponent<camera_controls::ThirdPersonConfig>();
+    auto& mode = third.AddComponent<camera_controls::ThirdPersonCameraMode>();
+    auto& camera = engine::GameObject::Create("Main Camera").AddComponent<engine::Camera>();
+    engine::GameObject& managerObject = engine::GameObject::Create("CameraManager");
+    managerObject.GetTransform().SetParent(&rig.GetTransform(), false);
+    managerObject.AddComponentWith<camera_controls::CameraManager>([&](camera_controls::CameraManager& m) {
+        m.ActivateModeOnStart = &mode;
+        m.MainCamera = &camera;
+    });
+    return content::BuildPlayer(at, 0);
 }
 
 // Splits each frame into the parts the engine runs one after another, from hooks at the edges of
@@ -160,10 +184,7 @@ struct Brawl {
         // What the city always holds and the weapons and fighters ask for: the ammunition keeper,
         // and the hero, standing out of the fight.
         engine::GameObject::Create("AmmoManager").AddComponent<combat::AmmoManager>();
-        engine::GameObject& input = engine::GameObject::Create("CameraInput");
-        input.AddComponent<camera_controls::ThirdPersonInput>();
-        input.AddComponent<camera_controls::InputManager>();
-        content::BuildPlayer({0, 0, -40}, 0);
+        Hero({0, 0, -40});
         auto& factions = engine::GameObject::Create("FactionsManager").AddComponent<city::FactionsManager>();
         factions.m_RelationManager = std::make_shared<city::RelationManager>(
             std::vector<city::PlayerRelations>{{city::Faction::Police, 0}, {city::Faction::Gang, 0}},
@@ -259,10 +280,7 @@ struct Chase {
         factions.m_RelationManager = std::make_shared<city::RelationManager>(
             std::vector<city::PlayerRelations>{{city::Faction::Police, -2.0f}},
             std::vector<city::NpcRelations>{{city::Faction::Police, city::Faction::Police, city::Relations::Friendly}});
-        engine::GameObject& input = engine::GameObject::Create("CameraInput");
-        input.AddComponent<camera_controls::ThirdPersonInput>();
-        input.AddComponent<camera_controls::InputManager>();
-        engine::GameObject& rig = content::BuildPlayer({0, 0, -20}, 0);
+        engine::GameObject& rig = Hero({0, 0, -20});
         auto* body = rig.GetComponent<player::Player>();
         body->DriverStatusPrefab = engine::Prefab{content::kPlayerDriverBoxTemplate};
         // Rammed now and then: the chase must not end in the hero's death.
