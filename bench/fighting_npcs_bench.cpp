@@ -78,22 +78,24 @@ void Ground(engine::World& world, float size) {
     world.Module<engine::NavigationSystem>().Load(engine::BakeNavMesh(sources, engine::NavMeshBuildSettings{}));
 }
 
-// The hero's rig at a place, with the camera behind it and the camera input, as in the city.
-engine::GameObject& Hero(engine::Vector3 at) {
+// The hero's rig at a place with the camera input; with camera, also the on-foot camera behind
+// it, as in the city (a driving hero would want the vehicle camera too).
+engine::GameObject& Hero(engine::Vector3 at, bool camera) {
     engine::GameObject& input = engine::GameObject::Create("CameraInput");
     input.AddComponent<camera_controls::ThirdPersonInput>();
     input.AddComponent<camera_controls::InputManager>();
+    if (!camera) return content::BuildPlayer(at, 0);
     engine::GameObject& rig = engine::GameObject::Create("GameCamera");
     engine::GameObject& third = engine::GameObject::Create("ThirdPerson");
     third.GetTransform().SetParent(&rig.GetTransform(), false);
     third.AddComponent<camera_controls::ThirdPersonConfig>();
     auto& mode = third.AddComponent<camera_controls::ThirdPersonCameraMode>();
-    auto& camera = engine::GameObject::Create("Main Camera").AddComponent<engine::Camera>();
+    auto& view = engine::GameObject::Create("Main Camera").AddComponent<engine::Camera>();
     engine::GameObject& managerObject = engine::GameObject::Create("CameraManager");
     managerObject.GetTransform().SetParent(&rig.GetTransform(), false);
     managerObject.AddComponentWith<camera_controls::CameraManager>([&](camera_controls::CameraManager& m) {
         m.ActivateModeOnStart = &mode;
-        m.MainCamera = &camera;
+        m.MainCamera = &view;
     });
     return content::BuildPlayer(at, 0);
 }
@@ -184,7 +186,7 @@ struct Brawl {
         // What the city always holds and the weapons and fighters ask for: the ammunition keeper,
         // and the hero, standing out of the fight.
         engine::GameObject::Create("AmmoManager").AddComponent<combat::AmmoManager>();
-        Hero({0, 0, -40});
+        Hero({0, 0, -40}, true);
         auto& factions = engine::GameObject::Create("FactionsManager").AddComponent<city::FactionsManager>();
         factions.m_RelationManager = std::make_shared<city::RelationManager>(
             std::vector<city::PlayerRelations>{{city::Faction::Police, 0}, {city::Faction::Gang, 0}},
@@ -280,7 +282,7 @@ struct Chase {
         factions.m_RelationManager = std::make_shared<city::RelationManager>(
             std::vector<city::PlayerRelations>{{city::Faction::Police, -2.0f}},
             std::vector<city::NpcRelations>{{city::Faction::Police, city::Faction::Police, city::Relations::Friendly}});
-        engine::GameObject& rig = Hero({0, 0, -20});
+        engine::GameObject& rig = Hero({0, 0, -20}, false);
         auto* body = rig.GetComponent<player::Player>();
         body->DriverStatusPrefab = engine::Prefab{content::kPlayerDriverBoxTemplate};
         // Rammed now and then: the chase must not end in the hero's death.
