@@ -1,7 +1,10 @@
 // Cost of the fights in one frame: 30 fighting NPCs (15 cops with pistols, 15 gang members with
 // knives, each on its fighting controller with a member of the other side as its target), and 3
 // police cars on their autopilots chasing the hero's car. Each case reports the whole frame
-// beside the parts the fighters' and drivers' own steps take in it.
+// beside its parts per frame in microseconds: own_us is every behaviour's hooks and the animators
+// (the controllers, animation drivers and weapons, and the hero's rig: the case without fighters
+// or cars gives that base), nav_us the navigation agents, physics_us the simulation with its
+// trigger and contact callbacks; autopilots_us the police drivers' own steps alone.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
