@@ -128,7 +128,6 @@ void SmartHumanoidAnimationController::CheckGround() {
     // A body thrown upwards keeps what it knew until it falls back.
     if (velocity.y < 2.5f) {
         onGround = false;
-        rbody->SetUseGravity(true);
         for (const engine::RaycastHit& hit : groundHits) {
             if (hit.collider == nullptr || hit.collider->IsTrigger()) continue;
             onGround = true;
@@ -137,9 +136,11 @@ void SmartHumanoidAnimationController::CheckGround() {
                 rbody->SetPosition(engine::MoveTowards(rbody->Position(), hit.point, dt * GroundStickyEffect));
                 rbody->SetRotation(engine::Euler(0, engine::EulerAngles(rbody->Rotation()).y, 0));
             }
-            rbody->SetUseGravity(false);
             break;
         }
+        // Set once: switching gravity rebuilds the body in the physics world, so switching it off
+        // and on again every frame would rebuild every standing fighter each frame.
+        rbody->SetUseGravity(!onGround);
     }
     if (!wasOnGround && onGround && OnFallImpactCallback) OnFallImpactCallback(std::fabs(velocity.y));
 }
