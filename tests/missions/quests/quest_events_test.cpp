@@ -355,6 +355,22 @@ TEST(QuestEventsTest, EveryTargetDeathDropsAnItemEvenWithEarlierOnesStillLying) 
     }
 }
 
+TEST(QuestEventsTest, TakingADroppedItemNamesItAndCountsForItsTask) {
+    QuestWorld w;
+    GameEventManager& m = w.Manager();
+    auto collect = std::make_shared<CollectItemsTask>();
+    collect->InitialCountToCollect = 1;
+    collect->TargetFaction = city::Faction::Gang;
+    Qwest& q = w.Started(m, {collect});
+    m.Event.NpcKilledEvent({5, 0, 5}, city::Faction::Gang, nullptr, nullptr);
+    items_shop::QuestPickUp* dropped[1];
+    ASSERT_EQ(core::PoolManager::Instance()->GetItemInUse<items_shop::QuestPickUp>(dropped, 1), 1);
+    dropped[0]->TakePickUp();
+    EXPECT_EQ(w.Logged("Phone"), 1);
+    EXPECT_FALSE(Active(m, q));
+    EXPECT_EQ(w.InUse<items_shop::QuestPickUp>(), 0);
+}
+
 TEST(QuestEventsTest, AComboNeedsExactlyItsCount) {
     struct Case {
         const char* what;
