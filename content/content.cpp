@@ -67,6 +67,7 @@ void Register(engine::World& world) {
     RegisterPeopleParts(parts);
     RegisterTrafficParts(parts);
     RegisterQuestParts(parts);
+    RegisterQuestInterfaceParts(parts);
     // What the top-down picture shows.
     RegisterPictureKinds(PictureKinds::Of(world));
 }

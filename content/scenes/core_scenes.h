@@ -84,6 +84,9 @@ void RegisterHeroParts(SceneParts& parts);
 // Quests: the quest hub with the city's quest text, its start and task points, the container of
 // the quests' map marks, the countdown and the combo meter.
 void RegisterQuestParts(SceneParts& parts);
+// The quests' interface: the countdown's text, the quest panel with the arrow setting, the reward
+// and offer panel, the time help, the direction arrow, and the spontaneous quests with their timer.
+void RegisterQuestInterfaceParts(SceneParts& parts);
 
 // Data assets the parts share, made once per World.
 std::shared_ptr<game::core::PdoConfiguration> PropConfiguration(engine::World& world);

@@ -71,6 +71,25 @@ std::optional<std::string> IdText(const Json& j) {
     return std::nullopt;
 }
 
+// Plain values hold no shared objects, so a reference inside one could never be restored.
+bool HoldsReference(const Json& j) {
+    if (j.is_object()) {
+        if (j.contains("$ref")) return true;
+        for (const auto& [name, member] : j.items()) {
+            if (HoldsReference(member)) return true;
+        }
+    } else if (j.is_array()) {
+        for (const Json& element : j) {
+            if (HoldsReference(element)) return true;
+        }
+    }
+    return false;
+}
+
+std::string ReferenceInValue(std::string_view name) {
+    return "a \"$ref\" in the field \"" + std::string(name) + "\", which holds no shared object";
+}
+
 class Reader;
 
 // Fills a task's stored fields from its JSON object.
@@ -174,7 +193,9 @@ public:
     template <class T>
     bool ReadValue(const Json& j, const char* name, T& value) {
         auto it = j.find(name);
-        if (it == j.end() || DorvelType<T>::Read(*it, value)) return true;
+        if (it == j.end()) return true;
+        if (HoldsReference(*it)) return Fail(ReferenceInValue(name));
+        if (DorvelType<T>::Read(*it, value)) return true;
         return Fail(std::string("the field \"") + name + "\" has the wrong form");
     }
 
@@ -307,7 +328,12 @@ template <class T>
 void TaskFieldReader::Read(std::string_view name, T& value) {
     if (!ok_) return;
     auto it = source_.find(std::string(name));
-    if (it == source_.end() || DorvelType<T>::Read(*it, value)) return;
+    if (it == source_.end()) return;
+    if (HoldsReference(*it)) {
+        ok_ = reader_.Fail(ReferenceInValue(name));
+        return;
+    }
+    if (DorvelType<T>::Read(*it, value)) return;
     ok_ = reader_.Fail("the field \"" + std::string(name) + "\" has the wrong form");
 }
 

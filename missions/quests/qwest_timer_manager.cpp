@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <string>
 
 #include "engine/core/game_object.h"
 #include "engine/time/time.h"
 #include "engine/ui/text.h"
 #include "interface/helpful_ads/helpfull_ads_manager.h"
+#include "interface/log/in_game_log_manager.h"
 #include "missions/quests/game_event_manager.h"
 
 namespace game::missions {
@@ -32,6 +34,14 @@ void QwestTimerManager::EndCountdown() {
     ShowText(false);
 }
 
+void QwestTimerManager::AddAdditionalTimeOfProcentMaxTime(float procent) {
+    const float added = maxTimerValue * procent;
+    currentTimerValue += added;
+    if (interface::InGameLogManager* log = interface::InGameLogManager::Instance()) {
+        log->RegisterNewMessage(interface::MessageType::AddQuestTime, std::to_string(static_cast<int>(added)));
+    }
+}
+
 void QwestTimerManager::QwestCanceled(Qwest* qwest) {
     if (qwest != nullptr && qwest == currentQwest) EndCountdown();
 }
@@ -41,7 +51,8 @@ void QwestTimerManager::FixedUpdate() {
     if (currentTimerValue > 0) {
         currentTimerValue -= engine::Time::DeltaTime();
         if (currentTimerValue < 5) {
-            if (interface::HelpfullAdsManager* offers = interface::HelpfullAdsManager::Instance()) {
+            // Only where the offers exist; the offer manager decides whether one shows.
+            if (auto* offers = engine::Instance<interface::HelpfullAdsManager>::Get()) {
                 offers->OfferAssistance(interface::HelpfullAdsType::Time, nullptr);
             }
         }

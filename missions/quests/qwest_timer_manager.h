@@ -22,6 +22,8 @@ public:
     void StartCountdown(float timerValue, Qwest* qwest);
     void EndCountdown();
     void AddAdditionalTime(float value) { currentTimerValue += value; }
+    // Adds that share of the starting time and says so in the message log.
+    void AddAdditionalTimeOfProcentMaxTime(float procent);
     // Stops the countdown when it counts that quest.
     void QwestCanceled(Qwest* qwest);
 

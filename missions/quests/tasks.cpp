@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include <glm/geometric.hpp>
@@ -77,9 +78,11 @@ items_shop::GameItem* CatalogueItem(int32_t id) {
     return items != nullptr ? items->GetItem(id) : nullptr;
 }
 
-// The object of a task's search marks, named after its kind.
-engine::GameObject& NewSearchObject(const char* kind) {
-    return engine::GameObject::Create(std::string("SearchProcessing_") + kind);
+// The object of a task's search marks, named after the task's own class (a derived kind that
+// starts its base's search still gives its own name).
+engine::GameObject& NewSearchObject(const BaseTask& task) {
+    const std::string_view type = task.StoredTypeName();
+    return engine::GameObject::Create("SearchProcessing_" + std::string(type.substr(type.rfind('.') + 1)));
 }
 
 template <class T>
@@ -219,7 +222,7 @@ void MassacreTask::TaskStart() {
     }
     killSubscription = player::EntityManager::Instance().PlayerKillEvent.Join(
         [this](player::HitEntity* victim) { OnPlayerKill(victim); });
-    engine::GameObject& search = NewSearchObject("MassacreTask");
+    engine::GameObject& search = NewSearchObject(*this);
     AddSearch<player::HitEntity>(search, MarksCount, MarksTypeNPC);
     searchGo.Reset(&search);
 }
@@ -275,7 +278,7 @@ void MassacreTaskBuyItem::TaskStart() {
 // ---- CollectItemsTask ----
 
 void CollectItemsTask::TaskStart() {
-    engine::GameObject& search = NewSearchObject("CollectItemsTask");
+    engine::GameObject& search = NewSearchObject(*this);
     const QwestPickupType kind = PickupType;
     AddSearch<items_shop::QuestPickUp>(search, MarksCount, MarksTypePickUp,
                                        [kind](items_shop::QuestPickUp* item) { return item->type == kind; });
@@ -530,15 +533,18 @@ void FinishDrivingBuyTask::TaskStart() {
 }
 
 void FinishDrivingBuyTask::PointReachedEvent(engine::Vector3 position, BaseTask* task) {
-    // The spontaneous quest car goes back with the spontaneous quests once they summon one.
+    if (task != this) return;
+    const bool last = NextTask == nullptr;
     ReachPointTask::PointReachedEvent(position, task);
+    // The drive is over: the spontaneous quest's car goes back.
+    if (last && StartSpontaiousQuest::InstanceExists()) StartSpontaiousQuest::Instance().HideTheCar();
 }
 
 // ---- StealAVehicleTask ----
 
 void StealAVehicleTask::TaskStart() {
     if (!items_shop::ABTestConfigure::IsTransformerGameMode()) {
-        engine::GameObject& search = NewSearchObject("StealAVehicleTask");
+        engine::GameObject& search = NewSearchObject(*this);
         const vehicles::VehicleList model = SpecificVehicleName;
         const vehicles::VehicleType type = VehicleType;
         AddSearch<vehicles::DrivableVehicle>(search, countVisualMarks, markVisualType,
@@ -564,10 +570,17 @@ void StealAVehicleTask::Finished() {
 // ---- CheckAVehicleTast ----
 
 void CheckAVehicleTast::TaskStart() {
-    // The spontaneous quests summon the car; until one is summoned no vehicle qualifies.
+    // The spontaneous quest summons the car; with none summoned no vehicle qualifies.
     questVehicleFromTaskname.clear();
+    if (StartSpontaiousQuest::InstanceExists()) {
+        StartSpontaiousQuest& spontaneous = StartSpontaiousQuest::Instance();
+        spontaneous.SummonCar(carSpawnPoint);
+        engine::GameObject* car = spontaneous.questCar.Get();
+        if (auto* vehicle = car != nullptr ? car->GetComponent<vehicles::DrivableVehicle>() : nullptr)
+            questVehicleFromTaskname = vehicles::VehicleListName(ModelOf(*vehicle));
+    }
     if (items_shop::ABTestConfigure::IsTransformerGameMode()) {
-        engine::GameObject& search = NewSearchObject("CheckAVehicleTast");
+        engine::GameObject& search = NewSearchObject(*this);
         AddSearch<vehicles::DrivableVehicle>(
             search, countVisualMarks, markVisualType, [this](vehicles::DrivableVehicle* vehicle) {
                 return !questVehicleFromTaskname.empty() &&

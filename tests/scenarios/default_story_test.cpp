@@ -56,7 +56,7 @@ TEST(Scenario, TheDefaultStoryPlaysWhatIsBuiltAndPlaysTheSameEveryTime) {
     EXPECT_NEAR(death["diedAt"][1].get<double>(), -1.6, 0.1);
     // It declined the second chance and then the rewarded ad that would have waived the cost:
     // it came back at the port nearest to where it drowned and paid the hospital's cost, the
-    // wallet's 500, stored at once as spending is.
+    // 500 of the wallet, stored at once as spending is.
     EXPECT_EQ(death["resurrections"], 1);
     EXPECT_EQ(death["point"], "Port3");
     EXPECT_EQ(s["hero"]["position"], death["backAt"]);
@@ -106,12 +106,12 @@ TEST(Scenario, TheDefaultStoryPlaysWhatIsBuiltAndPlaysTheSameEveryTime) {
     EXPECT_GT(camera["forward"][2].get<double>(), 0.9);
 
     // The application pause stored the wallet's keys with their values (the story pauses the
-    // application before it opens the pause panel, which saves the wallet too); the resurrection
-    // spent the money later.
-    EXPECT_EQ(s["wallet"]["money"], 0);
+    // application before it opens the pause panel, which saves the wallet too); the quest paid
+    // 750 and the resurrection spent 500 of the 1250 later.
+    EXPECT_EQ(s["wallet"]["money"], 750);
     EXPECT_EQ(s["wallet"]["pauses"], 1);
     EXPECT_EQ(s["wallet"]["storedAtPause"], 1);
-    EXPECT_EQ(s["wallet"]["stored"]["MoneyPlayerInfo"], 0);
+    EXPECT_EQ(s["wallet"]["stored"]["MoneyPlayerInfo"], 750);
     EXPECT_EQ(s["wallet"]["stored"]["LvLPlayerInfo"], 1);
 
     // Props and pickup points stand in the sectors around the viewer; those farther away are

@@ -17,6 +17,7 @@
 #include "engine/ui/image.h"
 #include "interface/marks/ui_mark_manager.h"
 #include "items_shop/pickups/quest_pick_up.h"
+#include "missions/quests/tasks.h"
 #include "player/body/hit_entity.h"
 #include "player/body/player.h"
 #include "player/body/player_manager.h"
@@ -196,6 +197,27 @@ TEST(SearchProcessTest, DestroyingTheSearchFreesItsMarksWhileTheManagerLives) {
         if (managerAlive) {
             EXPECT_TRUE(w.marks->m_DinamicMarks.empty());
         }
+    }
+}
+
+TEST(SearchProcessTest, ATaskNamesItsSearchObjectAfterItsOwnClass) {
+    struct Case {
+        std::shared_ptr<BaseTask> task;
+        const char* name;
+    };
+    const std::vector<Case> cases = {
+        {std::make_shared<MassacreTask>(), "SearchProcessing_MassacreTask"},
+        {std::make_shared<MassacreTaskBuyItem>(), "SearchProcessing_MassacreTaskBuyItem"},
+        {std::make_shared<CollectItemsTask>(), "SearchProcessing_CollectItemsTask"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SearchWorld w;
+        player::PlayerManager& players = *player::PlayerManager::Instance();
+        players.DefaultPlayer = players.Player;  // a massacre searches only on the default body
+        c.task->TaskStart();
+        EXPECT_NE(engine::GameObject::Find(c.name), nullptr);
+        c.task->Finished();
     }
 }
 
