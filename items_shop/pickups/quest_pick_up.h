@@ -18,6 +18,8 @@ public:
     void Init() override {}
     // Back in the pool it belongs to no task.
     void DeInit() override { RelatedTask = nullptr; }
+    // Names the item in the message log and tells the quests, before it goes back to its pool.
+    void TakePickUp() override;
 
     missions::QwestPickupType type{};
     missions::BaseTask* RelatedTask = nullptr;

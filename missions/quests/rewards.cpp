@@ -53,19 +53,7 @@ bool PlayerIsTransformer() {
 }  // namespace
 
 void UniversalReward::GiveReward() const {
-    if (MoneyReward > 0) {
-        const std::string text = AmountText(MoneyReward, PlayerInfoType::Money);
-        if (RewardInGems) {
-            Message(interface::MessageType::Gems, text);
-        } else {
-            Message(PlayerIsTransformer() ? interface::MessageType::Experience : interface::MessageType::Money, text);
-        }
-        if (RewardInGems) {
-            PlayerInfoManager::SetGems(PlayerInfoManager::Gems() + MoneyReward);
-        } else if (PlayerInfoManager* wallet = PlayerInfoManager::Instance()) {
-            wallet->ChangeInfoValue(PlayerInfoType::Money, MoneyReward, true);
-        }
-    }
+    GiveMoneyReward();
     if (ExperienceReward > 0) {
         const std::string text = AmountText(ExperienceReward, PlayerInfoType::Experience);
         if (player::LevelManager* levels = player::LevelManager::Instance())
@@ -93,6 +81,21 @@ void UniversalReward::GiveReward() const {
             factions.ChangePlayerRelations(change.Faction, change.ChangeRelationValue);
             factions.SavePlayerRelations();
         }
+    }
+}
+
+void UniversalReward::GiveMoneyReward() const {
+    if (MoneyReward <= 0) return;
+    const std::string text = AmountText(MoneyReward, PlayerInfoType::Money);
+    if (RewardInGems) {
+        Message(interface::MessageType::Gems, text);
+    } else {
+        Message(PlayerIsTransformer() ? interface::MessageType::Experience : interface::MessageType::Money, text);
+    }
+    if (RewardInGems) {
+        PlayerInfoManager::SetGems(PlayerInfoManager::Gems() + MoneyReward);
+    } else if (PlayerInfoManager* wallet = PlayerInfoManager::Instance()) {
+        wallet->ChangeInfoValue(PlayerInfoType::Money, MoneyReward, true);
     }
 }
 

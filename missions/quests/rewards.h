@@ -35,6 +35,8 @@ struct UniversalReward {
 
     // Grants money or gems, experience, the item and the relation changes, in that order.
     void GiveReward() const;
+    // Only the money or gems part, as a task paying ahead of a purchase grants it.
+    void GiveMoneyReward() const;
     bool IsHaveReward() const;
 
     template <class F>

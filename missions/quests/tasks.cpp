@@ -120,8 +120,12 @@ Point* TakeTaskPoint(Task& task, const engine::Prefab& prefab, engine::Vector3 p
     Task* owner = &task;
     engine::Ref<Point> held(point);
     pools->AddBeforeReturnEvent(point, core::PoolEvent([owner, held](engine::GameObject&) {
+                                    Point* p = held.Get();
+                                    if (p != nullptr) p->Task = nullptr;
+                                    // A point that returns itself after its task took a new one
+                                    // (a counter looping back) must not unlink the new one.
+                                    if (owner->point != nullptr && owner->point != p) return;
                                     owner->Target.Reset(nullptr);
-                                    if (Point* p = held.Get()) p->Task = nullptr;
                                     owner->point = nullptr;
                                 }));
     point->Task = &task;
@@ -139,6 +143,22 @@ void ReturnTaskPoint(Task& task) {
     auto* point = task.point;
     task.point = nullptr;
     if (core::PoolManager* pools = core::PoolManager::Instance()) pools->ReturnToPool(point);
+}
+
+// A copy of the template when it makes quest items of the kind. A vacant copy tells its kind; with
+// every copy out (earlier drops still lying) one is taken to look, and put back when of another kind.
+items_shop::QuestPickUp* TakePickUpOfKind(core::PoolManager& pools, const engine::Prefab& prefab,
+                                          QwestPickupType kind) {
+    if (!prefab.IsSet()) return nullptr;
+    if (const engine::GameObject* sample = pools.VacantSample(prefab)) {
+        const auto* sampled = sample->GetComponent<items_shop::QuestPickUp>();
+        if (sampled == nullptr || sampled->type != kind) return nullptr;
+    }
+    engine::GameObject& taken = pools.GetFromPool(prefab);
+    auto* item = taken.GetComponent<items_shop::QuestPickUp>();
+    if (item != nullptr && item->type == kind) return item;
+    pools.ReturnToPool(&taken);
+    return nullptr;
 }
 
 engine::Routine RemoveVehicleAfterGetOut(engine::Ref<vehicles::DrivableVehicle> vehicle) {
@@ -277,11 +297,8 @@ void CollectItemsTask::NpcKilledEvent(engine::Vector3 position, city::Faction np
     core::PoolManager* pools = core::PoolManager::Instance();
     if (manager == nullptr || pools == nullptr) return;
     for (const engine::Prefab& prefab : manager->questPickUps) {
-        const engine::GameObject* sample = pools->VacantSample(prefab);
-        const auto* template_ = sample != nullptr ? sample->GetComponent<items_shop::QuestPickUp>() : nullptr;
-        if (template_ == nullptr || template_->type != PickupType) continue;
-        auto* item = pools->GetFromPool<items_shop::QuestPickUp>(prefab);
-        if (item == nullptr) return;
+        items_shop::QuestPickUp* item = TakePickUpOfKind(*pools, prefab, PickupType);
+        if (item == nullptr) continue;
         engine::Ref<items_shop::QuestPickUp> held(item);
         pools->AddBeforeReturnEvent(item, core::PoolEvent([held](engine::GameObject&) {
                                         if (items_shop::QuestPickUp* p = held.Get()) p->RelatedTask = nullptr;
@@ -602,7 +619,7 @@ void BuyGameItemTask::TaskStart() {
         UniversalReward money;
         money.MoneyReward = AddMoneyBeforeStartTask;
         money.RewardInGems = InGems;
-        money.GiveReward();
+        money.GiveMoneyReward();
     }
     if (interface::UIHighlightsManager* highlights = interface::UIHighlightsManager::Instance()) {
         highlights->SetTargetItem(targetItem);

@@ -17,7 +17,9 @@
 #include "interface/marks/ui_mark_manager.h"
 #include "items_shop/combo/combo_manager.h"
 #include "items_shop/items/game_item.h"
+#include "items_shop/items/items_manager.h"
 #include "items_shop/pickups/quest_pick_up.h"
+#include "items_shop/shop/shop_manager.h"
 #include "missions/quests/qwest.h"
 #include "missions/quests/qwest_defense_point.h"
 #include "missions/quests/qwest_point.h"
@@ -340,6 +342,35 @@ TEST(QuestEventsTest, ACollectTaskDropsAnItemAtEveryTargetDeathAndCountsOnlyItsO
     EXPECT_FALSE(Active(m, q));
 }
 
+TEST(QuestEventsTest, EveryTargetDeathDropsAnItemEvenWithEarlierOnesStillLying) {
+    QuestWorld w;
+    GameEventManager& m = w.Manager();
+    auto collect = std::make_shared<CollectItemsTask>();
+    collect->InitialCountToCollect = 3;
+    collect->TargetFaction = city::Faction::Gang;
+    w.Started(m, {collect});
+    for (int death = 1; death <= 3; ++death) {
+        m.Event.NpcKilledEvent({5, 0, 5}, city::Faction::Gang, nullptr, nullptr);
+        EXPECT_EQ(w.InUse<items_shop::QuestPickUp>(), death);
+    }
+}
+
+TEST(QuestEventsTest, TakingADroppedItemNamesItAndCountsForItsTask) {
+    QuestWorld w;
+    GameEventManager& m = w.Manager();
+    auto collect = std::make_shared<CollectItemsTask>();
+    collect->InitialCountToCollect = 1;
+    collect->TargetFaction = city::Faction::Gang;
+    Qwest& q = w.Started(m, {collect});
+    m.Event.NpcKilledEvent({5, 0, 5}, city::Faction::Gang, nullptr, nullptr);
+    items_shop::QuestPickUp* dropped[1];
+    ASSERT_EQ(core::PoolManager::Instance()->GetItemInUse<items_shop::QuestPickUp>(dropped, 1), 1);
+    dropped[0]->TakePickUp();
+    EXPECT_EQ(w.Logged("Phone"), 1);
+    EXPECT_FALSE(Active(m, q));
+    EXPECT_EQ(w.InUse<items_shop::QuestPickUp>(), 0);
+}
+
 TEST(QuestEventsTest, AComboNeedsExactlyItsCount) {
     struct Case {
         const char* what;
@@ -377,6 +408,27 @@ TEST(QuestEventsTest, ACounterRunsTheTasksBeforeItsCountTimes) {
     EXPECT_FALSE(Active(m, q));
 }
 
+TEST(QuestEventsTest, ACounterBackToAReachTaskLeadsToItsNewPointAndAFailLeavesNoneBehind) {
+    QuestWorld w;
+    GameEventManager& m = w.Manager();
+    auto reach = std::make_shared<ReachPointTask>();
+    reach->PointPosition = {30, 0, 0};
+    auto counter = std::make_shared<CounterTask>();
+    counter->TaskChecksCount = 3;
+    counter->ReturnTask = reach.get();
+    Qwest& q = w.Started(m, {reach, counter});
+    // In for one pass only, then out before the new point sees the hero.
+    w.hero->GetTransform().SetPosition({30, 0, 0});
+    for (int step = 0; step < 5 && counter->checkedCount == 0; ++step) w.world.Step();
+    w.Walk({-500, 0, -500});
+    ASSERT_EQ(counter->checkedCount, 1);
+    ASSERT_EQ(q.currentTask, reach.get());
+    EXPECT_NE(GetQwestTarget(q), nullptr);
+    EXPECT_EQ(w.InUse<QwestPoint>(), 1);
+    m.QwestFailed(&q);
+    EXPECT_EQ(w.InUse<QwestPoint>(), 0);
+}
+
 TEST(QuestEventsTest, TheStartMoneyOfABuyTaskIsPaidOncePerQuest) {
     QuestWorld w;
     GameEventManager& m = w.Manager();
@@ -388,6 +440,28 @@ TEST(QuestEventsTest, TheStartMoneyOfABuyTaskIsPaidOncePerQuest) {
     m.StartQwest(&q);
     EXPECT_TRUE(Active(m, q));
     EXPECT_EQ(w.Logged("50 money"), 1);
+}
+
+TEST(QuestEventsTest, TheStartMoneyOfABuyTaskIsOnlyMoney) {
+    QuestWorld w;
+    engine::GameObject& catalogue = engine::GameObject::Create("Items");
+    engine::GameObject& cap = engine::GameObject::Create("Cap");
+    cap.GetTransform().SetParent(&catalogue.GetTransform(), false);
+    cap.AddComponentWith<items_shop::GameItem>([](items_shop::GameItem& i) {
+        i.ID = 0;
+        i.Type = items_shop::ItemsTypes::Clothes;
+        i.ShopVariables.Name = "Cap";
+    });
+    catalogue.AddComponent<items_shop::ItemsManager>().Init();
+    auto& shop = engine::GameObject::Create("Shop").AddComponent<items_shop::ShopManager>();
+    GameEventManager& m = w.Manager();
+    auto buy = std::make_shared<BuyGameItemTask>();
+    buy->ItemID = 7;
+    buy->AddMoneyBeforeStartTask = 50;
+    w.Started(m, {buy});
+    EXPECT_EQ(w.Logged("50 money"), 1);
+    EXPECT_EQ(w.Logged("Cap"), 0);
+    EXPECT_FALSE(shop.BoughtAlredy(0));
 }
 
 TEST(QuestEventsTest, DispatchSkipsQuestsThatLeftDuringTheWalk) {

@@ -1,0 +1,20 @@
+#include "items_shop/pickups/quest_pick_up.h"
+
+#include "interface/log/in_game_log_manager.h"
+#include "missions/quests/game_event_manager.h"
+#include "missions/quests/qwest_enum_names.h"
+
+namespace game::items_shop {
+
+void QuestPickUp::TakePickUp() {
+    if (interface::InGameLogManager* log = interface::InGameLogManager::Instance()) {
+        const char* name = core::DorvelType<missions::QwestPickupType>::NameOf(type);
+        log->RegisterNewMessage(interface::MessageType::QuestItem, name != nullptr ? name : "");
+    }
+    if (missions::GameEventManager* quests = missions::GameEventManager::Instance()) {
+        quests->Event.PickedQwestItemEvent(GetTransform().Position(), type, RelatedTask);
+    }
+    PickUp::TakePickUp();
+}
+
+}  // namespace game::items_shop
