@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/game_object.h"
+#include "engine/core/log.h"
 #include "engine/time/time.h"
 #include "engine/ui/text.h"
 #include "interface/helpful_ads/helpfull_ads_manager.h"
@@ -13,6 +14,12 @@
 #include "missions/quests/game_event_manager.h"
 
 namespace game::missions {
+
+QwestTimerManager* QwestTimerManager::Instance() {
+    QwestTimerManager* timer = engine::Instance<QwestTimerManager>::Get();
+    if (timer == nullptr) engine::Log::Error("Qwest Timer Manager not found!");
+    return timer;
+}
 
 void QwestTimerManager::StartCountdown(float timerValue, Qwest* qwest) {
     currentTimerValue = timerValue;

@@ -17,7 +17,8 @@ class QwestTimerManager : public engine::Behaviour {
 public:
     using Behaviour::Behaviour;
 
-    static QwestTimerManager* Instance() { return engine::Instance<QwestTimerManager>::Get(); }
+    // The scene's countdown; null, and an error in the log, when the scene has none.
+    static QwestTimerManager* Instance();
 
     void StartCountdown(float timerValue, Qwest* qwest);
     void EndCountdown();

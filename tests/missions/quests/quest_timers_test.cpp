@@ -7,6 +7,7 @@
 #include "ads/mediation/ads_helper.h"
 #include "core/pools/pool_manager.h"
 #include "engine/core/game_object.h"
+#include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/physics/sphere_collider.h"
 #include "engine/ui/text.h"
@@ -45,7 +46,7 @@ struct TimerWorld {
     QwestTimerManager* timer = nullptr;
     engine::Text* text = nullptr;
 
-    TimerWorld() {
+    explicit TimerWorld(bool withCountdown = true) {
         world.prefabs.Register("QwestStart", []() -> engine::GameObject& {
             engine::GameObject& g = engine::GameObject::Create("QwestStart");
             auto& sphere = g.AddComponent<engine::SphereCollider>();
@@ -58,8 +59,10 @@ struct TimerWorld {
         quests = &engine::GameObject::Create("Quests").AddComponentWith<GameEventManager>(
             [](GameEventManager& q) { q.QwestStartPrefab = {"QwestStart"}; });
         text = &engine::GameObject::Create("TimerText").AddComponent<engine::Text>();
-        timer = &engine::GameObject::Create("Timer").AddComponentWith<QwestTimerManager>(
-            [this](QwestTimerManager& t) { t.TimerText.Reset(text); });
+        if (withCountdown) {
+            timer = &engine::GameObject::Create("Timer").AddComponentWith<QwestTimerManager>(
+                [this](QwestTimerManager& t) { t.TimerText.Reset(text); });
+        }
         world.Step();
     }
 
@@ -95,6 +98,18 @@ TEST(QwestTimerTest, TheCountdownShowsMinutesAndSecondsLeft) {
         EXPECT_TRUE(w.text->GetGameObject().ActiveSelf());
         w.Seconds(c.after);
         EXPECT_EQ(w.text->GetText(), c.shown);
+    }
+}
+
+TEST(QwestTimerTest, ATimedQuestInACityWithoutTheCountdownSaysSoAndStillRuns) {
+    for (const bool withCountdown : {true, false}) {
+        SCOPED_TRACE(withCountdown);
+        engine::LogCapture log;
+        TimerWorld w(withCountdown);
+        Qwest& quest = w.TimedQuest(30);
+        EXPECT_EQ(log.Contains(engine::LogLevel::Error, "Qwest Timer Manager not found!"), !withCountdown);
+        ASSERT_EQ(w.quests->ActiveQwests.size(), 1u);
+        EXPECT_EQ(w.quests->ActiveQwests[0], &quest);
     }
 }
 
