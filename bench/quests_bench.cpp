@@ -1,8 +1,15 @@
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <benchmark/benchmark.h>
 
+#include "core/pools/pool_manager.h"
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "engine/physics/sphere_collider.h"
+#include "missions/quests/game_event_manager.h"
+#include "missions/quests/qwest_start.h"
 #include "missions/quests/qwest_text.h"
 
 namespace {
@@ -59,6 +66,35 @@ void BM_ReadTwoHundredQuests(benchmark::State& state) {
     state.counters["bytes"] = static_cast<double>(text.size());
 }
 BENCHMARK(BM_ReadTwoHundredQuests)->Unit(benchmark::kMillisecond);
+
+// The city's load of its quests: the hub reads the text and places every quest that waits (the
+// 20 roots) on a pooled start point.
+void BM_LoadAndPlaceTwoHundredQuests(benchmark::State& state) {
+    const std::string text = TwoHundredQuests();
+    size_t placed = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto world = std::make_unique<engine::World>();
+        world->prefabs.Register("QwestStart", []() -> engine::GameObject& {
+            engine::GameObject& g = engine::GameObject::Create("QwestStart");
+            g.AddComponent<engine::SphereCollider>().SetIsTrigger(true);
+            g.AddComponent<QwestStart>();
+            return g;
+        });
+        engine::GameObject::Create("Pools").AddComponent<game::core::PoolManager>();
+        state.ResumeTiming();
+        auto& hub = engine::GameObject::Create("Quests").AddComponentWith<GameEventManager>([&](GameEventManager& m) {
+            m.QwestStartPrefab = {"QwestStart"};
+            m.SerializedQwests = text;
+        });
+        placed = hub.availableQwests.size();
+        state.PauseTiming();
+        world.reset();
+        state.ResumeTiming();
+    }
+    state.counters["placed"] = static_cast<double>(placed);
+}
+BENCHMARK(BM_LoadAndPlaceTwoHundredQuests)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
