@@ -450,7 +450,6 @@ void SessionRecorder::FollowQuests() {
             quests_.counted = true;
             quests_.waiting = static_cast<int>(hub->availableQwests.size());
         }
-        const auto status = game::missions::QwestProfile::QwestStatus();
         for (const game::missions::Qwest* quest : hub->ActiveQwests) {
             if (quest == nullptr) continue;
             auto known = quests_.current.find(quest);
@@ -464,12 +463,13 @@ void SessionRecorder::FollowQuests() {
         }
         // Gone from the active list: completed when its name is stored, else failed.
         for (auto it = quests_.current.begin(); it != quests_.current.end();) {
-            const auto* quest = static_cast<const game::missions::Qwest*>(it->first);
+            const game::missions::Qwest* quest = it->first;
             if (std::find(hub->ActiveQwests.begin(), hub->ActiveQwests.end(), quest) != hub->ActiveQwests.end()) {
                 ++it;
                 continue;
             }
-            if (status.count(quest->Name) > 0) {
+            // The stored status is read only then, not every frame.
+            if (game::missions::QwestProfile::QwestStatus().count(quest->Name) > 0) {
                 ++quests_.tasksDone;
                 quests_.completed.push_back(quest->Name);
                 quests_.moneyPaid += money - quests_.money;

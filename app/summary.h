@@ -26,6 +26,10 @@ class DrivableVehicle;
 namespace game::core {
 class PseudoDynamicObject;
 }
+namespace game::missions {
+class BaseTask;
+class Qwest;
+}  // namespace game::missions
 namespace game::player {
 class HitEntity;
 class Player;
@@ -194,8 +198,8 @@ private:
         int failed = 0;
         int64_t moneyPaid = 0;
         int64_t experiencePaid = 0;
-        std::map<const void*, const void*> current;  // quest -> its task last frame
-        int64_t money = 0, experience = 0;           // the wallet last frame
+        std::map<const game::missions::Qwest*, const game::missions::BaseTask*> current;  // its task last frame
+        int64_t money = 0, experience = 0;                                                // the wallet last frame
     };
     void FollowQuests();
 

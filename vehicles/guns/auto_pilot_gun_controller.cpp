@@ -21,6 +21,7 @@
 #include "player/interactions/player_interactions_manager.h"
 #include "vehicles/drivers/autopilot.h"
 #include "vehicles/drivers/dummy_driver.h"
+#include "vehicles/guns/turret_launcher.h"
 #include "vehicles/models/drivable_tank.h"
 
 namespace game::vehicles {
@@ -48,29 +49,15 @@ void AutoPilotGunController::Init(DrivableTank& tank, player::HitEntity& driver)
     Tower = tank.Tower;
     MainGun = tank.MainGun;
     MainGunOut = tank.MainGunOut;
-    core::PoolManager* pools = core::PoolManager::Instance();
-    engine::GameObject* muzzle = MainGunOut.Get();
-    engine::GameObject* tower = Tower.Get();
-    if (pools == nullptr || muzzle == nullptr || tower == nullptr || !LauncherPrefab.IsSet()) {
-        engine::Log::Error("AutoPilotGunController: " + tank.GetGameObject().Name() +
-                           " has no turret, muzzle, launcher or pools");
-        return;
-    }
-    auto* weapon = pools->GetFromPool<combat::RangeWeaponProjectile>(LauncherPrefab);
-    if (weapon == nullptr) {
-        engine::Log::Error("AutoPilotGunController: '" + LauncherPrefab.name + "' is no launcher");
-        return;
-    }
+    const TurretLauncher mounted =
+        MountTurretLauncher("AutoPilotGunController", tank, LauncherPrefab, driver, MaximumAngularVelocity);
+    combat::RangeWeaponProjectile* weapon = mounted.weapon;
+    if (weapon == nullptr) return;
     tankWeapon.Reset(weapon);
-    weapon->GetTransform().SetParent(&muzzle->GetTransform(), false);
-    weapon->GetTransform().SetLocalPosition({0, 0, 0});
-    weapon->GetTransform().SetLocalRotation(engine::Quaternion(1, 0, 0, 0));
-    weapon->Init();
-    weapon->SetWeaponOwner(&driver);
-    rigidBody.Reset(tower->GetComponent<engine::Rigidbody>());
-    if (engine::Rigidbody* body = rigidBody.Get()) body->SetMaxAngularVelocity(MaximumAngularVelocity);
+    rigidBody.Reset(mounted.turretBody);
     weapon->PerformAttackEvent = [this](combat::Weapon& w) { WeaponAttackEvent(w); };
-    joint.Reset(tower->GetComponent<engine::HingeJoint>());
+    // Mounted, so the turret is there.
+    joint.Reset(Tower->GetComponent<engine::HingeJoint>());
     JointConfiguration();
     isInit = true;
 }

@@ -19,6 +19,7 @@
 #include "engine/ui/image.h"
 #include "player/body/hit_entity.h"
 #include "player/world/target_manager.h"
+#include "vehicles/guns/turret_launcher.h"
 #include "vehicles/models/drivable_tank.h"
 #include "vehicles/models/tank_controller.h"
 
@@ -36,27 +37,12 @@ void TankGunController::Init(DrivableTank& tank, player::HitEntity& driver) {
     Tower = tank.Tower;
     MainGun = tank.MainGun;
     MainGunOut = tank.MainGunOut;
-    core::PoolManager* pools = core::PoolManager::Instance();
-    engine::GameObject* muzzle = MainGunOut.Get();
-    engine::GameObject* tower = Tower.Get();
-    if (pools == nullptr || muzzle == nullptr || tower == nullptr || !LauncherPrefab.IsSet()) {
-        engine::Log::Error("TankGunController: " + tank.GetGameObject().Name() +
-                           " has no turret, muzzle, launcher or pools");
-        return;
-    }
-    auto* weapon = pools->GetFromPool<combat::RangeWeaponProjectile>(LauncherPrefab);
-    if (weapon == nullptr) {
-        engine::Log::Error("TankGunController: '" + LauncherPrefab.name + "' is no launcher");
-        return;
-    }
+    const TurretLauncher mounted =
+        MountTurretLauncher("TankGunController", tank, LauncherPrefab, driver, MaximumAngularVelocity);
+    combat::RangeWeaponProjectile* weapon = mounted.weapon;
+    if (weapon == nullptr) return;
     tankWeapon.Reset(weapon);
-    weapon->GetTransform().SetParent(&muzzle->GetTransform(), false);
-    weapon->GetTransform().SetLocalPosition({0, 0, 0});
-    weapon->GetTransform().SetLocalRotation(engine::Quaternion(1, 0, 0, 0));
-    weapon->Init();
-    weapon->SetWeaponOwner(&driver);
-    rigidBody.Reset(tower->GetComponent<engine::Rigidbody>());
-    if (engine::Rigidbody* body = rigidBody.Get()) body->SetMaxAngularVelocity(MaximumAngularVelocity);
+    rigidBody.Reset(mounted.turretBody);
     engine::Ref<TankGunController> self(this);
     weapon->PerformAttackEvent = [self](combat::Weapon& w) {
         if (TankGunController* gun = self.Get()) gun->WeaponAttackEvent(w);
@@ -64,7 +50,8 @@ void TankGunController::Init(DrivableTank& tank, player::HitEntity& driver) {
     weapon->RechargeStartedEvent = [self](combat::Weapon& w) {
         if (TankGunController* gun = self.Get()) gun->RechargeStartedEvent(w);
     };
-    joint.Reset(tower->GetComponent<engine::HingeJoint>());
+    // Mounted, so the turret is there.
+    joint.Reset(Tower->GetComponent<engine::HingeJoint>());
     JointConfiguration();
 }
 

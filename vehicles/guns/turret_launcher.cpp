@@ -1,0 +1,41 @@
+#include "vehicles/guns/turret_launcher.h"
+
+#include <string>
+
+#include "combat/weapons/range_weapon_projectile.h"
+#include "core/pools/pool_manager.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/transform.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/scenes/prefabs.h"
+#include "vehicles/models/drivable_tank.h"
+
+namespace game::vehicles {
+
+TurretLauncher MountTurretLauncher(const char* gun, DrivableTank& tank, const engine::Prefab& launcher,
+                                   player::HitEntity& driver, float maximumAngularVelocity) {
+    core::PoolManager* pools = core::PoolManager::Instance();
+    engine::GameObject* muzzle = tank.MainGunOut.Get();
+    engine::GameObject* tower = tank.Tower.Get();
+    if (pools == nullptr || muzzle == nullptr || tower == nullptr || !launcher.IsSet()) {
+        engine::Log::Error(std::string(gun) + ": " + tank.GetGameObject().Name() +
+                           " has no turret, muzzle, launcher or pools");
+        return {};
+    }
+    auto* weapon = pools->GetFromPool<combat::RangeWeaponProjectile>(launcher);
+    if (weapon == nullptr) {
+        engine::Log::Error(std::string(gun) + ": '" + launcher.name + "' is no launcher");
+        return {};
+    }
+    weapon->GetTransform().SetParent(&muzzle->GetTransform(), false);
+    weapon->GetTransform().SetLocalPosition({0, 0, 0});
+    weapon->GetTransform().SetLocalRotation(engine::Quaternion(1, 0, 0, 0));
+    weapon->Init();
+    weapon->SetWeaponOwner(&driver);
+    engine::Rigidbody* body = tower->GetComponent<engine::Rigidbody>();
+    if (body != nullptr) body->SetMaxAngularVelocity(maximumAngularVelocity);
+    return {weapon, body};
+}
+
+}  // namespace game::vehicles
