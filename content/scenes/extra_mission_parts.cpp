@@ -83,10 +83,12 @@ engine::Text& Label(const char* name, engine::GameObject& parent, const char* te
 // The in-run panel at the top of the HUD and the result layer over everything; the
 // second-chance popup is the HUD's own second-chance panel.
 void BuildMissionInterface(engine::Scene&) {
-    ExtraMissionGamePlay* run = ExtraMissionGamePlay::Instance();
+    // Found rather than asked for: the managers take their instances once the scene is built.
+    auto* run = engine::FindObjectOfType<ExtraMissionGamePlay>(true);
     engine::GameObject* game = engine::GameObject::Find(kHudGame);
     if (run == nullptr || game == nullptr) {
-        engine::Log::Error("extra missions: no running mission or HUD for the mission interface");
+        engine::Log::Error(std::string("extra missions: no ") + (run == nullptr ? "running mission" : "HUD") +
+                           " for the mission interface");
         return;
     }
 
@@ -111,7 +113,9 @@ void BuildMissionInterface(engine::Scene&) {
     });
     run->ui.Reset(&ui);
 
+    // The layer itself lets touches through to the HUD's second-chance panel below it.
     engine::GameObject& layer = FullPanel("ExtraMissionResult", *game, {0, 0, 0, 0});
+    layer.GetComponent<engine::Image>()->raycastTarget = false;
     auto& result = layer.AddComponentWith<ExtraMissionGamePlayResultUI>([&](ExtraMissionGamePlayResultUI& r) {
         engine::GameObject& win = FullPanel("ExtraMissionWinPopup", layer, {0, 0, 0, 0.8f});
         Label("WinTitle", win, "Mission complete", {0, 200});
