@@ -18,6 +18,7 @@
 #include "missions/extra/extra_mission_game_play_ui.h"
 #include "missions/extra/extra_missions_manager.h"
 #include "missions/extra/transformer_log_helpler.h"
+#include "player/body/player.h"
 
 namespace content {
 
@@ -83,7 +84,8 @@ engine::Text& Label(const char* name, engine::GameObject& parent, const char* te
 // The in-run panel at the top of the HUD and the result layer over everything; the
 // second-chance popup is the HUD's own second-chance panel.
 void BuildMissionInterface(engine::Scene&) {
-    // Found rather than asked for: the managers take their instances once the scene is built.
+    // Found rather than asked for: the managers take their instances (and the run starts) once
+    // the scene is built.
     auto* run = engine::FindObjectOfType<ExtraMissionGamePlay>(true);
     engine::GameObject* game = engine::GameObject::Find(kHudGame);
     if (run == nullptr || game == nullptr) {
@@ -155,13 +157,18 @@ void BuildMissionInterface(engine::Scene&) {
     });
     layer.SetActive(false);
     run->resultUI.Reset(&result);
-    // The run started with the game manager, before its interface was built.
-    if (run->currentMission.missionType == ExtraMissionType::None) {
-        panelRoot.SetActive(false);
-    } else {
-        ui.Initialize(run->currentMission);
-        result.Initialize();
+}
+
+// A mission starts the hero on the northern street by the port, away from the free-play start.
+void BuildMissionStart(engine::Scene&) {
+    auto* run = engine::FindObjectOfType<ExtraMissionGamePlay>(true);
+    auto* hero = engine::FindObjectOfType<game::player::Player>(true);
+    if (run == nullptr || hero == nullptr) {
+        engine::Log::Error("extra missions: no running mission or hero for the mission start");
+        return;
     }
+    run->playerT.Reset(&hero->GetTransform());
+    run->randomPostitions = {{104, 0, 168}, {112, 0, 168}, {120, 0, 168}};
 }
 
 }  // namespace
@@ -170,6 +177,8 @@ void RegisterExtraMissionParts(SceneParts& parts) {
     parts.Add(Constants::SceneName(Constants::Scenes::Menu), PartOrder::Managers, "extra missions", BuildLadder);
     parts.Add(Constants::SceneName(Constants::Scenes::Game), PartOrder::Overlays, "extra mission interface",
               BuildMissionInterface);
+    parts.Add(Constants::SceneName(Constants::Scenes::Game), PartOrder::Dressing, "extra mission start",
+              BuildMissionStart);
 }
 
 }  // namespace content
