@@ -67,9 +67,12 @@ engine::GameObject& FullPanel(const char* name, engine::GameObject& parent, engi
 engine::Slider& Bar(const char* name, engine::GameObject& parent, engine::Vector2 at) {
     engine::Image& back = engine::UiFactory::CreateImage(name, parent, at, {400, 24});
     back.color = {0, 0, 0, 0.5f};
+    back.raycastTarget = false;
     engine::Image& fill = engine::UiFactory::CreateImage("Fill", back.GetGameObject(), {0, 0}, {400, 24});
     fill.color = {0.2f, 0.9f, 0.2f, 1};
+    fill.raycastTarget = false;
     engine::Slider& slider = back.GetGameObject().AddComponent<engine::Slider>();
+    slider.SetInteractable(false);
     slider.fillRect.Reset(&engine::RectTransform::Of(fill.GetGameObject()));
     slider.SetValue(1);
     return slider;
