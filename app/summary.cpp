@@ -61,6 +61,7 @@
 #include "vehicles/guns/helicopter_gun_controller.h"
 #include "vehicles/models/car_controller.h"
 #include "vehicles/models/drivable_helicopter.h"
+#include "vehicles/models/helicopter_controller.h"
 
 namespace app {
 namespace {
@@ -345,7 +346,10 @@ void SessionRecorder::FollowAircraft() {
         inVehicle ? dynamic_cast<const game::vehicles::DrivableHelicopter*>(interactions->LastDrivableVehicle.Get())
                   : nullptr;
     game::vehicles::AircraftGunController* guns = copter != nullptr ? copter->gunControllerLocal.Get() : nullptr;
-    if (copter != nullptr && !copter->IsGrounded()) {
+    const auto* flight = copter != nullptr
+                             ? dynamic_cast<const game::vehicles::HelicopterController*>(copter->controller.Get())
+                             : nullptr;
+    if (flight != nullptr && flight->IsInitialized && !flight->IsGrounded()) {
         ++aircraft_.framesFlown;
         aircraft_.highest = std::max(aircraft_.highest, copter->GetTransform().Position().y);
     }

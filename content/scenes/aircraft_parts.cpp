@@ -9,8 +9,8 @@
 #include "content/scenes/control_widgets.h"
 #include "content/scenes/core_scenes.h"
 #include "content/scenes/scene_parts.h"
-#include "core/pools/pool_manager.h"
 #include "core/scenes/constants.h"
+#include "core/world/object_respawner.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/math/mathf.h"
@@ -28,6 +28,7 @@ namespace cc = game::camera_controls;
 // west, clear of the traffic down the street's middle.
 constexpr engine::Vector3 kParkedHelicopterPosition{96, 0, StreetCentre(CityBlocks) + 6};
 constexpr float kParkedHelicopterYaw = -90;
+constexpr float kHelicopterRespawnTime = 5;
 
 // A round button that holds the virtual button while a finger is on it.
 engine::GameObject& HoldButton(engine::GameObject& parent, const char* name, engine::Vector2 at, const char* button) {
@@ -69,7 +70,8 @@ void BuildHelicopterControls(engine::Scene&) {
         return;
     }
     engine::GameObject& area = *panelObject;
-    StickRig stick = MakeStickRig(area, "CopterStick", {-560, -140}, {800, 800});
+    // Below the get-out button, which the panel made first.
+    StickRig stick = MakeStickRig(area, "CopterStick", {-560, -200}, {600, 600});
     auto& move = stick.area->AddComponentWith<cc::Joystick>([&](cc::Joystick& j) {
         j.Thumb = stick.thumb;
         j.Base = stick.base;
@@ -93,14 +95,23 @@ void BuildHelicopterControls(engine::Scene&) {
     panel->ReloadIndicator.Reset(&reload);
 }
 
+// A city spawn point keeps the helicopter parked: it is switched with its sector like the other
+// placed objects, and puts a new one there after the old one was cleared away or wrecked.
 void BuildParkedHelicopter(engine::Scene&) {
-    game::core::PoolManager* pools = game::core::PoolManager::Instance();
-    if (pools == nullptr) {
-        engine::Log::Error("aircraft: no pools to park the helicopter from");
+    engine::GameObject* city = engine::GameObject::Find(kCity);
+    if (city == nullptr) {
+        engine::Log::Error("aircraft: no city to park the helicopter in");
         return;
     }
-    pools->GetFromPool(engine::Prefab{kHelicopterTemplate}, kParkedHelicopterPosition,
-                       engine::Euler(0, kParkedHelicopterYaw, 0));
+    engine::GameObject& place = engine::GameObject::Create("HelicopterPlace");
+    place.GetTransform().SetParent(&city->GetTransform(), false);
+    place.GetTransform().SetLocalPosition(kParkedHelicopterPosition);
+    place.GetTransform().SetLocalRotation(engine::Euler(0, kParkedHelicopterYaw, 0));
+    place.AddComponentWith<game::core::ObjectRespawner>([](game::core::ObjectRespawner& r) {
+        r.ObjectPrefab = {kHelicopterTemplate};
+        r.ObjectType = game::core::RespawnedObjectType::Entity;
+        r.RespawnTime = kHelicopterRespawnTime;
+    });
 }
 
 }  // namespace
