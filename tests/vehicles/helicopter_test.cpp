@@ -201,6 +201,18 @@ TEST(HelicopterController, WithoutACabinRecordTheBrainStillGoesBack) {
     }
 }
 
+// Parked it stands fixed; flown once it is a free body, also when left again.
+TEST(DrivableHelicopter, ParkedItStandsFixedUntilItIsFlown) {
+    HelicopterWorld w(false);
+    EXPECT_TRUE(w.Body().IsKinematic());
+    w.Enter();
+    EXPECT_FALSE(w.Body().IsKinematic());
+    w.Seconds(5.1f);
+    w.interactions->InstantExitVehicle(false);
+    w.Seconds(1);
+    EXPECT_FALSE(w.Body().IsKinematic());
+}
+
 // Flying, the body's half-second water check is stopped: deep water goes unnoticed by the body
 // until it is next enabled.
 TEST(DrivableHelicopter, DrivingStopsTheWaterCheckUntilTheNextEnable) {

@@ -35,6 +35,9 @@ void DrivableHelicopter::Awake() {
 void DrivableHelicopter::Init() {
     DrivableVehicle::Init();
     bladesRotateSpeed = 0;
+    // Parked, it stands fixed where it was put: a body resting in the street would add its
+    // contacts to every physics step of the city around it.
+    if (engine::Rigidbody* body = MainRigidbody()) body->SetIsKinematic(true);
 }
 
 void DrivableHelicopter::DeInit() {
@@ -43,6 +46,8 @@ void DrivableHelicopter::DeInit() {
 }
 
 void DrivableHelicopter::Drive(player::Player& driver) {
+    // Flown once, it stays a free body wherever it is left.
+    if (engine::Rigidbody* body = MainRigidbody()) body->SetIsKinematic(false);
     DrivableVehicle::Drive(driver);
     StopAllRoutines();
     AttachGun(driver);

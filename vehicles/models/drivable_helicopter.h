@@ -24,12 +24,12 @@ public:
     using DrivableVehicle::DrivableVehicle;
 
     VehicleType GetVehicleType() const override { return VehicleType::Copter; }
-    // The common taking from the pool, the rotor at rest.
+    // The common taking from the pool, the rotor at rest, the body parked (kinematic).
     void Init() override;
     // The common return, then the gun controller back to the pools.
     void DeInit() override;
-    // The common drive; every routine on the body stops (the water check too, until the body
-    // is next enabled); the gun controller is attached.
+    // The body free again, the common drive; every routine on the body stops (the water check
+    // too, until the body is next enabled); the gun controller is attached.
     void Drive(player::Player& driver) override;
     void GetOut() override;
     bool AddObstacle() override;
