@@ -62,7 +62,10 @@
 #include "vehicles/body/vehicle_status.h"
 #include "vehicles/drivers/autopilot.h"
 #include "vehicles/drivers/dummy_driver.h"
+#include "vehicles/guns/helicopter_gun_controller.h"
 #include "vehicles/models/car_controller.h"
+#include "vehicles/models/drivable_helicopter.h"
+#include "vehicles/models/helicopter_controller.h"
 
 namespace app {
 namespace {
@@ -338,6 +341,30 @@ void SessionRecorder::FollowMoves() {
     starts(controller->IsGliding(), moves_.gliding, moves_.glides);
     if (controller->IsGliding()) ++moves_.framesGliding;
     starts(controller->IsRopeFlying(), moves_.roping, moves_.ropeShots);
+}
+
+void SessionRecorder::FollowAircraft() {
+    const auto* interactions = game::player::PlayerInteractionsManager::Instance();
+    const bool inVehicle = interactions != nullptr && interactions->inVehicle;
+    const auto* copter =
+        inVehicle ? dynamic_cast<const game::vehicles::DrivableHelicopter*>(interactions->LastDrivableVehicle.Get())
+                  : nullptr;
+    game::vehicles::AircraftGunController* guns = copter != nullptr ? copter->gunControllerLocal.Get() : nullptr;
+    const auto* flight = copter != nullptr
+                             ? dynamic_cast<const game::vehicles::HelicopterController*>(copter->controller.Get())
+                             : nullptr;
+    if (flight != nullptr && flight->IsInitialized && !flight->IsGrounded()) {
+        ++aircraft_.framesFlown;
+        aircraft_.highest = std::max(aircraft_.highest, copter->GetTransform().Position().y);
+    }
+    // The counters start again with each attaching of the guns.
+    if (guns != nullptr && guns == aircraft_.guns.Get()) {
+        aircraft_.gunShots += guns->minigunShots - aircraft_.lastShots;
+        aircraft_.rockets += guns->rocketsLaunched - aircraft_.lastRockets;
+    }
+    aircraft_.guns.Reset(guns);
+    aircraft_.lastShots = guns != nullptr ? guns->minigunShots : 0;
+    aircraft_.lastRockets = guns != nullptr ? guns->rocketsLaunched : 0;
 }
 
 void SessionRecorder::FollowTraffic() {
@@ -647,6 +674,7 @@ void SessionRecorder::AfterFrame() {
     FollowQuests();
     FollowExtra();
     FollowTraffic();
+    FollowAircraft();
     using game::camera_controls::InputManager;
     using game::camera_controls::InputType;
     InputManager* input = InputManager::InstanceOrNull();
@@ -833,6 +861,11 @@ engine::Json SessionRecorder::Summary() const {
                     {"lights", traffic_.lights.size()},
                     {"lightChanges", traffic_.lightChanges}};
 
+    s["aircraft"] = {{"secondsFlown", seconds(aircraft_.framesFlown)},
+                     {"highest", tenths(aircraft_.highest)},
+                     {"gunShots", aircraft_.gunShots},
+                     {"rockets", aircraft_.rockets}};
+
     engine::Json city = engine::Json::object();
     if (game::core::SectorManager::InstanceExists()) {
         game::core::SectorManager& sectors = game::core::SectorManager::Instance();
@@ -982,6 +1015,9 @@ std::string SessionRecorder::Text(const engine::Json& s) {
         << " at once, " << t["returned"] << " back in the pool) drove " << t["metresDriven"] << " m and stopped "
         << t["stops"] << " times; " << t["pedestriansSpawned"] << " pedestrians spawned; " << t["lights"]
         << " traffic lights changed " << t["lightChanges"] << " times\n";
+    const auto& air = s["aircraft"];
+    out << "  aircraft: helicopter flown " << air["secondsFlown"] << " s up to " << air["highest"] << " m, "
+        << air["gunShots"] << " gun shots, " << air["rockets"] << " rockets\n";
     const auto& d = s["death"];
     out << "  deaths " << d["deaths"] << " (" << d["killedBy"].get<std::string>() << "), back at "
         << d["point"].get<std::string>() << " for " << d["cost"] << " (paid " << d["paid"] << ")\n";

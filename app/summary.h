@@ -21,8 +21,9 @@ class DoubleRenderLod;
 class TrafficLight;
 }  // namespace game::city
 namespace game::vehicles {
+class AircraftGunController;
 class DrivableVehicle;
-}
+}  // namespace game::vehicles
 namespace game::core {
 class PseudoDynamicObject;
 }
@@ -253,6 +254,18 @@ private:
     };
     void FollowTraffic();
 
+    // The helicopter flights: seconds off the ground, the highest point, the machine-gun shots
+    // and rockets its guns fired.
+    struct Aircraft {
+        int framesFlown = 0;
+        float highest = 0;
+        int gunShots = 0;
+        int rockets = 0;
+        engine::Ref<game::vehicles::AircraftGunController> guns;  // the attached guns last frame
+        int lastShots = 0, lastRockets = 0;
+    };
+    void FollowAircraft();
+
     struct Slots {
         int moveFrames = 0;
         float moveMax = 0;
@@ -278,6 +291,7 @@ private:
     Quests quests_;
     Extra extra_;
     Traffic traffic_;
+    Aircraft aircraft_;
     engine::Ref<game::player::Player> heroBody_;
     engine::Subscription sceneLoaded_;
     engine::Subscription playerKill_;

@@ -1,6 +1,7 @@
 #include "content/content.h"
 
 #include "content/picture/picture_kinds.h"
+#include "content/prefabs/aircraft.h"
 #include "content/prefabs/city_car.h"
 #include "content/prefabs/dummy_driver_prefabs.h"
 #include "content/prefabs/hero_prefabs.h"
@@ -45,6 +46,7 @@ void Register(engine::World& world) {
     RegisterPlayerPrefabs(world);
     RegisterCityCarPrefabs(world);
     RegisterTankPrefabs(world);
+    RegisterAircraftPrefabs(world);
     RegisterNpcPrefabs(world);
     RegisterSmartNpcPrefabs(world);
     RegisterRagdollPrefabs(world);
@@ -63,6 +65,7 @@ void Register(engine::World& world) {
     RegisterWorldParts(parts);
     RegisterCombatParts(parts);
     RegisterVehicleParts(parts);
+    RegisterAircraftParts(parts);
     RegisterHeroParts(parts);
     RegisterPeopleParts(parts);
     RegisterTrafficParts(parts);

@@ -76,6 +76,8 @@ void RegisterCombatParts(SceneParts& parts);
 // Vehicles: the controls area's panels with the get-in, get-out and metro buttons, the parked
 // car and the low wall up the street, the interactions manager wired to the HUD.
 void RegisterVehicleParts(SceneParts& parts);
+// The helicopter panel's controls and the helicopter parked by the third port.
+void RegisterAircraftParts(SceneParts& parts);
 // People: the pedestrians walking the sidewalks of the hero's street.
 void RegisterPeopleParts(SceneParts& parts);
 void RegisterTrafficParts(SceneParts& parts);

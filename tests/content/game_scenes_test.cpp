@@ -84,6 +84,18 @@ int Count() {
     return n;
 }
 
+// The on-foot look pad, once: the flying panels have look pads of their own.
+int OnFootLookPads() {
+    int n = 0;
+    engine::World::Current().ForEachObject([&](engine::GameObject& g) {
+        if (g.Name() != "LookPad") return;
+        for (auto* c : g.GetComponents<game::camera_controls::TouchPad>()) {
+            if (!c->IsDestroying()) ++n;
+        }
+    });
+    return n;
+}
+
 // The game from its menu into the city, as the program plays it.
 class GameScenes : public ::testing::Test {
 protected:
@@ -156,7 +168,7 @@ constexpr Placed kCity[] = {
     {"CameraManager", Count<game::camera_controls::CameraManager>},
     {"InputManager", Count<game::camera_controls::InputManager>},
     {"ThirdPersonInput", Count<game::camera_controls::ThirdPersonInput>},
-    {"TouchPad", Count<game::camera_controls::TouchPad>},
+    {"TouchPad", OnFootLookPads},
     {"JoyPad", Count<game::camera_controls::JoyPad>},
     {"LookControlsSwitcher", Count<game::camera_controls::LookControlsSwitcher>},
     {"SprintButton", Count<game::camera_controls::SprintButton>},

@@ -4,6 +4,10 @@
 #include "engine/core/instance.h"
 #include "engine/core/ref.h"
 
+namespace engine {
+class Image;
+}
+
 namespace game::camera_controls {
 class JoyPad;
 class Joystick;
@@ -13,7 +17,7 @@ class TouchPad;
 namespace game::vehicles {
 
 // The helicopter's control panel: look pad and stick while open, the get-out button 5 s after
-// the panel opens.
+// the panel opens, and the rocket reload.
 class HelicopterControlPanel : public camera_controls::GetOutButtonPanel {
 public:
     static constexpr float GetOutButtonDelay = 5;
@@ -31,6 +35,8 @@ public:
     engine::Ref<camera_controls::JoyPad> AimJoystick;
     engine::Ref<camera_controls::TouchPad> RotatePad;
     engine::Ref<camera_controls::Joystick> MoveJoystick;
+    // The rocket reload, filled by the helicopter's gun controller.
+    engine::Ref<engine::Image> ReloadIndicator;
 
 protected:
     void Awake() override { engine::Instance<HelicopterControlPanel>::Claim(*this); }
