@@ -523,7 +523,7 @@ void PlayerInteractionsManager::SwitchSkeletons(bool on, bool rebind) {
         skeleton->SetParent(driverSkeleton->Parent(), true);
         if (rebind) {
             if (auto* bike = dynamic_cast<vehicles::DrivableBike*>(LastDrivableVehicle.Get())) {
-                if (engine::Animator* animator = bike->animator.Get()) animator->Rebind();
+                if (engine::Animator* animator = bike->animator()) animator->Rebind();
             }
         }
         return;
