@@ -68,8 +68,8 @@ const engine::AudioClip* Clip(const std::string& name, float length) {
     return mixer.HasClip(name) ? mixer.Clip(name) : mixer.AddClip(name, length);
 }
 
-// The common parts of both: the body on a frozen roll (a parked two-wheeler stands until it
-// is ridden), the frame box with its source, the two wheels (the front one steered), the
+// The common parts of both: the body with its tilt frozen (a parked two-wheeler stands until
+// it is ridden), the frame box with its source, the two wheels (the front one steered), the
 // rider sensor around the rider's chest and a water sensor.
 struct Frame {
     engine::GameObject* root = nullptr;
@@ -89,7 +89,8 @@ Frame BuildFrame(const char* name, float mass, engine::Vector3 size, engine::Vec
     root.SetLayer(LayerOf("BigDynamic"));
     root.AddComponentWith<engine::Rigidbody>([&](engine::Rigidbody& b) {
         b.SetMass(mass);
-        b.SetConstraints(engine::RigidbodyConstraints::FreezeRotationZ);
+        // Parked it stands whichever way it faces; riding and falling set their own constraints.
+        b.SetConstraints(engine::RigidbodyConstraints::FreezeRotationX | engine::RigidbodyConstraints::FreezeRotationZ);
     });
     engine::GameObject& frame = Under(root, "Frame", {0, 0, 0});
     frame.SetLayer(LayerOf("BigDynamic"));

@@ -19,6 +19,7 @@
 #include "content/scenes/city_layout.h"
 #include "content/scenes/control_widgets.h"
 #include "content/scenes/core_scenes.h"
+#include "content/scenes/parking_spot.h"
 #include "content/scenes/scene_parts.h"
 #include "core/scenes/constants.h"
 #include "engine/animation/animator.h"
@@ -81,7 +82,8 @@ engine::GameObject& VehiclePanel(const char* name, cc::ControlsType type, engine
 
 // A two-wheeler's panel rides on one stick: up pedals or throttles, down brakes, sideways steers.
 void TwoWheelerStick(engine::GameObject& panel, const char* name) {
-    StickRig ride = MakeStickRig(panel, name, {-560, -140}, {800, 800});
+    // Below the get-out button, so that a tap on the button never lands on the stick.
+    StickRig ride = MakeStickRig(panel, name, {-560, -240}, {600, 600});
     auto& stick = ride.area->AddComponentWith<cc::Joystick>([&](cc::Joystick& j) {
         j.Thumb = ride.thumb;
         j.Base = ride.base;
@@ -191,8 +193,15 @@ void BuildParkedCar(engine::Scene&) {
 
 // A bicycle and a motorcycle parked on the quay side of the northern street, east of Port3.
 void BuildParkedTwoWheelers(engine::Scene&) {
-    PlaceTwoWheeler(kBicycleTemplate, kParkedBicyclePosition, kParkedTwoWheelerYaw);
-    PlaceTwoWheeler(kMotorcycleTemplate, kParkedMotorcyclePosition, kParkedTwoWheelerYaw);
+    auto spot = [](const char* name, const char* vehicle, engine::Vector3 at) {
+        engine::GameObject::Create(name).AddComponentWith<ParkingSpot>([&](ParkingSpot& p) {
+            p.vehicleTemplate = vehicle;
+            p.position = at;
+            p.yaw = kParkedTwoWheelerYaw;
+        });
+    };
+    spot("BicycleParking", kBicycleTemplate, kParkedBicyclePosition);
+    spot("MotorcycleParking", kMotorcycleTemplate, kParkedMotorcyclePosition);
 }
 
 }  // namespace
