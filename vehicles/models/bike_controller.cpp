@@ -17,6 +17,7 @@
 #include "vehicles/body/steering_wheels.h"
 #include "vehicles/models/bike_animator_controller.h"
 #include "vehicles/models/drivable_bike.h"
+#include "vehicles/models/two_wheeler_roll.h"
 
 namespace game::vehicles {
 
@@ -37,7 +38,7 @@ BikeAnimatorController* BikeController::AnimatorController() {
 void BikeController::Init(vehicles::DrivableVehicle& vehicle) {
     VehicleController::Init(vehicle);
     if (engine::Rigidbody* body = MainRigidbody.Get()) {
-        body->SetConstraints(body->Constraints() | engine::RigidbodyConstraints::FreezeRotationZ);
+        body->SetConstraints(WithOnlyRollFrozen(body->Constraints(), body->GetTransform()));
         body->SetMass(BikeMass);
         body->SetMaxAngularVelocity(2);
     }

@@ -17,6 +17,7 @@
 #include "vehicles/drivers/dummy_driver.h"
 #include "vehicles/models/bike_trigger.h"
 #include "vehicles/models/motorcycle_controller.h"
+#include "vehicles/models/two_wheeler_roll.h"
 
 namespace game::vehicles {
 
@@ -51,7 +52,7 @@ void DrivableMotorcycle::ConstraintsSetup(bool isIn) {
     engine::Rigidbody* body = MainRigidbody();
     if (body == nullptr) return;
     if (isIn) {
-        body->SetConstraints(body->Constraints() | engine::RigidbodyConstraints::FreezeRotationZ);
+        body->SetConstraints(WithOnlyRollFrozen(body->Constraints(), body->GetTransform()));
     } else {
         body->SetConstraints(body->Constraints() &
                              ~static_cast<uint32_t>(engine::RigidbodyConstraints::FreezeRotation));

@@ -23,6 +23,7 @@
 #include "vehicles/body/steering_wheels.h"
 #include "vehicles/models/motorcicle_hands_position_controller.h"
 #include "vehicles/models/motorcycle_specific.h"
+#include "vehicles/models/two_wheeler_roll.h"
 
 namespace game::vehicles {
 
@@ -56,7 +57,7 @@ void MotorcycleController::Init(vehicles::DrivableVehicle& vehicle) {
     }
     if (engine::GameObject* h = helm.Get()) helmStartRotation = h->GetTransform().LocalEulerAngles();
     if (engine::Rigidbody* body = MainRigidbody.Get()) {
-        body->SetConstraints(body->Constraints() | engine::RigidbodyConstraints::FreezeRotationZ);
+        body->SetConstraints(WithOnlyRollFrozen(body->Constraints(), body->GetTransform()));
         body->SetMass(BikeMass);
         body->SetMaxAngularVelocity(2);
     }
