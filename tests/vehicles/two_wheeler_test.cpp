@@ -263,5 +263,17 @@ TEST(DrivableMotorcycle, ANormalGetOffKeepsTheRollFrozen) {
     EXPECT_GT(w.moto->GetTransform().Up().y, 0.95f);
 }
 
+// Seated from beside the motorcycle's middle, the hero's glide onto it arrives and he may get
+// off again (the side is not chosen anew each frame).
+TEST(DrivableMotorcycle, TheGlideOntoTheSeatArrives) {
+    TwoWheelerWorld w;
+    w.body->GetTransform().SetPosition(w.moto->GetTransform().Position() + engine::Vector3(0.05f, 0, 0));
+    w.interactions->LastDrivableVehicle.Reset(w.moto);
+    w.interactions->InteractionWithVehicle();
+    w.Seconds(4);
+    EXPECT_FALSE(w.interactions->MovePlayerToVehicle);
+    EXPECT_TRUE(w.interactions->IsPossibleGetOut());
+}
+
 }  // namespace
 }  // namespace game::vehicles
