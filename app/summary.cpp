@@ -297,6 +297,30 @@ void SessionRecorder::FollowWeapons() {
     }
 }
 
+void SessionRecorder::FollowTwoWheelers() {
+    const auto* interactions = game::player::PlayerInteractionsManager::Instance();
+    const auto* vehicle =
+        interactions != nullptr && interactions->inVehicle ? interactions->LastDrivableVehicle.Get() : nullptr;
+    using game::vehicles::VehicleType;
+    const VehicleType type = vehicle != nullptr ? vehicle->GetVehicleType() : VehicleType::Car;
+    const bool riding = vehicle != nullptr && (type == VehicleType::Bicycle || type == VehicleType::Motorbike);
+    if (riding) {
+        const engine::Vector3 at = vehicle->GetTransform().Position();
+        if (twoWheelers_.riding) {
+            const float dx = at.x - twoWheelers_.last.x;
+            const float dz = at.z - twoWheelers_.last.z;
+            (type == VehicleType::Bicycle ? twoWheelers_.bicycleMetres : twoWheelers_.motorcycleMetres) +=
+                std::sqrt(dx * dx + dz * dz);
+        }
+        twoWheelers_.last = at;
+    } else if (twoWheelers_.riding) {
+        // Off the saddle as a ragdoll: thrown, not got off.
+        const game::player::Player* body = heroBody_.Get();
+        if (body != nullptr && body->GetCurrentRagdoll() != nullptr) ++twoWheelers_.ridersThrown;
+    }
+    twoWheelers_.riding = riding;
+}
+
 void SessionRecorder::FollowMoves() {
     game::player::Player* body = heroBody_.Get();
     const game::player::AnimationController* controller = body != nullptr ? body->animController.Get() : nullptr;
@@ -668,6 +692,7 @@ void SessionRecorder::AfterFrame() {
     FollowHeroes();
     FollowHero();
     FollowMoves();
+    FollowTwoWheelers();
     FollowCamera();
     FollowWeapons();
     FollowPeople();
@@ -780,6 +805,9 @@ engine::Json SessionRecorder::Summary() const {
     moves["secondsGliding"] = seconds(moves_.framesGliding);
     moves["ropeShots"] = moves_.ropeShots;
     s["moves"] = moves;
+    s["twoWheelers"] = {{"bicycleMetres", tenths(static_cast<float>(twoWheelers_.bicycleMetres))},
+                        {"motorcycleMetres", tenths(static_cast<float>(twoWheelers_.motorcycleMetres))},
+                        {"ridersThrown", twoWheelers_.ridersThrown}};
 
     engine::Json camera = engine::Json::object();
     camera["mode"] = camera_.mode;
@@ -978,6 +1006,9 @@ std::string SessionRecorder::Text(const engine::Json& s) {
         << m["vehicle"]["carSmoke"].get<std::string>() << "), " << m["vaults"] << " vaults, " << m["wallClimbs"]
         << " wall climbs (up to " << m["highestClimb"] << " m), " << m["flights"] << " flights (" << m["secondsFlying"]
         << " s), " << m["glides"] << " glides (" << m["secondsGliding"] << " s), " << m["ropeShots"] << " rope shots\n";
+    const auto& tw = s["twoWheelers"];
+    out << "  two-wheelers: bicycle ridden " << tw["bicycleMetres"] << " m, motorcycle ridden "
+        << tw["motorcycleMetres"] << " m, riders thrown " << tw["ridersThrown"] << "\n";
     const auto& cam = s["camera"];
     out << "  camera: " << cam["mode"].get<std::string>() << " mode, " << cam["preset"].get<std::string>()
         << " preset; " << cam["modeChanges"] << " mode changes, " << cam["presetChanges"] << " preset changes "

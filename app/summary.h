@@ -94,6 +94,17 @@ private:
     };
     void FollowMoves();
 
+    // The two-wheelers: metres ridden on the bicycle and on the motorcycle, and how often the
+    // hero left one as a ragdoll (thrown off).
+    struct TwoWheelers {
+        double bicycleMetres = 0;
+        double motorcycleMetres = 0;
+        int ridersThrown = 0;
+        bool riding = false;
+        engine::Vector3 last{0, 0, 0};
+    };
+    void FollowTwoWheelers();
+
     // What the camera did: its mode and preset mode, how often each changed, and how far it
     // turned away from the hero's heading.
     struct CameraRecord {
@@ -283,6 +294,7 @@ private:
     Slots slots_;
     Hero hero_;
     Moves moves_;
+    TwoWheelers twoWheelers_;
     CameraRecord camera_;
     Combat combat_;
     Deaths deaths_;

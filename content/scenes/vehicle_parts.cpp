@@ -15,9 +15,11 @@
 #include "camera_controls/input/touch_pad.h"
 #include "content/prefabs/city_car.h"
 #include "content/prefabs/dummy_driver_prefabs.h"
+#include "content/prefabs/two_wheelers.h"
 #include "content/scenes/city_layout.h"
 #include "content/scenes/control_widgets.h"
 #include "content/scenes/core_scenes.h"
+#include "content/scenes/parking_spot.h"
 #include "content/scenes/scene_parts.h"
 #include "core/scenes/constants.h"
 #include "engine/animation/animator.h"
@@ -64,7 +66,7 @@ engine::GameObject& InteractionButton(const char* name, engine::GameObject& pare
 // A vehicle kind's panel, shut until a vehicle of that kind is entered, with its own get-out
 // button shown once the get-in animation is over.
 template <class Panel>
-void VehiclePanel(const char* name, cc::ControlsType type, engine::GameObject& controls) {
+engine::GameObject& VehiclePanel(const char* name, cc::ControlsType type, engine::GameObject& controls) {
     engine::GameObject& area = FullArea(name, controls);
     area.AddComponent<engine::Animator>();
     engine::GameObject& getOut =
@@ -75,6 +77,18 @@ void VehiclePanel(const char* name, cc::ControlsType type, engine::GameObject& c
         if constexpr (requires { p.GetOutButton; }) p.GetOutButton.Reset(&getOut);
     });
     area.SetActive(false);
+    return area;
+}
+
+// A two-wheeler's panel rides on one stick: up pedals or throttles, down brakes, sideways steers.
+void TwoWheelerStick(engine::GameObject& panel, const char* name) {
+    // Below the get-out button, so that a tap on the button never lands on the stick.
+    StickRig ride = MakeStickRig(panel, name, {-560, -240}, {600, 600});
+    auto& stick = ride.area->AddComponentWith<cc::Joystick>([&](cc::Joystick& j) {
+        j.Thumb = ride.thumb;
+        j.Base = ride.base;
+    });
+    if (auto* p = panel.GetComponent<cc::BikeControlPanel>()) p->Joysticks.emplace_back(&stick);
 }
 
 // The controls area holds one panel per way of moving, switched by the panel manager: the
@@ -119,8 +133,8 @@ void BuildVehicleControls(engine::Scene&) {
     });
     InteractionButton("GetOutButton", car, {-560, 200}, [](auto& m) { m.GetOutFromVehicle(false); });
     car.SetActive(false);
-    VehiclePanel<cc::BikeControlPanel>("Moto", cc::ControlsType::Moto, *controls);
-    VehiclePanel<cc::BikeControlPanel>("Bike", cc::ControlsType::Bike, *controls);
+    TwoWheelerStick(VehiclePanel<cc::BikeControlPanel>("Moto", cc::ControlsType::Moto, *controls), "MotoStick");
+    TwoWheelerStick(VehiclePanel<cc::BikeControlPanel>("Bike", cc::ControlsType::Bike, *controls), "BikeStick");
     VehiclePanel<cc::TankControlPanel>("Tank", cc::ControlsType::Tank, *controls);
     VehiclePanel<game::vehicles::HelicopterControlPanel>("Copter", cc::ControlsType::Copter, *controls);
     VehiclePanel<cc::MechControlPanel>("Mech", cc::ControlsType::Mech, *controls);
@@ -177,12 +191,26 @@ void BuildParkedCar(engine::Scene&) {
     StaticWall("LowWall", kLowWallPosition, kLowWallSize);
 }
 
+// A bicycle and a motorcycle parked on the quay side of the northern street, east of Port3.
+void BuildParkedTwoWheelers(engine::Scene&) {
+    auto spot = [](const char* name, const char* vehicle, engine::Vector3 at) {
+        engine::GameObject::Create(name).AddComponentWith<ParkingSpot>([&](ParkingSpot& p) {
+            p.vehicleTemplate = vehicle;
+            p.position = at;
+            p.yaw = kParkedTwoWheelerYaw;
+        });
+    };
+    spot("BicycleParking", kBicycleTemplate, kParkedBicyclePosition);
+    spot("MotorcycleParking", kMotorcycleTemplate, kParkedMotorcyclePosition);
+}
+
 }  // namespace
 
 void RegisterVehicleParts(SceneParts& parts) {
     const std::string game = game::core::Constants::SceneName(game::core::Constants::Scenes::Game);
     parts.Add(game, PartOrder::Interface, "vehicle controls", BuildVehicleControls);
     parts.Add(game, PartOrder::City, "parked car", BuildParkedCar);
+    parts.Add(game, PartOrder::City, "parked two-wheelers", BuildParkedTwoWheelers);
     parts.Add(game, PartOrder::Dressing, "vehicle interactions", WireInteractions);
 }
 

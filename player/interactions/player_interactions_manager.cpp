@@ -399,6 +399,7 @@ void PlayerInteractionsManager::InteractionWithVehicle() {
         if (core::RadioManager* radio = core::RadioManager::Instance()) radio->EnableRadio();
     }
     MovePlayerToVehicle = true;
+    moveEntry = -1;
     vehicle->Drive(*body);
 
     TakeCharacterSkeleton();
@@ -437,8 +438,11 @@ void PlayerInteractionsManager::Update() {
     size_t entry = 0;
     if (forceEnter && !moto) {
         entry = 3;
-    } else if (moto && !vehicle->PointOnTheLeft(t.Position())) {
-        entry = 1;
+    } else if (moto) {
+        // The side is taken once: gliding over a motorcycle's middle would flip it every frame
+        // and the glide would never arrive.
+        if (moveEntry < 0) moveEntry = vehicle->PointOnTheLeft(t.Position()) ? 0 : 1;
+        entry = static_cast<size_t>(moveEntry);
     }
     engine::Transform* target = EntryPoint(*vehicle, entry);
     if (target == nullptr) target = EntryPoint(*vehicle, 0);
@@ -523,7 +527,7 @@ void PlayerInteractionsManager::SwitchSkeletons(bool on, bool rebind) {
         skeleton->SetParent(driverSkeleton->Parent(), true);
         if (rebind) {
             if (auto* bike = dynamic_cast<vehicles::DrivableBike*>(LastDrivableVehicle.Get())) {
-                if (engine::Animator* animator = bike->animator.Get()) animator->Rebind();
+                if (engine::Animator* animator = bike->animator()) animator->Rebind();
             }
         }
         return;

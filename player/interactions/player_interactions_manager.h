@@ -186,6 +186,8 @@ private:
     engine::Vector3 hipsLocalPosition{0, 0, 0};
     engine::Quaternion hipsLocalRotation{1, 0, 0, 0};
     bool hipsPoseKnown = false;
+    // The motorcycle side the glide onto the seat goes to; -1 until the glide picks it.
+    int moveEntry = -1;
 };
 
 }  // namespace game::player

@@ -147,6 +147,26 @@ TEST(PlayerFalls, AFallThatKillsLeavesTheHeroLyingDead) {
     EXPECT_EQ(hero.body->GetCurrentRagdoll(), ragdoll);
 }
 
+// The death trigger the ragdoll never let the state machine take does not send the hero back
+// into the death state once resurrected: he walks again.
+TEST(PlayerFalls, AResurrectedHeroWalksAgain) {
+    HeroWorld hero;
+    hero.NoDeathScreen();
+    hero.Seconds(1);
+    hero.body->Health.RegenPerSecond = 0;
+    hero.body->Health.Set(10);
+    hero.body->OnFallImpact({0, -14, 0});
+    ASSERT_TRUE(hero.body->Dead);
+    hero.Seconds(5);
+    hero.controller->MainAnimator->SetTrigger("Die");  // left set while the body lay as a ragdoll
+    hero.body->Resurrect(true);
+    const engine::Vector3 start = hero.body->GetTransform().Position();
+    hero.Stick(0, 1);
+    hero.Seconds(2);
+    EXPECT_NE(hero.controller->MainAnimator->GetCurrentAnimatorStateInfo(0).name, "Death");
+    EXPECT_GT(engine::Distance(hero.body->GetTransform().Position(), start), 2);
+}
+
 // Notes where each landing blast is taken from the pool.
 class BlastSpot : public engine::Behaviour, public core::IInitable {
 public:
