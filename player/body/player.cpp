@@ -628,9 +628,6 @@ void Player::Resurrect(bool reg) {
         if (engine::Animator* animator = controller->MainAnimator.Get()) {
             animator->SetEnabled(true);
             animator->Rebind();
-            // A death trigger left unconsumed while the body lay as a ragdoll would take the
-            // fresh state machine straight back into the death state, out of which only a reset leads.
-            animator->ResetTrigger("Die");
         }
         controller->SetEnabled(true);
         if (Rope* line = controller->rope.Get()) line->Disable();
