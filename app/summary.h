@@ -22,7 +22,9 @@ class TrafficLight;
 }  // namespace game::city
 namespace game::vehicles {
 class DrivableVehicle;
-}
+class GarageSensor;
+class PoliceSiren;
+}  // namespace game::vehicles
 namespace game::core {
 class PseudoDynamicObject;
 }
@@ -237,6 +239,24 @@ private:
         std::map<std::string, int> heldFrames;
     };
 
+    // The tank and the vehicles' accessories: the metres the hero drove a tank, the shells its
+    // cannon fired and how far the turret turned from the hull; how often the police sirens went
+    // on and off; the garage bay's vehicles and the seconds someone on foot stood in it.
+    struct Accessories {
+        bool inTank = false;
+        double tankMetres = 0;
+        engine::Vector3 tankLast{0, 0, 0};
+        int shells = 0;
+        float turretTurn = 0;
+        std::map<uint64_t, engine::Subscription> cannons;
+        std::vector<engine::Ref<game::vehicles::PoliceSiren>> sirens;
+        int sirenSearch = 0;
+        engine::Ref<game::vehicles::GarageSensor> bay;
+        int bayVehiclesMost = 0;
+        int bayOccupiedFrames = 0;
+    };
+    void FollowAccessories();
+
     engine::World& world_;
     engine::LogCapture log_;
     std::vector<std::string> scenes_;
@@ -254,6 +274,7 @@ private:
     People people_;
     Quests quests_;
     Traffic traffic_;
+    Accessories accessories_;
     engine::Ref<game::player::Player> heroBody_;
     engine::Subscription sceneLoaded_;
     engine::Subscription playerKill_;

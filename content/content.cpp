@@ -63,6 +63,7 @@ void Register(engine::World& world) {
     RegisterWorldParts(parts);
     RegisterCombatParts(parts);
     RegisterVehicleParts(parts);
+    RegisterGarageParts(parts);
     RegisterHeroParts(parts);
     RegisterPeopleParts(parts);
     RegisterTrafficParts(parts);

@@ -76,6 +76,9 @@ void RegisterCombatParts(SceneParts& parts);
 // Vehicles: the controls area's panels with the get-in, get-out and metro buttons, the parked
 // car and the low wall up the street, the interactions manager wired to the HUD.
 void RegisterVehicleParts(SceneParts& parts);
+// The garage by the quay: its manager, the respawner of the player's garage vehicle and the bay
+// it stands in; and the tank parked up the street from it.
+void RegisterGarageParts(SceneParts& parts);
 // People: the pedestrians walking the sidewalks of the hero's street.
 void RegisterPeopleParts(SceneParts& parts);
 void RegisterTrafficParts(SceneParts& parts);
