@@ -1,7 +1,6 @@
 #include "content/prefabs/tank.h"
 #include "content/scenes/core_scenes.h"
 #include "content/scenes/scene_parts.h"
-#include "core/pools/pool_manager.h"
 #include "core/scenes/constants.h"
 #include "core/world/controlable_object_respawner.h"
 #include "engine/core/game_object.h"
@@ -15,12 +14,12 @@
 namespace content {
 namespace {
 
-// On the northern street by the quay, east of the respawn point: the bay against the quay
-// wall, the tank in the lane south of it, facing west down the street.
-constexpr engine::Vector3 kGarageBay{131, 0, 173};
+// On the northern street by the quay, east of the respawn point: the tank in the lane along the
+// quay facing east, the bay across the street from it by the block's corner.
+constexpr engine::Vector3 kGarageBay{138, 0, 163.5f};
 constexpr engine::Vector3 kGarageBaySize{6, 3, 5};
-constexpr engine::Vector3 kParkedTank{139, 0, 166};
-constexpr float kParkedTankYaw = -90;
+constexpr engine::Vector3 kParkedTank{131, 0, 171};
+constexpr float kParkedTankYaw = 90;
 
 void BuildGarage(engine::Scene&) {
     engine::GameObject& garage = engine::GameObject::Create("Garage");
@@ -47,14 +46,15 @@ void BuildGarage(engine::Scene&) {
     });
 }
 
+// A respawn point rather than a tank: the stash switches it on with its sector, so a tank stands
+// there whenever the hero comes by (a vehicle outside the active sectors goes back to the pools).
 void BuildParkedTank(engine::Scene&) {
     RegisterTankPrefabs(engine::World::Current());
-    game::core::PoolManager* pools = game::core::PoolManager::Instance();
-    if (pools == nullptr) {
-        engine::Log::Error("garage: no pools for the parked tank");
-        return;
-    }
-    pools->GetFromPool(engine::Prefab{kTankTemplate}, kParkedTank, engine::Euler(0, kParkedTankYaw, 0));
+    engine::GameObject& point = engine::GameObject::Create("ParkedTank");
+    point.GetTransform().SetPosition(kParkedTank);
+    point.GetTransform().SetRotation(engine::Euler(0, kParkedTankYaw, 0));
+    point.AddComponentWith<game::core::ObjectRespawner>(
+        [](game::core::ObjectRespawner& r) { r.ObjectPrefab = engine::Prefab{kTankTemplate}; });
 }
 
 }  // namespace
