@@ -356,11 +356,11 @@ void SessionRecorder::FollowAccessories() {
         }
         a.tankLast = at;
         if (const game::vehicles::TankGunController* gun = tank->gunControll.Get()) {
-            if (auto* cannon = gun->tankWeapon.Get()) {
-                const uint64_t key = (static_cast<uint64_t>(cannon->HandleIndex()) << 32) | cannon->HandleGeneration();
-                if (!a.cannons.count(key))
-                    a.cannons[key] =
-                        cannon->AfterAttackEvent.Join([this](game::combat::Weapon&) { ++accessories_.shells; });
+            // The cannon's cartridge holds what is left to fire before the reload: each drop is a shell.
+            if (const auto* cannon = gun->tankWeapon.Get()) {
+                const int loaded = cannon->AmmoInCartridgeCount();
+                if (a.cannonLoaded >= 0 && loaded < a.cannonLoaded) a.shells += a.cannonLoaded - loaded;
+                a.cannonLoaded = loaded;
             }
             if (const engine::GameObject* tower = gun->Tower.Get()) {
                 const engine::Vector3 turret = tower->GetTransform().Forward();
@@ -372,6 +372,7 @@ void SessionRecorder::FollowAccessories() {
         }
     }
     a.inTank = tank != nullptr;
+    if (!a.inTank) a.cannonLoaded = -1;
     // Police cars come out of the pools now and then: look for new sirens once a second.
     if (a.sirenSearch-- <= 0) {
         a.sirenSearch = 60;

@@ -248,7 +248,7 @@ private:
         engine::Vector3 tankLast{0, 0, 0};
         int shells = 0;
         float turretTurn = 0;
-        std::map<uint64_t, engine::Subscription> cannons;
+        int cannonLoaded = -1;
         std::vector<engine::Ref<game::vehicles::PoliceSiren>> sirens;
         int sirenSearch = 0;
         engine::Ref<game::vehicles::GarageSensor> bay;
