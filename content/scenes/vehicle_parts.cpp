@@ -112,6 +112,8 @@ void BuildTankControls(engine::GameObject& controls) {
     });
     engine::Image& reload = engine::UiFactory::CreateImage("Reload", fire, {0, 0}, {200, 200});
     if (auto* panel = tank.GetComponent<cc::TankControlPanel>()) panel->ReloadIndicator.Reset(&reload);
+    // The get-out button lies over the stick's area: it must stay on top to be pressed.
+    if (engine::Transform* getOut = tank.GetTransform().Find("GetOutButton")) getOut->SetAsLastSibling();
 }
 
 // The controls area holds one panel per way of moving, switched by the panel manager: the
