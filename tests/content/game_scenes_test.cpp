@@ -156,7 +156,6 @@ constexpr Placed kCity[] = {
     {"CameraManager", Count<game::camera_controls::CameraManager>},
     {"InputManager", Count<game::camera_controls::InputManager>},
     {"ThirdPersonInput", Count<game::camera_controls::ThirdPersonInput>},
-    {"TouchPad", Count<game::camera_controls::TouchPad>},
     {"JoyPad", Count<game::camera_controls::JoyPad>},
     {"LookControlsSwitcher", Count<game::camera_controls::LookControlsSwitcher>},
     {"SprintButton", Count<game::camera_controls::SprintButton>},
@@ -180,6 +179,8 @@ TEST_F(GameScenes, TheCityPlacesEachManagerOnceUnderTheNamesLookedUp) {
     for (const Placed& p : kPersistent) EXPECT_EQ(p.count(), 1) << p.name;
     for (const Placed& p : kCity) EXPECT_EQ(p.count(), 1) << p.name;
     EXPECT_EQ(Count<game::core::GameMaster>(), 1);
+    // Two look pads: the one on foot and the tank's.
+    EXPECT_EQ(Count<game::camera_controls::TouchPad>(), 2);
 
     // The HUD root "UI" holds the canvas "Canvas", laid out for 1920 x 1080.
     engine::GameObject* ui = engine::GameObject::Find("UI");
