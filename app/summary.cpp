@@ -25,6 +25,7 @@
 #include "combat/skills/player_character_skill.h"
 #include "combat/skills/player_skill_controller.h"
 #include "combat/weapons/choose_weapon_panel.h"
+#include "combat/weapons/range_weapon_projectile.h"
 #include "combat/weapons/ranged_weapon.h"
 #include "combat/weapons/weapon.h"
 #include "combat/weapons/weapon_controller.h"
@@ -59,12 +60,16 @@
 #include "player/world/entity_manager.h"
 #include "services/analytics/fir_helper.h"
 #include "vehicles/body/drivable_vehicle.h"
+#include "vehicles/body/garage_sensor.h"
+#include "vehicles/body/police_siren.h"
 #include "vehicles/body/vehicle_status.h"
 #include "vehicles/drivers/autopilot.h"
 #include "vehicles/drivers/dummy_driver.h"
 #include "vehicles/guns/helicopter_gun_controller.h"
+#include "vehicles/guns/tank_gun_controller.h"
 #include "vehicles/models/car_controller.h"
 #include "vehicles/models/drivable_helicopter.h"
+#include "vehicles/models/drivable_tank.h"
 #include "vehicles/models/helicopter_controller.h"
 
 namespace app {
@@ -391,6 +396,55 @@ void SessionRecorder::FollowAircraft() {
     aircraft_.lastRockets = guns != nullptr ? guns->rocketsLaunched : 0;
 }
 
+void SessionRecorder::FollowAccessories() {
+    Accessories& a = accessories_;
+    const auto* interactions = game::player::PlayerInteractionsManager::Instance();
+    auto* tank = interactions != nullptr && interactions->inVehicle
+                     ? dynamic_cast<game::vehicles::DrivableTank*>(interactions->LastDrivableVehicle.Get())
+                     : nullptr;
+    if (tank != nullptr) {
+        const engine::Vector3 at = tank->GetTransform().Position();
+        if (a.inTank) {
+            const float dx = at.x - a.tankLast.x;
+            const float dz = at.z - a.tankLast.z;
+            a.tankMetres += std::sqrt(dx * dx + dz * dz);
+        }
+        a.tankLast = at;
+        if (const game::vehicles::TankGunController* gun = tank->gunControll.Get()) {
+            // The cannon's cartridge holds what is left to fire before the reload: each drop is a shell.
+            if (const auto* cannon = gun->tankWeapon.Get()) {
+                const int loaded = cannon->AmmoInCartridgeCount();
+                if (a.cannonLoaded >= 0 && loaded < a.cannonLoaded) a.shells += a.cannonLoaded - loaded;
+                a.cannonLoaded = loaded;
+            }
+            if (const engine::GameObject* tower = gun->Tower.Get()) {
+                const engine::Vector3 turret = tower->GetTransform().Forward();
+                const engine::Vector3 hull = tank->GetTransform().Forward();
+                const float turn = std::fabs(engine::DeltaAngle(std::atan2(hull.x, hull.z) * engine::Rad2Deg,
+                                                                std::atan2(turret.x, turret.z) * engine::Rad2Deg));
+                a.turretTurn = std::max(a.turretTurn, turn);
+            }
+        }
+    }
+    a.inTank = tank != nullptr;
+    if (!a.inTank) a.cannonLoaded = -1;
+    // Police cars come out of the pools now and then: look for new sirens once a second.
+    if (a.sirenSearch-- <= 0) {
+        a.sirenSearch = 60;
+        world_.ForEachObject([&](engine::GameObject& g) {
+            auto* siren = g.GetComponent<game::vehicles::PoliceSiren>();
+            if (siren == nullptr) return;
+            if (std::none_of(a.sirens.begin(), a.sirens.end(), [&](const auto& r) { return r.Get() == siren; }))
+                a.sirens.emplace_back(siren);
+        });
+        if (!a.bay) a.bay.Reset(engine::FindObjectOfType<game::vehicles::GarageSensor>(true));
+    }
+    if (const game::vehicles::GarageSensor* bay = a.bay.Get()) {
+        a.bayVehiclesMost = std::max(a.bayVehiclesMost, static_cast<int>(bay->EnteredVehicles().size()));
+        if (bay->GarageOccupied()) ++a.bayOccupiedFrames;
+    }
+}
+
 void SessionRecorder::FollowTraffic() {
     const game::city::TrafficManager* traffic = game::city::TrafficManager::Instance();
     if (traffic == nullptr) return;
@@ -700,6 +754,7 @@ void SessionRecorder::AfterFrame() {
     FollowExtra();
     FollowTraffic();
     FollowAircraft();
+    FollowAccessories();
     using game::camera_controls::InputManager;
     using game::camera_controls::InputType;
     InputManager* input = InputManager::InstanceOrNull();
@@ -974,6 +1029,24 @@ engine::Json SessionRecorder::Summary() const {
     heroes["freeWindow"] = skills != nullptr && skills->FreeToUse();
     s["heroes"] = heroes;
 
+    int sirensOn = 0, sirensOff = 0;
+    for (const auto& ref : accessories_.sirens) {
+        if (const game::vehicles::PoliceSiren* siren = ref.Get()) {
+            sirensOn += siren->switchedOn;
+            sirensOff += siren->switchedOff;
+        }
+    }
+    const game::vehicles::GarageSensor* bay = accessories_.bay.Get();
+    s["accessories"] = {{"tankMetres", std::round(accessories_.tankMetres * 100) / 100},
+                        {"shells", accessories_.shells},
+                        {"turretTurn", tenths(accessories_.turretTurn)},
+                        {"sirens", static_cast<int>(accessories_.sirens.size())},
+                        {"sirensOn", sirensOn},
+                        {"sirensOff", sirensOff},
+                        {"garageBay", bay != nullptr},
+                        {"bayVehiclesMost", accessories_.bayVehiclesMost},
+                        {"bayOccupiedSeconds", seconds(accessories_.bayOccupiedFrames)}};
+
     s["log"] = {{"warnings", log_.Count(engine::LogLevel::Warning)}, {"errors", log_.Count(engine::LogLevel::Error)}};
     return s;
 }
@@ -1061,6 +1134,12 @@ std::string SessionRecorder::Text(const engine::Json& s) {
         << hs["kicks"] << " kicks " << hs["kicked"].dump() << ", " << hs["propsKickedLoose"] << " props kicked loose; "
         << hs["skillsStarted"] << " skills " << hs["skills"].dump() << ", " << hs["freeSkillsLeft"] << " free uses left"
         << (hs["freeWindow"].get<bool>() ? ", free window open" : "") << "\n";
+    const auto& acc = s["accessories"];
+    out << "  tank: driven " << acc["tankMetres"] << " m, " << acc["shells"] << " shells fired, turret turned up to "
+        << acc["turretTurn"] << " degrees; police sirens " << acc["sirens"] << " (on " << acc["sirensOn"] << ", off "
+        << acc["sirensOff"] << " times); garage bay " << (acc["garageBay"].get<bool>() ? "placed" : "missing")
+        << ", up to " << acc["bayVehiclesMost"] << " vehicles in it, someone on foot there "
+        << acc["bayOccupiedSeconds"] << " s\n";
     out << "  " << s["log"]["warnings"] << " warnings, " << s["log"]["errors"] << " errors\n";
     return out.str();
 }

@@ -23,6 +23,8 @@ class TrafficLight;
 namespace game::vehicles {
 class AircraftGunController;
 class DrivableVehicle;
+class GarageSensor;
+class PoliceSiren;
 }  // namespace game::vehicles
 namespace game::core {
 class PseudoDynamicObject;
@@ -284,6 +286,24 @@ private:
         std::map<std::string, int> heldFrames;
     };
 
+    // The tank and the vehicles' accessories: the metres the hero drove a tank, the shells its
+    // cannon fired and how far the turret turned from the hull; how often the police sirens went
+    // on and off; the garage bay's vehicles and the seconds someone on foot stood in it.
+    struct Accessories {
+        bool inTank = false;
+        double tankMetres = 0;
+        engine::Vector3 tankLast{0, 0, 0};
+        int shells = 0;
+        float turretTurn = 0;
+        int cannonLoaded = -1;
+        std::vector<engine::Ref<game::vehicles::PoliceSiren>> sirens;
+        int sirenSearch = 0;
+        engine::Ref<game::vehicles::GarageSensor> bay;
+        int bayVehiclesMost = 0;
+        int bayOccupiedFrames = 0;
+    };
+    void FollowAccessories();
+
     engine::World& world_;
     engine::LogCapture log_;
     std::vector<std::string> scenes_;
@@ -304,6 +324,7 @@ private:
     Extra extra_;
     Traffic traffic_;
     Aircraft aircraft_;
+    Accessories accessories_;
     engine::Ref<game::player::Player> heroBody_;
     engine::Subscription sceneLoaded_;
     engine::Subscription playerKill_;

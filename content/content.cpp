@@ -66,6 +66,7 @@ void Register(engine::World& world) {
     RegisterCombatParts(parts);
     RegisterVehicleParts(parts);
     RegisterAircraftParts(parts);
+    RegisterGarageParts(parts);
     RegisterHeroParts(parts);
     RegisterPeopleParts(parts);
     RegisterTrafficParts(parts);

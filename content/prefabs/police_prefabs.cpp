@@ -4,13 +4,17 @@
 #include "content/prefabs/city_car.h"
 #include "content/prefabs/tank.h"
 #include "content/prefabs/weapon_prefabs.h"
+#include "engine/audio/audio_mixer.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
 #include "engine/core/layers.h"
 #include "engine/core/world.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/physics/box_collider.h"
+#include "engine/render/light.h"
+#include "engine/render/mesh_renderer.h"
 #include "vehicles/body/collision_trigger.h"
+#include "vehicles/body/police_siren.h"
 #include "vehicles/drivers/autopilot.h"
 #include "vehicles/guns/auto_pilot_gun_controller.h"
 
@@ -51,6 +55,59 @@ engine::GameObject& BuildSensors(engine::Transform& parent) {
             [&](game::vehicles::CollisionTrigger& t) { t.SensorType = b.kind; });
     }
     return triggers;
+}
+
+// A child of the parent at the local point.
+engine::GameObject& Child(engine::Transform& parent, const char* name, engine::Vector3 at) {
+    engine::GameObject& g = engine::GameObject::Create(name);
+    g.GetTransform().SetParent(&parent, false);
+    g.GetTransform().SetLocalPosition(at);
+    return g;
+}
+
+const engine::AudioClip* Clip(const std::string& name, float length) {
+    auto& mixer = engine::World::Current().Module<engine::AudioMixer>();
+    return mixer.HasClip(name) ? mixer.Clip(name) : mixer.AddClip(name, length);
+}
+
+// The siren bar on the roof with its blue and red lamps, the blue and red marks the mini-map
+// shows over the car, and the siren's loop.
+void AddSiren(engine::GameObject& car) {
+    engine::GameObject& bar = Child(car.GetTransform(), "SirenBar", {0, 1.55f, -0.2f});
+    auto lamp = [&](const char* name, float x, engine::Color colour) -> engine::GameObject& {
+        engine::GameObject& g = Child(bar.GetTransform(), name, {x, 0, 0});
+        g.AddComponentWith<engine::Light>([&](engine::Light& l) {
+            l.type = engine::LightType::Point;
+            l.color = colour;
+            l.intensity = 3;
+            l.range = 8;
+        });
+        return g;
+    };
+    engine::GameObject& blueLight = lamp("BlueLight", -0.35f, {0.1f, 0.3f, 1, 1});
+    engine::GameObject& redLight = lamp("RedLight", 0.35f, {1, 0.1f, 0.1f, 1});
+    auto mark = [&](const char* name, const char* mesh) -> engine::GameObject& {
+        engine::GameObject& g = Child(car.GetTransform(), name, {0, 20, 0});
+        g.AddComponentWith<engine::MeshRenderer>([&](engine::MeshRenderer& r) {
+            r.mesh = mesh;
+            r.castShadows = false;
+        });
+        return g;
+    };
+    engine::GameObject& blueMark = mark("BlueMark", "police_mark_blue");
+    engine::GameObject& redMark = mark("RedMark", "police_mark_red");
+    auto& source = bar.AddComponentWith<engine::AudioSource>([](engine::AudioSource& a) {
+        a.loop = true;
+        a.playOnAwake = false;
+    });
+    car.AddComponentWith<game::vehicles::PoliceSiren>([&](game::vehicles::PoliceSiren& s) {
+        s.BlueLight.Reset(&blueLight);
+        s.RedLight.Reset(&redLight);
+        s.BlueMark.Reset(&blueMark);
+        s.RedMark.Reset(&redMark);
+        s.SirenAudioSource.Reset(&source);
+        s.SirenSound = Clip("police_siren", 4);
+    });
 }
 
 engine::GameObject& BuildAutopilot(const char* name, bool withTurret) {
@@ -112,8 +169,11 @@ void RegisterPolicePrefabs(engine::World& world) {
     if (world.prefabs.Has(kPoliceCarTemplate)) return;
     RegisterCityCarPrefabs(world);
     RegisterDummyDriverPrefabs(world);
-    world.prefabs.Register(kPoliceCarTemplate,
-                           []() -> engine::GameObject& { return BuildCityCar(kPoliceCarTemplate, kPoliceColours); });
+    world.prefabs.Register(kPoliceCarTemplate, []() -> engine::GameObject& {
+        engine::GameObject& car = BuildCityCar(kPoliceCarTemplate, kPoliceColours);
+        AddSiren(car);
+        return car;
+    });
     RegisterWeaponPrefabs(world);
     world.prefabs.Register(kPoliceAutopilotTemplate,
                            []() -> engine::GameObject& { return BuildAutopilot(kPoliceAutopilotTemplate, false); });

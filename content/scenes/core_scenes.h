@@ -78,6 +78,9 @@ void RegisterCombatParts(SceneParts& parts);
 void RegisterVehicleParts(SceneParts& parts);
 // The helicopter panel's controls and the helicopter parked by the third port.
 void RegisterAircraftParts(SceneParts& parts);
+// The garage by the quay: its manager, the respawner of the player's garage vehicle and the bay
+// it stands in; and the tank parked up the street from it.
+void RegisterGarageParts(SceneParts& parts);
 // People: the pedestrians walking the sidewalks of the hero's street.
 void RegisterPeopleParts(SceneParts& parts);
 void RegisterTrafficParts(SceneParts& parts);

@@ -3,6 +3,7 @@
 
 #include "camera_controls/input/atlas_control_panel.h"
 #include "camera_controls/input/bike_control_panel.h"
+#include "camera_controls/input/button_handler.h"
 #include "camera_controls/input/car_control_panel.h"
 #include "camera_controls/input/controls_panel_manager.h"
 #include "camera_controls/input/joy_pad.h"
@@ -29,6 +30,7 @@
 #include "engine/core/world.h"
 #include "engine/physics/box_collider.h"
 #include "engine/ui/button.h"
+#include "engine/ui/event_trigger.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_factory.h"
@@ -91,6 +93,43 @@ void TwoWheelerStick(engine::GameObject& panel, const char* name) {
     if (auto* p = panel.GetComponent<cc::BikeControlPanel>()) p->Joysticks.emplace_back(&stick);
 }
 
+// The tank's own controls on its panel: the drive stick on the left, the look pad that turns the
+// camera (the turret follows it) over the right half, the cannon's fire button and the reload
+// indicator.
+void BuildTankControls(engine::GameObject& controls) {
+    engine::Transform* found = controls.GetTransform().Find("Tank");
+    if (found == nullptr) {
+        engine::Log::Error("controls: no tank panel to fill");
+        return;
+    }
+    engine::GameObject& tank = found->GetGameObject();
+    StickRig drive = MakeStickRig(tank, "TankStick", {-560, -140}, {800, 800});
+    drive.area->AddComponentWith<cc::Joystick>([&](cc::Joystick& j) {
+        j.Thumb = drive.thumb;
+        j.Base = drive.base;
+    });
+    engine::Image& lookArea = engine::UiFactory::CreateImage("TankLookPad", tank, {480, 300}, {960, 480});
+    lookArea.color = {1, 1, 1, 0};
+    lookArea.GetGameObject().AddComponentWith<cc::TouchPad>([](cc::TouchPad& p) {
+        p.HorizontalAxisName = "Horizontal_R";
+        p.VerticalAxisName = "Vertical_R";
+    });
+    engine::GameObject& fire =
+        engine::UiFactory::CreateImage("TankFire", tank, {450, -250}, {200, 200}).GetGameObject();
+    auto& trigger = fire.AddComponent<engine::EventTrigger>();
+    engine::Ref<cc::ButtonHandler> handler(&fire.AddComponent<cc::ButtonHandler>());
+    trigger.AddListener(engine::EventTriggerType::PointerDown, [handler](engine::BaseEventData&) {
+        if (handler) handler->SetDownState("Fire");
+    });
+    trigger.AddListener(engine::EventTriggerType::PointerUp, [handler](engine::BaseEventData&) {
+        if (handler) handler->SetUpState("Fire");
+    });
+    engine::Image& reload = engine::UiFactory::CreateImage("Reload", fire, {0, 0}, {200, 200});
+    if (auto* panel = tank.GetComponent<cc::TankControlPanel>()) panel->ReloadIndicator.Reset(&reload);
+    // The get-out button lies over the stick's area: it must stay on top to be pressed.
+    if (engine::Transform* getOut = tank.GetTransform().Find("GetOutButton")) getOut->SetAsLastSibling();
+}
+
 // The controls area holds one panel per way of moving, switched by the panel manager: the
 // on-foot panel "Character" (its sub-panels: on the ground, flying), the car's panel with
 // its get-out button and the panels of the other vehicle kinds. The get-in and metro buttons sit on the on-ground
@@ -136,6 +175,7 @@ void BuildVehicleControls(engine::Scene&) {
     TwoWheelerStick(VehiclePanel<cc::BikeControlPanel>("Moto", cc::ControlsType::Moto, *controls), "MotoStick");
     TwoWheelerStick(VehiclePanel<cc::BikeControlPanel>("Bike", cc::ControlsType::Bike, *controls), "BikeStick");
     VehiclePanel<cc::TankControlPanel>("Tank", cc::ControlsType::Tank, *controls);
+    BuildTankControls(*controls);
     VehiclePanel<game::vehicles::HelicopterControlPanel>("Copter", cc::ControlsType::Copter, *controls);
     VehiclePanel<cc::MechControlPanel>("Mech", cc::ControlsType::Mech, *controls);
     VehiclePanel<cc::AtlasControlPanel>("CarRobot", cc::ControlsType::CarRobot, *controls);

@@ -3,6 +3,10 @@
 #include "core/persistence/base_profile.h"
 #include "core/world/controlable_object_respawner.h"
 #include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "items_shop/items/game_item_vehicle.h"
+#include "items_shop/items/items_manager.h"
+#include "vehicles/body/garage_sensor.h"
 
 namespace game::items_shop {
 
@@ -10,10 +14,42 @@ void GarageManager::ClearGarageInfo() {
     core::BaseProfile::ClearValue(VehicleKey);
 }
 
+GameItemVehicle* GarageManager::VehicleItem(int id) {
+    ItemsManager* items = ItemsManager::Instance();
+    return items != nullptr ? dynamic_cast<GameItemVehicle*>(items->GetItem(id)) : nullptr;
+}
+
+void GarageManager::Update() {
+    if (firstUpdateDone) return;
+    firstUpdateDone = true;
+    ResetVehicle(false);
+}
+
+void GarageManager::SetVehicle(GameItemVehicle& item) {
+    core::ControlableObjectRespawner* respawner = mainRespawner.Get();
+    if (respawner != nullptr && respawner->ObjectPrefab == item.VehiclePrefab) return;
+    core::BaseProfile::StoreValue(static_cast<int32_t>(item.ID), VehicleKey);
+    if (vehicles::GarageSensor* sensor = GarageSensor.Get()) {
+        sensor->SpawnNewVehicle(item.VehiclePrefab);
+    } else {
+        engine::Log::Warning("GarageManager: no garage bay, the vehicle is stored only");
+    }
+}
+
+void GarageManager::ResetVehicle(bool checkSpawnAvaible) {
+    vehicles::GarageSensor* sensor = GarageSensor.Get();
+    if (checkSpawnAvaible && sensor != nullptr && !sensor->CheckSpawnAvaible()) return;
+    const int32_t id = core::BaseProfile::ResolveValue<int32_t>(VehicleKey, 0);
+    GameItemVehicle* item = VehicleItem(id);
+    core::ControlableObjectRespawner* respawner = mainRespawner.Get();
+    if (item == nullptr || respawner == nullptr) return;
+    respawner->SetNewObject(item->VehiclePrefab, core::RespawnedObjectType::None, true);
+}
+
 engine::GameObject* GarageManager::SpawnVehicle(int id) {
-    (void)id;
     core::ControlableObjectRespawner* respawner = mainRespawner.Get();
     if (respawner == nullptr) return nullptr;
+    (void)id;
     respawner->GetGameObject().SetActive(true);
     return respawner->GetControlledObject();
 }

@@ -192,6 +192,8 @@ TEST_F(GameScenes, TheCityPlacesEachManagerOnceUnderTheNamesLookedUp) {
     for (const Placed& p : kPersistent) EXPECT_EQ(p.count(), 1) << p.name;
     for (const Placed& p : kCity) EXPECT_EQ(p.count(), 1) << p.name;
     EXPECT_EQ(Count<game::core::GameMaster>(), 1);
+    // Three look pads: the one on foot, the tank's and the helicopter's.
+    EXPECT_EQ(Count<game::camera_controls::TouchPad>(), 3);
 
     // The HUD root "UI" holds the canvas "Canvas", laid out for 1920 x 1080.
     engine::GameObject* ui = engine::GameObject::Find("UI");

@@ -2,12 +2,12 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
-#include "engine/physics/wheel_collider.h"
-#include "engine/render/mesh_renderer.h"
 
 namespace engine {
+class MeshRenderer;
 class Transform;
-}
+class WheelCollider;
+}  // namespace engine
 
 namespace game::vehicles {
 
@@ -16,13 +16,12 @@ class SimpleWheelController : public engine::Behaviour {
 public:
     using Behaviour::Behaviour;
 
-    // The wheel back to the radius it was built with.
+    // The collider's radius back to the one it had when created.
     void ResetWheelCollider();
 
     engine::Ref<engine::WheelCollider> Wheel;
     engine::Ref<engine::MeshRenderer> wheelRender;
     engine::Ref<engine::Transform> WheelModel;
-    // A bike wheel with a point keeps the point's x and z and takes only the wheel's height.
     engine::Ref<engine::Transform> WheelPoint;
     bool IsBikeWheel = false;
     float maxWheelRadius = 0;
@@ -31,6 +30,11 @@ public:
 protected:
     void Awake() override;
     void Update() override;
+
+private:
+    // Grows the radius in the air and shrinks it back on the ground. Nothing schedules it: the
+    // timer meant for it was never made, and the radius stays as built.
+    void UpdateWheelRadius(float deltaTime);
 };
 
 }  // namespace game::vehicles
