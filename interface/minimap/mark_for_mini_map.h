@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/behaviour.h"
+#include "interface/minimap/mark_mini_map_config.h"
 
 namespace game::interface {
 
@@ -10,12 +11,17 @@ class MarkForMiniMap : public engine::Behaviour {
 public:
     using Behaviour::Behaviour;
 
+    // Takes the look of the config.
+    void Setup(const MarkMiniMapConfig& config) { look = config; }
+    const MarkMiniMapConfig& Look() const { return look; }
+
     void ShowIcon() { drawing = true; }
     void HideIcon() { drawing = false; }
     bool Drawing() const { return drawing; }
 
 private:
     bool drawing = false;
+    MarkMiniMapConfig look;
 };
 
 }  // namespace game::interface
