@@ -1,6 +1,7 @@
 #include "content/content.h"
 
 #include "content/picture/picture_kinds.h"
+#include "content/prefabs/boss_prefabs.h"
 #include "content/prefabs/city_car.h"
 #include "content/prefabs/dummy_driver_prefabs.h"
 #include "content/prefabs/hero_prefabs.h"
@@ -51,6 +52,7 @@ void Register(engine::World& world) {
     RegisterDummyDriverPrefabs(world);
     RegisterTrafficDriverPrefabs(world);
     RegisterPolicePrefabs(world);
+    RegisterBossPrefabs(world);
     // Each subsystem's parts of the scenes; within a scene, parts build by their order, then in
     // the order added here.
     SceneParts& parts = SceneParts::Of(world);

@@ -27,4 +27,8 @@ void BossHitEntity::OnDisable() {
     HitEntity::OnDisable();
 }
 
+void BossHitEntity::FixedUpdate() {
+    if (!Dead) Health.DoFixedUpdate();
+}
+
 }  // namespace game::missions

@@ -33,6 +33,8 @@ public:
 
 protected:
     void OnDisable() override;
+    // Regeneration, while alive.
+    void FixedUpdate() override;
 
 private:
     engine::Subscription caseDie;
