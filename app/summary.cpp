@@ -41,6 +41,12 @@
 #include "engine/scenes/scene_system.h"
 #include "items_shop/items/game_item_ability.h"
 #include "items_shop/pickups/pick_up.h"
+#include "missions/bosses/boss_hit_entity.h"
+#include "missions/bosses/boss_manager.h"
+#include "missions/bosses/mission_config_base.h"
+#include "missions/bosses/mission_manager.h"
+#include "missions/bosses/mission_manager_variables.h"
+#include "missions/bosses/trigger_point.h"
 #include "missions/quests/game_event_manager.h"
 #include "missions/quests/qwest.h"
 #include "missions/quests/qwest_profile.h"
@@ -484,6 +490,48 @@ void SessionRecorder::FollowQuests() {
     quests_.experience = experience;
 }
 
+void SessionRecorder::FollowMissions() {
+    using game::missions::MissionState;
+    game::missions::MissionManager* manager = game::missions::MissionManager::Instance();
+    if (manager == nullptr || manager->m_Variables == nullptr) return;
+    game::missions::MissionManagerVariables& shared = *manager->m_Variables;
+    missions_.triggered.resize(static_cast<size_t>(shared.Count()), false);
+    for (int i = 0; i < shared.Count(); ++i) {
+        const game::missions::TriggerPoint* trigger = shared[i].startPointTrigger.Get();
+        const bool now = trigger != nullptr && trigger->Triggered();
+        if (now && !missions_.triggered[static_cast<size_t>(i)]) ++missions_.offered;
+        missions_.triggered[static_cast<size_t>(i)] = now;
+    }
+    const game::missions::MissionConfigBase* mission = shared.m_CurrentMission.get();
+    if (!missions_.running && !manager->MissionInactive()) {
+        missions_.running = true;
+        missions_.bossDead = false;
+        missions_.accepted.push_back(mission != nullptr ? mission->Title() : std::string("?"));
+    }
+    if (!missions_.running) return;
+    const game::missions::BossManager* boss = shared.m_CurrentBoss.Get();
+    const game::missions::BossHitEntity* health = boss != nullptr ? boss->m_HitEntity.Get() : nullptr;
+    if (!missions_.bossDead && health != nullptr && health->Dead) {
+        missions_.bossDead = true;
+        ++missions_.bossesKilled;
+        missions_.moneyAtDeath = PlayerInfoManager::Money();
+        missions_.gemsAtDeath = PlayerInfoManager::Gems();
+    }
+    if (!manager->MissionInactive()) return;
+    missions_.running = false;
+    if (missions_.bossDead) {
+        missions_.moneyPaid += PlayerInfoManager::Money() - missions_.moneyAtDeath;
+        missions_.gemsPaid += PlayerInfoManager::Gems() - missions_.gemsAtDeath;
+    } else {
+        ++missions_.defeated;
+    }
+    const game::player::Player* body = heroBody_.Get();
+    if (body != nullptr && mission != nullptr &&
+        glm::distance(body->GetTransform().Position(), mission->ExitPosition().position) < 3) {
+        ++missions_.backInCity;
+    }
+}
+
 void SessionRecorder::FollowPeople() {
     const game::city::TrafficManager* traffic = game::city::TrafficManager::Instance();
     if (traffic == nullptr) return;
@@ -607,6 +655,7 @@ void SessionRecorder::AfterFrame() {
     FollowWeapons();
     FollowPeople();
     FollowQuests();
+    FollowMissions();
     FollowTraffic();
     using game::camera_controls::InputManager;
     using game::camera_controls::InputType;
@@ -765,6 +814,19 @@ engine::Json SessionRecorder::Summary() const {
                    {"moneyPaid", quests_.moneyPaid},
                    {"experiencePaid", quests_.experiencePaid}};
 
+    engine::Json completeCounts = engine::Json::object();
+    if (const game::missions::MissionManager* missions = game::missions::MissionManager::Instance();
+        missions != nullptr && missions->m_Variables != nullptr) {
+        for (const auto& container : missions->m_Variables->m_Missions) {
+            if (container.mission != nullptr)
+                completeCounts[container.mission->MissionId()] = container.mission->CompleteCount();
+        }
+    }
+    s["missions"] = {{"offered", missions_.offered},           {"accepted", missions_.accepted},
+                     {"bossesKilled", missions_.bossesKilled}, {"defeated", missions_.defeated},
+                     {"moneyPaid", missions_.moneyPaid},       {"gemsPaid", missions_.gemsPaid},
+                     {"backInCity", missions_.backInCity},     {"completeCount", completeCounts}};
+
     int carsOut = 0;
     for (const auto& c : traffic_.cars) carsOut += c.out ? 1 : 0;
     s["traffic"] = {{"cars", traffic_.cars.size()},
@@ -915,6 +977,11 @@ std::string SessionRecorder::Text(const engine::Json& s) {
     out << "  quests: " << q["waiting"] << " waiting at their start points; started " << q["started"].dump() << ", "
         << q["tasksDone"] << " tasks done, completed " << q["completed"].dump() << " (paid " << q["moneyPaid"]
         << " money and " << q["experiencePaid"] << " experience), " << q["failed"] << " failed\n";
+    const auto& ms = s["missions"];
+    out << "  missions: offered " << ms["offered"] << ", accepted " << ms["accepted"].dump() << ", "
+        << ms["bossesKilled"] << " bosses killed, rewards paid " << ms["moneyPaid"] << " money and " << ms["gemsPaid"]
+        << " gems, " << ms["defeated"] << " defeated, " << ms["backInCity"] << " back in the city; complete count "
+        << ms["completeCount"].dump() << "\n";
     const auto& t = s["traffic"];
     out << "  traffic: " << t["cars"] << " cars spawned (" << t["police"] << " police, up to " << t["mostAtOnce"]
         << " at once, " << t["returned"] << " back in the pool) drove " << t["metresDriven"] << " m and stopped "

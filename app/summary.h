@@ -203,6 +203,22 @@ private:
     };
     void FollowQuests();
 
+    // The missions: offers made at the start points, the missions accepted, bosses killed, the
+    // money and gems their rewards paid, defeats, whether the hero stood back at the mission's
+    // exit in the city when it ended, and each mission's stored completion count.
+    struct Missions {
+        int offered = 0;
+        std::vector<std::string> accepted;
+        int bossesKilled = 0;
+        int defeated = 0;
+        int64_t moneyPaid = 0, gemsPaid = 0;
+        int backInCity = 0;
+        bool running = false, bossDead = false;
+        int64_t moneyAtDeath = 0, gemsAtDeath = 0;
+        std::vector<bool> triggered;  // each start trigger last frame
+    };
+    void FollowMissions();
+
     // The traffic: the cars it spawned (police among them) and how many at once, the cars back in
     // the pool, metres driven, the times a moving car came to a stop, the lights and their changes;
     // and the lamps the level of detail drew.
@@ -253,6 +269,7 @@ private:
     Heroes heroes_;
     People people_;
     Quests quests_;
+    Missions missions_;
     Traffic traffic_;
     engine::Ref<game::player::Player> heroBody_;
     engine::Subscription sceneLoaded_;

@@ -87,6 +87,9 @@ void RegisterQuestParts(SceneParts& parts);
 // The quests' interface: the countdown's text, the quest panel with the arrow setting, the reward
 // and offer panel, the time help, the direction arrow, and the spontaneous quests with their timer.
 void RegisterQuestInterfaceParts(SceneParts& parts);
+// Missions: the manager with the city's missions, their start triggers and map marks, the
+// mission windows and boss bar on the HUD, and the roof arena scene loaded over the city.
+void RegisterMissionParts(SceneParts& parts);
 
 // Data assets the parts share, made once per World.
 std::shared_ptr<game::core::PdoConfiguration> PropConfiguration(engine::World& world);

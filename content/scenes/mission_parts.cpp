@@ -19,12 +19,12 @@
 #include "engine/physics/box_collider.h"
 #include "engine/physics/sphere_collider.h"
 #include "engine/ui/button.h"
+#include "engine/ui/horizontal_or_vertical_layout_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_factory.h"
-#include "engine/ui/horizontal_or_vertical_layout_group.h"
 #include "interface/minimap/mark_for_mini_map.h"
 #include "missions/bosses/boss_view.h"
 #include "missions/bosses/defeat_mission_view.h"
@@ -84,8 +84,8 @@ void RegisterMissionPrefabs(engine::World& world) {
     });
 }
 
-std::shared_ptr<game::missions::SimpleReward> Reward(game::player::PlayerInfoType type, int amount,
-                                                     const char* sprite, const char* title) {
+std::shared_ptr<game::missions::SimpleReward> Reward(game::player::PlayerInfoType type, int amount, const char* sprite,
+                                                     const char* title) {
     auto reward = std::make_shared<game::missions::SimpleReward>();
     reward->rewardType = type;
     reward->amount = amount;
@@ -202,8 +202,7 @@ template <class View>
 View& Texts(View& view, engine::GameObject& window) {
     view.m_Icon.Reset(&engine::UiFactory::CreateImage("MissionIcon", window, {0, 380}, {140, 140}));
     view.m_TitleLabel.Reset(&engine::UiFactory::CreateText("MissionTitle", window, "", {0, 270}, {900, 70}));
-    view.m_DefinitionLabel.Reset(
-        &engine::UiFactory::CreateText("MissionDefinition", window, "", {0, 180}, {1000, 90}));
+    view.m_DefinitionLabel.Reset(&engine::UiFactory::CreateText("MissionDefinition", window, "", {0, 180}, {1000, 90}));
     view.m_ObjectiveLabel.Reset(&engine::UiFactory::CreateText("MissionObjective", window, "", {0, 100}, {900, 60}));
     return view;
 }
@@ -217,20 +216,23 @@ void BuildWindows(MissionManager& manager, engine::World& world) {
     }
     engine::GameObject& startWindow = Window("StartMissionWindow", *game);
     auto& start = Texts(startWindow.AddComponent<game::missions::StartMissionView>(), startWindow);
-    engine::GameObject& rewards = engine::UiFactory::CreateRect("MissionRewards", startWindow, {0, -80}, {600, 220})
-                                      .GetGameObject();
+    engine::GameObject& rewards =
+        engine::UiFactory::CreateRect("MissionRewards", startWindow, {0, -80}, {600, 220}).GetGameObject();
     rewards.AddComponent<engine::VerticalLayoutGroup>();
     start.m_RewardHolder.Reset(&rewards.GetTransform());
-    engine::Button& accept = engine::UiFactory::CreateButton("AcceptMissionButton", startWindow, {-220, -380}, {320, 110});
+    engine::Button& accept =
+        engine::UiFactory::CreateButton("AcceptMissionButton", startWindow, {-220, -380}, {320, 110});
     engine::Button& decline =
         engine::UiFactory::CreateButton("DeclineMissionButton", startWindow, {220, -380}, {320, 110});
 
     engine::GameObject& wait = Window("MissionWaitPanel", *game);
     engine::UiFactory::CreateText("MissionWaitText", wait, "Loading the mission...", {0, 0}, {800, 80});
 
-    engine::GameObject& barObject = engine::UiFactory::CreateRect("BossHpBar", *game, {0, 470}, {700, 90}).GetGameObject();
+    engine::GameObject& barObject =
+        engine::UiFactory::CreateRect("BossHpBar", *game, {0, 470}, {700, 90}).GetGameObject();
     auto& bar = barObject.AddComponent<game::missions::BossView>();
-    engine::GameObject& shaking = engine::UiFactory::CreateRect("BossHpHolder", barObject, {0, 0}, {700, 90}).GetGameObject();
+    engine::GameObject& shaking =
+        engine::UiFactory::CreateRect("BossHpHolder", barObject, {0, 0}, {700, 90}).GetGameObject();
     bar.m_Holder.Reset(&shaking.GetTransform());
     bar.m_Icon.Reset(&engine::UiFactory::CreateImage("BossIcon", shaking, {-310, 0}, {70, 70}));
     bar.m_Label.Reset(&engine::UiFactory::CreateText("BossName", shaking, "", {40, 25}, {560, 36}));
@@ -255,7 +257,8 @@ void BuildWindows(MissionManager& manager, engine::World& world) {
 
     engine::GameObject& defeatWindow = Window("DefeatMissionWindow", *game);
     auto& defeat = Texts(defeatWindow.AddComponent<game::missions::DefeatMissionView>(), defeatWindow);
-    engine::Button& retry = engine::UiFactory::CreateButton("RetryMissionButton", defeatWindow, {-220, -380}, {320, 110});
+    engine::Button& retry =
+        engine::UiFactory::CreateButton("RetryMissionButton", defeatWindow, {-220, -380}, {320, 110});
     engine::Button& close =
         engine::UiFactory::CreateButton("CloseDefeatMissionButton", defeatWindow, {220, -380}, {320, 110});
     for (engine::GameObject* g : {&startWindow, &wait, &barObject, &done, &defeatWindow}) g->SetActive(false);

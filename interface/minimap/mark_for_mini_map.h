@@ -5,7 +5,7 @@
 
 namespace game::interface {
 
-// A mark on the mini-map. (So far whether its icon is drawn; the icon and arrow sprites come
+// A mark on the mini-map: its look and whether its icon is drawn. (The drawing itself comes
 // with the map.)
 class MarkForMiniMap : public engine::Behaviour {
 public:

@@ -55,9 +55,13 @@ T* Place(const engine::Prefab& prefab, engine::Transform* holder, const MissionP
 
 }  // namespace
 
-void MissionManager::Awake() { engine::Instance<MissionManager>::Claim(*this); }
+void MissionManager::Awake() {
+    engine::Instance<MissionManager>::Claim(*this);
+}
 
-void MissionManager::Start() { Setup(); }
+void MissionManager::Start() {
+    Setup();
+}
 
 void MissionManager::OnEnable() {
     sceneLoaded = engine::SceneManager::SceneLoaded().Join([this](engine::Scene& scene, engine::LoadSceneMode) {
@@ -98,8 +102,8 @@ void MissionManager::Setup() {
             continue;
         }
         ids.insert(id);
-        auto* mark = Place<interface::MarkForMiniMap>(m_MarkObject, m_MarkHolder.Get(), mission->StartPosition(),
-                                                     "map mark");
+        auto* mark =
+            Place<interface::MarkForMiniMap>(m_MarkObject, m_MarkHolder.Get(), mission->StartPosition(), "map mark");
         if (mark != nullptr) mark->Setup(mission->MarkMapConfig());
         auto* trigger =
             Place<TriggerPoint>(m_TriggerPointObject, m_TriggerHolder.Get(), mission->StartPosition(), "start trigger");
@@ -131,7 +135,9 @@ void MissionManager::UserConfirmMission() {
     m_State = MissionState::StartUp;
 }
 
-void MissionManager::UserRejectMission() { StartResetTrigger(); }
+void MissionManager::UserRejectMission() {
+    StartResetTrigger();
+}
 
 void MissionManager::StartResetTrigger() {
     if (m_Variables == nullptr) return;
@@ -168,12 +174,23 @@ void MissionManager::MissionDefeatHandler() {
 
 void MissionManager::Update() {
     switch (m_State) {
-        case MissionState::TimedTransition: TimedTransition(); break;
-        case MissionState::StartUp: StartUp(); break;
-        case MissionState::Preplay: Preplay(); break;
-        case MissionState::Playing: Playing(); break;
-        case MissionState::End: EndGame(); break;
-        case MissionState::Inactive: break;
+        case MissionState::TimedTransition:
+            TimedTransition();
+            break;
+        case MissionState::StartUp:
+            StartUp();
+            break;
+        case MissionState::Preplay:
+            Preplay();
+            break;
+        case MissionState::Playing:
+            Playing();
+            break;
+        case MissionState::End:
+            EndGame();
+            break;
+        case MissionState::Inactive:
+            break;
     }
 }
 
@@ -202,7 +219,9 @@ void MissionManager::Preplay() {
     RoundStarting();
 }
 
-void MissionManager::RoundStarting() { Raise(OnMissionStarted); }
+void MissionManager::RoundStarting() {
+    Raise(OnMissionStarted);
+}
 
 void MissionManager::EndGame() {
     m_State = MissionState::Inactive;
@@ -223,7 +242,9 @@ void MissionManager::StopRoutines() {
 
 // ---- Completion ----
 
-void MissionManager::MissionCompleteHandler() { MissionComplete(); }
+void MissionManager::MissionCompleteHandler() {
+    MissionComplete();
+}
 
 void MissionManager::MissionComplete() {
     missionWon = true;

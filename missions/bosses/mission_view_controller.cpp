@@ -99,7 +99,9 @@ void MissionViewController::Reject() {
     }
 }
 
-void MissionViewController::ConfirmRestartMission() { MissionSelectedHandler(); }
+void MissionViewController::ConfirmRestartMission() {
+    MissionSelectedHandler();
+}
 
 void MissionViewController::RejectRestartMission() {
     ActivateStartWindow(false);
@@ -165,11 +167,21 @@ void MissionViewController::SetupHpBar() {
     });
 }
 
-void MissionViewController::ActivateStartWindow(bool active) { SetActive(m_StartMissionView, active); }
-void MissionViewController::ActivateWaitPanel(bool active) { SetActive(m_WaitPanel, active); }
-void MissionViewController::ActivateDefeatMissionPanel(bool active) { SetActive(m_DefeatMissionView, active); }
-void MissionViewController::ActiveCompletePanel(bool active) { SetActive(m_CompletePanel, active); }
-void MissionViewController::ActivateBossHpBar(bool active) { SetActive(m_BossHpBar, active); }
+void MissionViewController::ActivateStartWindow(bool active) {
+    SetActive(m_StartMissionView, active);
+}
+void MissionViewController::ActivateWaitPanel(bool active) {
+    SetActive(m_WaitPanel, active);
+}
+void MissionViewController::ActivateDefeatMissionPanel(bool active) {
+    SetActive(m_DefeatMissionView, active);
+}
+void MissionViewController::ActiveCompletePanel(bool active) {
+    SetActive(m_CompletePanel, active);
+}
+void MissionViewController::ActivateBossHpBar(bool active) {
+    SetActive(m_BossHpBar, active);
+}
 
 void MissionViewController::SetActiveEnabledObjects(bool active) {
     for (const auto& object : m_EnabledOnStart) SetActive(object, active);

@@ -15,7 +15,9 @@
 namespace game::missions::testing {
 namespace {
 
-bool ArenaLoaded() { return engine::SceneManager::GetSceneByName(MissionWorld::kArena) != nullptr; }
+bool ArenaLoaded() {
+    return engine::SceneManager::GetSceneByName(MissionWorld::kArena) != nullptr;
+}
 
 TEST(MissionManagerTest, WithoutMissionsStaysInactiveWithNoCurrentMission) {
     MissionWorld w;

@@ -60,8 +60,8 @@ struct ViewWorld : MissionWorld {
         wait = &Child(canvas, "Wait");
         done = &Child(canvas, "Done");
         hudControls = &Child(canvas, "Controls");
-        for (engine::GameObject* g : {&start->GetGameObject(), &defeat->GetGameObject(), &bar->GetGameObject(), wait,
-                                      done}) {
+        for (engine::GameObject* g :
+             {&start->GetGameObject(), &defeat->GetGameObject(), &bar->GetGameObject(), wait, done}) {
             g->SetActive(false);
         }
         view = &canvas.AddComponentWith<MissionViewController>([this](MissionViewController& v) {
