@@ -127,10 +127,12 @@ void MissionManager::PlayerStartMissionTriggerHandler(int missionIndex) {
     if (m_Variables == nullptr || missionIndex < 0 || missionIndex >= m_Variables->Count()) return;
     m_Variables->m_SelectedMission = missionIndex;
     m_Variables->m_CurrentMission = (*m_Variables)[missionIndex].mission;
+    engine::Log::Info("missions: \"" + m_Variables->m_CurrentMission->Title() + "\" offered");
     Raise(OnMissionSelected);
 }
 
 void MissionManager::UserConfirmMission() {
+    engine::Log::Info("missions: the mission is accepted");
     StartResetTrigger();
     m_State = MissionState::StartUp;
 }
@@ -166,6 +168,7 @@ void MissionManager::UserDieHadler() {
 }
 
 void MissionManager::MissionDefeatHandler() {
+    engine::Log::Info("missions: the mission is lost");
     m_State = MissionState::End;
     Raise(OnMissionDefeate);
 }
@@ -220,6 +223,7 @@ void MissionManager::Preplay() {
 }
 
 void MissionManager::RoundStarting() {
+    engine::Log::Info("missions: the fight starts");
     Raise(OnMissionStarted);
 }
 
@@ -228,6 +232,7 @@ void MissionManager::EndGame() {
     // A mission ends once: a second end (a defeat during the way back) unloads nothing.
     if (missionEnded) return;
     missionEnded = true;
+    engine::Log::Info("missions: the mission ends");
     StopRoutines();
     LazyUnLoadItems();
     Raise(OnMissionEnded);
@@ -256,6 +261,8 @@ engine::Routine MissionManager::CompleteRoutine() {
     std::shared_ptr<MissionConfigBase> mission = m_Variables != nullptr ? m_Variables->m_CurrentMission : nullptr;
     if (mission == nullptr) co_return;
     mission->IncreaseComleteCount();
+    engine::Log::Info("missions: the boss is dead; \"" + mission->Title() + "\" completed " +
+                      std::to_string(mission->CompleteCount()) + " times");
     for (const std::shared_ptr<MissionReward>& reward : mission->RewardList()) {
         if (reward != nullptr) reward->Award();
         co_await engine::WaitForSeconds{kRewardSpacing};
