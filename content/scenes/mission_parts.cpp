@@ -37,6 +37,7 @@
 #include "missions/bosses/reward_view.h"
 #include "missions/bosses/start_mission_view.h"
 #include "missions/bosses/trigger_point.h"
+#include "missions/quests/game_event_manager.h"
 #include "player/body/player.h"
 #include "player/body/player_die_manager.h"
 
@@ -179,6 +180,10 @@ MissionManager* BuildManager(engine::World& world) {
         if (hero != nullptr) m.m_PlayerPosition.Reset(&hero->GetTransform());
     });
     engine::Ref<MissionManager> ref(&manager);
+    // The quests start no spontaneous quest while a mission runs.
+    if (auto* quests = engine::FindObjectOfType<game::missions::GameEventManager>(true)) {
+        quests->MissionManager = ref;
+    }
     if (auto* deaths = engine::FindObjectOfType<game::player::PlayerDieManager>(true)) {
         manager.m_SceneBindings.push_back(deaths->PlayerDiedEvent.Join([ref](float) {
             if (MissionManager* m = ref.Get()) m->UserDieHadler();

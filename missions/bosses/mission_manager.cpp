@@ -42,12 +42,12 @@ void Raise(const std::shared_ptr<core::GameEvent>& event) {
 // The placed object's component, or null (logged) when the template is missing or lacks it.
 template <class T>
 T* Place(const engine::Prefab& prefab, engine::Transform* holder, const MissionPoint& point, const char* what) {
-    engine::GameObject* made = engine::Instantiate(prefab, holder);
+    // Placed before it wakes, so a navigation agent starts where it stands.
+    engine::GameObject* made = engine::Instantiate(prefab, point.position, point.rotation, holder);
     if (made == nullptr) {
         engine::Log::Error(std::string("missions: no ") + what + " template \"" + prefab.name + "\"");
         return nullptr;
     }
-    made->GetTransform().SetPositionAndRotation(point.position, point.rotation);
     T* component = made->GetComponentInChildren<T>(true);
     if (component == nullptr) engine::Log::Error(std::string("missions: the ") + what + " template has no component");
     return component;
