@@ -91,6 +91,13 @@ struct ViewWorld : MissionWorld {
         }
     }
 
+    // Offered, accepted through the window and fought.
+    void Fighting() {
+        manager->PlayerStartMissionTriggerHandler(0);
+        view->Confirm();
+        Seconds(4.2f);
+    }
+
     int RewardLines() const { return start->GetRewardHolder()->ChildCount(); }
 };
 
