@@ -19,7 +19,9 @@ void SimpleReward::Award() {
     if (rewardType == player::PlayerInfoType::Gems) {
         log->RegisterNewMessage(interface::MessageType::Gems, std::to_string(amount));
     } else if (rewardType == player::PlayerInfoType::Money) {
-        log->RegisterNewMessage(interface::MessageType::Money, "+" + std::to_string(amount));
+        std::string text = std::to_string(amount);
+        text.insert(text.begin(), '+');
+        log->RegisterNewMessage(interface::MessageType::Money, text);
     }
 }
 
