@@ -511,6 +511,7 @@ void SessionRecorder::FollowMissions() {
     if (!missions_.running) return;
     const game::missions::BossManager* boss = shared.m_CurrentBoss.Get();
     const game::missions::BossHitEntity* health = boss != nullptr ? boss->m_HitEntity.Get() : nullptr;
+    if (boss != nullptr) missions_.bossHealth = boss->GetHpStatus();
     if (!missions_.bossDead && health != nullptr && health->Dead) {
         missions_.bossDead = true;
         ++missions_.bossesKilled;
@@ -822,10 +823,15 @@ engine::Json SessionRecorder::Summary() const {
                 completeCounts[container.mission->MissionId()] = container.mission->CompleteCount();
         }
     }
-    s["missions"] = {{"offered", missions_.offered},           {"accepted", missions_.accepted},
-                     {"bossesKilled", missions_.bossesKilled}, {"defeated", missions_.defeated},
-                     {"moneyPaid", missions_.moneyPaid},       {"gemsPaid", missions_.gemsPaid},
-                     {"backInCity", missions_.backInCity},     {"completeCount", completeCounts}};
+    s["missions"] = {{"offered", missions_.offered},
+                     {"accepted", missions_.accepted},
+                     {"bossesKilled", missions_.bossesKilled},
+                     {"defeated", missions_.defeated},
+                     {"moneyPaid", missions_.moneyPaid},
+                     {"gemsPaid", missions_.gemsPaid},
+                     {"backInCity", missions_.backInCity},
+                     {"bossHealth", std::round(static_cast<double>(missions_.bossHealth) * 100) / 100},
+                     {"completeCount", completeCounts}};
 
     int carsOut = 0;
     for (const auto& c : traffic_.cars) carsOut += c.out ? 1 : 0;
@@ -979,9 +985,9 @@ std::string SessionRecorder::Text(const engine::Json& s) {
         << " money and " << q["experiencePaid"] << " experience), " << q["failed"] << " failed\n";
     const auto& ms = s["missions"];
     out << "  missions: offered " << ms["offered"] << ", accepted " << ms["accepted"].dump() << ", "
-        << ms["bossesKilled"] << " bosses killed, rewards paid " << ms["moneyPaid"] << " money and " << ms["gemsPaid"]
-        << " gems, " << ms["defeated"] << " defeated, " << ms["backInCity"] << " back in the city; complete count "
-        << ms["completeCount"].dump() << "\n";
+        << ms["bossesKilled"] << " bosses killed (last boss at " << ms["bossHealth"] << " health), rewards paid "
+        << ms["moneyPaid"] << " money and " << ms["gemsPaid"] << " gems, " << ms["defeated"] << " defeated, "
+        << ms["backInCity"] << " back in the city; complete count " << ms["completeCount"].dump() << "\n";
     const auto& t = s["traffic"];
     out << "  traffic: " << t["cars"] << " cars spawned (" << t["police"] << " police, up to " << t["mostAtOnce"]
         << " at once, " << t["returned"] << " back in the pool) drove " << t["metresDriven"] << " m and stopped "

@@ -205,7 +205,8 @@ private:
 
     // The missions: offers made at the start points, the missions accepted, bosses killed, the
     // money and gems their rewards paid, defeats, whether the hero stood back at the mission's
-    // exit in the city when it ended, and each mission's stored completion count.
+    // exit in the city when it ended, the last boss's health, and each mission's stored
+    // completion count.
     struct Missions {
         int offered = 0;
         std::vector<std::string> accepted;
@@ -213,6 +214,7 @@ private:
         int defeated = 0;
         int64_t moneyPaid = 0, gemsPaid = 0;
         int backInCity = 0;
+        float bossHealth = -1;  // the last boss's health status while it was seen
         bool running = false, bossDead = false;
         int64_t moneyAtDeath = 0, gemsAtDeath = 0;
         std::vector<bool> triggered;  // each start trigger last frame

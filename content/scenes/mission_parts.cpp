@@ -108,7 +108,7 @@ std::shared_ptr<game::missions::MissionList> Missions(engine::World& world) {
         roof->sceneName = kArenaScene;
         roof->startPosition.position = {108, 0, 162};
         const engine::Vector3 roofAt = RoofCentre();
-        roof->teleportPosition.position = roofAt + engine::Vector3(0, 0.1f, -14);
+        roof->teleportPosition.position = roofAt + engine::Vector3(0, 0.1f, -10);
         roof->exitPosition.position = {112, 0, 170};
         roof->bossSpawnPosition.position = roofAt + engine::Vector3(0, 0, 8);
         roof->bossSpawnPosition.rotation = engine::Quaternion(0, 0, 1, 0);  // facing the player's landing
