@@ -4,6 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "content/content.h"
+#include "engine/animation/animator.h"
+#include "engine/animation/animator_controller.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
@@ -255,6 +258,59 @@ TEST(BossPatrol, SetupWithoutActivationLeavesTheAgentOffAndTheMachineIdle) {
     m.controller->SetupAI(true, {});
     EXPECT_TRUE(agent.Enabled());
     EXPECT_EQ(m.controller->currentState(), &start);
+}
+
+TEST(BossTurning, TurnSpeedsAreRadiansASecondAndOnlyTheAttackTurnsWhileBusy) {
+    struct Case {
+        const char* name;
+        bool attack;  // AttackAction (searchingTurnSpeed x 2) instead of RotateToChaserAction (120)
+        bool busy;
+        bool turned;
+    };
+    const Case cases[] = {
+        {"turn", false, false, true},
+        {"turn while busy", false, true, false},
+        {"attack turn", true, false, true},
+        {"attack turn while busy", true, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::WorldOptions options;
+        options.contentDirectory = content::DataDirectory();
+        engine::World world(options);
+        engine::GameObject& boss = engine::GameObject::Create("Boss");
+        auto& animator = boss.AddComponent<engine::Animator>();
+        animator.SetController(engine::AnimatorController::Load("animators/boss"));
+        auto& animation = boss.AddComponent<BossAnimationController>();
+        auto& movement =
+            boss.AddComponentWith<BossMovment>([&](BossMovment& m) { m.m_BossAnimationController.Reset(&animation); });
+        engine::GameObject& target = engine::GameObject::Create("Target");
+        target.GetTransform().SetPosition({10, 0, 0});
+        auto graph = std::make_shared<AIGraph>();
+        graph->states.push_back(std::make_unique<State>());
+        if (c.attack) {
+            auto attack = std::make_shared<AttackAction>();
+            attack->rotateToTarget = true;
+            graph->states[0]->actions.push_back(attack);
+        } else {
+            graph->states[0]->actions.push_back(std::make_shared<RotateToChaserAction>());
+        }
+        graph->m_StartState = graph->states[0].get();
+        auto& controller = boss.AddComponentWith<StateController>([&](StateController& sc) {
+            sc.m_AiGragh = graph;
+            sc.m_Movment.Reset(&movement);
+            sc.chaseTarget.Reset(&target.GetTransform());
+        });
+        controller.SetupAI(true, {});
+        animation.m_Action = c.busy;
+        // A quarter turn is less than one frame's worth at these speeds.
+        world.Step();
+        const float toTarget = glm::dot(boss.GetTransform().Forward(), engine::Vector3(1, 0, 0));
+        if (c.turned)
+            EXPECT_NEAR(toTarget, 1, 1e-3f);
+        else
+            EXPECT_NEAR(toTarget, 0, 1e-3f);
+    }
 }
 
 }  // namespace
