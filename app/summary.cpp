@@ -533,6 +533,26 @@ void SessionRecorder::FollowMissions() {
     }
 }
 
+void SessionRecorder::FollowBosses() {
+    // A boss lives for a whole mission: a look every half second finds it.
+    if (frames_ % 30 == 0) {
+        for (game::missions::BossManager* boss : engine::FindObjectsOfType<game::missions::BossManager>()) {
+            const bool known = std::any_of(bosses_.seen.begin(), bosses_.seen.end(),
+                                           [&](const Bosses::Boss& b) { return b.manager.Get() == boss; });
+            if (!known) bosses_.seen.push_back({engine::Ref<game::missions::BossManager>(boss), false});
+        }
+    }
+    for (Bosses::Boss& b : bosses_.seen) {
+        const game::missions::BossManager* boss = b.manager.Get();
+        if (boss == nullptr || b.dead || !boss->m_HitEntity) continue;
+        bosses_.lowestHealth = std::min(bosses_.lowestHealth, boss->GetHpStatus());
+        if (boss->m_HitEntity->IsDead()) {
+            b.dead = true;
+            ++bosses_.died;
+        }
+    }
+}
+
 void SessionRecorder::FollowPeople() {
     const game::city::TrafficManager* traffic = game::city::TrafficManager::Instance();
     if (traffic == nullptr) return;
@@ -658,6 +678,7 @@ void SessionRecorder::AfterFrame() {
     FollowQuests();
     FollowMissions();
     FollowTraffic();
+    FollowBosses();
     using game::camera_controls::InputManager;
     using game::camera_controls::InputType;
     InputManager* input = InputManager::InstanceOrNull();
@@ -832,6 +853,16 @@ engine::Json SessionRecorder::Summary() const {
                      {"backInCity", missions_.backInCity},
                      {"bossHealth", std::round(static_cast<double>(missions_.bossHealth) * 100) / 100},
                      {"completeCount", completeCounts}};
+    auto lines = [&](std::string_view text) {
+        int n = 0;
+        for (const auto& e : log_.Entries()) n += e.message == text ? 1 : 0;
+        return n;
+    };
+    s["bosses"] = {{"spawned", bosses_.seen.size()},
+                   {"attacks", lines("StartAction")},
+                   {"fired", lines("ActionHandler !!!")},
+                   {"lowestHealth", std::round(bosses_.lowestHealth * 100) / 100},
+                   {"died", bosses_.died}};
 
     int carsOut = 0;
     for (const auto& c : traffic_.cars) carsOut += c.out ? 1 : 0;
@@ -988,6 +1019,9 @@ std::string SessionRecorder::Text(const engine::Json& s) {
         << ms["bossesKilled"] << " bosses killed (last boss at " << ms["bossHealth"] << " health), rewards paid "
         << ms["moneyPaid"] << " money and " << ms["gemsPaid"] << " gems, " << ms["defeated"] << " defeated, "
         << ms["backInCity"] << " back in the city; complete count " << ms["completeCount"].dump() << "\n";
+    const auto& b = s["bosses"];
+    out << "  bosses: " << b["spawned"] << " spawned played " << b["attacks"] << " attacks and fired " << b["fired"]
+        << "; lowest health " << b["lowestHealth"] << ", " << b["died"] << " died\n";
     const auto& t = s["traffic"];
     out << "  traffic: " << t["cars"] << " cars spawned (" << t["police"] << " police, up to " << t["mostAtOnce"]
         << " at once, " << t["returned"] << " back in the pool) drove " << t["metresDriven"] << " m and stopped "

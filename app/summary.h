@@ -27,6 +27,7 @@ namespace game::core {
 class PseudoDynamicObject;
 }
 namespace game::missions {
+class BossManager;
 class BaseTask;
 class Qwest;
 }  // namespace game::missions
@@ -248,6 +249,19 @@ private:
     };
     void FollowTraffic();
 
+    // The mission bosses: how many came, the attacks they played and fired, their lowest health
+    // and how many died.
+    struct Bosses {
+        struct Boss {
+            engine::Ref<game::missions::BossManager> manager;
+            bool dead = false;
+        };
+        std::vector<Boss> seen;
+        float lowestHealth = 1;
+        int died = 0;
+    };
+    void FollowBosses();
+
     struct Slots {
         int moveFrames = 0;
         float moveMax = 0;
@@ -273,6 +287,7 @@ private:
     Quests quests_;
     Missions missions_;
     Traffic traffic_;
+    Bosses bosses_;
     engine::Ref<game::player::Player> heroBody_;
     engine::Subscription sceneLoaded_;
     engine::Subscription playerKill_;

@@ -47,7 +47,7 @@ constexpr const char* kLaserRingShotPrefab = "BossLaserRingShot";
 constexpr const char* kLaserBoltPrefab = "BossLaserBolt";
 
 // About 40 s of the hero's pistol and fists.
-constexpr float kBossHealth = 1200;
+constexpr float kBossHealth = 900;
 
 const engine::AudioClip* Sound(const std::string& name, float length) {
     auto& mixer = engine::World::Current().Module<engine::AudioMixer>();

@@ -55,7 +55,7 @@ std::shared_ptr<Decision> MakeDecision(const engine::Json& json) {
     }
     if (type == "SelectPlayerTransformDecision")
         return BossAssets::Instance().PlayerDecision(json.value("asset", std::string("PlayerTransform")));
-    engine::Log::Warningf("boss graph: unknown decision '{}', its transition never answers", type);
+    engine::Log::Warningf("boss graph: unknown decision '{}', its transition always answers false", type);
     return nullptr;
 }
 

@@ -23,6 +23,11 @@ engine::Vector3 TurnToward(engine::Vector3 current, engine::Vector3 target, floa
     return glm::normalize(engine::Slerp(from, to, maxRadians / angle));
 }
 
+// Horizontal length: the mesh lies a little above or below the points asked for.
+float Flat(engine::Vector3 v) {
+    return std::sqrt(v.x * v.x + v.z * v.z);
+}
+
 }  // namespace
 
 bool BossMovment::Dead() const {
@@ -38,7 +43,10 @@ bool BossMovment::Busy() const {
 void BossMovment::SetDestination(engine::Vector3 point) {
     if (Dead() && Busy()) return;
     engine::NavMeshAgent* agent = m_NavMeshAgent.Get();
-    if (agent != nullptr && agent->Enabled() && agent->IsOnNavMesh()) agent->SetDestination(point);
+    if (agent == nullptr || !agent->Enabled() || !agent->IsOnNavMesh()) return;
+    // Asked every frame: asking again for the same point would keep the path pending forever.
+    if ((agent->HasPath() || agent->PathPending()) && Flat(agent->Destination() - point) < 0.5f) return;
+    agent->SetDestination(point);
 }
 
 void BossMovment::Stoping(bool stopMove) {

@@ -10,7 +10,10 @@ namespace game::missions {
 void BossShooting::Atack(int32_t weaponIndex) {
     m_WeaponIndex = weaponIndex;
     if (weaponIndex < 0 || weaponIndex >= static_cast<int32_t>(weapons.size())) {
-        engine::Log::Warningf("BossShooting: no weapon {} (of {})", weaponIndex, weapons.size());
+        // Asked every frame by the attack state: said once.
+        if (!warnedMissingWeapon)
+            engine::Log::Warningf("BossShooting: no weapon {} (of {})", weaponIndex, weapons.size());
+        warnedMissingWeapon = true;
         return;
     }
     BossWeapon* weapon = weapons[static_cast<size_t>(weaponIndex)].Get();

@@ -26,6 +26,9 @@ public:
     std::vector<engine::Ref<BossWeapon>> weapons;
     engine::Ref<engine::AudioSource> m_ShootingAudio;
     int32_t m_WeaponIndex = 0;
+
+private:
+    bool warnedMissingWeapon = false;
 };
 
 }  // namespace game::missions

@@ -27,6 +27,9 @@ public:
     virtual bool Decide(StateController& controller) = 0;
 };
 
+// The marker type of the graph's ports.
+struct Connection {};
+
 // A node of a boss graph: actions run in order every frame, transitions tried in order.
 class State {
 public:
