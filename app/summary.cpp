@@ -46,6 +46,12 @@
 #include "missions/extra/extra_mission_game_play_result_ui.h"
 #include "missions/extra/extra_missions_manager.h"
 #include "missions/extra/transformer_log_helpler.h"
+#include "missions/bosses/boss_hit_entity.h"
+#include "missions/bosses/boss_manager.h"
+#include "missions/bosses/mission_config_base.h"
+#include "missions/bosses/mission_manager.h"
+#include "missions/bosses/mission_manager_variables.h"
+#include "missions/bosses/trigger_point.h"
 #include "missions/quests/game_event_manager.h"
 #include "missions/quests/qwest.h"
 #include "missions/quests/qwest_profile.h"
@@ -627,6 +633,69 @@ void SessionRecorder::FollowQuests() {
     quests_.experience = experience;
 }
 
+void SessionRecorder::FollowMissions() {
+    using game::missions::MissionState;
+    game::missions::MissionManager* manager = game::missions::MissionManager::Instance();
+    if (manager == nullptr || manager->m_Variables == nullptr) return;
+    game::missions::MissionManagerVariables& shared = *manager->m_Variables;
+    missions_.triggered.resize(static_cast<size_t>(shared.Count()), false);
+    for (int i = 0; i < shared.Count(); ++i) {
+        const game::missions::TriggerPoint* trigger = shared[i].startPointTrigger.Get();
+        const bool now = trigger != nullptr && trigger->Triggered();
+        if (now && !missions_.triggered[static_cast<size_t>(i)]) ++missions_.offered;
+        missions_.triggered[static_cast<size_t>(i)] = now;
+    }
+    const game::missions::MissionConfigBase* mission = shared.m_CurrentMission.get();
+    if (!missions_.running && !manager->MissionInactive()) {
+        missions_.running = true;
+        missions_.bossDead = false;
+        missions_.accepted.push_back(mission != nullptr ? mission->Title() : std::string("?"));
+    }
+    if (!missions_.running) return;
+    const game::missions::BossManager* boss = shared.m_CurrentBoss.Get();
+    const game::missions::BossHitEntity* health = boss != nullptr ? boss->m_HitEntity.Get() : nullptr;
+    if (boss != nullptr) missions_.bossHealth = boss->GetHpStatus();
+    if (!missions_.bossDead && health != nullptr && health->Dead) {
+        missions_.bossDead = true;
+        ++missions_.bossesKilled;
+        missions_.moneyAtDeath = PlayerInfoManager::Money();
+        missions_.gemsAtDeath = PlayerInfoManager::Gems();
+    }
+    if (!manager->MissionInactive()) return;
+    missions_.running = false;
+    if (missions_.bossDead) {
+        missions_.moneyPaid += PlayerInfoManager::Money() - missions_.moneyAtDeath;
+        missions_.gemsPaid += PlayerInfoManager::Gems() - missions_.gemsAtDeath;
+    } else {
+        ++missions_.defeated;
+    }
+    const game::player::Player* body = heroBody_.Get();
+    if (body != nullptr && mission != nullptr &&
+        glm::distance(body->GetTransform().Position(), mission->ExitPosition().position) < 3) {
+        ++missions_.backInCity;
+    }
+}
+
+void SessionRecorder::FollowBosses() {
+    // A boss lives for a whole mission: a look every half second finds it.
+    if (frames_ % 30 == 0) {
+        for (game::missions::BossManager* boss : engine::FindObjectsOfType<game::missions::BossManager>()) {
+            const bool known = std::any_of(bosses_.seen.begin(), bosses_.seen.end(),
+                                           [&](const Bosses::Boss& b) { return b.manager.Get() == boss; });
+            if (!known) bosses_.seen.push_back({engine::Ref<game::missions::BossManager>(boss), false});
+        }
+    }
+    for (Bosses::Boss& b : bosses_.seen) {
+        const game::missions::BossManager* boss = b.manager.Get();
+        if (boss == nullptr || b.dead || !boss->m_HitEntity) continue;
+        bosses_.lowestHealth = std::min(bosses_.lowestHealth, boss->GetHpStatus());
+        if (boss->m_HitEntity->IsDead()) {
+            b.dead = true;
+            ++bosses_.died;
+        }
+    }
+}
+
 void SessionRecorder::FollowPeople() {
     const game::city::TrafficManager* traffic = game::city::TrafficManager::Instance();
     if (traffic == nullptr) return;
@@ -752,9 +821,11 @@ void SessionRecorder::AfterFrame() {
     FollowPeople();
     FollowQuests();
     FollowExtra();
+    FollowMissions();
     FollowTraffic();
     FollowAircraft();
     FollowAccessories();
+    FollowBosses();
     using game::camera_controls::InputManager;
     using game::camera_controls::InputType;
     InputManager* input = InputManager::InstanceOrNull();
@@ -930,6 +1001,33 @@ engine::Json SessionRecorder::Summary() const {
                     {"ropeShots", extra_.logRopeShots},
                     {"transformations", extra_.logTransformations},
                     {"seconds", extra_.logSeconds}}}};
+    engine::Json completeCounts = engine::Json::object();
+    if (const game::missions::MissionManager* missions = game::missions::MissionManager::Instance();
+        missions != nullptr && missions->m_Variables != nullptr) {
+        for (const auto& container : missions->m_Variables->m_Missions) {
+            if (container.mission != nullptr)
+                completeCounts[container.mission->MissionId()] = container.mission->CompleteCount();
+        }
+    }
+    s["missions"] = {{"offered", missions_.offered},
+                     {"accepted", missions_.accepted},
+                     {"bossesKilled", missions_.bossesKilled},
+                     {"defeated", missions_.defeated},
+                     {"moneyPaid", missions_.moneyPaid},
+                     {"gemsPaid", missions_.gemsPaid},
+                     {"backInCity", missions_.backInCity},
+                     {"bossHealth", std::round(static_cast<double>(missions_.bossHealth) * 100) / 100},
+                     {"completeCount", completeCounts}};
+    auto lines = [&](std::string_view text) {
+        int n = 0;
+        for (const auto& e : log_.Entries()) n += e.message == text ? 1 : 0;
+        return n;
+    };
+    s["bosses"] = {{"spawned", bosses_.seen.size()},
+                   {"attacks", lines("StartAction")},
+                   {"fired", lines("ActionHandler !!!")},
+                   {"lowestHealth", std::round(bosses_.lowestHealth * 100) / 100},
+                   {"died", bosses_.died}};
 
     int carsOut = 0;
     for (const auto& c : traffic_.cars) carsOut += c.out ? 1 : 0;
@@ -1114,6 +1212,14 @@ std::string SessionRecorder::Text(const engine::Json& s) {
         << " losses; play log " << x["log"]["mode"].get<std::string>() << ": " << x["log"]["deaths"]
         << " deaths, skills " << x["log"]["skills"].dump() << ", " << x["log"]["ropeShots"] << " rope shots, "
         << x["log"]["transformations"] << " transformations, " << x["log"]["seconds"] << " s\n";
+    const auto& ms = s["missions"];
+    out << "  missions: offered " << ms["offered"] << ", accepted " << ms["accepted"].dump() << ", "
+        << ms["bossesKilled"] << " bosses killed (last boss at " << ms["bossHealth"] << " health), rewards paid "
+        << ms["moneyPaid"] << " money and " << ms["gemsPaid"] << " gems, " << ms["defeated"] << " defeated, "
+        << ms["backInCity"] << " back in the city; complete count " << ms["completeCount"].dump() << "\n";
+    const auto& b = s["bosses"];
+    out << "  bosses: " << b["spawned"] << " spawned played " << b["attacks"] << " attacks and fired " << b["fired"]
+        << "; lowest health " << b["lowestHealth"] << ", " << b["died"] << " died\n";
     const auto& t = s["traffic"];
     out << "  traffic: " << t["cars"] << " cars spawned (" << t["police"] << " police, up to " << t["mostAtOnce"]
         << " at once, " << t["returned"] << " back in the pool) drove " << t["metresDriven"] << " m and stopped "

@@ -30,6 +30,7 @@ namespace game::core {
 class PseudoDynamicObject;
 }
 namespace game::missions {
+class BossManager;
 class BaseTask;
 class Qwest;
 }  // namespace game::missions
@@ -239,6 +240,23 @@ private:
         double logSeconds = 0;
     };
     void FollowExtra();
+    // The missions: offers made at the start points, the missions accepted, bosses killed, the
+    // money and gems their rewards paid, defeats, whether the hero stood back at the mission's
+    // exit in the city when it ended, the last boss's health, and each mission's stored
+    // completion count.
+    struct Missions {
+        int offered = 0;
+        std::vector<std::string> accepted;
+        int bossesKilled = 0;
+        int defeated = 0;
+        int64_t moneyPaid = 0, gemsPaid = 0;
+        int backInCity = 0;
+        float bossHealth = -1;  // the last boss's health status while it was seen
+        bool running = false, bossDead = false;
+        int64_t moneyAtDeath = 0, gemsAtDeath = 0;
+        std::vector<bool> triggered;  // each start trigger last frame
+    };
+    void FollowMissions();
 
     // The traffic: the cars it spawned (police among them) and how many at once, the cars back in
     // the pool, metres driven, the times a moving car came to a stop, the lights and their changes;
@@ -278,6 +296,18 @@ private:
         int lastShots = 0, lastRockets = 0;
     };
     void FollowAircraft();
+    // The mission bosses: how many came, the attacks they played and fired, their lowest health
+    // and how many died.
+    struct Bosses {
+        struct Boss {
+            engine::Ref<game::missions::BossManager> manager;
+            bool dead = false;
+        };
+        std::vector<Boss> seen;
+        float lowestHealth = 1;
+        int died = 0;
+    };
+    void FollowBosses();
 
     struct Slots {
         int moveFrames = 0;
@@ -322,9 +352,11 @@ private:
     People people_;
     Quests quests_;
     Extra extra_;
+    Missions missions_;
     Traffic traffic_;
     Aircraft aircraft_;
     Accessories accessories_;
+    Bosses bosses_;
     engine::Ref<game::player::Player> heroBody_;
     engine::Subscription sceneLoaded_;
     engine::Subscription playerKill_;

@@ -2,6 +2,7 @@
 
 #include "content/picture/picture_kinds.h"
 #include "content/prefabs/aircraft.h"
+#include "content/prefabs/boss_prefabs.h"
 #include "content/prefabs/city_car.h"
 #include "content/prefabs/dummy_driver_prefabs.h"
 #include "content/prefabs/hero_prefabs.h"
@@ -53,6 +54,7 @@ void Register(engine::World& world) {
     RegisterDummyDriverPrefabs(world);
     RegisterTrafficDriverPrefabs(world);
     RegisterPolicePrefabs(world);
+    RegisterBossPrefabs(world);
     // Each subsystem's parts of the scenes; within a scene, parts build by their order, then in
     // the order added here.
     SceneParts& parts = SceneParts::Of(world);
@@ -73,6 +75,7 @@ void Register(engine::World& world) {
     RegisterQuestParts(parts);
     RegisterQuestInterfaceParts(parts);
     RegisterExtraMissionParts(parts);
+    RegisterMissionParts(parts);
     // What the top-down picture shows.
     RegisterPictureKinds(PictureKinds::Of(world));
 }

@@ -35,6 +35,9 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphere_collider.h"
 #include "engine/render/line_renderer.h"
+#include "missions/bosses/boss_assets.h"
+#include "missions/bosses/boss_decisions.h"
+#include "missions/bosses/boss_player_transform_tracker.h"
 #include "player/body/character_source.h"
 #include "player/body/player.h"
 #include "player/body/player_die_manager.h"
@@ -169,6 +172,10 @@ engine::GameObject& BuildRig() {
         p.footsteps = {{"Footstep1", 0.35f}, {"Footstep2", 0.35f}};
         p.SwimSplashes = {{"Splash1", 0.6f}, {"Splash2", 0.6f}};
         p.shadow.Reset(t.Find("Shadow") != nullptr ? &t.Find("Shadow")->GetGameObject() : nullptr);
+    });
+    // Bosses find the player through their shared player decision.
+    body.AddComponentWith<game::missions::PlayerTransformTracker>([](game::missions::PlayerTransformTracker& tracker) {
+        tracker.decision = game::missions::BossAssets::Instance().PlayerDecision("PlayerTransform");
     });
     auto& source = body.AddComponent<engine::AudioSource>();
     source.playOnAwake = false;

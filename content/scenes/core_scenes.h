@@ -95,6 +95,9 @@ void RegisterQuestInterfaceParts(SceneParts& parts);
 // Extra missions: the ladder of levels and the play log (menu, kept across scenes), the in-run
 // panel and the result layer of the city.
 void RegisterExtraMissionParts(SceneParts& parts);
+// Missions: the manager with the city's missions, their start triggers and map marks, the
+// mission windows and boss bar on the HUD, and the roof arena scene loaded over the city.
+void RegisterMissionParts(SceneParts& parts);
 
 // Data assets the parts share, made once per World.
 std::shared_ptr<game::core::PdoConfiguration> PropConfiguration(engine::World& world);

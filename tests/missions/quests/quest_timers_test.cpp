@@ -336,8 +336,8 @@ struct SpontaneousAttempts {
 
 TEST(QuestTimerTest, AnAttemptDuringAMissionIsTriedAgainOnePeriodLater) {
     SpontaneousAttempts w;
-    w.missions->m_State = MissionState::Playing;
     w.Start();
+    w.missions->m_State = MissionState::Playing;  // after its start, which begins Inactive
     engine::Ref<engine::GameObject> timer(w.timer);
     w.quests.Seconds(1.1f);
     EXPECT_TRUE(timer);
