@@ -70,6 +70,7 @@ void Register(engine::World& world) {
     RegisterTrafficParts(parts);
     RegisterQuestParts(parts);
     RegisterQuestInterfaceParts(parts);
+    RegisterExtraMissionParts(parts);
     // What the top-down picture shows.
     RegisterPictureKinds(PictureKinds::Of(world));
 }

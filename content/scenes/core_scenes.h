@@ -87,6 +87,9 @@ void RegisterQuestParts(SceneParts& parts);
 // The quests' interface: the countdown's text, the quest panel with the arrow setting, the reward
 // and offer panel, the time help, the direction arrow, and the spontaneous quests with their timer.
 void RegisterQuestInterfaceParts(SceneParts& parts);
+// Extra missions: the ladder of levels and the play log (menu, kept across scenes), the in-run
+// panel and the result layer of the city.
+void RegisterExtraMissionParts(SceneParts& parts);
 
 // Data assets the parts share, made once per World.
 std::shared_ptr<game::core::PdoConfiguration> PropConfiguration(engine::World& world);

@@ -109,6 +109,17 @@ void Animator::SetOverrideController(const AnimatorOverrideController& overrides
 }
 
 void Animator::Rebind() {
+    if (controller_) {
+        for (Param& p : params_) {
+            for (const auto& def : controller_->parameters) {
+                if (AnimatorHash(def.name) != p.hash) continue;
+                p.f = def.defaultFloat;
+                p.i = def.defaultInt;
+                p.b = def.defaultBool;
+                p.velocity = 0;
+            }
+        }
+    }
     BuildLayers();
     boneCache_.clear();
     deltaPosition_ = {0, 0, 0};

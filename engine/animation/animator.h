@@ -86,7 +86,8 @@ public:
     // Uses an override controller: the same machine with clips swapped; states keep playing.
     void SetOverrideController(const AnimatorOverrideController& overrides);
     bool IsInitialized() const { return controller_ != nullptr; }
-    // Restarts every layer in its default state and forgets the bone look-ups.
+    // Restarts every layer in its default state with every parameter at its default (a trigger
+    // still set would at once fire its transition again) and forgets the bone look-ups.
     void Rebind();
 
     // The rig the clips drive, by name (models hand theirs to the body's animator).

@@ -306,7 +306,7 @@ TEST(Animator, OverrideControllerSwapsAClipAndKeepsTheMachine) {
     EXPECT_EQ(rig.State(), "Jump");
 }
 
-TEST(Animator, BonesAreNamedChildrenAndRebindRestarts) {
+TEST(Animator, BonesAreNamedChildrenAndRebindRestartsWithDefaultParameters) {
     Rig rig;
     GameObject& hips = GameObject::Create("mixamorig:Hips");
     hips.GetTransform().SetParent(&rig.body->GetTransform());
@@ -318,6 +318,20 @@ TEST(Animator, BonesAreNamedChildrenAndRebindRestarts) {
     rig.animator->Play("Jump");
     rig.world.Step();
     rig.animator->Rebind();
+    EXPECT_EQ(rig.State(), "Grounded");
+
+    // Parameters left set (a trigger not yet consumed, a condition of an any-state transition)
+    // go back to their defaults, or the restarted machine would leave its default state at once.
+    rig.animator->SetInteger("Melee", 1);
+    rig.world.Step();
+    EXPECT_EQ(rig.State(), "Hit");
+    rig.animator->SetTrigger("Jump");
+    rig.animator->SetFloat("Speed", 0.7f);
+    rig.animator->Rebind();
+    EXPECT_EQ(rig.animator->GetInteger("Melee"), 0);
+    EXPECT_FALSE(rig.animator->GetBool("Jump"));
+    EXPECT_FLOAT_EQ(rig.animator->GetFloat("Speed"), 0.0f);
+    rig.world.Step(3);
     EXPECT_EQ(rig.State(), "Grounded");
 }
 
