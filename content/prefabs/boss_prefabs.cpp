@@ -152,7 +152,7 @@ engine::GameObject& BuildBoss() {
 engine::GameObject& BuildSmashShot() {
     engine::GameObject& g = engine::GameObject::Create(kSmashShotPrefab);
     g.AddComponentWith<SmashShot>([](SmashShot& s) {
-        s.m_Damage = 20;
+        s.m_Damage = 15;
         s.m_ExplosionRadius = 5;
         s.m_MaxLifeTime = 2;
         s.dmgType = game::player::DamageType::MeleeHit;
@@ -176,7 +176,7 @@ RocketShot& AddRocket(engine::GameObject& g, float damage, float speed, float ra
 
 engine::GameObject& BuildRocketShot() {
     engine::GameObject& g = engine::GameObject::Create(kRocketShotPrefab);
-    RocketShot& rocket = AddRocket(g, 25, 15, 5);
+    RocketShot& rocket = AddRocket(g, 20, 15, 5);
     // Up in an arc and down on the target.
     rocket.m_Yoffset.keys = {{0, 0}, {0.5f, 4}, {1, 0}};
     return g;
@@ -184,7 +184,7 @@ engine::GameObject& BuildRocketShot() {
 
 engine::GameObject& BuildLaserBolt() {
     engine::GameObject& g = engine::GameObject::Create(kLaserBoltPrefab);
-    AddRocket(g, 8, 30, 2).dmgType = game::player::DamageType::Energy;
+    AddRocket(g, 5, 30, 2).dmgType = game::player::DamageType::Energy;
     return g;
 }
 

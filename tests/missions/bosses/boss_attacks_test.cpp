@@ -126,7 +126,7 @@ TEST(BossShots, RocketFliesToWherePlayerStoodAndBurstsThere) {
         EXPECT_LT(engine::Distance(rocket.currentPosition, rocket.endPosition), c.nearEnd);
         EXPECT_EQ(a.hits, c.hits);
         if (c.hits > 0) {
-            EXPECT_FLOAT_EQ(a.damage, 25);
+            EXPECT_FLOAT_EQ(a.damage, 20);
         }
     }
 }
@@ -151,7 +151,7 @@ TEST(BossShots, RocketWhoseStartIsItsEndBurstsAtOnce) {
     rocket.Init(2, nullptr);
     EXPECT_TRUE(rocket.Exploded());
     EXPECT_EQ(a.hits, 1);
-    EXPECT_FLOAT_EQ(a.damage, 50);
+    EXPECT_FLOAT_EQ(a.damage, 40);
     a.world.Step(5);
     const engine::Vector3 at = rocket.GetTransform().Position();
     EXPECT_FALSE(std::isnan(at.x) || std::isnan(at.y) || std::isnan(at.z));
