@@ -87,8 +87,8 @@ void RegisterQuestParts(SceneParts& parts);
 // The quests' interface: the countdown's text, the quest panel with the arrow setting, the reward
 // and offer panel, the time help, the direction arrow, and the spontaneous quests with their timer.
 void RegisterQuestInterfaceParts(SceneParts& parts);
-// Invasion: the toilet-enemy mode's spawn director with its enemy registry (installed by the
-// mode root as kToiletSpawnerModule) and the allies' templates in "ToiletNodePool".
+// Invasion: the toilet-enemy mode's spawn director (installed by the mode root as
+// kToiletSpawnerModule), the allies' templates in "ToiletNodePool" and the allies button.
 inline constexpr const char* kToiletSpawnerModule = "ToiletSpawnerModule";
 void RegisterInvasionDirectorParts(SceneParts& parts);
 

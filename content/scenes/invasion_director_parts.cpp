@@ -20,14 +20,14 @@ namespace {
 using game::missions::AIController;
 using game::missions::ToiletSpawnerManager;
 
-// The toilet-enemy mode's spawn director with its enemy registry on the same object; the mode
-// root installs it, so the transformer mode goes without.
+// The toilet-enemy mode's spawn director, wired to the city's enemy registry; the mode root
+// installs it, so the transformer mode goes without.
 void RegisterSpawnerModule(engine::World& world) {
     if (world.prefabs.Has(kToiletSpawnerModule)) return;
     world.prefabs.Register(kToiletSpawnerModule, []() -> engine::GameObject& {
         engine::GameObject& g = engine::GameObject::Create("ToiletSpawnerManager");
-        auto& registry = g.AddComponent<AIController>();
-        g.AddComponentWith<ToiletSpawnerManager>([&](ToiletSpawnerManager& m) { m.aiController.Reset(&registry); });
+        g.AddComponentWith<ToiletSpawnerManager>(
+            [](ToiletSpawnerManager& m) { m.aiController.Reset(AIController::Instance()); });
         return g;
     });
 }

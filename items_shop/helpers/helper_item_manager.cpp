@@ -7,6 +7,7 @@
 #include "engine/time/time.h"
 #include "engine/ui/button.h"
 #include "interface/hud/ui_game.h"
+#include "items_shop/sub_missions/sub_missions_manager.h"
 #include "missions/invasion/toilet_spawner_manager.h"
 #include "missions/invasion/warning.h"
 #include "player/body/player_manager.h"
@@ -69,6 +70,7 @@ void HelperItemManager::SpawnAllies() {
     if (interface::UIGame* hud = interface::UIGame::Instance()) {
         if (missions::Warning* warning = hud->warning.Get()) warning->SetPanel(2);
     }
+    SubMissionsManager::AddMission().Invoke(ESubMission::UseMuturalSupport, 1);
 }
 
 void HelperItemManager::SetActiveCallAllies(bool active) {

@@ -56,6 +56,7 @@ void ToiletSpawnerManager::Start() {
     // Read once: a remote value arriving mid-scene must not switch a death's SetState to a
     // state that was never entered.
     useOldEnemySpawn = items_shop::ABTestConfigure::UseOldEnemySpawn();
+    if (!aiController) aiController.Reset(AIController::Instance());
     if (!aiController) engine::Log::Warning("ToiletSpawnerManager: no enemy registry is set; nothing will spawn");
     SetState();
     if (currentSpawnState != nullptr) currentSpawnState->OnEnter();
