@@ -41,6 +41,8 @@
 #include "engine/scenes/scene_system.h"
 #include "items_shop/items/game_item_ability.h"
 #include "items_shop/pickups/pick_up.h"
+#include "missions/invasion/ai_controller.h"
+#include "missions/invasion/toilet_spawner_manager.h"
 #include "missions/quests/game_event_manager.h"
 #include "missions/quests/qwest.h"
 #include "missions/quests/qwest_profile.h"
@@ -597,6 +599,22 @@ void SessionRecorder::FollowHeroes() {
     }
 }
 
+void SessionRecorder::FollowInvasion() {
+    using game::missions::ToiletSpawnerManager;
+    const ToiletSpawnerManager* director = ToiletSpawnerManager::Instance();
+    if (director == nullptr) return;
+    invasion_.present = true;
+    static constexpr const char* kStates[] = {"waves", "mission", "invasion"};
+    invasion_.state = kStates[static_cast<int>(director->spawnType)];
+    invasion_.level = ToiletSpawnerManager::GetLevel();
+    invasion_.placed = director->PlacedCounts();
+    if (const game::missions::AIController* registry = director->aiController.Get()) {
+        invasion_.mostEnemies = std::max(invasion_.mostEnemies, static_cast<int>(registry->listEnemies.size()));
+        invasion_.mostAllies = std::max(invasion_.mostAllies, static_cast<int>(registry->listCameraMan.size()));
+        invasion_.bossesAlive = static_cast<int>(registry->listBoss.size());
+    }
+}
+
 void SessionRecorder::AfterFrame() {
     ++frames_;
     FollowDeaths();
@@ -608,6 +626,7 @@ void SessionRecorder::AfterFrame() {
     FollowPeople();
     FollowQuests();
     FollowTraffic();
+    FollowInvasion();
     using game::camera_controls::InputManager;
     using game::camera_controls::InputType;
     InputManager* input = InputManager::InstanceOrNull();
@@ -765,6 +784,16 @@ engine::Json SessionRecorder::Summary() const {
                    {"moneyPaid", quests_.moneyPaid},
                    {"experiencePaid", quests_.experiencePaid}};
 
+    s["invasion"] = {{"state", invasion_.present ? invasion_.state : std::string("none")},
+                     {"level", invasion_.level},
+                     {"enemies", invasion_.placed.enemies},
+                     {"bosses", invasion_.placed.bosses},
+                     {"bossesRefused", invasion_.placed.refusedBosses},
+                     {"allies", invasion_.placed.allies},
+                     {"mostEnemiesAtOnce", invasion_.mostEnemies},
+                     {"mostAlliesAtOnce", invasion_.mostAllies},
+                     {"bossesAlive", invasion_.bossesAlive}};
+
     int carsOut = 0;
     for (const auto& c : traffic_.cars) carsOut += c.out ? 1 : 0;
     s["traffic"] = {{"cars", traffic_.cars.size()},
@@ -920,6 +949,11 @@ std::string SessionRecorder::Text(const engine::Json& s) {
         << " at once, " << t["returned"] << " back in the pool) drove " << t["metresDriven"] << " m and stopped "
         << t["stops"] << " times; " << t["pedestriansSpawned"] << " pedestrians spawned; " << t["lights"]
         << " traffic lights changed " << t["lightChanges"] << " times\n";
+    const auto& iv = s["invasion"];
+    out << "  invasion: " << iv["state"].get<std::string>() << " at level " << iv["level"] << "; placed "
+        << iv["enemies"] << " enemies (up to " << iv["mostEnemiesAtOnce"] << " at once), " << iv["bosses"]
+        << " bosses (" << iv["bossesRefused"] << " refused beyond 50 m, " << iv["bossesAlive"] << " alive), "
+        << iv["allies"] << " allies (up to " << iv["mostAlliesAtOnce"] << " at once)\n";
     const auto& d = s["death"];
     out << "  deaths " << d["deaths"] << " (" << d["killedBy"].get<std::string>() << "), back at "
         << d["point"].get<std::string>() << " for " << d["cost"] << " (paid " << d["paid"] << ")\n";

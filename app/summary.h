@@ -10,6 +10,7 @@
 #include "engine/core/ref.h"
 #include "engine/json/fields.h"
 #include "engine/math/types.h"
+#include "missions/invasion/toilet_spawner_manager.h"
 
 namespace engine {
 class World;
@@ -230,6 +231,19 @@ private:
     };
     void FollowTraffic();
 
+    // The invasion: the spawn director's state and level, what it placed over the run (bosses
+    // refused for their distance apart), and the most enemies and allies registered at once.
+    struct Invasion {
+        bool present = false;
+        std::string state = "none";
+        int level = 0;
+        game::missions::ToiletSpawnerManager::Placed placed;
+        int mostEnemies = 0;
+        int mostAllies = 0;
+        int bossesAlive = 0;
+    };
+    void FollowInvasion();
+
     struct Slots {
         int moveFrames = 0;
         float moveMax = 0;
@@ -254,6 +268,7 @@ private:
     People people_;
     Quests quests_;
     Traffic traffic_;
+    Invasion invasion_;
     engine::Ref<game::player::Player> heroBody_;
     engine::Subscription sceneLoaded_;
     engine::Subscription playerKill_;

@@ -68,6 +68,7 @@ void Register(engine::World& world) {
     RegisterTrafficParts(parts);
     RegisterQuestParts(parts);
     RegisterQuestInterfaceParts(parts);
+    RegisterInvasionDirectorParts(parts);
     // What the top-down picture shows.
     RegisterPictureKinds(PictureKinds::Of(world));
 }

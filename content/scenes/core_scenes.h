@@ -87,6 +87,10 @@ void RegisterQuestParts(SceneParts& parts);
 // The quests' interface: the countdown's text, the quest panel with the arrow setting, the reward
 // and offer panel, the time help, the direction arrow, and the spontaneous quests with their timer.
 void RegisterQuestInterfaceParts(SceneParts& parts);
+// Invasion: the toilet-enemy mode's spawn director with its enemy registry (installed by the
+// mode root as kToiletSpawnerModule) and the allies' templates in "ToiletNodePool".
+inline constexpr const char* kToiletSpawnerModule = "ToiletSpawnerModule";
+void RegisterInvasionDirectorParts(SceneParts& parts);
 
 // Data assets the parts share, made once per World.
 std::shared_ptr<game::core::PdoConfiguration> PropConfiguration(engine::World& world);

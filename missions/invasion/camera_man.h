@@ -35,7 +35,7 @@ public:
     // The ally's step, every 0.5 s.
     void UpdateAction();
     // The shot, from the attack animation's event.
-    void PlayHitFx();
+    void PlayHitFx() override;
     // Seconds to the next shot: 0.5 to 2.
     virtual float GetTimeShoot();
     // Knocked back, dead animation, removed 3 s later.

@@ -105,6 +105,7 @@ private:
     void SpawnGroupEnemyAtPosition(const engine::Vector3& origin, int& placedCount);
     engine::Transform* TakeFromPool(const std::string& name, const engine::Vector3& p);
     int Random(int min, int maxExclusive);
+    int StateLevel() const { return currentSpawnState != nullptr ? currentSpawnState->GetLevel() : 0; }
 
     core::SlowUpdateProc slowUpdateProc;
     bool useOldEnemySpawn = false;
