@@ -43,6 +43,10 @@
 #include "items_shop/pickups/pick_up.h"
 #include "missions/invasion/ai_controller.h"
 #include "missions/invasion/toilet_spawner_manager.h"
+#include "missions/extra/extra_mission_game_play.h"
+#include "missions/extra/extra_mission_game_play_result_ui.h"
+#include "missions/extra/extra_missions_manager.h"
+#include "missions/extra/transformer_log_helpler.h"
 #include "missions/quests/game_event_manager.h"
 #include "missions/quests/qwest.h"
 #include "missions/quests/qwest_profile.h"
@@ -443,6 +447,40 @@ void SessionRecorder::FollowFighters() {
     }
 }
 
+void SessionRecorder::FollowExtra() {
+    using namespace game::missions;
+    if (const ExtraMissionsManager* ladder = ExtraMissionsManager::Instance()) {
+        extra_.levels = static_cast<int>(ladder->GetMissions().size());
+        extra_.unlocked = ExtraMissionsManager::CurrentLevel();
+        extra_.selected = ladder->GetSelectedLevel();
+    }
+    if (const ExtraMissionGamePlay* run = ExtraMissionGamePlay::Instance()) {
+        static constexpr const char* kinds[] = {"None", "KillEnemies", "KillBosses", "ClearWaves", "Survival"};
+        extra_.mission = kinds[static_cast<int>(run->currentMission.missionType)];
+        extra_.kills = run->killedEnemies + run->killedBosses;
+        if (const ExtraMissionGamePlayResultUI* result = run->resultUI.Get()) {
+            const bool layer = result->GetGameObject().ActiveInHierarchy();
+            auto rises = [](bool now, bool& was, int& count) {
+                if (now && !was) ++count;
+                was = now;
+            };
+            rises(layer && result->popupSecondChance.IsShowing(), extra_.offerShowing, extra_.secondChanceOffers);
+            const engine::GameObject* win = result->popupWin.root.Get();
+            const engine::GameObject* lose = result->popupLose.root.Get();
+            rises(layer && win != nullptr && win->ActiveSelf(), extra_.winShowing, extra_.wins);
+            rises(layer && lose != nullptr && lose->ActiveSelf(), extra_.loseShowing, extra_.losses);
+        }
+    }
+    if (const TransformerLogHelpler* playLog = TransformerLogHelpler::Instance()) {
+        extra_.logMode = !playLog->startCollectLog ? "stopped" : playLog->IsFreeMode() ? "free play" : "extra mission";
+        extra_.logDeaths = playLog->log.totalDiesTimes;
+        extra_.logSkills = playLog->log.skills;
+        extra_.logRopeShots = playLog->log.useRopeShooter;
+        extra_.logTransformations = playLog->log.transformation;
+        extra_.logSeconds = std::round(playLog->log.playTimeSeconds * 10) / 10;
+    }
+}
+
 void SessionRecorder::FollowQuests() {
     const int64_t money = PlayerInfoManager::Money();
     const int64_t experience = PlayerInfoManager::Experience();
@@ -625,6 +663,7 @@ void SessionRecorder::AfterFrame() {
     FollowWeapons();
     FollowPeople();
     FollowQuests();
+    FollowExtra();
     FollowTraffic();
     FollowInvasion();
     using game::camera_controls::InputManager;
@@ -794,6 +833,22 @@ engine::Json SessionRecorder::Summary() const {
                      {"mostAlliesAtOnce", invasion_.mostAllies},
                      {"bossesAlive", invasion_.bossesAlive}};
 
+    s["extra"] = {{"levels", extra_.levels},
+                  {"unlocked", extra_.unlocked},
+                  {"selected", extra_.selected},
+                  {"mission", extra_.mission},
+                  {"kills", extra_.kills},
+                  {"secondChanceOffers", extra_.secondChanceOffers},
+                  {"wins", extra_.wins},
+                  {"losses", extra_.losses},
+                  {"log",
+                   {{"mode", extra_.logMode},
+                    {"deaths", extra_.logDeaths},
+                    {"skills", extra_.logSkills},
+                    {"ropeShots", extra_.logRopeShots},
+                    {"transformations", extra_.logTransformations},
+                    {"seconds", extra_.logSeconds}}}};
+
     int carsOut = 0;
     for (const auto& c : traffic_.cars) carsOut += c.out ? 1 : 0;
     s["traffic"] = {{"cars", traffic_.cars.size()},
@@ -944,6 +999,13 @@ std::string SessionRecorder::Text(const engine::Json& s) {
     out << "  quests: " << q["waiting"] << " waiting at their start points; started " << q["started"].dump() << ", "
         << q["tasksDone"] << " tasks done, completed " << q["completed"].dump() << " (paid " << q["moneyPaid"]
         << " money and " << q["experiencePaid"] << " experience), " << q["failed"] << " failed\n";
+    const auto& x = s["extra"];
+    out << "  extra missions: " << x["levels"] << " levels (up to " << x["unlocked"] << " unlocked), level "
+        << x["selected"] << " selected, running " << x["mission"].get<std::string>() << "; " << x["kills"] << " kills, "
+        << x["secondChanceOffers"] << " second-chance offers, " << x["wins"] << " wins, " << x["losses"]
+        << " losses; play log " << x["log"]["mode"].get<std::string>() << ": " << x["log"]["deaths"]
+        << " deaths, skills " << x["log"]["skills"].dump() << ", " << x["log"]["ropeShots"] << " rope shots, "
+        << x["log"]["transformations"] << " transformations, " << x["log"]["seconds"] << " s\n";
     const auto& t = s["traffic"];
     out << "  traffic: " << t["cars"] << " cars spawned (" << t["police"] << " police, up to " << t["mostAtOnce"]
         << " at once, " << t["returned"] << " back in the pool) drove " << t["metresDriven"] << " m and stopped "

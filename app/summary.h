@@ -204,6 +204,29 @@ private:
     };
     void FollowQuests();
 
+    // The extra missions: the ladder's size and highest unlocked level, the selected level and
+    // the run's kind, its kills, second-chance offers and result popups, and the play log.
+    struct Extra {
+        int levels = 0;
+        int unlocked = 0;
+        int selected = -1;
+        std::string mission = "None";
+        int kills = 0;
+        int secondChanceOffers = 0;
+        bool offerShowing = false;
+        int wins = 0;
+        int losses = 0;
+        bool winShowing = false;
+        bool loseShowing = false;
+        std::string logMode = "none";
+        int logDeaths = 0;
+        std::vector<int> logSkills;
+        int logRopeShots = 0;
+        int logTransformations = 0;
+        double logSeconds = 0;
+    };
+    void FollowExtra();
+
     // The traffic: the cars it spawned (police among them) and how many at once, the cars back in
     // the pool, metres driven, the times a moving car came to a stop, the lights and their changes;
     // and the lamps the level of detail drew.
@@ -267,6 +290,7 @@ private:
     Heroes heroes_;
     People people_;
     Quests quests_;
+    Extra extra_;
     Traffic traffic_;
     Invasion invasion_;
     engine::Ref<game::player::Player> heroBody_;

@@ -69,6 +69,7 @@ void Register(engine::World& world) {
     RegisterQuestParts(parts);
     RegisterQuestInterfaceParts(parts);
     RegisterInvasionDirectorParts(parts);
+    RegisterExtraMissionParts(parts);
     // What the top-down picture shows.
     RegisterPictureKinds(PictureKinds::Of(world));
 }

@@ -91,6 +91,9 @@ void RegisterQuestInterfaceParts(SceneParts& parts);
 // mode root as kToiletSpawnerModule) and the allies' templates in "ToiletNodePool".
 inline constexpr const char* kToiletSpawnerModule = "ToiletSpawnerModule";
 void RegisterInvasionDirectorParts(SceneParts& parts);
+// Extra missions: the ladder of levels and the play log (menu, kept across scenes), the in-run
+// panel and the result layer of the city.
+void RegisterExtraMissionParts(SceneParts& parts);
 
 // Data assets the parts share, made once per World.
 std::shared_ptr<game::core::PdoConfiguration> PropConfiguration(engine::World& world);

@@ -1,11 +1,15 @@
 #include "interface/hud/ui_game.h"
 
+#include "ads/mediation/ads_helper.h"
 #include "camera_controls/input/blood_splash.h"
+#include "core/scenes/game_manager.h"
+#include "core/scenes/switch_scene_manager.h"
 #include "core/utilities/gameplay_utils.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/settings/settings.h"
 #include "engine/time/time.h"
+#include "services/common/game_res.h"
 
 namespace game::interface {
 
@@ -26,6 +30,19 @@ void UIGame::ResetTimeShowAds() {
 
 void UIGame::Resume() {
     core::GameplayUtils::ResumeGame();
+}
+
+void UIGame::ExitInMenu() {
+    if (isClickExit) return;
+    isClickExit = true;
+    if (ads::AdsHelper* adsHelper = ads::AdsHelper::Instance()) {
+        adsHelper->showFull(false, services::GameRes::LevelCommon(), false, false, "exit_game", true, true, nullptr,
+                            true);
+    }
+    OnExitInMenu.Invoke();
+    engine::Time::SetTimeScale(1);
+    if (core::GameManager* manager = core::GameManager::Instance()) manager->StoreLog();
+    core::SwitchSceneManager::SwitchScreen(core::Constants::Scenes::Menu);
 }
 
 void UIGame::OnInjured(bool value) {

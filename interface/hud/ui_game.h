@@ -32,6 +32,9 @@ public:
     void Pause();
     // Resumes play.
     void Resume();
+    // Leaves the city for the menu, once per scene: the "exit_game" interstitial, the exit
+    // notification, running time, the play log stored and the menu loaded.
+    void ExitInMenu();
     // The player's health is below a fifth of its maximum (each physics step): the blood
     // overlay's injured swing starts or ends with it.
     void OnInjured(bool value);
@@ -54,6 +57,7 @@ protected:
 
 private:
     float lastBuyAmmoPanelTime = -1000;
+    bool isClickExit = false;
 };
 
 }  // namespace game::interface

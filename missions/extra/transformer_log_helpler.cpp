@@ -1,6 +1,7 @@
 #include "missions/extra/transformer_log_helpler.h"
 
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -13,8 +14,52 @@
 
 namespace game::missions {
 
+namespace {
+int reportedSections = 0;
+}  // namespace
+
+int TransformerLogHelpler::ReportedSections() {
+    return reportedSections;
+}
+
 void TransformerLogHelpler::Awake() {
-    if (!engine::Instance<TransformerLogHelpler>::ClaimFirst(*this)) engine::Destroy(&GetGameObject(), 0);
+    if (!engine::Instance<TransformerLogHelpler>::ClaimFirst(*this)) {
+        engine::Destroy(&GetGameObject(), 0);
+        return;
+    }
+    const std::string stored = engine::Settings::GetString(GameLogKey, "");
+    if (stored.empty()) return;
+    // The previous section was not closed normally: report it now.
+    std::string error;
+    std::optional<engine::Json> json = engine::TryParseJson(stored, &error, GameLogKey);
+    SectionLog pending;
+    bool usable = json && json->is_object();
+    if (usable) {
+        engine::Fields reader = engine::Fields::Reader(*json);
+        pending.Visit(reader);
+        usable = reader.Warnings().empty();
+    }
+    if (!usable) {
+        engine::Log::Warning("TransformerLogHelpler: the stored play log is unreadable; dropped");
+        engine::Settings::SetString(GameLogKey, "");
+        return;
+    }
+    if (pending.skills.size() < 5) pending.skills.resize(5, 0);
+    log = pending;
+    LogEndSection();
+}
+
+void TransformerLogHelpler::Update() {
+    if (!startCollectLog) return;
+    const float dt = engine::Time::DeltaTime();
+    log.playTimeSeconds += dt;
+    if (delayUpdateTime > 0) {
+        delayUpdateTime -= dt;
+        if (delayUpdateTime <= 0) {
+            StoreLog();
+            delayUpdateTime = configDelayUpdateTime;
+        }
+    }
 }
 
 void TransformerLogHelpler::Initialize(GameMode mode) {
@@ -24,6 +69,7 @@ void TransformerLogHelpler::Initialize(GameMode mode) {
     log.beginTimeInSeconds = engine::Time::RealtimeSinceStartup();
     log.refreshTimeInSeconds = log.beginTimeInSeconds;
     log.gameMode = mode;
+    delayUpdateTime = configDelayUpdateTime;
 }
 
 namespace {
@@ -43,19 +89,7 @@ std::string Minutes(float minutes) {
 
 void TransformerLogHelpler::StoreLog() {
     log.lastStoredTimeInSeconds = engine::Time::RealtimeSinceStartup();
-    engine::Json record;
-    record["beginTimeInSeconds"] = log.beginTimeInSeconds;
-    record["refreshTimeInSeconds"] = log.refreshTimeInSeconds;
-    record["lastStoredTimeInSeconds"] = log.lastStoredTimeInSeconds;
-    record["transformToCarTimeInSeconds"] = log.transformToCarTimeInSeconds;
-    record["gameMode"] = static_cast<int>(log.gameMode);
-    record["playTimeSeconds"] = log.playTimeSeconds;
-    record["playAsCarTimeInSeconds"] = log.playAsCarTimeInSeconds;
-    record["totalDiesTimes"] = log.totalDiesTimes;
-    record["skills"] = log.skills;
-    record["useRopeShooter"] = log.useRopeShooter;
-    record["transformation"] = log.transformation;
-    engine::Settings::SetString("game_log", record.dump());
+    engine::Settings::SetString(GameLogKey, engine::ToJson(log).dump());
 }
 
 void TransformerLogHelpler::LogEndSection() {
@@ -69,7 +103,7 @@ void TransformerLogHelpler::LogEndSection() {
             Bucket(dies, {{0, "00"}, {1, "01"}, {3, "03"}, {5, "05"}, {7, "07"}, {10, "10"}, {15, "15"}}, "15+") +
             "_times");
         const char* names[] = {"one", "two", "three", "four", "five"};
-        for (size_t i = 0; i < log.skills.size(); ++i) {
+        for (size_t i = 0; i < 5; ++i) {
             const float uses = static_cast<float>(log.skills[i]);
             FIRhelper::logEvent(
                 std::string("click_skill_") + names[i] + "_" +
@@ -86,18 +120,20 @@ void TransformerLogHelpler::LogEndSection() {
                             Bucket(static_cast<float>(log.transformation),
                                    {{0, "00"}, {1, "01"}, {3, "03"}, {5, "05"}, {7, "07"}, {10, "10"}}, "10+") +
                             "_times_in_section");
+        ++reportedSections;
     }
-    engine::Settings::SetString("game_log", "");
+    engine::Settings::SetString(GameLogKey, "");
     startCollectLog = false;
 }
 
 void TransformerLogHelpler::UseSkill(int skillIndex) {
     TransformerLogHelpler* live = Instance();
     if (live == nullptr) return;
-    if (skillIndex < 1 || skillIndex > static_cast<int>(live->log.skills.size())) {
+    if (skillIndex < 1 || skillIndex > 5) {
         engine::Log::Warning("TransformerLogHelpler: no skill slot " + std::to_string(skillIndex));
         return;
     }
+    if (live->log.skills.size() < 5) live->log.skills.resize(5, 0);
     live->log.skills[static_cast<size_t>(skillIndex - 1)] += 1;
 }
 
@@ -133,6 +169,23 @@ void TransformerLogHelpler::LogTransformToRobot() {
     const char* prefix =
         live->gameMode == GameMode::ExtraMission ? "level_extra_mission_play_as_car_in_" : "free_mode_play_as_car_in_";
     services::FIRhelper::logEvent(prefix + Minutes(asCar / 60.0f) + "_mins");
+}
+
+void TransformerLogHelpler::LogShowSecondChance() {
+    TransformerLogHelpler* live = Instance();
+    if (live == nullptr) return;
+    const float minutes = (engine::Time::RealtimeSinceStartup() - live->log.refreshTimeInSeconds) / 60.0f;
+    const char* prefix = live->gameMode == GameMode::ExtraMission ? "level_extra_mission_second_chance_in_"
+                                                                  : "free_mode_second_chance_in_";
+    services::FIRhelper::logEvent(prefix + Minutes(minutes) + "_mins");
+}
+
+std::string TransformerLogHelpler::GetTotalPlayAsCarTime() const {
+    const float minutes = log.playAsCarTimeInSeconds / 60.0f;
+    if (minutes < 0.1f) return "00";
+    if (minutes < 1) return "01";
+    if (minutes <= 3) return "03";
+    return Minutes(minutes);
 }
 
 }  // namespace game::missions

@@ -31,12 +31,13 @@ struct Arrival {
         playLog = &frontEnd.AddComponent<missions::TransformerLogHelpler>();
         if (selectedLevel >= 0) {
             frontEnd.AddComponentWith<missions::ExtraMissionsManager>([&](missions::ExtraMissionsManager& m) {
-                m.selectedLevel = selectedLevel;
-                m.currentMissionType = missions::ExtraMissionType::KillBosses;
+                m.listExtraMission.data.assign(
+                    4, missions::ExtraMission(0, missions::ExtraMissionType::KillBosses, 1, 0, 0));
+                m.SetSelectedLevel(selectedLevel);
             });
         }
         mission = &engine::GameObject::Create("Mission").AddComponent<missions::ExtraMissionGamePlay>();
-        mission->missionType = missions::ExtraMissionType::Survival;
+        mission->currentMission.missionType = missions::ExtraMissionType::Survival;
         engine::GameObject::Create("GameManager").AddComponentWith<GameManager>([&](GameManager& m) {
             m.extraMissionGamePlay = mission;
         });
@@ -46,7 +47,7 @@ struct Arrival {
 TEST(GameManagerTest, FreePlayHidesTheMenuAndStartsAnEmptyMission) {
     Arrival a(-1);
     EXPECT_FALSE(a.screen.ActiveSelf());
-    EXPECT_EQ(a.mission->missionType, missions::ExtraMissionType::None);
+    EXPECT_EQ(a.mission->currentMission.missionType, missions::ExtraMissionType::None);
     // No extra-missions manager: the play log is not started.
     EXPECT_FALSE(a.playLog->startCollectLog);
     EXPECT_EQ(GameManager::Instance(), engine::FindObjectOfType<GameManager>());
@@ -54,7 +55,7 @@ TEST(GameManagerTest, FreePlayHidesTheMenuAndStartsAnEmptyMission) {
 
 TEST(GameManagerTest, AnExtraMissionRunLogsInItsMode) {
     Arrival a(3);
-    EXPECT_EQ(a.mission->missionType, missions::ExtraMissionType::KillBosses);
+    EXPECT_EQ(a.mission->currentMission.missionType, missions::ExtraMissionType::KillBosses);
     EXPECT_TRUE(a.playLog->startCollectLog);
     EXPECT_EQ(a.playLog->gameMode, LogMode::ExtraMission);
 }

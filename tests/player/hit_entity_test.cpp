@@ -321,7 +321,7 @@ TEST_F(SecondChanceTest, FreePlayOffersAgainAfterAReset) {
     mission.ResetSecondChance();
     body.OnHit(DamageType::Bullet, nullptr, 1, kZero, kZero);
     EXPECT_TRUE(mission.IsSecondChancePending());
-    mission.missionType = missions::ExtraMissionType::KillEnemies;
+    mission.currentMission.missionType = missions::ExtraMissionType::KillEnemies;
     mission.TakeSecondChance();
     mission.ResetSecondChance();
     body.OnHit(DamageType::Bullet, nullptr, 1, kZero, kZero);

@@ -263,7 +263,7 @@ TEST(PlayerDeath, WithoutAHospitalPointTheStartUpSaysSoAndTheHeroComesBackWhereI
 TEST(PlayerDeath, DuringAnExtraMissionTheMissionsLosePopupTakesThePlaceOfTheDeathScreen) {
     DeathWorld w;
     auto& mission = engine::GameObject::Create("Mission").AddComponent<missions::ExtraMissionGamePlay>();
-    mission.missionType = missions::ExtraMissionType::KillEnemies;
+    mission.currentMission.missionType = missions::ExtraMissionType::KillEnemies;
     mission.isOnSecondChance = true;  // already used
     int died = 0;
     engine::Subscription sub = w.deaths->PlayerDiedEvent.Join([&](float) { ++died; });
