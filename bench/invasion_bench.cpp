@@ -74,7 +74,7 @@ struct InvasionField {
             .AddComponentWith<game::city::TrafficManager>([](game::city::TrafficManager& m) {
                 m.CollisionDetectionLayes = 1 << 13;
                 m.m_RoadMapPedestrian = Ring({0, 0, 0}, 30, 48);
-                m.m_RoadMapCars = Ring({0, 0, 0}, 200, 4);
+                m.m_RoadMapCars = Ring({0, 0, 0}, 40, 4);
                 m.MaxCountVehicles = 0;
                 m.MaxCountPedestrians = 0;
             });

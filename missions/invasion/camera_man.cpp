@@ -200,8 +200,8 @@ void CameraMan::OnDie() {
 
 void CameraMan::RemoveCameraMan() {
     if (AIController* registry = Registry()) registry->DeleteCameraMan(this);
-    if (engine::SpawnPool* pool = engine::SpawnPools::Get(ToiletSpawnerManager::PoolName))
-        pool->Despawn(&GetTransform());
+    engine::SpawnPool* pool = engine::SpawnPools::Get(ToiletSpawnerManager::PoolName);
+    if (pool != nullptr && pool->IsSpawned(&GetTransform())) pool->Despawn(&GetTransform());
 }
 
 }  // namespace game::missions

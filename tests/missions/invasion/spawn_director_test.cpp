@@ -12,6 +12,7 @@
 #include "engine/pooling/spawn_pools.h"
 #include "engine/render/camera.h"
 #include "engine/settings/settings.h"
+#include "missions/extra/extra_mission_game_play.h"
 #include "missions/invasion/ai_controller.h"
 #include "missions/invasion/camera_man.h"
 #include "missions/invasion/toilet_enemy.h"
@@ -69,6 +70,7 @@ struct DirectorWorld {
     explicit DirectorWorld(bool streets = true) {
         world.time.frameStep = 0.5;
         world.time.fixedDeltaTime = 0.5;
+        world.time.maximumDeltaTime = 0.5;
         world.layers.SetName(kBlockerLayer, "Blocker");
         for (int i = 1; i <= 5; ++i) RegisterTemplate<ToiletEnemy>(world, "Toilet" + std::to_string(i));
         for (int i = 1; i <= 4; ++i) RegisterTemplate<ToiletEnemy>(world, "ToiletBoss" + std::to_string(i));
@@ -88,7 +90,7 @@ struct DirectorWorld {
                            .AddComponentWith<city::TrafficManager>([](city::TrafficManager& m) {
                                m.CollisionDetectionLayes = 1 << kBlockerLayer;
                                m.m_RoadMapPedestrian = MapOf(Ring());
-                               m.m_RoadMapCars = MapOf({{{0, 0, 200}, {}}});
+                               m.m_RoadMapCars = MapOf({{{-30, 0, 2}, {}}});
                                m.MaxCountVehicles = 0;
                                m.MaxCountPedestrians = 0;
                            });
@@ -253,12 +255,51 @@ TEST(MissionSpawnState, SurvivalAloneWaitsForItsCounterToPassBelowZero) {
         mission.missionType = c.kind;
         mission.requireEnemies = 100;
         mission.countEnemies = 0;
+        mission.configureDelaySpawn = 2;
         mission.delaySpawnCounter = 0.5f;
         mission.OnSpawn();
         EXPECT_EQ(mission.countEnemies, c.afterFirst);
         mission.OnSpawn();
         EXPECT_EQ(mission.countEnemies, c.afterSecond);
     }
+}
+
+// A ClearWaves mission of 6 enemies and 3 waves running in the city.
+ExtraMissionGamePlay& RunWaves() {
+    auto& run = engine::GameObject::Create("ExtraMissionGamePlay").AddComponent<ExtraMissionGamePlay>();
+    run.currentMission = ExtraMission(6, ExtraMissionType::ClearWaves, 6, 3, 0);
+    run.currentWave = 0;
+    return run;
+}
+
+TEST(MissionSpawnState, ARunningMissionGetsTheMissionStateWhateverTheFlag) {
+    for (int flag : {0, 1}) {
+        DirectorWorld w(false);
+        engine::Settings::SetInt("use_old_enemy_spawn", flag);
+        RunWaves();
+        w.Start();
+        w.Updates(1);
+        EXPECT_EQ(ToiletSpawnerManager::GetSpawnType(), ToiletSpawnerManager::SpawnType::ExtraMission) << flag;
+        EXPECT_EQ(w.director->CurrentState(), &w.director->missionSpawnState) << flag;
+    }
+}
+
+TEST(MissionSpawnState, ClearWavesAsksForMoreEachWaveAndWinsAfterTheLast) {
+    DirectorWorld w(false);  // no streets: nothing is placed, so a wave is clear once it is spawned
+    ExtraMissionGamePlay& run = RunWaves();
+    w.Start();
+    w.Updates(1);
+    MissionSpawnState& mission = w.director->missionSpawnState;
+    EXPECT_EQ(mission.totalWaves, 3);
+    for (int expected : {11, 16, 21}) {
+        EXPECT_EQ(mission.requireEnemies, expected) << "wave " << mission.currentWave;
+        EXPECT_EQ(run.WinPopups(), 0);
+        mission.countEnemies = mission.requireEnemies;  // the wave's enemies are out and gone
+        w.Updates(1);
+    }
+    EXPECT_EQ(mission.currentWave, 3);
+    EXPECT_EQ(run.currentWave, 2);  // the last wave is a win, not a cleared wave
+    EXPECT_EQ(run.WinPopups(), 1);
 }
 
 TEST(CameraMan, HealthComesFromTheStoredSettingAndFiveHundredForNoneAboveZero) {
