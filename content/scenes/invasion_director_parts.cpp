@@ -43,7 +43,7 @@ void BuildInvasion(engine::Scene&) {
 
 // The helper items' allies button on the HUD, left of the weapon changer.
 void BuildAlliesButton(engine::Scene&) {
-    engine::GameObject* game = HudObject(kHudGame);
+    engine::GameObject* game = engine::GameObject::Find(kHudGame);
     game::items_shop::HelperItemManager* helpers = game::items_shop::HelperItemManager::Instance();
     if (game == nullptr || helpers == nullptr) {
         engine::Log::Error("invasion: no HUD game area or helper items to hold the allies button");
