@@ -477,7 +477,7 @@ void SessionRecorder::FollowExtra() {
         extra_.logSkills = playLog->log.skills;
         extra_.logRopeShots = playLog->log.useRopeShooter;
         extra_.logTransformations = playLog->log.transformation;
-        extra_.logSeconds = std::round(playLog->log.playTimeSeconds * 10) / 10;
+        extra_.logSeconds = std::round(static_cast<double>(playLog->log.playTimeSeconds) * 10) / 10;
     }
 }
 

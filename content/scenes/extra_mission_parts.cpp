@@ -18,6 +18,7 @@
 #include "missions/extra/extra_mission_game_play_ui.h"
 #include "missions/extra/extra_missions_manager.h"
 #include "missions/extra/transformer_log_helpler.h"
+#include "player/body/player.h"
 
 namespace content {
 
@@ -66,9 +67,12 @@ engine::GameObject& FullPanel(const char* name, engine::GameObject& parent, engi
 engine::Slider& Bar(const char* name, engine::GameObject& parent, engine::Vector2 at) {
     engine::Image& back = engine::UiFactory::CreateImage(name, parent, at, {400, 24});
     back.color = {0, 0, 0, 0.5f};
+    back.raycastTarget = false;
     engine::Image& fill = engine::UiFactory::CreateImage("Fill", back.GetGameObject(), {0, 0}, {400, 24});
     fill.color = {0.2f, 0.9f, 0.2f, 1};
+    fill.raycastTarget = false;
     engine::Slider& slider = back.GetGameObject().AddComponent<engine::Slider>();
+    slider.SetInteractable(false);
     slider.fillRect.Reset(&engine::RectTransform::Of(fill.GetGameObject()));
     slider.SetValue(1);
     return slider;
@@ -83,10 +87,13 @@ engine::Text& Label(const char* name, engine::GameObject& parent, const char* te
 // The in-run panel at the top of the HUD and the result layer over everything; the
 // second-chance popup is the HUD's own second-chance panel.
 void BuildMissionInterface(engine::Scene&) {
-    ExtraMissionGamePlay* run = ExtraMissionGamePlay::Instance();
+    // Found rather than asked for: the managers take their instances (and the run starts) once
+    // the scene is built.
+    auto* run = engine::FindObjectOfType<ExtraMissionGamePlay>(true);
     engine::GameObject* game = engine::GameObject::Find(kHudGame);
     if (run == nullptr || game == nullptr) {
-        engine::Log::Error("extra missions: no running mission or HUD for the mission interface");
+        engine::Log::Error(std::string("extra missions: no ") + (run == nullptr ? "running mission" : "HUD") +
+                           " for the mission interface");
         return;
     }
 
@@ -111,7 +118,9 @@ void BuildMissionInterface(engine::Scene&) {
     });
     run->ui.Reset(&ui);
 
+    // The layer itself lets touches through to the HUD's second-chance panel below it.
     engine::GameObject& layer = FullPanel("ExtraMissionResult", *game, {0, 0, 0, 0});
+    layer.GetComponent<engine::Image>()->raycastTarget = false;
     auto& result = layer.AddComponentWith<ExtraMissionGamePlayResultUI>([&](ExtraMissionGamePlayResultUI& r) {
         engine::GameObject& win = FullPanel("ExtraMissionWinPopup", layer, {0, 0, 0, 0.8f});
         Label("WinTitle", win, "Mission complete", {0, 200});
@@ -151,13 +160,18 @@ void BuildMissionInterface(engine::Scene&) {
     });
     layer.SetActive(false);
     run->resultUI.Reset(&result);
-    // The run started with the game manager, before its interface was built.
-    if (run->currentMission.missionType == ExtraMissionType::None) {
-        panelRoot.SetActive(false);
-    } else {
-        ui.Initialize(run->currentMission);
-        result.Initialize();
+}
+
+// A mission starts the hero on the northern street by the port, away from the free-play start.
+void BuildMissionStart(engine::Scene&) {
+    auto* run = engine::FindObjectOfType<ExtraMissionGamePlay>(true);
+    auto* hero = engine::FindObjectOfType<game::player::Player>(true);
+    if (run == nullptr || hero == nullptr) {
+        engine::Log::Error("extra missions: no running mission or hero for the mission start");
+        return;
     }
+    run->playerT.Reset(&hero->GetTransform());
+    run->randomPostitions = {{104, 0, 168}, {112, 0, 168}, {120, 0, 168}};
 }
 
 }  // namespace
@@ -166,6 +180,8 @@ void RegisterExtraMissionParts(SceneParts& parts) {
     parts.Add(Constants::SceneName(Constants::Scenes::Menu), PartOrder::Managers, "extra missions", BuildLadder);
     parts.Add(Constants::SceneName(Constants::Scenes::Game), PartOrder::Overlays, "extra mission interface",
               BuildMissionInterface);
+    parts.Add(Constants::SceneName(Constants::Scenes::Game), PartOrder::Dressing, "extra mission start",
+              BuildMissionStart);
 }
 
 }  // namespace content

@@ -30,11 +30,13 @@ struct Arrival {
         frontEnd.AddComponent<frontend::UIManager>().screens = {&screen};
         playLog = &frontEnd.AddComponent<missions::TransformerLogHelpler>();
         if (selectedLevel >= 0) {
-            frontEnd.AddComponentWith<missions::ExtraMissionsManager>([&](missions::ExtraMissionsManager& m) {
-                m.listExtraMission.data.assign(
-                    4, missions::ExtraMission(0, missions::ExtraMissionType::KillBosses, 1, 0, 0));
-                m.SetSelectedLevel(selectedLevel);
-            });
+            // The front end selects the level after the manager is up.
+            auto& ladder =
+                frontEnd.AddComponentWith<missions::ExtraMissionsManager>([](missions::ExtraMissionsManager& m) {
+                    m.listExtraMission.data.assign(
+                        4, missions::ExtraMission(0, missions::ExtraMissionType::KillBosses, 1, 0, 0));
+                });
+            ladder.SetSelectedLevel(selectedLevel);
         }
         mission = &engine::GameObject::Create("Mission").AddComponent<missions::ExtraMissionGamePlay>();
         mission->currentMission.missionType = missions::ExtraMissionType::Survival;
