@@ -6,6 +6,7 @@
 #include "core/scenes/constants.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/pooling/spawn_pools.h"
 #include "engine/ui/image.h"
@@ -37,9 +38,11 @@ void BuildEnemyPool(engine::Scene&) {
 
 // The four wave banners across the top of the HUD, all hidden until the director asks.
 void BuildBanners(engine::Scene&) {
-    engine::GameObject* game = HudObject(kHudGame);
-    auto* hud = game::interface::UIGame::Instance();
-    if (game == nullptr || hud == nullptr) {
+    // Found by type: the scene's objects have not woken up yet while it is built.
+    auto* hud = engine::FindObjectOfType<game::interface::UIGame>(true);
+    engine::Transform* area = hud != nullptr ? hud->GetTransform().Find("Canvas/Game") : nullptr;
+    engine::GameObject* game = area != nullptr ? &area->GetGameObject() : nullptr;
+    if (game == nullptr) {
         engine::Log::Error("invasion: no HUD to hold the wave banners");
         return;
     }
