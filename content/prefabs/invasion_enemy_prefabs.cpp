@@ -153,16 +153,16 @@ engine::GameObject& BuildBrokenToilet() {
         const char* name;
         engine::Vector3 at;
         engine::Vector3 size;
-    } pieces[] = {{"Bowl", {0, 0.25f, 0}, {0.5f, 0.5f, 0.6f}},
+    } shards[] = {{"Bowl", {0, 0.25f, 0}, {0.5f, 0.5f, 0.6f}},
                   {"Lid", {0, 0.55f, 0}, {0.5f, 0.05f, 0.6f}},
                   {"Tank", {0, 0.7f, -0.3f}, {0.5f, 0.5f, 0.2f}}};
-    for (const auto& p : pieces) {
-        engine::GameObject& piece = Child(g.GetTransform(), p.name, p.at);
-        piece.AddComponent<engine::BoxCollider>().SetSize(p.size);
-        auto& body = piece.AddComponent<engine::Rigidbody>();
+    for (const auto& p : shards) {
+        engine::GameObject& shard = Child(g.GetTransform(), p.name, p.at);
+        shard.AddComponent<engine::BoxCollider>().SetSize(p.size);
+        auto& body = shard.AddComponent<engine::Rigidbody>();
         body.SetMass(5);
         body.SetIsKinematic(true);
-        piece.AddComponent<inv::BreakItem>();
+        shard.AddComponent<inv::BreakItem>();
     }
     return g;
 }

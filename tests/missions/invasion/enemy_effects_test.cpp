@@ -64,7 +64,7 @@ TEST(Warning, ShowsOneBannerForTwoSeconds) {
     }
 }
 
-TEST(EnemyEffects, NumbersBarsAndPooledPieces) {
+TEST(EnemyEffects, NumbersBarsAndPooledShards) {
     EffectsWorld w;
     engine::Transform* text = w.pool.Spawn("BloodText", {0, 0, 0}, kNoRotation);
     ASSERT_NE(text, nullptr);
@@ -88,17 +88,17 @@ TEST(EnemyEffects, NumbersBarsAndPooledPieces) {
     engine::Transform* broken = w.pool.Spawn("ToiletBroken", {0, 0, 0}, kNoRotation);
     ASSERT_NE(broken, nullptr);
     std::vector<engine::Vector3> whole;
-    for (BreakItem* piece : broken->GetGameObject().GetComponentsInChildren<BreakItem>(true)) {
-        whole.push_back(piece->GetTransform().LocalPosition());
-        piece->GetTransform().SetLocalPosition({5, -3, 2});
+    for (BreakItem* shard : broken->GetGameObject().GetComponentsInChildren<BreakItem>(true)) {
+        whole.push_back(shard->GetTransform().LocalPosition());
+        shard->GetTransform().SetLocalPosition({5, -3, 2});
     }
     ASSERT_FALSE(whole.empty());
     w.pool.Despawn(broken);
     engine::Transform* again = w.pool.Spawn("ToiletBroken", {0, 0, 0}, kNoRotation);
     ASSERT_EQ(again, broken);
     size_t i = 0;
-    for (BreakItem* piece : again->GetGameObject().GetComponentsInChildren<BreakItem>(true))
-        EXPECT_EQ(piece->GetTransform().LocalPosition(), whole[i++]);
+    for (BreakItem* shard : again->GetGameObject().GetComponentsInChildren<BreakItem>(true))
+        EXPECT_EQ(shard->GetTransform().LocalPosition(), whole[i++]);
 }
 
 }  // namespace

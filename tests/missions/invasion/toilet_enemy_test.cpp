@@ -24,6 +24,7 @@
 #include "missions/invasion/toilet_spawner_manager.h"
 #include "player/body/player.h"
 #include "player/body/player_manager.h"
+#include "player/interactions/player_interactions_manager.h"
 #include "tests/city/traffic/road_map_builder.h"
 
 namespace game::missions {
@@ -164,6 +165,28 @@ TEST(ToiletEnemy, AHitKeepsAnInvasionEnemyChasingForTenSteps) {
     EXPECT_EQ(e.StateType(), State::Chase);
     w.Updates(1);
     EXPECT_EQ(e.StateType(), State::Patrol);
+}
+
+TEST(ToiletEnemy, ThePlayerInAVehicleShakesOffPlainInvasionEnemiesButNotBosses) {
+    const struct Case {
+        const char* name;
+        bool boss;
+        State after;
+    } cases[] = {{"Toilet1", false, State::Patrol}, {"ToiletBoss1", true, State::Chase}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EnemyWorld w(true);
+        ToiletEnemy::SetSpawnType(Mode::Invasion);
+        auto& interactions =
+            engine::GameObject::Create("Interactions").AddComponent<player::PlayerInteractionsManager>();
+        w.hero->GetTransform().SetPosition({20, 0, 0});
+        ToiletEnemy& e = w.Spawn(c.name, {0, 0, 0}, c.boss);
+        w.Updates(2);
+        ASSERT_EQ(e.StateType(), State::Chase);
+        interactions.inVehicle = true;
+        w.Updates(1);
+        EXPECT_EQ(e.StateType(), c.after);
+    }
 }
 
 TEST(ToiletEnemy, DeathAsBodyOrBrokenToiletAndWhoIsCredited) {
