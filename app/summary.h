@@ -267,6 +267,18 @@ private:
     };
     void FollowInvasion();
 
+    // The toilet enemies: kills the player made (bosses apart), the most patrolling and chasing
+    // or attacking at once, and the wave banners shown.
+    struct Enemies {
+        int kills = 0;
+        int bossKills = 0;
+        int mostPatrolling = 0;
+        int mostHunting = 0;
+        int banners = 0;
+        int lastBanner = -1;
+    };
+    void FollowEnemies();
+
     struct Slots {
         int moveFrames = 0;
         float moveMax = 0;
@@ -293,6 +305,8 @@ private:
     Extra extra_;
     Traffic traffic_;
     Invasion invasion_;
+    Enemies enemies_;
+    engine::Subscription enemyKill_;
     engine::Ref<game::player::Player> heroBody_;
     engine::Subscription sceneLoaded_;
     engine::Subscription playerKill_;

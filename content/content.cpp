@@ -70,6 +70,7 @@ void Register(engine::World& world) {
     RegisterQuestInterfaceParts(parts);
     RegisterInvasionDirectorParts(parts);
     RegisterExtraMissionParts(parts);
+    RegisterInvasionEnemyParts(parts);
     // What the top-down picture shows.
     RegisterPictureKinds(PictureKinds::Of(world));
 }

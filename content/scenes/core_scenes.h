@@ -94,6 +94,9 @@ void RegisterInvasionDirectorParts(SceneParts& parts);
 // Extra missions: the ladder of levels and the play log (menu, kept across scenes), the in-run
 // panel and the result layer of the city.
 void RegisterExtraMissionParts(SceneParts& parts);
+// Invasion: the enemy, boss, rocket and effect templates of "ToiletNodePool", and the HUD's wave
+// banners.
+void RegisterInvasionEnemyParts(SceneParts& parts);
 
 // Data assets the parts share, made once per World.
 std::shared_ptr<game::core::PdoConfiguration> PropConfiguration(engine::World& world);

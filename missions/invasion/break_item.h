@@ -10,7 +10,7 @@ class Rigidbody;
 
 namespace game::missions {
 
-// A piece of a breakable model: it falls free while shown and snaps back into place when
+// A shard of a breakable model: it falls free while shown and snaps back into place when
 // hidden, so a pooled model is whole again at its next use.
 class BreakItem : public engine::Behaviour {
 public:

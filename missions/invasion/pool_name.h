@@ -2,7 +2,7 @@
 
 namespace game::missions {
 
-// The named pools of the pool package that invasion pieces go back to.
+// The named pools of the pool package that invasion objects go back to.
 enum class PoolName { ToiletNodePool = 0, FxSkillPool = 1 };
 
 // Enemies, bosses, allies and their effects all live in this pool.

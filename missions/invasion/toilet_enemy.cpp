@@ -24,6 +24,7 @@
 #include "items_shop/achievements/achievement_manager.h"
 #include "items_shop/pickups/pick_up_manager.h"
 #include "items_shop/sub_missions/sub_missions_manager.h"
+#include "missions/extra/extra_mission_game_play.h"
 #include "missions/invasion/ai_controller.h"
 #include "missions/invasion/blood_text.h"
 #include "missions/invasion/change_mat.h"
@@ -323,6 +324,10 @@ void ToiletEnemy::PlaySound() {
         PlayOneShot("eff_zombie" + std::to_string(random.Range(1, 4)), 1);
 }
 
+void ToiletEnemy::ReportKill(bool boss) {
+    ExtraMissionGamePlay::OnKillEnemy().Invoke(boss);
+}
+
 bool ToiletEnemy::CheckTriggerAttackByDistance() const {
     const engine::Transform* player = playerTransform();
     return player != nullptr && Distance(player->Position(), GetTransform().Position()) <= kTriggerDistance;
@@ -360,11 +365,5 @@ void CameraToiletHead::ResetTimeAttack() {
     timeAtk = 6;
     SetTarget(3);
 }
-
-}  // namespace game::missions
-
-namespace game::missions {
-
-void ToiletEnemy::ReportKill(bool) {}
 
 }  // namespace game::missions
