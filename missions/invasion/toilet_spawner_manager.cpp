@@ -59,7 +59,13 @@ void ToiletSpawnerManager::Start() {
     if (!aiController) aiController.Reset(AIController::Instance());
     if (!aiController) engine::Log::Warning("ToiletSpawnerManager: no enemy registry is set; nothing will spawn");
     SetState();
-    if (currentSpawnState != nullptr) currentSpawnState->OnEnter();
+    if (startInFreePlay || ExtraMissionGamePlay::MissionType() != ExtraMissionType::None) Begin();
+}
+
+void ToiletSpawnerManager::Begin() {
+    if (begun || currentSpawnState == nullptr) return;
+    begun = true;
+    currentSpawnState->OnEnter();
 }
 
 int ToiletSpawnerManager::GetLevel() {

@@ -41,6 +41,10 @@ public:
     // mission runs, else the older wave mode when its flag was set at the scene's start, else
     // the invasion.
     void SetState();
+    // Enters the chosen state and starts its updates (once). At the scene's start unless the
+    // scene waits for the player in free play (startInFreePlay off).
+    void Begin();
+    bool Begun() const { return begun; }
     // A boss died in the invasion or a mission.
     void ResetBoss();
     // The current state's wave failed (the player died) or completed.
@@ -76,6 +80,8 @@ public:
     bool UseOldEnemySpawn() const { return useOldEnemySpawn; }
 
     engine::Ref<AIController> aiController;
+    // Off: in free play the chosen state waits for Begin (the city's invasion button).
+    bool startInFreePlay = true;
     int countAllies = 0;
     std::vector<std::string> nameOfToilets;
     SpawnType spawnType = SpawnType::Auto;
@@ -96,7 +102,9 @@ public:
 protected:
     void Awake() override;
     void Start() override;
-    void FixedUpdate() override { slowUpdateProc.ProceedOnFixedUpdate(); }
+    void FixedUpdate() override {
+        if (begun) slowUpdateProc.ProceedOnFixedUpdate();
+    }
 
 private:
     void SpawnEnemyAtPosition(const engine::Vector3& p);
@@ -109,6 +117,7 @@ private:
 
     core::SlowUpdateProc slowUpdateProc;
     bool useOldEnemySpawn = false;
+    bool begun = false;
     Placed placed;
 };
 
