@@ -97,12 +97,15 @@ struct DirectorWorld {
         }
     }
 
-    // Places the director; its first update runs with the next frame.
-    void Start() {
+    // Places the director; its first update runs with the next frame (in free play only when it
+    // starts there).
+    void Start(bool startInFreePlay = true) {
         engine::GameObject& g = engine::GameObject::Create("ToiletSpawnerManager");
         registry = &g.AddComponent<AIController>();
-        director =
-            &g.AddComponentWith<ToiletSpawnerManager>([&](ToiletSpawnerManager& m) { m.aiController.Reset(registry); });
+        director = &g.AddComponentWith<ToiletSpawnerManager>([&](ToiletSpawnerManager& m) {
+            m.aiController.Reset(registry);
+            m.startInFreePlay = startInFreePlay;
+        });
     }
     void Updates(int n) { world.Step(n); }
     // The hero walks off, out of every boss placement's 50 m.
@@ -282,6 +285,26 @@ TEST(MissionSpawnState, ARunningMissionGetsTheMissionStateWhateverTheFlag) {
         EXPECT_EQ(ToiletSpawnerManager::GetSpawnType(), ToiletSpawnerManager::SpawnType::ExtraMission) << flag;
         EXPECT_EQ(w.director->CurrentState(), &w.director->missionSpawnState) << flag;
     }
+}
+
+TEST(SpawnDirector, AFreePlayThatWaitsStartsAtBeginAndAMissionNeverWaits) {
+    {
+        DirectorWorld w;
+        w.Start(false);
+        w.Updates(6);
+        EXPECT_FALSE(w.director->Begun());
+        EXPECT_EQ(w.Enemies(), 0);
+        w.director->Begin();
+        w.Updates(4);
+        EXPECT_EQ(ToiletSpawnerManager::GetSpawnType(), ToiletSpawnerManager::SpawnType::Invasion);
+        EXPECT_GT(w.Enemies(), 0);
+    }
+    DirectorWorld w(false);
+    RunWaves();
+    w.Start(false);
+    w.Updates(1);
+    EXPECT_TRUE(w.director->Begun());
+    EXPECT_EQ(ToiletSpawnerManager::GetSpawnType(), ToiletSpawnerManager::SpawnType::ExtraMission);
 }
 
 TEST(MissionSpawnState, ClearWavesAsksForMoreEachWaveAndWinsAfterTheLast) {
