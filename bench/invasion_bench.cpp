@@ -88,6 +88,8 @@ struct InvasionField {
         while (registry->listBoss.size() < 2)
             registry->AddEnemy(*pool.Spawn("ToiletBoss1", {5, 0, 25}, {1, 0, 0, 0}), true);
         for (int i = 0; i < 3; ++i) director->SpawnAlly();
+        // The hero steps out of every boss placement's reach, so the count stays at two.
+        hero.GetTransform().SetPosition({1000, 0, 1000});
     }
 };
 
