@@ -40,6 +40,7 @@
 #include "engine/platform/ad_networks.h"
 #include "engine/platform/analytics_service.h"
 #include "engine/scenes/scene_system.h"
+#include "interface/hud/ui_game.h"
 #include "items_shop/items/game_item_ability.h"
 #include "items_shop/pickups/pick_up.h"
 #include "missions/extra/extra_mission_game_play.h"
@@ -52,6 +53,10 @@
 #include "missions/bosses/mission_manager.h"
 #include "missions/bosses/mission_manager_variables.h"
 #include "missions/bosses/trigger_point.h"
+#include "missions/invasion/ai_controller.h"
+#include "missions/invasion/toilet_enemy.h"
+#include "missions/invasion/toilet_spawner_manager.h"
+#include "missions/invasion/warning.h"
 #include "missions/quests/game_event_manager.h"
 #include "missions/quests/qwest.h"
 #include "missions/quests/qwest_profile.h"
@@ -205,6 +210,10 @@ std::pair<int, int> ActiveOfAll() {
 SessionRecorder::SessionRecorder(engine::World& world) : world_(world) {
     sceneLoaded_ = world.scenes.sceneLoaded.Join(
         [this](engine::Scene& scene, engine::LoadSceneMode) { scenes_.push_back(scene.Name()); });
+    enemyKill_ = game::missions::ExtraMissionGamePlay::OnKillEnemy().Join([this](bool isBoss) {
+        ++enemies_.kills;
+        if (isBoss) ++enemies_.bossKills;
+    });
     playerKill_ = game::player::EntityManager::Instance().PlayerKillEvent.Join(
         [this](game::player::HitEntity*) { ++playerKills_; });
     for (const char* name : {"Aim", "Fire", "Sprint", "Jump", "Crouch", "ShootRope"}) slots_.heldFrames[name] = 0;
@@ -809,6 +818,45 @@ void SessionRecorder::FollowHeroes() {
     }
 }
 
+void SessionRecorder::FollowInvasion() {
+    using game::missions::ToiletSpawnerManager;
+    const ToiletSpawnerManager* director = ToiletSpawnerManager::Instance();
+    if (director == nullptr) return;
+    invasion_.present = true;
+    static constexpr const char* kStates[] = {"waves", "mission", "invasion"};
+    invasion_.state = kStates[static_cast<int>(director->spawnType)];
+    invasion_.level = ToiletSpawnerManager::GetLevel();
+    invasion_.placed = director->PlacedCounts();
+    if (const game::missions::AIController* registry = director->aiController.Get()) {
+        invasion_.mostEnemies = std::max(invasion_.mostEnemies, static_cast<int>(registry->listEnemies.size()));
+        invasion_.mostAllies = std::max(invasion_.mostAllies, static_cast<int>(registry->listCameraMan.size()));
+        invasion_.bossesAlive = static_cast<int>(registry->listBoss.size());
+    }
+}
+
+void SessionRecorder::FollowEnemies() {
+    using game::missions::ToiletEnemyStateType;
+    if (const auto* hud = game::interface::UIGame::Instance())
+        if (const game::missions::Warning* banners = hud->warning.Get()) {
+            enemies_.banners = banners->shownCount;
+            enemies_.lastBanner = banners->lastPanel;
+        }
+    const game::missions::AIController* registry = game::missions::AIController::Instance();
+    if (registry == nullptr) return;
+    int patrolling = 0;
+    int hunting = 0;
+    for (const auto* list : {&registry->listEnemies, &registry->listBoss})
+        for (const auto& r : *list) {
+            const game::missions::ToiletEnemy* e = r.Get();
+            if (e == nullptr) continue;
+            if (e->StateType() == ToiletEnemyStateType::Patrol) ++patrolling;
+            if (e->StateType() == ToiletEnemyStateType::Chase || e->StateType() == ToiletEnemyStateType::Attack)
+                ++hunting;
+        }
+    enemies_.mostPatrolling = std::max(enemies_.mostPatrolling, patrolling);
+    enemies_.mostHunting = std::max(enemies_.mostHunting, hunting);
+}
+
 void SessionRecorder::AfterFrame() {
     ++frames_;
     FollowDeaths();
@@ -826,6 +874,8 @@ void SessionRecorder::AfterFrame() {
     FollowAircraft();
     FollowAccessories();
     FollowBosses();
+    FollowInvasion();
+    FollowEnemies();
     using game::camera_controls::InputManager;
     using game::camera_controls::InputType;
     InputManager* input = InputManager::InstanceOrNull();
@@ -985,6 +1035,22 @@ engine::Json SessionRecorder::Summary() const {
                    {"failed", quests_.failed},
                    {"moneyPaid", quests_.moneyPaid},
                    {"experiencePaid", quests_.experiencePaid}};
+
+    s["invasion"] = {{"state", invasion_.present ? invasion_.state : std::string("none")},
+                     {"level", invasion_.level},
+                     {"enemies", invasion_.placed.enemies},
+                     {"bosses", invasion_.placed.bosses},
+                     {"bossesRefused", invasion_.placed.refusedBosses},
+                     {"allies", invasion_.placed.allies},
+                     {"mostEnemiesAtOnce", invasion_.mostEnemies},
+                     {"mostAlliesAtOnce", invasion_.mostAllies},
+                     {"bossesAlive", invasion_.bossesAlive}};
+    s["enemies"] = {{"kills", enemies_.kills},
+                    {"bossKills", enemies_.bossKills},
+                    {"mostPatrolling", enemies_.mostPatrolling},
+                    {"mostHunting", enemies_.mostHunting},
+                    {"banners", enemies_.banners},
+                    {"lastBanner", enemies_.lastBanner}};
 
     s["extra"] = {{"levels", extra_.levels},
                   {"unlocked", extra_.unlocked},
@@ -1228,6 +1294,15 @@ std::string SessionRecorder::Text(const engine::Json& s) {
     const auto& air = s["aircraft"];
     out << "  aircraft: helicopter flown " << air["secondsFlown"] << " s up to " << air["highest"] << " m, "
         << air["gunShots"] << " gun shots, " << air["rockets"] << " rockets\n";
+    const auto& iv = s["invasion"];
+    out << "  invasion: " << iv["state"].get<std::string>() << " at level " << iv["level"] << "; placed "
+        << iv["enemies"] << " enemies (up to " << iv["mostEnemiesAtOnce"] << " at once), " << iv["bosses"]
+        << " bosses (" << iv["bossesRefused"] << " refused beyond 50 m, " << iv["bossesAlive"] << " alive), "
+        << iv["allies"] << " allies (up to " << iv["mostAlliesAtOnce"] << " at once)\n";
+    const auto& en = s["enemies"];
+    out << "  enemies: " << en["kills"] << " killed by the player (" << en["bossKills"] << " bosses); up to "
+        << en["mostPatrolling"] << " patrolling and " << en["mostHunting"] << " hunting at once; " << en["banners"]
+        << " wave banners (last " << en["lastBanner"] << ")\n";
     const auto& d = s["death"];
     out << "  deaths " << d["deaths"] << " (" << d["killedBy"].get<std::string>() << "), back at "
         << d["point"].get<std::string>() << " for " << d["cost"] << " (paid " << d["paid"] << ")\n";

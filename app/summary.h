@@ -10,6 +10,7 @@
 #include "engine/core/ref.h"
 #include "engine/json/fields.h"
 #include "engine/math/types.h"
+#include "missions/invasion/toilet_spawner_manager.h"
 
 namespace engine {
 class World;
@@ -308,6 +309,30 @@ private:
         int died = 0;
     };
     void FollowBosses();
+    // The invasion: the spawn director's state and level, what it placed over the run (bosses
+    // refused for their distance apart), and the most enemies and allies registered at once.
+    struct Invasion {
+        bool present = false;
+        std::string state = "none";
+        int level = 0;
+        game::missions::ToiletSpawnerManager::Placed placed;
+        int mostEnemies = 0;
+        int mostAllies = 0;
+        int bossesAlive = 0;
+    };
+    void FollowInvasion();
+
+    // The toilet enemies: kills the player made (bosses apart), the most patrolling and chasing
+    // or attacking at once, and the wave banners shown.
+    struct Enemies {
+        int kills = 0;
+        int bossKills = 0;
+        int mostPatrolling = 0;
+        int mostHunting = 0;
+        int banners = 0;
+        int lastBanner = -1;
+    };
+    void FollowEnemies();
 
     struct Slots {
         int moveFrames = 0;
@@ -357,6 +382,9 @@ private:
     Aircraft aircraft_;
     Accessories accessories_;
     Bosses bosses_;
+    Invasion invasion_;
+    Enemies enemies_;
+    engine::Subscription enemyKill_;
     engine::Ref<game::player::Player> heroBody_;
     engine::Subscription sceneLoaded_;
     engine::Subscription playerKill_;

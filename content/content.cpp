@@ -74,8 +74,10 @@ void Register(engine::World& world) {
     RegisterTrafficParts(parts);
     RegisterQuestParts(parts);
     RegisterQuestInterfaceParts(parts);
+    RegisterInvasionDirectorParts(parts);
     RegisterExtraMissionParts(parts);
     RegisterMissionParts(parts);
+    RegisterInvasionEnemyParts(parts);
     // What the top-down picture shows.
     RegisterPictureKinds(PictureKinds::Of(world));
 }

@@ -92,12 +92,19 @@ void RegisterQuestParts(SceneParts& parts);
 // The quests' interface: the countdown's text, the quest panel with the arrow setting, the reward
 // and offer panel, the time help, the direction arrow, and the spontaneous quests with their timer.
 void RegisterQuestInterfaceParts(SceneParts& parts);
+// Invasion: the toilet-enemy mode's spawn director (installed by the mode root as
+// kToiletSpawnerModule), the allies' templates in "ToiletNodePool" and the allies button.
+inline constexpr const char* kToiletSpawnerModule = "ToiletSpawnerModule";
+void RegisterInvasionDirectorParts(SceneParts& parts);
 // Extra missions: the ladder of levels and the play log (menu, kept across scenes), the in-run
 // panel and the result layer of the city.
 void RegisterExtraMissionParts(SceneParts& parts);
 // Missions: the manager with the city's missions, their start triggers and map marks, the
 // mission windows and boss bar on the HUD, and the roof arena scene loaded over the city.
 void RegisterMissionParts(SceneParts& parts);
+// Invasion: the enemy, boss, rocket and effect templates of "ToiletNodePool", and the HUD's wave
+// banners.
+void RegisterInvasionEnemyParts(SceneParts& parts);
 
 // Data assets the parts share, made once per World.
 std::shared_ptr<game::core::PdoConfiguration> PropConfiguration(engine::World& world);

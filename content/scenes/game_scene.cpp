@@ -1,3 +1,5 @@
+#include <string_view>
+
 #include "content/scenes/core_scenes.h"
 #include "content/scenes/cutscene_parts.h"
 #include "content/scenes/scene_parts.h"
@@ -25,7 +27,12 @@ void RegisterModeRoots(engine::World& world) {
         if (world.prefabs.Has(name)) continue;
         world.prefabs.Register(name, [name]() -> engine::GameObject& {
             engine::GameObject& root = engine::GameObject::Create(name);
-            root.AddComponent<game::core::RootModule>();
+            const bool toiletMode = std::string_view(name) == "ToiletModeRoot";
+            root.AddComponentWith<game::core::RootModule>([&](game::core::RootModule& m) {
+                if (toiletMode && engine::World::Current().prefabs.Has(kToiletSpawnerModule))
+                    m.MergeModules.push_back(
+                        {{kToiletSpawnerModule}, engine::Ref<engine::Transform>(&root.GetTransform()), {}, true});
+            });
             return root;
         });
     }

@@ -9,6 +9,10 @@ namespace game::camera_controls {
 class BloodSplash;
 }
 
+namespace game::missions {
+class Warning;
+}
+
 namespace game::interface {
 
 // The in-game HUD root of the city scene (the parts the wallet and the damage model use).
@@ -45,6 +49,8 @@ public:
     float timeShowAds = 0;
     // The buy-ammunition panel (its offers come with the panel itself).
     engine::Ref<engine::GameObject> buyAmmoPanel;
+    // The invasion's wave banners.
+    engine::Ref<missions::Warning> warning;
 
 protected:
     void Awake() override;

@@ -24,6 +24,10 @@ public:
     static int StartFreeSkills() { return engine::Settings::GetInt("start_free_skills", 2); }
     // Seconds of a skill's free window after a rewarded advert: "ads_skills_delay" (default 15).
     static int AdsSkillsDelay() { return engine::Settings::GetInt("ads_skills_delay", 15); }
+    // The older wave mode instead of the invasion: "use_old_enemy_spawn" (default 0) is 1.
+    static bool UseOldEnemySpawn() { return engine::Settings::GetInt("use_old_enemy_spawn", 0) == 1; }
+    // Health of a called-in ally: "max_health_camera_man_suport" (default 500), as stored.
+    static int MaxHealthCameraManSuport() { return engine::Settings::GetInt("max_health_camera_man_suport", 500); }
 };
 
 }  // namespace game::items_shop

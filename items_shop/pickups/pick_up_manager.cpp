@@ -2,10 +2,14 @@
 
 #include <string>
 
+#include "combat/weapons/weapon.h"
+#include "combat/weapons/weapon_controller.h"
 #include "core/pools/pool_manager.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/transform.h"
 #include "engine/core/world.h"
+#include "player/body/player_manager.h"
 
 namespace game::items_shop {
 
@@ -42,6 +46,28 @@ void PickUpManager::GenerateHealthPackOnPoint(engine::Vector3 point, HealthPackT
         }
     }
     engine::Log::Error(std::string("Pickup for Helathpack type of ") + HealthPackTypeName(type) + " not assigned!");
+}
+
+void PickUpManager::DropItem4Boss(const engine::Transform& boss) {
+    engine::Random& random = engine::World::Current().random;
+    const int a = random.Range(3, 15);
+    const int b = random.Range(3, 15);
+    const int d = random.Range(0, 100);
+    const engine::Vector3 point =
+        boss.Position() + boss.Right() * static_cast<float>(a) + boss.Forward() * static_cast<float>(b);
+    if (d < 25) {
+        GenerateHealthPackOnPoint(point, HealthPackType::Random);
+    } else if (d < 50) {
+        GenerateEnergyOnPoint(point);
+    } else if (d < 75) {
+        GenerateMoneyOnPoint(point);
+    } else {
+        const player::PlayerManager* players = player::PlayerManager::Instance();
+        const combat::WeaponController* weapons = players != nullptr ? players->WeaponController.Get() : nullptr;
+        const combat::Weapon* weapon = weapons != nullptr ? weapons->CurrentWeapon() : nullptr;
+        if (weapon != nullptr && weapon->Archetype == combat::WeaponArchetype::Ranged)
+            GenerateBulletsOnPoint(boss.Position() + boss.Forward(), weapon->AmmoType);
+    }
 }
 
 void PickUpManager::GenerateEnergyOnPoint(engine::Vector3 point) {

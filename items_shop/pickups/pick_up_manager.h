@@ -10,6 +10,10 @@
 #include "engine/scenes/prefabs.h"
 #include "items_shop/pickups/pick_up.h"
 
+namespace engine {
+class Transform;
+}
+
 namespace game::items_shop {
 
 // Random only as a request.
@@ -46,6 +50,9 @@ public:
     // Places the first ammunition template of the type at the point; the laser eyes drop
     // nothing, and a type without a template gives an error and nothing.
     void GenerateBulletsOnPoint(engine::Vector3 point, combat::AmmoTypes type);
+    // A killed boss's random drop a few metres to its right and front: a health pack, energy,
+    // money, or ammunition for the player's ranged weapon (in front of the boss), each a quarter.
+    void DropItem4Boss(const engine::Transform& boss);
     // A taken pickup joins the taken set.
     void OnTakedPickup(const PickUp& pickup) { taken.insert(&pickup); }
 

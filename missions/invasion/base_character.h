@@ -11,6 +11,8 @@ public:
 
     // Finishes the body.
     void OnDie() override { HitEntity::OnDie(); }
+    // The strike of an attack animation (the animation-event relay calls it); nothing here.
+    virtual void PlayHitFx() {}
 };
 
 }  // namespace game::missions

@@ -21,6 +21,8 @@
 #include "items_shop/boosters/booster_manager.h"
 #include "missions/extra/extra_mission_game_play.h"
 #include "missions/extra/transformer_log_helpler.h"
+#include "missions/invasion/ai_controller.h"
+#include "missions/invasion/toilet_spawner_manager.h"
 #include "player/body/player.h"
 #include "player/body/player_manager.h"
 #include "player/interactions/player_interactions_manager.h"
@@ -81,6 +83,7 @@ void PlayerDieManager::OnPlayerDie() {
     if (city::FactionsManager::InstanceExists()) {
         city::FactionsManager::Instance().ResetPoliceRelations();
     }
+    if (missions::ToiletSpawnerManager* director = missions::ToiletSpawnerManager::Instance()) director->SetState();
     missions::TransformerLogHelpler::LogDieTime();
     engine::Ref<PlayerDieManager> self(this);
     auto start = [self] {
@@ -114,6 +117,10 @@ engine::Routine PlayerDieManager::DeathRoutine() {
         co_await engine::NextFrame{};
     }
 
+    if (missions::ToiletSpawnerManager* director = missions::ToiletSpawnerManager::Instance()) {
+        director->ResetEnemy(true);
+        if (missions::AIController* registry = director->aiController.Get()) registry->ClearAll();
+    }
     if (Player* body = player()) {
         EntityManager::Instance().ReturnToPoolAllEnemiesAroundPoint(body->GetTransform().Position(), ClearAroundRadius);
     }
