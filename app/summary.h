@@ -22,7 +22,8 @@ class TrafficLight;
 }  // namespace game::city
 namespace game::vehicles {
 class DrivableVehicle;
-}
+class Autopilot;
+}  // namespace game::vehicles
 namespace game::core {
 class PseudoDynamicObject;
 }
@@ -230,6 +231,28 @@ private:
     };
     void FollowTraffic();
 
+    // The street fights: the hero's hurts from gang members (shots and blows), gang members
+    // down, and the police: the most stars, the police cars that took up the chase, those that
+    // stopped by the hero and the officers they let out.
+    struct Fights {
+        int shotsTaken = 0;
+        int blowsTaken = 0;
+        int gangDown = 0;
+        int mostStars = 0;
+        int chases = 0;
+        int stops = 0;
+        int officersOut = 0;
+        struct Pilot {
+            engine::Ref<game::vehicles::Autopilot> pilot;
+            bool chasing = false;
+            bool stopped = false;
+            bool officer = false;
+        };
+        std::vector<Pilot> pilots;
+        std::vector<engine::Ref<game::player::HitEntity>> gang;  // seen alive
+    };
+    void FollowFights();
+
     struct Slots {
         int moveFrames = 0;
         float moveMax = 0;
@@ -254,10 +277,12 @@ private:
     People people_;
     Quests quests_;
     Traffic traffic_;
+    Fights fights_;
     engine::Ref<game::player::Player> heroBody_;
     engine::Subscription sceneLoaded_;
     engine::Subscription playerKill_;
     engine::Subscription heroJump_;
+    engine::Subscription heroHurt_;
 };
 
 }  // namespace app
