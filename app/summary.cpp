@@ -231,6 +231,11 @@ void SessionRecorder::FollowHero() {
         heroBody_.Reset(body);
         hero_.last = at;
         if (controller != nullptr) heroJump_ = controller->JumpEvent.Join([this] { ++hero_.jumps; });
+        heroHurt_ = body->DamageEvent.Join([this, body](float, game::player::HitEntity* owner) {
+            if (owner == nullptr || owner->Faction != game::city::Faction::Gang) return;
+            if (body->LastDamageType == game::player::DamageType::Bullet) ++fights_.shotsTaken;
+            if (body->LastDamageType == game::player::DamageType::MeleeHit) ++fights_.blowsTaken;
+        });
     }
     if (!body->GetGameObject().ActiveInHierarchy()) return;
     const float dx = at.x - hero_.last.x;
@@ -458,6 +463,51 @@ void SessionRecorder::FollowAccessories() {
         a.bayVehiclesMost = std::max(a.bayVehiclesMost, static_cast<int>(bay->EnteredVehicles().size()));
         if (bay->GarageOccupied()) ++a.bayOccupiedFrames;
     }
+}
+
+void SessionRecorder::FollowFights() {
+    const game::city::TrafficManager* traffic = game::city::TrafficManager::Instance();
+    if (traffic == nullptr) return;
+    fights_.mostStars = std::max(fights_.mostStars, traffic->currStarsCount);
+    const game::player::Player* hero = heroBody_.Get();
+    for (const auto& listed : traffic->spawnedVehicle) {
+        game::vehicles::DrivableVehicle* car = listed.Get();
+        auto* pilot =
+            car != nullptr ? car->GetGameObject().GetComponentInChildren<game::vehicles::Autopilot>(true) : nullptr;
+        if (pilot == nullptr) continue;
+        auto known = std::find_if(fights_.pilots.begin(), fights_.pilots.end(),
+                                  [pilot](const Fights::Pilot& p) { return p.pilot.Get() == pilot; });
+        if (known == fights_.pilots.end()) {
+            fights_.pilots.push_back({engine::Ref<game::vehicles::Autopilot>(pilot)});
+            known = std::prev(fights_.pilots.end());
+        }
+        const engine::Rigidbody* chased = pilot->target.Get();
+        const bool chasing = pilot->isWorking && hero != nullptr && chased != nullptr &&
+                             chased->GetGameObject().GetComponentInParent<game::player::Player>() == hero;
+        if (chasing && !known->chasing) ++fights_.chases;
+        known->chasing = chasing;
+        if (pilot->DriverExit && !known->stopped) ++fights_.stops;
+        known->stopped = pilot->DriverExit;
+        const bool officer = pilot->DriverExit && pilot->instanceDriver;
+        if (officer && !known->officer) ++fights_.officersOut;
+        known->officer = officer;
+    }
+    // Gang members who came out to fight, counted once each as they go down.
+    if (frames_ % 10 != 0) return;
+    world_.ForEachObject([&](engine::GameObject& g) {
+        auto* status = g.GetComponent<game::city::HumanoidStatusNPC>();
+        if (status == nullptr || status->Faction != game::city::Faction::Gang || !g.ActiveInHierarchy()) return;
+        if (status->IsDead()) return;
+        const bool seen = std::any_of(fights_.gang.begin(), fights_.gang.end(),
+                                      [status](const auto& r) { return r.Get() == status; });
+        if (!seen) fights_.gang.emplace_back(status);
+    });
+    std::erase_if(fights_.gang, [this](const engine::Ref<game::player::HitEntity>& r) {
+        const game::player::HitEntity* status = r.Get();
+        if (status != nullptr && !status->IsDead() && status->GetGameObject().ActiveInHierarchy()) return false;
+        if (status != nullptr && status->IsDead()) ++fights_.gangDown;
+        return true;
+    });
 }
 
 void SessionRecorder::FollowTraffic() {
@@ -876,6 +926,7 @@ void SessionRecorder::AfterFrame() {
     FollowBosses();
     FollowInvasion();
     FollowEnemies();
+    FollowFights();
     using game::camera_controls::InputManager;
     using game::camera_controls::InputType;
     InputManager* input = InputManager::InstanceOrNull();
@@ -1112,6 +1163,10 @@ engine::Json SessionRecorder::Summary() const {
                      {"highest", tenths(aircraft_.highest)},
                      {"gunShots", aircraft_.gunShots},
                      {"rockets", aircraft_.rockets}};
+    s["fights"] = {{"shotsTaken", fights_.shotsTaken},  {"blowsTaken", fights_.blowsTaken},
+                   {"gangDown", fights_.gangDown},      {"mostStars", fights_.mostStars},
+                   {"policeChases", fights_.chases},    {"policeStops", fights_.stops},
+                   {"officersOut", fights_.officersOut}};
 
     engine::Json city = engine::Json::object();
     if (game::core::SectorManager::InstanceExists()) {
@@ -1303,6 +1358,11 @@ std::string SessionRecorder::Text(const engine::Json& s) {
     out << "  enemies: " << en["kills"] << " killed by the player (" << en["bossKills"] << " bosses); up to "
         << en["mostPatrolling"] << " patrolling and " << en["mostHunting"] << " hunting at once; " << en["banners"]
         << " wave banners (last " << en["lastBanner"] << ")\n";
+    const auto& fights = s["fights"];
+    out << "  fights: the gang hit the hero with " << fights["shotsTaken"] << " shots and " << fights["blowsTaken"]
+        << " blows, " << fights["gangDown"] << " gang members down; police up to " << fights["mostStars"] << " stars, "
+        << fights["policeChases"] << " cars chased the hero, " << fights["policeStops"] << " stopped by him and let "
+        << fights["officersOut"] << " officers out\n";
     const auto& d = s["death"];
     out << "  deaths " << d["deaths"] << " (" << d["killedBy"].get<std::string>() << "), back at "
         << d["point"].get<std::string>() << " for " << d["cost"] << " (paid " << d["paid"] << ")\n";

@@ -26,6 +26,7 @@ class AircraftGunController;
 class DrivableVehicle;
 class GarageSensor;
 class PoliceSiren;
+class Autopilot;
 }  // namespace game::vehicles
 namespace game::core {
 class PseudoDynamicObject;
@@ -333,6 +334,27 @@ private:
         int lastBanner = -1;
     };
     void FollowEnemies();
+    // The street fights: the hero's hurts from gang members (shots and blows), gang members
+    // down, and the police: the most stars, the police cars that took up the chase, those that
+    // stopped by the hero and the officers they let out.
+    struct Fights {
+        int shotsTaken = 0;
+        int blowsTaken = 0;
+        int gangDown = 0;
+        int mostStars = 0;
+        int chases = 0;
+        int stops = 0;
+        int officersOut = 0;
+        struct Pilot {
+            engine::Ref<game::vehicles::Autopilot> pilot;
+            bool chasing = false;
+            bool stopped = false;
+            bool officer = false;
+        };
+        std::vector<Pilot> pilots;
+        std::vector<engine::Ref<game::player::HitEntity>> gang;  // seen alive
+    };
+    void FollowFights();
 
     struct Slots {
         int moveFrames = 0;
@@ -385,10 +407,12 @@ private:
     Invasion invasion_;
     Enemies enemies_;
     engine::Subscription enemyKill_;
+    Fights fights_;
     engine::Ref<game::player::Player> heroBody_;
     engine::Subscription sceneLoaded_;
     engine::Subscription playerKill_;
     engine::Subscription heroJump_;
+    engine::Subscription heroHurt_;
 };
 
 }  // namespace app

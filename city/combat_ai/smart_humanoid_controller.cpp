@@ -376,6 +376,9 @@ bool SmartHumanoidController::ComputePath(engine::Vector3 target) {
 }
 
 void SmartHumanoidController::SetNavMeshPath() {
+    // A path is followed at the run speed: the NPC's own speed too, which standing to shoot
+    // had brought down to a crawl.
+    moveSpeed = RunSpeed;
     NavigationAgent->speed = RunSpeed;
     NavigationAgent->isStopped = false;
     NavigationAgent->SetPath(path);

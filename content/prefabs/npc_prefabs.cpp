@@ -152,6 +152,8 @@ void RegisterNpcPrefabs(engine::World& world) {
         {kPedestrianTemplate, kPedestrianRagdollTemplate, Faction::Civilian, ActionType::Coward, 100, nullptr},
         {kCopTemplate, kCopRagdollTemplate, Faction::Police, ActionType::Agressive, 150, kNpcPistolWeaponsTemplate},
         {kGangTemplate, kGangRagdollTemplate, Faction::Gang, ActionType::Agressive, 120, kNpcKnifeWeaponsTemplate},
+        {kGangGunmanTemplate, kGangRagdollTemplate, Faction::Gang, ActionType::Agressive, 70,
+         kNpcPistolFistsWeaponsTemplate},
     };
     for (const Person& person : people) {
         world.prefabs.Register(person.name, [&person]() -> engine::GameObject& { return BuildPerson(person); });

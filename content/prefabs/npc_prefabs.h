@@ -16,6 +16,8 @@ namespace content {
 constexpr const char* kPedestrianTemplate = "PedestrianNPC";
 constexpr const char* kCopTemplate = "CopNPC";
 constexpr const char* kGangTemplate = "GangNPC";
+// A gang member who carries a pistol and fights with his fists up close.
+constexpr const char* kGangGunmanTemplate = "GangGunmanNPC";
 constexpr const char* kSimpleControllerTemplate = "SimpleHumanoidController";
 constexpr const char* kPedestrianControllerTemplate = "PedestrianHumanoidController";
 constexpr const char* kSmartControllerTemplate = "SmartHumanoidController";

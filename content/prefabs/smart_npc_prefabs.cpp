@@ -163,6 +163,38 @@ void AddKnife(engine::Transform& hand) {
     });
 }
 
+// Bare fists: a short reach and light blows.
+void AddFists(engine::Transform& hand) {
+    engine::GameObject& g = Child(hand, "NpcFists", {0, 0, 0.1f});
+    engine::GameObject& knuckles = Child(g.GetTransform(), "Knuckles", {0, 0, 0.25f});
+    auto& sphere = knuckles.AddComponent<engine::SphereCollider>();
+    sphere.SetRadius(0.35f);
+    sphere.SetIsTrigger(true);
+    auto& trigger = knuckles.AddComponent<game::combat::MeleeDamageTrigger>();
+    g.AddComponentWith<game::combat::MeleeWeapon>([&](game::combat::MeleeWeapon& w) {
+        w.Archetype = game::combat::WeaponArchetype::Melee;
+        w.Type = game::combat::WeaponTypes::Melee;
+        w.WeaponNameInList = game::items_shop::WeaponNameList::None;
+        w.MeleeType = game::combat::MeleeWeaponType::Hand;
+        w.WeaponDamageType = game::player::DamageType::MeleeHit;
+        w.Damage = 6;
+        w.AttackDelay = 1.2f;
+        w.AttackDistance = 2;
+        w.SoundAttack = {"PunchSwing", 0.3f};
+        w.MeleeAnimations.push_back({MeleeAttackState::PunchRight1, &trigger, 0.8f});
+        w.MeleeAnimations.push_back({MeleeAttackState::PunchLeft1, &trigger, 0.8f});
+    });
+}
+
+engine::GameObject& BuildPistolFistsWeapons() {
+    engine::GameObject& g = engine::GameObject::Create(kNpcPistolFistsWeaponsTemplate);
+    auto& set = g.AddComponent<game::city::WeaponForSmartHumanoidNPC>();
+    Hands hands = AddHands(set);
+    AddPistol(hands.right.GetTransform());
+    AddFists(hands.left.GetTransform());
+    return g;
+}
+
 engine::GameObject& BuildPistolWeapons() {
     engine::GameObject& g = engine::GameObject::Create(kNpcPistolWeaponsTemplate);
     auto& set = g.AddComponent<game::city::WeaponForSmartHumanoidNPC>();
@@ -202,6 +234,8 @@ void RegisterSmartNpcPrefabs(engine::World& world) {
                            []() -> engine::GameObject& { return BuildArmedSmartController(); });
     world.prefabs.Register(kNpcPistolWeaponsTemplate, []() -> engine::GameObject& { return BuildPistolWeapons(); });
     world.prefabs.Register(kNpcKnifeWeaponsTemplate, []() -> engine::GameObject& { return BuildKnifeWeapons(); });
+    world.prefabs.Register(kNpcPistolFistsWeaponsTemplate,
+                           []() -> engine::GameObject& { return BuildPistolFistsWeapons(); });
 }
 
 }  // namespace content

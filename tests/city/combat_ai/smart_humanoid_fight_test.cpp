@@ -165,6 +165,19 @@ TEST(SmartHumanoidFight, AFarTargetIsChasedAlongTheNavigationPathNotStraight) {
     EXPECT_FALSE(y.smart->AttackEnemy());
 }
 
+TEST(SmartHumanoidFight, AfterStandingToShootItChasesARunawayTargetAtTheRunSpeed) {
+    Yard y;
+    player::HitEntity& enemy = y.Enemy({-10, 0, 14});
+    y.world.Step(40);
+    // Close and in sight: it stands, turned to the target, and barely moves.
+    ASSERT_FALSE(y.smart->MoveToDestination());
+    EXPECT_LT(glm::length(y.smart->LastInput().CamMove), 0.05f);
+    enemy.GetTransform().SetPosition({10, 0, 10});
+    y.world.Step(40);
+    ASSERT_TRUE(y.smart->MoveToDestination());
+    EXPECT_NEAR(glm::length(y.smart->LastInput().CamMove), y.smart->RunSpeed, 1e-3f);
+}
+
 TEST(SmartHumanoidFight, ACrateInASensorBoxBlocksThatSideUntilTheNextMove) {
     for (Sensor kind : {Sensor::Front, Sensor::Right, Sensor::Left}) {
         Yard y;
