@@ -82,7 +82,7 @@ void TrafficManager::Awake() {
     engine::Instance<TrafficManager>::ClaimFirst(*this);
     // Its own stream from the game's seed: how much traffic runs leaves the rest of the game's
     // random numbers as they were.
-    trafficRandom.SetSeed(engine::World::Current().random.Seed() ^ 0x2468ACu);
+    trafficRandom.SetSeed(engine::World::Current().random.Seed() ^ 0x13579Bu);
     if (m_RoadMapCars)
         AddPoints(sectorToRoadPoints, *m_RoadMapCars);
     else

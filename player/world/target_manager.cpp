@@ -1,6 +1,7 @@
 #include "player/world/target_manager.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "camera_controls/camera/camera_manager.h"
@@ -226,13 +227,23 @@ CastResult& TargetManager::ShootFromCamera(HitEntity* owner, engine::Vector3 sca
         return castResult;
     }
 
-    const engine::Ray view = camera->ScreenPointToRay(CurrCrosshairPosition());
-    engine::RaycastHit aimHit;
-    const engine::Vector3 aimPoint =
-        engine::Physics::Raycast(view.origin, view.direction, aimHit, far, ShootingLayerMask) ? aimHit.point
-                                                                                              : view.GetPoint(far);
-
     const engine::Transform& muzzle = weapon->Muzzle ? *weapon->Muzzle : weapon->GetTransform();
+    // The point under the crosshair, past whatever belongs to the gun's own vehicle or body: the
+    // camera behind a tank looks through its hull and turret.
+    const engine::Ray view = camera->ScreenPointToRay(CurrCrosshairPosition());
+    engine::Vector3 aimPoint = view.GetPoint(far);
+    std::array<engine::RaycastHit, 8> aimHits;
+    const int aimCount = engine::Physics::RaycastNonAlloc(view.origin, view.direction, aimHits, far, ShootingLayerMask);
+    float nearest = far;
+    for (int i = 0; i < aimCount; ++i) {
+        const engine::RaycastHit& hit = aimHits[static_cast<size_t>(i)];
+        if (hit.collider == nullptr || &hit.collider->GetTransform().Root() == &muzzle.Root()) continue;
+        if (hit.distance < nearest) {
+            nearest = hit.distance;
+            aimPoint = hit.point;
+        }
+    }
+
     engine::Vector3 origin;
     if (humanoidShoot) {
         const engine::Transform& body = owner->GetTransform();
