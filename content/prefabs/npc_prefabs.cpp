@@ -46,7 +46,8 @@ struct Person {
     Faction faction;
     ActionType temper;
     float health;
-    const char* weapons;  // the set carried into a fight; none for the unarmed
+    const char* weapons;     // the set carried into a fight; none for the unarmed
+    float experience = 100;  // what a kill gives the player
 };
 
 // What people say, each phrase a few lines with a chance to be said.
@@ -133,6 +134,7 @@ engine::GameObject& BuildPerson(const Person& person) {
         s.Faction = person.faction;
         s.Health.Max = person.health;
         s.Health.Current = person.health;
+        s.ExperienceForAKill = person.experience;
         s.MainCollider.Reset(&capsule);
         s.BaseNPC.Reset(&npc);
         s.Ragdoll = engine::Prefab{person.ragdoll};
@@ -153,7 +155,9 @@ void RegisterNpcPrefabs(engine::World& world) {
         {kCopTemplate, kCopRagdollTemplate, Faction::Police, ActionType::Agressive, 150, kNpcPistolWeaponsTemplate},
         {kGangTemplate, kGangRagdollTemplate, Faction::Gang, ActionType::Agressive, 120, kNpcKnifeWeaponsTemplate},
         {kGangGunmanTemplate, kGangRagdollTemplate, Faction::Gang, ActionType::Agressive, 70,
-         kNpcPistolFistsWeaponsTemplate},
+         kNpcPistolFistsWeaponsTemplate, 50},
+        {kGangBrawlerTemplate, kGangRagdollTemplate, Faction::Gang, ActionType::Agressive, 70, kNpcFistsWeaponsTemplate,
+         50},
     };
     for (const Person& person : people) {
         world.prefabs.Register(person.name, [&person]() -> engine::GameObject& { return BuildPerson(person); });

@@ -18,6 +18,8 @@ constexpr const char* kCopTemplate = "CopNPC";
 constexpr const char* kGangTemplate = "GangNPC";
 // A gang member who carries a pistol and fights with his fists up close.
 constexpr const char* kGangGunmanTemplate = "GangGunmanNPC";
+// A gang member who fights with his fists only.
+constexpr const char* kGangBrawlerTemplate = "GangBrawlerNPC";
 constexpr const char* kSimpleControllerTemplate = "SimpleHumanoidController";
 constexpr const char* kPedestrianControllerTemplate = "PedestrianHumanoidController";
 constexpr const char* kSmartControllerTemplate = "SmartHumanoidController";

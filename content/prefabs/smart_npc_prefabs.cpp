@@ -195,6 +195,14 @@ engine::GameObject& BuildPistolFistsWeapons() {
     return g;
 }
 
+engine::GameObject& BuildFistsWeapons() {
+    engine::GameObject& g = engine::GameObject::Create(kNpcFistsWeaponsTemplate);
+    auto& set = g.AddComponent<game::city::WeaponForSmartHumanoidNPC>();
+    Hands hands = AddHands(set);
+    AddFists(hands.right.GetTransform());
+    return g;
+}
+
 engine::GameObject& BuildPistolWeapons() {
     engine::GameObject& g = engine::GameObject::Create(kNpcPistolWeaponsTemplate);
     auto& set = g.AddComponent<game::city::WeaponForSmartHumanoidNPC>();
@@ -234,6 +242,7 @@ void RegisterSmartNpcPrefabs(engine::World& world) {
                            []() -> engine::GameObject& { return BuildArmedSmartController(); });
     world.prefabs.Register(kNpcPistolWeaponsTemplate, []() -> engine::GameObject& { return BuildPistolWeapons(); });
     world.prefabs.Register(kNpcKnifeWeaponsTemplate, []() -> engine::GameObject& { return BuildKnifeWeapons(); });
+    world.prefabs.Register(kNpcFistsWeaponsTemplate, []() -> engine::GameObject& { return BuildFistsWeapons(); });
     world.prefabs.Register(kNpcPistolFistsWeaponsTemplate,
                            []() -> engine::GameObject& { return BuildPistolFistsWeapons(); });
 }

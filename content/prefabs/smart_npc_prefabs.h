@@ -12,6 +12,7 @@ inline constexpr const char* kArmedSmartControllerTemplate = "ArmedSmartHumanoid
 inline constexpr const char* kNpcPistolWeaponsTemplate = "NpcPistolWeapons";
 inline constexpr const char* kNpcKnifeWeaponsTemplate = "NpcKnifeWeapons";
 inline constexpr const char* kNpcPistolFistsWeaponsTemplate = "NpcPistolFistsWeapons";
+inline constexpr const char* kNpcFistsWeaponsTemplate = "NpcFistsWeapons";
 inline constexpr const char* kSmartNpcAnimator = "animators/smart_npc";
 // The layer of a fighting NPC's sight: it meets bodies, people and cars, never other sensors.
 inline constexpr const char* kNpcSightLayer = "NpcSight";

@@ -18,18 +18,19 @@ namespace {
 // near (walkers of the south pavement among them).
 constexpr engine::Vector3 kGangGuardPost{-5, 0, 62};
 
-// A gang's corner on the quay street east of the ports: four with pistols and knives, who go
-// for anyone coming near.
+// A gang's corner on the quay street east of the ports: four with pistols and fists and one
+// with his fists only, who go for anyone coming near.
 struct CornerGuard {
     const char* name;
     const char* prefab;
     engine::Vector3 position;
 };
 constexpr CornerGuard kGangCorner[] = {
-    {"GangCornerGuard1", kGangGunmanTemplate, {147, 0, 171}},
+    {"GangCornerGuard1", kGangBrawlerTemplate, {147, 0, 171}},
     {"GangCornerGuard2", kGangGunmanTemplate, {156, 0, 173}},
     {"GangCornerGuard3", kGangGunmanTemplate, {165, 0, 170}},
     {"GangCornerGuard4", kGangGunmanTemplate, {158, 0, 163}},
+    {"GangCornerGuard5", kGangGunmanTemplate, {161, 0, 175}},
 };
 
 void AddGuardPost(const char* name, const char* prefab, engine::Vector3 position) {
@@ -52,9 +53,11 @@ void BuildPeople(engine::Scene&) {
 // The gang's corner, built before the stash so that it switches the posts with their sector:
 // each post puts its guard out when the sector comes alive.
 void BuildGangCorner(engine::Scene&) {
-    // One copy for each of the corner's guards, ready before their posts first ask.
-    if (game::core::PoolManager* pools = game::core::PoolManager::Instance())
+    // A copy for each of the corner's guards, ready before their posts first ask.
+    if (game::core::PoolManager* pools = game::core::PoolManager::Instance()) {
         pools->InitPoolingPrefab({kGangGunmanTemplate}, static_cast<int>(std::size(kGangCorner)));
+        pools->InitPoolingPrefab({kGangBrawlerTemplate}, 1);
+    }
     for (const CornerGuard& guard : kGangCorner) AddGuardPost(guard.name, guard.prefab, guard.position);
 }
 
