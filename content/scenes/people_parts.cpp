@@ -26,10 +26,8 @@ struct CornerGuard {
     engine::Vector3 position;
 };
 constexpr CornerGuard kGangCorner[] = {
-    {"GangCornerGuard1", kGangBrawlerTemplate, {147, 0, 171}},
-    {"GangCornerGuard2", kGangGunmanTemplate, {156, 0, 173}},
-    {"GangCornerGuard3", kGangGunmanTemplate, {165, 0, 170}},
-    {"GangCornerGuard4", kGangGunmanTemplate, {158, 0, 163}},
+    {"GangCornerGuard1", kGangBrawlerTemplate, {147, 0, 171}}, {"GangCornerGuard2", kGangGunmanTemplate, {156, 0, 173}},
+    {"GangCornerGuard3", kGangGunmanTemplate, {165, 0, 170}},  {"GangCornerGuard4", kGangGunmanTemplate, {158, 0, 163}},
     {"GangCornerGuard5", kGangGunmanTemplate, {161, 0, 175}},
 };
 
