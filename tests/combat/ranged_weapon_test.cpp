@@ -165,5 +165,26 @@ TEST(RangedWeaponShot, AShotFromTheCameraNeedsAnOwnerOnlyWhenHeld) {
     }
 }
 
+// A gun on a vehicle whose hull stands between the camera and the aim: the crosshair's point is
+// the target beyond the hull, not the hull the gun belongs to.
+TEST(RangedWeaponShot, TheCrosshairAimsPastTheGunsOwnVehicle) {
+    CombatWorld range;
+    range.camera->GetTransform().SetPosition({0, 3, -10});
+    engine::GameObject& hull = engine::GameObject::Create("Hull");
+    auto& box = hull.AddComponent<engine::BoxCollider>();
+    box.SetSize({2, 8, 4});
+    box.SetCenter({0, 1, 0});
+    player::HitEntity& target = range.Entity("Target", {0, 2, 10}, city::Faction::Gang);
+    RangedWeapon& gun = Gun(*range.shooter, 5);
+    gun.GetTransform().SetParent(&hull.GetTransform(), false);
+    gun.GetTransform().SetLocalPosition({0, 0, 2.4f});
+    range.world.Step();
+    engine::Vector3 direction{0, 0, 0};
+    const player::CastResult& result = range.targets->ShootFromCamera(nullptr, {0, 0, 0}, direction, 50, &gun, false);
+    // From the muzzle up to the target's face, not along the camera's view past a point on the hull.
+    EXPECT_GT(direction.y, 0.2f);
+    EXPECT_EQ(result.HitEntity.Get(), &target);
+}
+
 }  // namespace
 }  // namespace game::combat::testing
