@@ -7,8 +7,6 @@
 #include "city/factions/relation_manager.h"
 #include "city/npc/driver_status.h"
 #include "combat/weapons/range_weapon_projectile.h"
-#include "combat/weapons/weapon_manager.h"
-#include "core/audio/point_sound_manager.h"
 #include "core/pools/pool_manager.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -155,15 +153,7 @@ void AutoPilotGunController::Shooting(engine::Vector3 point) {
 }
 
 void AutoPilotGunController::WeaponAttackEvent(combat::Weapon& weapon) {
-    if (core::PointSoundManager* sounds = core::PointSoundManager::Instance())
-        sounds->PlayCustomClipAtPoint(weapon.GetTransform().Position(), weapon.SoundAttack);
-    auto* ranged = dynamic_cast<combat::RangedWeapon*>(&weapon);
-    if (combat::WeaponManager* effects = combat::WeaponManager::Instance(); effects != nullptr && ranged != nullptr)
-        effects->StartShootSFX(weapon.GetTransform(), ranged->ShotSfx);
-    if (engine::Rigidbody* body = rigidBody.Get(); body != nullptr && Tower)
-        body->AddForce(-Tower->GetTransform().Forward() * static_cast<float>(FirekickForce),
-                       engine::ForceMode::VelocityChange);
-    if (ranged != nullptr) ranged->RechargeCall();
+    OnTurretShot(weapon, rigidBody.Get(), Tower.Get(), static_cast<float>(FirekickForce));
 }
 
 }  // namespace game::vehicles

@@ -5,8 +5,6 @@
 #include "camera_controls/input/controls.h"
 #include "camera_controls/input/tank_control_panel.h"
 #include "combat/weapons/range_weapon_projectile.h"
-#include "combat/weapons/weapon_manager.h"
-#include "core/audio/point_sound_manager.h"
 #include "core/pools/pool_manager.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
@@ -154,15 +152,7 @@ void TankGunController::MoveBarrel(engine::Vector3 point) {
 }
 
 void TankGunController::WeaponAttackEvent(combat::Weapon& weapon) {
-    if (core::PointSoundManager* sounds = core::PointSoundManager::Instance())
-        sounds->PlayCustomClipAtPoint(weapon.GetTransform().Position(), weapon.SoundAttack);
-    auto* ranged = dynamic_cast<combat::RangedWeapon*>(&weapon);
-    if (combat::WeaponManager* effects = combat::WeaponManager::Instance(); effects != nullptr && ranged != nullptr)
-        effects->StartShootSFX(weapon.GetTransform(), ranged->ShotSfx);
-    if (engine::Rigidbody* body = rigidBody.Get(); body != nullptr && Tower)
-        body->AddForce(-Tower->GetTransform().Forward() * static_cast<float>(FirekickForce),
-                       engine::ForceMode::VelocityChange);
-    if (ranged != nullptr) ranged->RechargeCall();
+    OnTurretShot(weapon, rigidBody.Get(), Tower.Get(), static_cast<float>(FirekickForce));
 }
 
 void TankGunController::RechargeStartedEvent(combat::Weapon& weapon) {

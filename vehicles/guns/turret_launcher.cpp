@@ -3,6 +3,8 @@
 #include <string>
 
 #include "combat/weapons/range_weapon_projectile.h"
+#include "combat/weapons/weapon_manager.h"
+#include "core/audio/point_sound_manager.h"
 #include "core/pools/pool_manager.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -36,6 +38,17 @@ TurretLauncher MountTurretLauncher(const char* gun, DrivableTank& tank, const en
     engine::Rigidbody* body = tower->GetComponent<engine::Rigidbody>();
     if (body != nullptr) body->SetMaxAngularVelocity(maximumAngularVelocity);
     return {weapon, body};
+}
+
+void OnTurretShot(combat::Weapon& weapon, engine::Rigidbody* turretBody, const engine::GameObject* tower, float kick) {
+    if (core::PointSoundManager* sounds = core::PointSoundManager::Instance())
+        sounds->PlayCustomClipAtPoint(weapon.GetTransform().Position(), weapon.SoundAttack);
+    auto* ranged = dynamic_cast<combat::RangedWeapon*>(&weapon);
+    if (combat::WeaponManager* effects = combat::WeaponManager::Instance(); effects != nullptr && ranged != nullptr)
+        effects->StartShootSFX(weapon.GetTransform(), ranged->ShotSfx);
+    if (turretBody != nullptr && tower != nullptr)
+        turretBody->AddForce(-tower->GetTransform().Forward() * kick, engine::ForceMode::VelocityChange);
+    if (ranged != nullptr) ranged->RechargeCall();
 }
 
 }  // namespace game::vehicles

@@ -1,13 +1,15 @@
 #pragma once
 
 namespace engine {
+class GameObject;
 class Rigidbody;
 struct Prefab;
 }  // namespace engine
 
 namespace game::combat {
 class RangeWeaponProjectile;
-}
+class Weapon;
+}  // namespace game::combat
 
 namespace game::player {
 class HitEntity;
@@ -27,5 +29,9 @@ struct TurretLauncher {
 };
 TurretLauncher MountTurretLauncher(const char* gun, DrivableTank& tank, const engine::Prefab& launcher,
                                    player::HitEntity& driver, float maximumAngularVelocity);
+
+// What follows each shell of a turret launcher: its sound at the launcher and the muzzle effect,
+// the turret kicked back against its facing by `kick`, and the reload started.
+void OnTurretShot(combat::Weapon& weapon, engine::Rigidbody* turretBody, const engine::GameObject* tower, float kick);
 
 }  // namespace game::vehicles

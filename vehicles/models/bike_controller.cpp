@@ -14,10 +14,9 @@
 #include "player/interactions/player_interactions_manager.h"
 #include "player/progress/stats_manager.h"
 #include "vehicles/body/drivable_vehicle.h"
-#include "vehicles/body/steering_wheels.h"
 #include "vehicles/models/bike_animator_controller.h"
 #include "vehicles/models/drivable_bike.h"
-#include "vehicles/models/two_wheeler_roll.h"
+#include "vehicles/models/two_wheeler_body.h"
 
 namespace game::vehicles {
 
@@ -37,21 +36,7 @@ BikeAnimatorController* BikeController::AnimatorController() {
 
 void BikeController::Init(vehicles::DrivableVehicle& vehicle) {
     VehicleController::Init(vehicle);
-    if (engine::Rigidbody* body = MainRigidbody.Get()) {
-        body->SetConstraints(WithOnlyRollFrozen(body->Constraints(), body->GetTransform()));
-        body->SetMass(BikeMass);
-        body->SetMaxAngularVelocity(2);
-    }
-    const SteeringWheels* steering = vehicle.GetGameObject().GetComponentInChildren<SteeringWheels>(true);
-    const engine::WheelCollider* steered =
-        steering != nullptr && !steering->Wheels.empty() ? steering->Wheels.front().Get() : nullptr;
-    for (engine::WheelCollider* wheel : vehicle.GetGameObject().GetComponentsInChildren<engine::WheelCollider>(true)) {
-        if (wheel == steered) {
-            FrontWheelCollider.Reset(wheel);
-        } else {
-            RearWheelCollider.Reset(wheel);
-        }
-    }
+    TakeTwoWheelerBody(vehicle, MainRigidbody.Get(), BikeMass, FrontWheelCollider, RearWheelCollider);
     if (BikeAnimatorController* animation = AnimatorController()) {
         auto* bike = dynamic_cast<DrivableBike*>(&vehicle);
         animation->Init(bike != nullptr ? bike->animator() : nullptr);

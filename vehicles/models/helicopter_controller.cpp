@@ -8,7 +8,6 @@
 #include "engine/math/mathf.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/time/time.h"
-#include "player/movement/water_sensor.h"
 #include "vehicles/models/drivable_helicopter.h"
 #include "vehicles/models/helicopter_specific.h"
 
@@ -60,29 +59,7 @@ void HelicopterController::OpenCabine(bool getIn) {
     cabin->SetTrigger(HelicopterSpecific::OpenCabineTrigger);
 }
 
-void HelicopterController::FixedUpdate() {
-    vehicles::DrivableVehicle* vehicle = DrivableVehicle.Get();
-    const player::WaterSensor* sensor = vehicle != nullptr ? vehicle->WaterSensor.Get() : nullptr;
-    if (sensor != nullptr && sensor->InWater()) Drowning();
-    if (!IsInitialized) return;
-    VehicleController::FixedUpdate();
-    // The common step may have found it drowning.
-    if (!IsInitialized) return;
-    ReadInputs();
-    RotorStep();
-    GroundCheck();
-    if (engine::Rigidbody* body = MainRigidbody.Get()) body->SetUseGravity(!avaibleToFly);
-    if (!avaibleToFly) return;
-    VerticalControl();
-    if (!isGrounded) {
-        TiltControl();
-        YawControl();
-    } else {
-        ZeroTilts();
-    }
-}
-
-void HelicopterController::RotorStep() {
+void HelicopterController::FlightStep() {
     DrivableHelicopter* copter = currentHelicopter.Get();
     if (copter == nullptr) return;
     copter->bladesRotateSpeed =

@@ -41,14 +41,14 @@ public:
     engine::Ref<DrivableHelicopter> currentHelicopter;
 
 protected:
-    void FixedUpdate() override;
+    // The rotor spins up; the helicopter can fly once it turns fast enough.
+    void FlightStep() override;
+    void VerticalControl() override;
+    void TiltControl() override;
 
 private:
     engine::Routine DeferredInit();
     engine::Routine DefferedSetCameraTerget(engine::Ref<vehicles::DrivableVehicle> vehicle);
-    void RotorStep();
-    void VerticalControl();
-    void TiltControl();
     // The rotor speed cut to at most the flying speed.
     void CutRotor();
     void FallFree(engine::Rigidbody& body);

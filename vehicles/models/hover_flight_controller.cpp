@@ -12,9 +12,32 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
 #include "engine/time/time.h"
+#include "player/movement/water_sensor.h"
 #include "vehicles/body/drivable_vehicle.h"
 
 namespace game::vehicles {
+
+void HoverFlightController::FixedUpdate() {
+    vehicles::DrivableVehicle* vehicle = DrivableVehicle.Get();
+    const player::WaterSensor* sensor = vehicle != nullptr ? vehicle->WaterSensor.Get() : nullptr;
+    if (sensor != nullptr && sensor->InWater()) Drowning();
+    if (!IsInitialized) return;
+    VehicleController::FixedUpdate();
+    // The common step may have found it drowning.
+    if (!IsInitialized) return;
+    ReadInputs();
+    FlightStep();
+    GroundCheck();
+    if (engine::Rigidbody* body = MainRigidbody.Get()) body->SetUseGravity(!avaibleToFly);
+    if (!avaibleToFly) return;
+    VerticalControl();
+    if (!isGrounded) {
+        TiltControl();
+        YawControl();
+    } else {
+        ZeroTilts();
+    }
+}
 
 void HoverFlightController::TakeCamera() {
     camera_controls::CameraManager* cameras = camera_controls::CameraManager::Instance();

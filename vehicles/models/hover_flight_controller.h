@@ -58,6 +58,13 @@ public:
     std::function<void()> deInitAction;
 
 protected:
+    // Each physics step: the water check, the common step, the inputs, the kind's own step, the
+    // ground ray; then, once it can fly, the lift, and the tilt and yaw in the air.
+    void FixedUpdate() override;
+    // What a kind does between reading the inputs and the ground ray (the helicopter's rotor).
+    virtual void FlightStep() {}
+    virtual void VerticalControl() = 0;
+    virtual void TiltControl() = 0;
     // The game camera's transform (none without a camera manager).
     void TakeCamera();
     void ReadInputs();

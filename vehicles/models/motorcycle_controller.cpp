@@ -20,10 +20,9 @@
 #include "player/progress/stats_manager.h"
 #include "vehicles/body/drivable_vehicle.h"
 #include "vehicles/body/simple_wheel_controller.h"
-#include "vehicles/body/steering_wheels.h"
 #include "vehicles/models/motorcicle_hands_position_controller.h"
 #include "vehicles/models/motorcycle_specific.h"
-#include "vehicles/models/two_wheeler_roll.h"
+#include "vehicles/models/two_wheeler_body.h"
 
 namespace game::vehicles {
 
@@ -56,21 +55,7 @@ void MotorcycleController::Init(vehicles::DrivableVehicle& vehicle) {
         engine::Log::Warning(vehicle.GetGameObject().Name() + ": the motorcycle has no motorcycle record");
     }
     if (engine::GameObject* h = helm.Get()) helmStartRotation = h->GetTransform().LocalEulerAngles();
-    if (engine::Rigidbody* body = MainRigidbody.Get()) {
-        body->SetConstraints(WithOnlyRollFrozen(body->Constraints(), body->GetTransform()));
-        body->SetMass(BikeMass);
-        body->SetMaxAngularVelocity(2);
-    }
-    const SteeringWheels* steering = vehicle.GetGameObject().GetComponentInChildren<SteeringWheels>(true);
-    const engine::WheelCollider* steered =
-        steering != nullptr && !steering->Wheels.empty() ? steering->Wheels.front().Get() : nullptr;
-    for (engine::WheelCollider* wheel : vehicle.GetGameObject().GetComponentsInChildren<engine::WheelCollider>(true)) {
-        if (wheel == steered) {
-            FrontWheelCollider.Reset(wheel);
-        } else {
-            RearWheelCollider.Reset(wheel);
-        }
-    }
+    TakeTwoWheelerBody(vehicle, MainRigidbody.Get(), BikeMass, FrontWheelCollider, RearWheelCollider);
     FrontWheelController.Reset(
         FrontWheelCollider ? FrontWheelCollider->GetGameObject().GetComponent<SimpleWheelController>() : nullptr);
     RearWheelController.Reset(

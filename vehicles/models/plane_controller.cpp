@@ -7,7 +7,6 @@
 #include "engine/math/mathf.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/time/time.h"
-#include "player/movement/water_sensor.h"
 #include "vehicles/models/drivable_plane.h"
 
 namespace game::vehicles {
@@ -33,26 +32,6 @@ void PlaneController::Init(vehicles::DrivableVehicle& vehicle) {
     IsInitialized = true;
     if (engine::Rigidbody* body = MainRigidbody.Get()) body->SetAngularDrag(RigidbodyAngularDrag);
     avaibleToFly = true;
-}
-
-void PlaneController::FixedUpdate() {
-    vehicles::DrivableVehicle* vehicle = DrivableVehicle.Get();
-    const player::WaterSensor* sensor = vehicle != nullptr ? vehicle->WaterSensor.Get() : nullptr;
-    if (sensor != nullptr && sensor->InWater()) Drowning();
-    if (!IsInitialized) return;
-    VehicleController::FixedUpdate();
-    if (!IsInitialized) return;
-    ReadInputs();
-    GroundCheck();
-    if (engine::Rigidbody* body = MainRigidbody.Get()) body->SetUseGravity(!avaibleToFly);
-    if (!avaibleToFly) return;
-    VerticalControl();
-    if (!isGrounded) {
-        TiltControl();
-        YawControl();
-    } else {
-        ZeroTilts();
-    }
 }
 
 void PlaneController::VerticalControl() {

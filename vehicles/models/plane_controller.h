@@ -34,11 +34,8 @@ public:
     bool off = false;
 
 protected:
-    void FixedUpdate() override;
-
-private:
-    void VerticalControl();
-    void TiltControl();
+    void VerticalControl() override;
+    void TiltControl() override;
 };
 
 }  // namespace game::vehicles
