@@ -213,7 +213,7 @@ TEST(TankGunController, EachShellKicksTheTurretAndTheReloadShowsBeforeTheNext) {
     w.gun->Shooting();
     const float fired = cannon->lastAttackTime;
     ASSERT_GT(fired, 0);
-    EXPECT_NEAR(engine::Dot(turret->Velocity(), back), 500, 1);
+    EXPECT_NEAR(engine::Dot(turret->Velocity(), back), 500 / turret->Mass(), 0.05f);
     EXPECT_TRUE(cannon->IsRecharging);
 
     w.Press("Fire");
@@ -225,6 +225,19 @@ TEST(TankGunController, EachShellKicksTheTurretAndTheReloadShowsBeforeTheNext) {
     w.Seconds(2);
     EXPECT_GT(cannon->lastAttackTime, fired);
     w.Release("Fire");
+}
+
+// The recoil rocks the tank; it must not throw it: the shell lands far ahead and the hull stays put.
+TEST(TankGunController, AShotLeavesTheTankWhereItStands) {
+    TankWorld w;
+    engine::Rigidbody* hull = w.tank->GetComponent<engine::Rigidbody>();
+    const engine::Vector3 before = hull->Position();
+    const float health = w.tank->GetVehicleStatus()->Health.Current;
+    w.gun->Shooting();
+    w.Seconds(1.5f);
+    EXPECT_LT(engine::Distance(hull->Position(), before), 0.5f);
+    EXPECT_LT(std::fabs(hull->Position().y - before.y), 0.2f);
+    EXPECT_FLOAT_EQ(w.tank->GetVehicleStatus()->Health.Current, health);
 }
 
 // A gun on a tank that nobody drives with the tank's driving model stays idle.

@@ -46,8 +46,9 @@ void OnTurretShot(combat::Weapon& weapon, engine::Rigidbody* turretBody, const e
     auto* ranged = dynamic_cast<combat::RangedWeapon*>(&weapon);
     if (combat::WeaponManager* effects = combat::WeaponManager::Instance(); effects != nullptr && ranged != nullptr)
         effects->StartShootSFX(weapon.GetTransform(), ranged->ShotSfx);
+    // A kick, not a velocity change: 500 m/s on a hinged turret threw the whole tank into the air.
     if (turretBody != nullptr && tower != nullptr)
-        turretBody->AddForce(-tower->GetTransform().Forward() * kick, engine::ForceMode::VelocityChange);
+        turretBody->AddForce(-tower->GetTransform().Forward() * kick, engine::ForceMode::Impulse);
     if (ranged != nullptr) ranged->RechargeCall();
 }
 
