@@ -717,6 +717,9 @@ void SessionRecorder::FollowMissions() {
     if (!missions_.bossDead && health != nullptr && health->Dead) {
         missions_.bossDead = true;
         ++missions_.bossesKilled;
+    }
+    // The wallet as it stood while the boss lived: the first reward lands in the frame it dies.
+    if (!missions_.bossDead) {
         missions_.moneyAtDeath = PlayerInfoManager::Money();
         missions_.gemsAtDeath = PlayerInfoManager::Gems();
     }

@@ -32,9 +32,9 @@ TEST(Scenario, TheDefaultStoryPlaysWhatIsBuiltAndPlaysTheSameEveryTime) {
     const app::SessionResult first = PlayDefaultStory(picture.string());
     const engine::Json& s = first.summary;
 
-    EXPECT_EQ(s["scenes"]["loaded"], (engine::Json{"PerformanceDetecting", "Menu", "Game"}));
+    EXPECT_EQ(s["scenes"]["loaded"], (engine::Json{"PerformanceDetecting", "Menu", "Game", "BossArenaRoof"}));
     EXPECT_EQ(s["scenes"]["active"], "Game");
-    EXPECT_LT(s["frames"].get<int>(), 300 * 60);  // the story quit before the time ran out
+    EXPECT_LT(s["frames"].get<int>(), 480 * 60);  // the story quit before the time ran out
 
     // The scripted stick moved the input slots, and the buttons held theirs.
     EXPECT_GT(s["input"]["moveFrames"].get<int>(), 60);
@@ -63,10 +63,11 @@ TEST(Scenario, TheDefaultStoryPlaysWhatIsBuiltAndPlaysTheSameEveryTime) {
     EXPECT_EQ(death["cost"], 500);
     EXPECT_EQ(death["paid"], 500);
 
-    // The stored upgrade point went on a raise of the upgrade screen; the weapon choice panel
+    // The stored upgrade point went on a raise of the upgrade screen (the level the boss's kill
+    // brought gave the one left); the weapon choice panel
     // opened five times, the fifth asking for the "choose_weapon" interstitial, and the pistol's
     // slot was picked from it. Declining the resurrection's ad asked for the "helpfull" one.
-    EXPECT_EQ(s["upgrades"]["points"], 0);
+    EXPECT_EQ(s["upgrades"]["points"], 1);
     EXPECT_EQ(s["upgrades"]["levels"], (engine::Json{{"Stamina", 1}}));
     EXPECT_EQ(s["weaponChoice"]["openings"], 5);
     EXPECT_EQ(s["weaponChoice"]["open"], false);
@@ -103,16 +104,19 @@ TEST(Scenario, TheDefaultStoryPlaysWhatIsBuiltAndPlaysTheSameEveryTime) {
     EXPECT_GT(camera["effectsPlayed"]["FireKick"].get<int>(), 4);
     EXPECT_GE(camera["effectsPlayed"]["SkillShake"].get<int>(), 3);
     EXPECT_LT(camera["position"][2].get<double>(), s["hero"]["position"][2].get<double>());
-    EXPECT_GT(camera["forward"][2].get<double>(), 0.9);
+    EXPECT_GT(camera["forward"][2].get<double>(), 0.5);
 
     // The application pause stored the wallet's keys with their values (the story pauses the
     // application before it opens the pause panel, which saves the wallet too); the quest paid
-    // 750 and the resurrection spent 500 of the 1250 later.
-    EXPECT_EQ(s["wallet"]["money"], 750);
+    // 750 and the resurrection spent 500 of the 1250 later; the mission's boss paid 2000 and 10 gems.
+    EXPECT_EQ(s["wallet"]["money"], 2750);
+    EXPECT_EQ(s["wallet"]["gems"], 10);
     EXPECT_EQ(s["wallet"]["pauses"], 1);
     EXPECT_EQ(s["wallet"]["storedAtPause"], 1);
-    EXPECT_EQ(s["wallet"]["stored"]["MoneyPlayerInfo"], 750);
-    EXPECT_EQ(s["wallet"]["stored"]["LvLPlayerInfo"], 1);
+    // Spending and rewards are stored as they happen, the level with them.
+    EXPECT_EQ(s["wallet"]["stored"]["MoneyPlayerInfo"], 2750);
+    EXPECT_EQ(s["wallet"]["stored"]["LvLPlayerInfo"], 2);
+    EXPECT_EQ(s["wallet"]["level"], 2);
 
     // Props and pickup points stand in the sectors around the viewer; those farther away are
     // stashed. The 3 x 3 block around the viewer is active, and when the camera's jump to the
@@ -139,8 +143,8 @@ TEST(Scenario, TheDefaultStoryPlaysWhatIsBuiltAndPlaysTheSameEveryTime) {
     EXPECT_EQ(s["combat"]["hits"]["melee"], 3);
     EXPECT_EQ(s["combat"]["dummies"]["placed"], 2);
     EXPECT_EQ(s["combat"]["dummies"]["down"], 2);
-    // The two dummies, then the gang members it put down.
-    EXPECT_EQ(s["kills"]["byPlayer"].get<int>(), 2 + s["fights"]["gangDown"].get<int>());
+    // The two dummies, the gang members it put down and the mission's boss.
+    EXPECT_EQ(s["kills"]["byPlayer"].get<int>(), 3 + s["fights"]["gangDown"].get<int>());
 
     // Before the run to the sea the hero, Weaver with the story's stored abilities, kicked the
     // litter bin by the second dummy loose and used its five skills: two free, the third
@@ -185,7 +189,7 @@ TEST(Scenario, TheDefaultStoryPlaysWhatIsBuiltAndPlaysTheSameEveryTime) {
     EXPECT_GT(traffic["metresDriven"].get<double>(), 1000);
     EXPECT_GT(traffic["stops"].get<int>(), 10);
     EXPECT_GT(traffic["pedestriansSpawned"].get<int>(), 0);
-    EXPECT_EQ(traffic["police"], 0);
+    EXPECT_GE(traffic["police"].get<int>(), 1);
     EXPECT_EQ(traffic["lights"], 50);
     EXPECT_GT(traffic["lightChanges"].get<int>(), 500);
     // The lamp posts' lamps are drawn only while the camera sees them.
@@ -199,21 +203,21 @@ TEST(Scenario, TheDefaultStoryPlaysWhatIsBuiltAndPlaysTheSameEveryTime) {
     // the wall of the block beside the street to its roof 12 m up; a flight north from the roof
     // out over the quay, and a glide down into the sea.
     const engine::Json& moves = s["moves"];
-    // The car, the bicycle, the motorcycle and the helicopter.
-    EXPECT_EQ(moves["vehicle"]["entries"], 4);
-    EXPECT_EQ(moves["vehicle"]["exits"], 4);
+    // The car, the bicycle, the motorcycle, the helicopter and the tank.
+    EXPECT_EQ(moves["vehicle"]["entries"], 5);
+    EXPECT_EQ(moves["vehicle"]["exits"], 5);
     EXPECT_GT(moves["vehicle"]["seconds"].get<double>(), 8);
     EXPECT_GT(moves["vehicle"]["metresDriven"].get<double>(), 130);
     EXPECT_EQ(moves["vehicle"]["highestGear"], 6);
-    // The vehicle records are the last vehicle's: the helicopter, landed whole.
+    // The vehicle records are the last vehicle's: the tank, left whole.
     EXPECT_GE(moves["vehicle"]["carHits"].get<int>(), 1);
-    EXPECT_EQ(moves["vehicle"]["carHealthMax"].get<double>(), 800);
+    EXPECT_EQ(moves["vehicle"]["carHealthMax"].get<double>(), 1500);
     EXPECT_EQ(moves["vehicle"]["carSmoke"], "None");
     EXPECT_EQ(moves["vaults"], 1);
     EXPECT_EQ(moves["ropeShots"], 1);
     EXPECT_GE(moves["wallClimbs"].get<int>(), 1);
     EXPECT_GT(moves["highestClimb"].get<double>(), 11);
-    EXPECT_EQ(moves["flights"], 1);
+    EXPECT_EQ(moves["flights"], 2);
     EXPECT_GT(moves["secondsFlying"].get<double>(), 5);
     EXPECT_EQ(moves["glides"], 1);
     EXPECT_GT(moves["secondsGliding"].get<double>(), 0);
@@ -231,7 +235,21 @@ TEST(Scenario, TheDefaultStoryPlaysWhatIsBuiltAndPlaysTheSameEveryTime) {
     EXPECT_GT(aircraft["highest"].get<double>(), 20);
     EXPECT_GT(aircraft["gunShots"].get<int>(), 0);
     EXPECT_GT(aircraft["rockets"].get<int>(), 0);
-    EXPECT_LT(s["hero"]["position"][0].get<double>(), 60);  // landed west of the ports
+
+    // Flown back east, the hero took the roof mission, shot its boss down and came back to the city
+    // with the reward; then he drove the tank by the port, fired its cannon and fought on foot.
+    const engine::Json& missions = s["missions"];
+    EXPECT_EQ(missions["offered"], 1);
+    EXPECT_EQ(missions["accepted"], engine::Json::array({"Roof Brute"}));
+    EXPECT_EQ(missions["bossesKilled"], 1);
+    EXPECT_EQ(missions["defeated"], 0);
+    EXPECT_GT(missions["gemsPaid"].get<int>() + missions["moneyPaid"].get<int>(), 0);
+    EXPECT_EQ(missions["backInCity"], 1);
+    EXPECT_EQ(missions["completeCount"]["mission_roof_boss"], 1);
+    EXPECT_EQ(s["bosses"]["died"], 1);
+    const engine::Json& tank = s["accessories"];
+    EXPECT_GT(tank["tankMetres"].get<double>(), 5);
+    EXPECT_GE(tank["shells"].get<int>(), 1);
 
     EXPECT_EQ(s["log"]["errors"], 0);
     // The story's profile holds the loadout a first start would lack.
