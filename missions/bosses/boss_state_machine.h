@@ -54,7 +54,7 @@ public:
 class AIGraph {
 public:
     // A graph from its text: states with their actions, transitions by port name and the
-    // ports' connections (see content/data/bosses). Nullopt (logged) when unusable.
+    // ports' connections (see content/data/bosses). Null (logged) when unusable.
     static std::shared_ptr<AIGraph> FromJson(const engine::Json& json);
     static std::shared_ptr<AIGraph> Load(std::string_view path);
 

@@ -49,7 +49,9 @@ constexpr std::string_view kGameKeys[] = {"ads_skills_delay",
                                           "QwestStatus",
                                           "QwestArrow",
                                           "PlayerRelationsFactions",
-                                          "PlayerRelationsValues"};
+                                          "PlayerRelationsValues",
+                                          "used_free_support",
+                                          "last_used_slot_index_weapon"};
 
 }  // namespace
 
@@ -72,6 +74,8 @@ bool MissionConfigBase::IsGameKey(const std::string& key) {
     if (key.starts_with(core::BaseProfile::SerializationPrefix)) return true;
     // The wallet's counters are stored under the counter's name + "PlayerInfo".
     if (key.ends_with(player::PlayerInfoManager::SavedInfoSubstring)) return true;
+    // Achievement progress is stored under "achievement_" + the achievement's name.
+    if (key.starts_with("achievement_")) return true;
     return std::find(std::begin(kGameKeys), std::end(kGameKeys), key) != std::end(kGameKeys);
 }
 

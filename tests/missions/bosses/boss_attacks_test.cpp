@@ -7,6 +7,7 @@
 #include "content/content.h"
 #include "content/prefabs/boss_prefabs.h"
 #include "engine/animation/animator.h"
+#include "engine/animation/animator_controller.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
@@ -300,6 +301,27 @@ TEST(BossBody, HealthStatusDeathAndTheDiedNotification) {
     EXPECT_TRUE(boss.GetComponent<BossAnimationController>()->IsDie());
     a.world.Step(30);
     EXPECT_TRUE(boss.GetComponent<engine::Animator>()->GetCurrentAnimatorStateInfo(0).IsName("Die"));
+}
+
+// The template's animator walks while the agent moves it and stands while it does not.
+TEST(BossBody, TheAnimatorFollowsTheWalkingSpeed) {
+    struct Case {
+        float speed;
+        const char* state;
+    };
+    for (const Case c : {Case{0, "Locomotion"}, Case{3.5f, "Walk"}, Case{0.05f, "Locomotion"}}) {
+        SCOPED_TRACE(c.speed);
+        engine::World world{Arena::Options()};
+        engine::GameObject& g = engine::GameObject::Create("Boss");
+        auto& animator = g.AddComponent<engine::Animator>();
+        animator.SetController(engine::AnimatorController::Load("animators/boss"));
+        auto& animation = g.AddComponentWith<BossAnimationController>(
+            [&](BossAnimationController& a) { a.m_MainAnimator.Reset(&animator); });
+        world.Step();
+        animation.m_Speed = c.speed;
+        world.Step(30);
+        EXPECT_TRUE(animator.GetCurrentAnimatorStateInfo(0).IsName(c.state));
+    }
 }
 
 TEST(BossBody, TheBossFindsChasesAndSmashesThePlayer) {

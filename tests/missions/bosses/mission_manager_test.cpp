@@ -191,6 +191,29 @@ TEST(MissionManagerTest, MissionsWithUnusableIdsAreLeftOut) {
     EXPECT_EQ(w.list->GetDefinition("nobody"), nullptr);
 }
 
+// Every key the game writes straight into the store is refused, not only the profile's.
+TEST(MissionManagerTest, IdsTheGameStoresUnderAreRefused) {
+    struct Case {
+        const char* id;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"mission_roof_boss", true},     {"achievement", true},
+        {"used_free_support", false},    {"last_used_slot_index_weapon", false},
+        {"achievement_KillBoss", false}, {"mem_gl_count_play", false},
+        {"v1_3_Loadout", false},         {"GemsPlayerInfo", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        MissionWorld w;
+        w.Mission(c.id);
+        engine::LogCapture log;
+        w.Start();
+        EXPECT_EQ(w.variables->Count(), c.kept ? 1 : 0);
+        EXPECT_EQ(log.Count(engine::LogLevel::Error), c.kept ? 0 : 1);
+    }
+}
+
 TEST(MissionManagerTest, StartTriggerOffersOnceAndRearmsFiveMetresAway) {
     MissionWorld w;
     w.Mission("boss_1");
