@@ -22,7 +22,6 @@ public:
     void OnSpawn() override;
     void OnSpawnBoss() override;
     void ResetBoss() override;
-    bool IsSpawnBossAfterTenMinutes() const override { return spawnBossAfterTenMinutes; }
 
     float spawnBossCountdown = 0;
     float levelUpCountdown = 1;

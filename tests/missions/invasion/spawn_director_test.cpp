@@ -215,7 +215,9 @@ TEST(InvasionSpawnState, TheTenMinuteDoubleBossComesOnceAndTriesAtMostEightTimes
         InvasionSpawnState& invasion = w.director->invasionSpawnState;
         invasion.timeCountTenMinutes = InvasionSpawnState::TenMinutes;
         w.Updates(1);
-        EXPECT_TRUE(invasion.IsSpawnBossAfterTenMinutes());
+        EXPECT_TRUE(invasion.spawnBossAfterTenMinutes);
+        // The query keeps the base answer in every state, the invasion's too.
+        EXPECT_FALSE(invasion.IsSpawnBossAfterTenMinutes());
         EXPECT_EQ(w.Bosses(), c.bosses);
         EXPECT_EQ(w.director->PlacedCounts().refusedBosses, c.refused);
         EXPECT_EQ(invasion.countBosses, c.bosses);

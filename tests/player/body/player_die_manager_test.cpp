@@ -10,6 +10,7 @@
 #include "engine/core/world.h"
 #include "engine/input/input_state.h"
 #include "engine/math/mathf.h"
+#include "engine/settings/settings.h"
 #include "engine/time/time.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -18,6 +19,9 @@
 #include "interface/helpful_ads/helpfull_ads_manager.h"
 #include "interface/panels/universal_yes_no_panel.h"
 #include "missions/extra/extra_mission_game_play.h"
+#include "missions/invasion/ai_controller.h"
+#include "missions/invasion/toilet_enemy.h"
+#include "missions/invasion/toilet_spawner_manager.h"
 #include "player/body/cheat_manager.h"
 #include "player/body/player_die_manager.h"
 #include "player/body/player_killer.h"
@@ -183,6 +187,36 @@ TEST(PlayerDeath, TheMessageIsTypedAndErasedInRealTimeWhilePlayIsPaused) {
     w.hero.Seconds(0.8f);  // erased in 1 s (each wait ends on a frame)
     EXPECT_EQ(w.message->GetText(), "");
     EXPECT_EQ(w.deaths->currentRessurectInfo.RessurectCost, 0);
+}
+
+TEST(PlayerDeath, TheSpawnDirectorChoosesItsStateAtOnceAndClearsTheStreetsOnlyOnceTheScreenIsDark) {
+    DeathWorld w;
+    w.network->isGiftLoaded = false;
+    engine::Settings::SetInt("use_old_enemy_spawn", 1);
+    engine::GameObject& g = engine::GameObject::Create("ToiletSpawnerManager");
+    auto& registry = g.AddComponent<missions::AIController>();
+    auto& director = g.AddComponentWith<missions::ToiletSpawnerManager>([&](missions::ToiletSpawnerManager& m) {
+        m.aiController.Reset(&registry);
+        m.startInFreePlay = false;  // no updates of its own: only the death acts on it
+    });
+    auto& enemy = engine::GameObject::Create("Toilet1").AddComponent<missions::ToiletEnemy>();
+    w.hero.world.Step();
+    registry.listEnemies.emplace_back(&enemy);
+    missions::AutoSpawnState& waves = director.autoSpawnState;
+    waves.countEnemies = 4;
+    waves.checkForSpawnBoss = true;
+    director.currentSpawnState = &director.invasionSpawnState;  // left over from an earlier choice
+
+    w.Kill(DamageType::Explosion, nullptr);
+    EXPECT_EQ(director.CurrentState(), &waves);  // chosen at once
+    w.hero.Seconds(0.05f);
+    ASSERT_LT(w.black->color.a, 1);  // still darkening: the wave and the streets are untouched
+    EXPECT_EQ(registry.listEnemies.size(), 1u);
+    EXPECT_EQ(waves.countEnemies, 4);
+    w.hero.Seconds(0.25f);
+    EXPECT_TRUE(registry.listEnemies.empty());
+    EXPECT_EQ(waves.countEnemies, 0);  // the wave failed: it starts again
+    EXPECT_FALSE(waves.checkForSpawnBoss);
 }
 
 TEST(PlayerDeath, ADeathDuringTheRoutineIsNotLostTheHeroStaysImmortalUntilTheDeathEvent) {
