@@ -220,6 +220,22 @@ TEST(BikeController, TheRiderLeansOnlyWhilePedalling) {
     }
 }
 
+// The rider sensor around the chest throws the rider off whatever it touches, on both models.
+TEST(BikeTrigger, SomethingAtTheRidersChestThrowsHim) {
+    for (const bool motorcycle : {false, true}) {
+        SCOPED_TRACE(motorcycle ? "motorcycle" : "bicycle");
+        TwoWheelerWorld w;
+        DrivableVehicle* v = motorcycle ? static_cast<DrivableVehicle*>(w.moto) : w.bike;
+        ASSERT_NE(motorcycle ? static_cast<VehicleController*>(w.RideMotorcycle()) : w.RideBike(), nullptr);
+        w.Seconds(0.5f);
+        ASSERT_TRUE(w.interactions->inVehicle);
+        engine::GameObject& branch = engine::GameObject::Create("Branch");
+        branch.GetTransform().SetPosition(v->GetTransform().TransformPoint({0, 1.5f, 0.2f}));
+        branch.AddComponent<engine::BoxCollider>().SetSize({0.4f, 0.2f, 0.2f});
+        EXPECT_TRUE(w.Thrown());
+    }
+}
+
 // An NPC rider falls at a signed closing speed above 5, not at 5 and not when the contact
 // opens away from the bike; the fall frees the bike's rotation.
 TEST(DrivableMotorcycle, AnNpcRiderFallsOffAboveFiveClosing) {
