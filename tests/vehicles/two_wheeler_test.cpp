@@ -10,7 +10,10 @@
 #include "content/prefabs/dummy_driver_prefabs.h"
 #include "content/prefabs/two_wheelers.h"
 #include "engine/core/game_object.h"
+#include "engine/core/layers.h"
 #include "engine/input/virtual_input.h"
+#include "engine/math/mathf.h"
+#include "engine/physics/box_collider.h"
 #include "engine/physics/physics_types.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/wheel_collider.h"
@@ -217,6 +220,22 @@ TEST(BikeController, TheRiderLeansOnlyWhilePedalling) {
     }
 }
 
+// The rider sensor around the chest throws the rider off whatever it touches, on both models.
+TEST(BikeTrigger, SomethingAtTheRidersChestThrowsHim) {
+    for (const bool motorcycle : {false, true}) {
+        SCOPED_TRACE(motorcycle ? "motorcycle" : "bicycle");
+        TwoWheelerWorld w;
+        DrivableVehicle* v = motorcycle ? static_cast<DrivableVehicle*>(w.moto) : w.bike;
+        ASSERT_NE(motorcycle ? static_cast<VehicleController*>(w.RideMotorcycle()) : w.RideBike(), nullptr);
+        w.Seconds(0.5f);
+        ASSERT_TRUE(w.interactions->inVehicle);
+        engine::GameObject& branch = engine::GameObject::Create("Branch");
+        branch.GetTransform().SetPosition(v->GetTransform().TransformPoint({0, 1.5f, 0.2f}));
+        branch.AddComponent<engine::BoxCollider>().SetSize({0.4f, 0.2f, 0.2f});
+        EXPECT_TRUE(w.Thrown());
+    }
+}
+
 // An NPC rider falls at a signed closing speed above 5, not at 5 and not when the contact
 // opens away from the bike; the fall frees the bike's rotation.
 TEST(DrivableMotorcycle, AnNpcRiderFallsOffAboveFiveClosing) {
@@ -261,6 +280,78 @@ TEST(DrivableMotorcycle, ANormalGetOffKeepsTheRollFrozen) {
     EXPECT_FALSE(w.interactions->inVehicle);
     EXPECT_NE(w.moto->MainRigidbody()->Constraints() & engine::RigidbodyConstraints::FreezeRotationZ, 0u);
     EXPECT_GT(w.moto->GetTransform().Up().y, 0.95f);
+}
+
+// The exit check looks to both sides at half the height: one blocked side moves the way out
+// to that side's entry point, both blocked send the rider out upwards.
+TEST(DrivableMotorcycle, TheExitCheckGoesUpOnlyWhenBothSidesAreBlocked) {
+    enum class Out { Here, First, Second, Up };
+    struct Case {
+        const char* name;
+        bool leftWall, rightWall;
+        bool blocked;
+        Out out;
+    };
+    const Case cases[] = {{"open", false, false, false, Out::Here},
+                          {"wall on the left", true, false, false, Out::First},
+                          {"wall on the right", false, true, false, Out::Second},
+                          {"walls on both sides", true, true, true, Out::Up}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TwoWheelerWorld w;
+        const engine::Transform& t = w.moto->GetTransform();
+        auto wall = [&](float side) {
+            engine::GameObject& g = engine::GameObject::Create("SideWall");
+            g.GetTransform().SetPosition(t.Position() + t.Right() * side + engine::Vector3(0, 1.5f, 0));
+            g.AddComponent<engine::BoxCollider>().SetSize({0.2f, 3, 3});
+        };
+        if (c.leftWall) wall(-0.7f);
+        if (c.rightWall) wall(0.7f);
+        w.world.Step();
+        engine::Transform& driver = w.body->GetTransform();
+        engine::Vector3 offset{9, 9, 9};
+        EXPECT_EQ(w.moto->IsDoorBlockedOffset(engine::LayerMask::GetMask({"Default"}), &driver, offset, true),
+                  c.blocked);
+        const auto& points = w.moto->VehiclePoints.EnterFromPositions;
+        engine::Vector3 expected{0, 0, 0};
+        if (c.out == Out::First) expected = points[0]->Position() - driver.Position();
+        if (c.out == Out::Second) expected = points[1]->Position() - driver.Position();
+        if (c.out == Out::Up) expected = engine::Vector3(0, 1, 0) * w.moto->ExitUpMinDistance;
+        EXPECT_LT(engine::Distance(offset, expected), 0.001f) << offset.x << " " << offset.y << " " << offset.z;
+    }
+}
+
+// The steering gives three quarters of its angle at the top speed, and a released stick brings
+// it back five times faster than a held one turns it.
+TEST(MotorcycleController, TheSteeringSoftensWithSpeedAndReCentresFaster) {
+    {
+        SCOPED_TRACE("full stick at the top speed");
+        TwoWheelerWorld w;
+        MotorcycleController* brain = w.RideMotorcycle();
+        ASSERT_NE(brain, nullptr);
+        brain->maxSpeed = 20;
+        engine::Rigidbody* body = w.moto->MainRigidbody();
+        body->SetVelocity(body->GetTransform().Forward() * (20 / 3.6f));
+        brain->steerInput = 1;
+        w.Stick(1, 0);
+        w.world.Step();
+        EXPECT_NEAR(brain->FrontWheelCollider->SteerAngle(), 40 * 0.75f, 1.5f);
+    }
+    // The change of the steering in one frame from half a turn, at a standstill.
+    auto step = [](float stick) {
+        TwoWheelerWorld w;
+        MotorcycleController* brain = w.RideMotorcycle();
+        if (brain == nullptr) return 0.0f;
+        w.moto->MainRigidbody()->SetVelocity({0, 0, 0});
+        brain->steerInput = 0.5f;
+        w.Stick(stick, 0);
+        w.world.Step();
+        return brain->steerInput - 0.5f;
+    };
+    const float turning = step(1);
+    const float centring = step(0);
+    ASSERT_GT(turning, 0);
+    EXPECT_NEAR(-centring / turning, 5, 0.25f);
 }
 
 // Seated from beside the motorcycle's middle, the hero's glide onto it arrives and he may get
