@@ -13,6 +13,8 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_factory.h"
+#include "items_shop/boosters/booster_manager.h"
+#include "items_shop/helpers/helper_item_manager.h"
 #include "missions/extra/extra_mission_game_play.h"
 #include "missions/extra/extra_mission_game_play_result_ui.h"
 #include "missions/extra/extra_mission_game_play_ui.h"
@@ -160,6 +162,8 @@ void BuildMissionInterface(engine::Scene&) {
     });
     layer.SetActive(false);
     run->resultUI.Reset(&result);
+    run->helperItemManager.Reset(engine::FindObjectOfType<game::items_shop::HelperItemManager>(true));
+    run->boosterManager.Reset(engine::FindObjectOfType<game::items_shop::BoosterManager>(true));
 }
 
 // A mission starts the hero on the northern street by the port, away from the free-play start.

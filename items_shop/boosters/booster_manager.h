@@ -36,6 +36,13 @@ public:
         return found != enabled.end() && found->second;
     }
 
+    // Shows or hides the whole booster bar.
+    void SetEnable(bool enable) {
+        if (engine::GameObject* holder = boostersHolder.Get()) holder->SetActive(enable);
+    }
+
+    // The HUD object holding the buttons (scene data).
+    engine::Ref<engine::GameObject> boostersHolder;
     // The buttons of each kind (scene data).
     std::map<EBooster, std::vector<engine::Ref<engine::GameObject>>> buttons;
 

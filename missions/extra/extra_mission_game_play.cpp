@@ -11,6 +11,8 @@
 #include "engine/input/input.h"
 #include "engine/settings/settings.h"
 #include "engine/time/time.h"
+#include "items_shop/boosters/booster_manager.h"
+#include "items_shop/helpers/helper_item_manager.h"
 #include "missions/extra/extra_mission_game_play_result_ui.h"
 #include "missions/extra/extra_mission_game_play_ui.h"
 #include "missions/extra/extra_missions_manager.h"
@@ -54,9 +56,13 @@ void ExtraMissionGamePlay::Initialize() {
         }
     }
     isPlaying = true;
+    items_shop::BoosterManager* boosters = boosterManager.Get();
+    if (boosters != nullptr) boosters->SetEnable(false);
     isOnSecondChance = false;
     switch (currentMission.missionType) {
         case ExtraMissionType::None:
+            if (boosters != nullptr) boosters->SetEnable(true);
+            if (items_shop::HelperItemManager* helpers = helperItemManager.Get()) helpers->SetActiveCallAllies(true);
             if (ExtraMissionGamePlayUI* panel = ui.Get()) panel->GetGameObject().SetActive(false);
             return;
         case ExtraMissionType::KillEnemies:

@@ -15,6 +15,11 @@ class GameObject;
 class Transform;
 }  // namespace engine
 
+namespace game::items_shop {
+class BoosterManager;
+class HelperItemManager;
+}  // namespace game::items_shop
+
 namespace game::missions {
 
 class ExtraMissionGamePlayUI;
@@ -85,6 +90,8 @@ public:
     bool hasCountdownTimer = false;
     bool hasOfferedBonusTime = false;
     float delayBegin = 0;
+    engine::Ref<items_shop::BoosterManager> boosterManager;
+    engine::Ref<items_shop::HelperItemManager> helperItemManager;
     bool isPlaying = true;
     // Without a result layer: the popup shown while an offer waits for its answer.
     engine::Ref<engine::GameObject> secondChancePopup;

@@ -18,7 +18,7 @@
 #include "missions/extra/extra_mission_game_play.h"
 #include "missions/extra/extra_missions_manager.h"
 #include "missions/extra/transformer_log_helpler.h"
-#include "player/body/hit_entity.h"
+#include "player/body/player.h"
 #include "player/body/player_manager.h"
 #include "player/progress/player_info_manager.h"
 #include "services/analytics/fir_helper.h"
@@ -52,6 +52,11 @@ void Log(const std::string& event) {
 // "level_extra_mission_{level}_{what}".
 std::string LevelEvent(const char* prefix, int level, const char* what) {
     return std::string(prefix) + std::to_string(level) + what;
+}
+
+player::Player* Hero() {
+    player::PlayerManager* players = player::PlayerManager::Instance();
+    return players != nullptr ? players->Player.Get() : nullptr;
 }
 
 void Pause() {
@@ -335,11 +340,12 @@ void ExtraMissionGamePlayResultUI::RewardSecondChance() {
     popupSecondChance.callback = nullptr;
     popupSecondChance.Hide();
     HideLayer();
-    player::PlayerManager* players = player::PlayerManager::Instance();
-    player::HitEntity* body = players != nullptr ? players->PlayerAsTarget() : nullptr;
-    if (body != nullptr) {
-        body->Health.Setup();
-        body->Immortal = true;
+    // The hero's own body, not whatever enemies aim at: a knocked-down hero gets up and the body
+    // that reached zero health is the one refilled.
+    if (player::Player* hero = Hero()) {
+        hero->ResetRagdoll();
+        hero->RestoreHP();
+        hero->Immortal = true;
     }
     if (ExtraMissionGamePlay* run = ExtraMissionGamePlay::Instance()) run->isPlaying = true;
     Resume();
@@ -348,8 +354,7 @@ void ExtraMissionGamePlayResultUI::RewardSecondChance() {
 }
 
 void ExtraMissionGamePlayResultUI::RemoveImmortal() {
-    player::PlayerManager* players = player::PlayerManager::Instance();
-    if (player::HitEntity* body = players != nullptr ? players->PlayerAsTarget() : nullptr) body->Immortal = false;
+    if (player::Player* hero = Hero()) hero->Immortal = false;
 }
 
 void ExtraMissionGamePlayResultUI::RewardAddMoreTime() {

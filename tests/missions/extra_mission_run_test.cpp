@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ads/mediation/ads_helper.h"
+#include "city/npc/ragdoll_status.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
@@ -9,9 +10,14 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_factory.h"
+#include "items_shop/boosters/booster_manager.h"
+#include "items_shop/helpers/helper_item_manager.h"
 #include "missions/extra/extra_mission_game_play.h"
 #include "missions/extra/extra_mission_game_play_result_ui.h"
 #include "missions/extra/extra_missions_manager.h"
+#include "player/body/player.h"
+#include "player/body/player_manager.h"
+#include "player/interactions/player_interactions_manager.h"
 #include "player/progress/player_info_manager.h"
 #include "tests/support/scripted_ad_adapter.h"
 
@@ -187,6 +193,25 @@ TEST(ExtraMissionRun, ALevelOutsideTheListRunsFreePlay) {
     EXPECT_TRUE(r.log.Contains(engine::LogLevel::Warning, "not on the list"));
 }
 
+TEST(ExtraMissionRun, AMissionHidesTheBoosterBarAndFreePlayShowsItWithTheAlliesButton) {
+    for (Type kind : {Type::None, Type::KillEnemies, Type::Survival}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        City r({0, kind, 5, 0, 45});
+        engine::GameObject& bar = engine::GameObject::Create("Boosters");
+        auto& boosters = bar.AddComponent<items_shop::BoosterManager>();
+        boosters.boostersHolder.Reset(&bar);
+        auto& helpers = engine::GameObject::Create("Helpers").AddComponent<items_shop::HelperItemManager>();
+        engine::Button& allies = engine::UiFactory::CreateButton("SuportBtn", r.layer);
+        allies.GetGameObject().SetActive(false);
+        helpers.suportBtn.Reset(&allies);
+        r.run->boosterManager.Reset(&boosters);
+        r.run->helperItemManager.Reset(&helpers);
+        r.run->Initialize();
+        EXPECT_EQ(bar.ActiveSelf(), kind == Type::None);
+        EXPECT_EQ(allies.GetGameObject().ActiveSelf(), kind == Type::None);
+    }
+}
+
 TEST(ExtraMissionRun, TheSecondChanceLeftAloneShowsSkipThenLetsThePlayerDie) {
     City r({0, Type::KillBosses, 2, 0, 0});
     int deaths = 0;
@@ -238,6 +263,34 @@ TEST(ExtraMissionRun, AnAdOnScreenHoldsTheCountdownUntilItEnds) {
     r.run->CheckAndShowSecondChance([] {});
     r.result->popupSecondChance.btnSecondChance.Get()->onClick.Invoke();
     EXPECT_FALSE(r.result->isAdShowing);
+}
+
+TEST(ExtraMissionRun, TheSecondChanceRefillsTheHerosOwnBodyAndGuardsItForFiveSeconds) {
+    enum class Where { OnFoot, KnockedDown, InAVehicle };
+    for (Where where : {Where::OnFoot, Where::KnockedDown, Where::InAVehicle}) {
+        SCOPED_TRACE(static_cast<int>(where));
+        City r({0, Type::KillBosses, 2, 0, 0});
+        auto& players = engine::GameObject::Create("Players").AddComponent<player::PlayerManager>();
+        auto& hero = engine::GameObject::Create("Hero").AddComponent<player::Player>();
+        players.Player.Reset(&hero);
+        hero.Health.Setup(0, 1000);
+        if (where == Where::KnockedDown) {
+            engine::GameObject& ragdoll = engine::GameObject::Create("HeroRagdoll");
+            ragdoll.AddComponent<city::RagdollStatus>().Health.Setup(0, 1000);
+            hero.currentRagdoll.Reset(&ragdoll);
+        }
+        if (where == Where::InAVehicle)
+            engine::GameObject::Create("Interactions").AddComponent<player::PlayerInteractionsManager>().inVehicle =
+                true;
+        r.run->CheckAndShowSecondChance([] {});
+        r.result->popupSecondChance.btnSecondChance.Get()->onClick.Invoke();
+        r.network->Report(AD_State::AD_REWARD_OK);
+        EXPECT_GT(hero.Health.Current, 0);
+        EXPECT_EQ(hero.Health.Current, hero.Health.Max);
+        EXPECT_TRUE(hero.Immortal);
+        r.world.RunFor(5.1);
+        EXPECT_FALSE(hero.Immortal);
+    }
 }
 
 TEST(ExtraMissionRun, AnAdAnswerAfterTheLayerIsGoneIsDropped) {
