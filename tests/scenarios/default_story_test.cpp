@@ -217,7 +217,7 @@ TEST(Scenario, TheDefaultStoryPlaysWhatIsBuiltAndPlaysTheSameEveryTime) {
     EXPECT_EQ(moves["ropeShots"], 1);
     EXPECT_GE(moves["wallClimbs"].get<int>(), 1);
     EXPECT_GT(moves["highestClimb"].get<double>(), 11);
-    EXPECT_EQ(moves["flights"], 2);
+    EXPECT_EQ(moves["flights"], 3);
     EXPECT_GT(moves["secondsFlying"].get<double>(), 5);
     EXPECT_EQ(moves["glides"], 1);
     EXPECT_GT(moves["secondsGliding"].get<double>(), 0);
@@ -250,6 +250,12 @@ TEST(Scenario, TheDefaultStoryPlaysWhatIsBuiltAndPlaysTheSameEveryTime) {
     const engine::Json& tank = s["accessories"];
     EXPECT_GT(tank["tankMetres"].get<double>(), 5);
     EXPECT_GE(tank["shells"].get<int>(), 1);
+    // The fight left the hero wanted; he flew to the street the police come up, and a police car
+    // chased him, stopped by him and let its officer out.
+    EXPECT_GE(fights["mostStars"].get<int>(), 1);
+    EXPECT_GE(fights["policeChases"].get<int>(), 1);
+    EXPECT_GE(fights["policeStops"].get<int>(), 1);
+    EXPECT_GE(fights["officersOut"].get<int>(), 1);
 
     EXPECT_EQ(s["log"]["errors"], 0);
     // The story's profile holds the loadout a first start would lack.
