@@ -1,14 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
+#include "engine/core/instance.h"
 #include "engine/core/transform.h"
 #include "engine/math/mathf.h"
 #include "engine/physics/rigidbody.h"
 #include "tests/vehicles/aircraft_world.h"
 #include "vehicles/models/drivable_helicopter.h"
+#include "vehicles/models/helicopter_control_panel.h"
 #include "vehicles/models/helicopter_controller.h"
 
 namespace game::vehicles {
@@ -227,6 +230,40 @@ TEST(DrivableHelicopter, DrivingStopsTheWaterCheckUntilTheNextEnable) {
     w.copter->SetEnabled(true);
     w.Seconds(0.1f);
     EXPECT_TRUE(w.copter->DeepInWater);
+}
+
+// Opened, the panel shows its get-out button only after the 5 s of getting in; closed before
+// then, the button stays hidden.
+TEST(HelicopterControlPanel, TheGetOutButtonWaitsOutTheGetIn) {
+    struct Case {
+        const char* name;
+        float closeAfter;  // seconds after opening; past the end when it stays open
+        bool shownAt6;
+    };
+    for (const Case c : {Case{"left open", 10, true}, Case{"closed at 3 s", 3, false}}) {
+        SCOPED_TRACE(c.name);
+        testing::AircraftWorld w;
+        HelicopterControlPanel& panel = HelicopterControlPanel::Instance();
+        engine::GameObject& button = engine::GameObject::Create("GetOut");
+        panel.GetOutButton.Reset(&button);
+        panel.OnOpen();
+        EXPECT_FALSE(button.ActiveSelf());
+        w.Seconds(std::min(c.closeAfter, 4.9f));
+        EXPECT_FALSE(button.ActiveSelf());
+        if (c.closeAfter < 6) panel.OnClose();
+        w.Seconds(6 - std::min(c.closeAfter, 4.9f));
+        EXPECT_EQ(button.ActiveSelf(), c.shownAt6);
+    }
+}
+
+TEST(HelicopterControlPanel, AskedForWithoutOneItRaises) {
+    testing::CarWorld w;
+    try {
+        HelicopterControlPanel::Instance();
+        ADD_FAILURE() << "no error raised";
+    } catch (const engine::InstanceMissing& e) {
+        EXPECT_STREQ(e.what(), "HelicopterControlPanel is not initialized");
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 
 #include "camera_controls/input/tank_control_panel.h"
 #include "city/npc/base_status_npc.h"
@@ -13,6 +14,8 @@
 #include "engine/physics/hinge_joint.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/wheel_collider.h"
+#include "engine/render/material.h"
+#include "engine/render/particle_system.h"
 #include "engine/time/time.h"
 #include "engine/ui/image.h"
 #include "tests/vehicles/car_world.h"
@@ -106,6 +109,35 @@ TEST(TankController, ItDrivesForwardAndPivotsOnTheSpot) {
     }
 }
 
+// Pulled back while rolling forward the tracks brake; from standing they reverse, but not
+// once rolling back fast; rolling back without reverse input the stick is mirrored.
+TEST(TankController, TheStickBackBrakesOrReversesAndRollingBackMirrorsTheSteering) {
+    struct Case {
+        const char* name;
+        float velocity;  // along the hull, m/s
+        float x, y;
+        float left, right, brake;
+    };
+    const Case cases[] = {
+        {"back while rolling forward", 8, 0, -1, 0, 0, 250},
+        {"back from standing", 0, 0, -1, -250, -250, 0},
+        {"back while rolling back fast", -12, 0, -1, 0, 0, 0},
+        {"right while rolling back", -5, 1, 0, -250, 250, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TankWorld w;
+        w.Stick(c.x, c.y);
+        for (int i = 0; i < 3; ++i) {
+            w.tank->MainRigidbody()->SetVelocity({0, 0, c.velocity});
+            w.FixedStep();
+        }
+        EXPECT_FLOAT_EQ(w.Left(), c.left);
+        EXPECT_FLOAT_EQ(w.Right(), c.right);
+        EXPECT_FLOAT_EQ(w.tank->WheelCollidersLeft.front()->BrakeTorque(), c.brake);
+    }
+}
+
 TEST(TankController, SpeedIsThreeTimesTheWholeVelocityAndAboveTheTopSpeedTheTracksIdle) {
     struct Case {
         engine::Vector3 velocity;
@@ -132,6 +164,39 @@ TEST(TankController, StandingStillWithNoInputItHoldsItself) {
     for (const auto& wheel : w.brain->allWheelColliders) EXPECT_FLOAT_EQ(wheel->BrakeTorque(), 250.0f / 5);
     EXPECT_TRUE(w.brain->EngineRunningAudioSource->IsPlaying());
     EXPECT_EQ(w.brain->wheelParticles.size(), 12u);
+}
+
+// Under full throttle the road wheels, gears and track texture turn with the middle wheel, the
+// dust rises from every wheel on the ground and the engine loop climbs; standing, none of it.
+TEST(TankController, DrivingTurnsTheRunningGearRaisesDustAndLoadsTheEngine) {
+    struct Case {
+        const char* name;
+        float throttle;
+        bool driving;
+    };
+    for (const Case c : {Case{"standing", 0, false}, Case{"full throttle", 1, true}}) {
+        SCOPED_TRACE(c.name);
+        TankWorld w;
+        w.Stick(0, c.throttle);
+        w.Seconds(5);
+        const TankController& brain = *w.brain;
+        const float spin = brain.rotationValueLeft[brain.rotationValueLeft.size() / 2];
+        EXPECT_EQ(spin > 360, c.driving) << spin;
+        const std::shared_ptr<engine::Material> track = w.tank->TrackObjectLeft->GetMaterial();
+        EXPECT_NEAR(track->MainTextureOffset().x, spin / 1000, 1e-4f);
+        EXPECT_NEAR(track->GetTextureOffset("_BumpMap").x, spin / 1000, 1e-4f);
+        const engine::AudioSource& loop = *brain.EngineRunningAudioSource;
+        EXPECT_EQ(loop.pitch > 0.9f, c.driving) << loop.pitch;
+        EXPECT_NEAR(loop.volume, brain.currentVolume * (c.driving ? 0.85f : 0.35f), 0.02f);
+        // Dust only past a speed value of 25, which takes the tank longer than these seconds.
+        int dusty = 0;
+        for (const auto& dust : brain.wheelParticles) dusty += dust->emission.enabled ? 1 : 0;
+        EXPECT_EQ(dusty, 0) << brain.speed;
+        w.tank->MainRigidbody()->SetVelocity({0, 0, c.driving ? 9.0f : 0.0f});
+        w.FixedStep();
+        for (const auto& dust : brain.wheelParticles) dusty += dust->emission.enabled ? 1 : 0;
+        EXPECT_EQ(dusty, c.driving ? 12 : 0) << brain.speed;
+    }
 }
 
 // Deep water stops the engine, its loop and the dust; out of it the tank drives again, silent
@@ -273,6 +338,39 @@ TEST(DrivableTank, APedestrianItRunsIntoTakes100) {
     hit.collider = status->MainCollider.Get();
     w.tank->OnContact(hit);
     EXPECT_FLOAT_EQ(status->Health.Current, 200);
+}
+
+// A tank needs no door: the hero's reach touching any side of the hull, within 6 m of its
+// origin, offers it, and the get-in button seats him at once. Parked facing east as at the
+// quay, the hero stands west of its rear, by its front or beside it.
+TEST(DrivableTank, TheHeroGetsInFromWhereverHisReachTouchesTheHull) {
+    struct Case {
+        const char* name;
+        engine::Vector3 hero;  // from the tank's origin; the tank faces +x
+        bool offered;
+    };
+    const Case cases[] = {
+        {"west of the rear", {-4.3f, 0, -0.2f}, true},
+        {"too far west", {-4.8f, 0, -0.2f}, false},
+        {"east of the front", {4.3f, 0, 0}, true},
+        {"beside it", {0, 0, 2.8f}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CarWorld w;
+        content::RegisterTankPrefabs(w.world);
+        const engine::Vector3 at = -c.hero;
+        auto* tank = core::PoolManager::Instance()->GetFromPool<DrivableTank>(engine::Prefab{content::kTankTemplate},
+                                                                              at, engine::Euler(0, 90, 0));
+        w.Seconds(1);
+        EXPECT_EQ(w.interactions->GetInVehicleButton->ActiveSelf(), c.offered);
+        EXPECT_EQ(w.interactions->LastDrivableVehicle.Get() == tank, c.offered);
+        if (!c.offered) continue;
+        w.interactions->GetIntoVehicle();
+        w.Seconds(0.5f);
+        EXPECT_NE(dynamic_cast<TankController*>(tank->controller.Get()), nullptr);
+        EXPECT_NE(tank->gunControll.Get(), nullptr);
+    }
 }
 
 }  // namespace
