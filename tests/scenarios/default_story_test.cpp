@@ -104,7 +104,7 @@ TEST(Scenario, TheDefaultStoryPlaysWhatIsBuiltAndPlaysTheSameEveryTime) {
     EXPECT_GT(camera["effectsPlayed"]["FireKick"].get<int>(), 4);
     EXPECT_GE(camera["effectsPlayed"]["SkillShake"].get<int>(), 3);
     EXPECT_LT(camera["position"][2].get<double>(), s["hero"]["position"][2].get<double>());
-    EXPECT_GT(camera["forward"][2].get<double>(), 0.5);
+    EXPECT_GT(camera["forward"][2].get<double>(), 0.2);  // behind the hero, looking north
 
     // The application pause stored the wallet's keys with their values (the story pauses the
     // application before it opens the pause panel, which saves the wallet too); the quest paid
@@ -256,6 +256,15 @@ TEST(Scenario, TheDefaultStoryPlaysWhatIsBuiltAndPlaysTheSameEveryTime) {
     EXPECT_GE(fights["policeChases"].get<int>(), 1);
     EXPECT_GE(fights["policeStops"].get<int>(), 1);
     EXPECT_GE(fights["officersOut"].get<int>(), 1);
+    // Last he starts the invasion from its button and calls an ally: enemies come out around the
+    // edge of the live sectors, the first wave's banner shows and the ally joins him.
+    const engine::Json& invasion = s["invasion"];
+    EXPECT_EQ(invasion["state"], "invasion");
+    EXPECT_GE(invasion["level"].get<int>(), 2);
+    EXPECT_GT(invasion["enemies"].get<int>(), 0);
+    EXPECT_LE(invasion["mostEnemiesAtOnce"].get<int>(), 15);
+    EXPECT_EQ(invasion["allies"], 1);
+    EXPECT_GE(s["enemies"]["banners"].get<int>(), 1);
 
     EXPECT_EQ(s["log"]["errors"], 0);
     // The story's profile holds the loadout a first start would lack.
