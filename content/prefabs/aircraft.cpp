@@ -231,25 +231,8 @@ engine::GameObject& BuildMinigun() {
 }
 
 engine::GameObject& BuildRockets() {
-    engine::GameObject& g = engine::GameObject::Create(kHelicopterRocketsTemplate);
-    g.AddComponentWith<game::combat::RangeWeaponProjectile>([](game::combat::RangeWeaponProjectile& w) {
-        w.Type = game::combat::WeaponTypes::Heavy;
-        w.RangedWeaponType = game::combat::RangedWeaponType::RocketLauncher;
-        w.AmmoType = game::combat::AmmoTypes::Rocket;
-        w.IsFiniteAmmo = false;
-        w.Damage = 100;
-        w.AttackDelay = 0.5f;
-        w.AttackDistance = 250;
-        w.AmmoCartridgeCapacity = 4;
-        w.RechargeDelay = 3;
-        w.ShotSfx = game::combat::ShotSFXType::Gun;
-        w.SoundAttack = {"RocketShot", 0.8f};
-        w.RechargeSound = {"RocketReload", 1.5f};
-        w.Projectile = engine::Prefab{kRocketPrefab};
-        w.ProjectileSpeedRate = 60;
-    });
-    Child(g.GetTransform(), "Muzzle", {0, 0, 0});
-    return g;
+    return BuildMountedLauncher(
+        {kHelicopterRocketsTemplate, 100, 0.5f, 250, 4, 3, 60, {"RocketShot", 0.8f}, {"RocketReload", 1.5f}});
 }
 
 template <class Gun>

@@ -145,22 +145,8 @@ engine::GameObject& BuildAutopilot(const char* name, bool withTurret) {
 }
 
 engine::GameObject& BuildTankCannon() {
-    engine::GameObject& g = engine::GameObject::Create(kPoliceTankCannonTemplate);
-    g.AddComponentWith<game::combat::RangeWeaponProjectile>([](game::combat::RangeWeaponProjectile& w) {
-        w.Type = game::combat::WeaponTypes::Heavy;
-        w.RangedWeaponType = game::combat::RangedWeaponType::RocketLauncher;
-        w.AmmoType = game::combat::AmmoTypes::Rocket;
-        w.IsFiniteAmmo = false;
-        w.Damage = 60;
-        w.AttackDelay = 1.5f;
-        w.AttackDistance = 150;
-        w.AmmoCartridgeCapacity = 1;
-        w.RechargeDelay = 2;
-        w.ShotSfx = game::combat::ShotSFXType::Gun;
-        w.Projectile = engine::Prefab{kRocketPrefab};
-        w.ProjectileSpeedRate = 40;
-    });
-    return g;
+    // Silent, and with no muzzle of its own.
+    return BuildMountedLauncher({kPoliceTankCannonTemplate, 60, 1.5f, 150, 1, 2, 40, {}, {}, false});
 }
 
 }  // namespace

@@ -240,25 +240,8 @@ engine::GameObject& BuildGun() {
 }
 
 engine::GameObject& BuildCannon() {
-    engine::GameObject& g = engine::GameObject::Create(kTankCannonTemplate);
-    g.AddComponentWith<game::combat::RangeWeaponProjectile>([](game::combat::RangeWeaponProjectile& w) {
-        w.Type = game::combat::WeaponTypes::Heavy;
-        w.RangedWeaponType = game::combat::RangedWeaponType::RocketLauncher;
-        w.AmmoType = game::combat::AmmoTypes::Rocket;
-        w.IsFiniteAmmo = false;
-        w.Damage = 150;
-        w.AttackDelay = 0.5f;
-        w.AttackDistance = 200;
-        w.AmmoCartridgeCapacity = 1;
-        w.RechargeDelay = 2.5f;
-        w.ShotSfx = game::combat::ShotSFXType::Gun;
-        w.SoundAttack = {"TankShot", 1.2f};
-        w.RechargeSound = {"TankReload", 1.5f};
-        w.Projectile = engine::Prefab{kRocketPrefab};
-        w.ProjectileSpeedRate = 60;
-    });
-    Child(g.GetTransform(), "Muzzle", {0, 0, 0});
-    return g;
+    return BuildMountedLauncher(
+        {kTankCannonTemplate, 150, 0.5f, 200, 1, 2.5f, 60, {"TankShot", 1.2f}, {"TankReload", 1.5f}});
 }
 
 engine::GameObject& BuildDust() {

@@ -72,6 +72,32 @@ engine::GameObject& BuildGlock() {
     return g;
 }
 
+}  // namespace
+
+engine::GameObject& BuildMountedLauncher(const MountedLauncher& spec) {
+    engine::GameObject& g = engine::GameObject::Create(spec.name);
+    g.AddComponentWith<game::combat::RangeWeaponProjectile>([&](game::combat::RangeWeaponProjectile& w) {
+        w.Type = game::combat::WeaponTypes::Heavy;
+        w.RangedWeaponType = game::combat::RangedWeaponType::RocketLauncher;
+        w.AmmoType = game::combat::AmmoTypes::Rocket;
+        w.IsFiniteAmmo = false;
+        w.Damage = spec.damage;
+        w.AttackDelay = spec.attackDelay;
+        w.AttackDistance = spec.attackDistance;
+        w.AmmoCartridgeCapacity = spec.cartridge;
+        w.RechargeDelay = spec.rechargeDelay;
+        w.ShotSfx = game::combat::ShotSFXType::Gun;
+        w.SoundAttack = spec.shot;
+        w.RechargeSound = spec.reload;
+        w.Projectile = engine::Prefab{kRocketPrefab};
+        w.ProjectileSpeedRate = spec.speedRate;
+    });
+    if (spec.muzzle) Child(g.GetTransform(), "Muzzle", {0, 0, 0});
+    return g;
+}
+
+namespace {
+
 engine::GameObject& BuildLauncher() {
     engine::GameObject& g = engine::GameObject::Create(kLauncherPrefab);
     Child(g.GetTransform(), "Muzzle", {0, 0.1f, 0.6f});

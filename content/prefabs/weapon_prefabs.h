@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/audio/audio_playback.h"
+
 namespace engine {
 class GameObject;
 class Transform;
@@ -18,6 +20,22 @@ inline constexpr const char* kTargetDummyPrefab = "TargetDummy";
 
 // The guns, projectiles, tracer and beam effects and the target dummy, as templates.
 void RegisterWeaponPrefabs(engine::World& world);
+
+// A vehicle's rocket launcher that never runs dry (the shop's launcher draws on the player's
+// rockets), as its gun controller takes it from the pool.
+struct MountedLauncher {
+    const char* name;
+    float damage;
+    float attackDelay;
+    float attackDistance;
+    int cartridge;
+    float rechargeDelay;
+    float speedRate;
+    game::core::AudioClip shot;
+    game::core::AudioClip reload;
+    bool muzzle = true;  // an empty "Muzzle" child at its origin
+};
+engine::GameObject& BuildMountedLauncher(const MountedLauncher& spec);
 
 // The hero model's own weapons under its holders: bare fists and laser eyes.
 engine::GameObject& BuildFists(engine::Transform& holder);

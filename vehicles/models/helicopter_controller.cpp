@@ -1,6 +1,7 @@
 #include "vehicles/models/helicopter_controller.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/animation/animator.h"
 #include "engine/core/game_object.h"
@@ -68,23 +69,9 @@ void HelicopterController::FlightStep() {
 }
 
 void HelicopterController::VerticalControl() {
-    const float v = verticalMovementInput;
-    const float dt = engine::Time::FixedDeltaTime();
-    if (LiftFollowsInput()) {
-        verticalForce += VerticalMovementVelocity * v;
-    } else if (v == 0) {
-        verticalForce = Toward0(verticalForce, std::clamp(dt, 0.0f, 1.0f));
-    } else {
-        verticalForce =
-            Toward0(verticalForce, std::clamp(dt * static_cast<float>(VerticalMovementBrakeForce), 0.0f, 1.0f));
-    }
-    verticalForce = std::clamp(verticalForce, -MaxVerticalVelocity, MaxVerticalVelocity);
-    const vehicles::DrivableVehicle* vehicle = DrivableVehicle.Get();
-    engine::Rigidbody* body = MainRigidbody.Get();
-    if (vehicle == nullptr || body == nullptr) return;
-    const engine::Transform& t = vehicle->GetTransform();
-    if (t.Position().y >= MaximumHelicopterY) verticalForce = -MaxVerticalVelocity;
-    body->AddForce(t.Up() * verticalForce, engine::ForceMode::Acceleration);
+    // A released control lets the lift relax, however small it gets.
+    if (!StepLift(-std::numeric_limits<float>::infinity())) return;
+    MainRigidbody->AddForce(DrivableVehicle->GetTransform().Up() * verticalForce, engine::ForceMode::Acceleration);
 }
 
 void HelicopterController::TiltControl() {

@@ -108,4 +108,22 @@ bool HoverFlightController::LiftFollowsInput() const {
     return v != 0 && (engine::Sign(v) == engine::Sign(f) || zero);
 }
 
+bool HoverFlightController::StepLift(float releaseCutOff) {
+    const float v = verticalMovementInput;
+    const float dt = engine::Time::FixedDeltaTime();
+    if (LiftFollowsInput()) {
+        verticalForce += VerticalMovementVelocity * v;
+    } else if (v == 0) {
+        verticalForce = verticalForce < releaseCutOff ? 0.0f : Toward0(verticalForce, std::clamp(dt, 0.0f, 1.0f));
+    } else {
+        verticalForce =
+            Toward0(verticalForce, std::clamp(dt * static_cast<float>(VerticalMovementBrakeForce), 0.0f, 1.0f));
+    }
+    verticalForce = std::clamp(verticalForce, -MaxVerticalVelocity, MaxVerticalVelocity);
+    const vehicles::DrivableVehicle* vehicle = DrivableVehicle.Get();
+    if (vehicle == nullptr || MainRigidbody.Get() == nullptr) return false;
+    if (vehicle->GetTransform().Position().y >= MaximumHelicopterY) verticalForce = -MaxVerticalVelocity;
+    return true;
+}
+
 }  // namespace game::vehicles

@@ -78,6 +78,11 @@ protected:
     // The lift decays toward 0 by the share of itself; the sign tests of both kinds.
     static float Toward0(float value, float share);
     bool LiftFollowsInput() const;
+    // The lift of one step: it follows a pushed control, relaxes when the control is let go (to 0
+    // at once when it falls below releaseCutOff) and brakes against a reversed one, within its
+    // limits, forced down at the ceiling. False without the vehicle or its body, whose ceiling
+    // is then not checked.
+    bool StepLift(float releaseCutOff);
 };
 
 }  // namespace game::vehicles

@@ -36,23 +36,11 @@ void PlaneController::Init(vehicles::DrivableVehicle& vehicle) {
 
 void PlaneController::VerticalControl() {
     if (off) return;
-    const float v = verticalMovementInput;
+    // Any descent stops as soon as the control is let go.
+    if (!StepLift(kLiftCutOff)) return;
     const float dt = engine::Time::FixedDeltaTime();
-    if (LiftFollowsInput()) {
-        verticalForce += VerticalMovementVelocity * v;
-    } else if (v == 0) {
-        // Any descent stops as soon as the control is let go.
-        verticalForce = verticalForce < kLiftCutOff ? 0.0f : Toward0(verticalForce, std::clamp(dt, 0.0f, 1.0f));
-    } else {
-        verticalForce =
-            Toward0(verticalForce, std::clamp(dt * static_cast<float>(VerticalMovementBrakeForce), 0.0f, 1.0f));
-    }
-    verticalForce = std::clamp(verticalForce, -MaxVerticalVelocity, MaxVerticalVelocity);
-    const vehicles::DrivableVehicle* vehicle = DrivableVehicle.Get();
     engine::Rigidbody* body = MainRigidbody.Get();
-    if (vehicle == nullptr || body == nullptr) return;
-    const engine::Transform& t = vehicle->GetTransform();
-    if (t.Position().y >= MaximumHelicopterY) verticalForce = -MaxVerticalVelocity;
+    const engine::Transform& t = DrivableVehicle->GetTransform();
     if (verticalForce == 0) {
         // The hover brake.
         const engine::Vector3 velocity = body->Velocity();
