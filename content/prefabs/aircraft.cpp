@@ -45,17 +45,6 @@ constexpr engine::Vector3 kPlaneSize{8.0f, 1.6f, 7.0f};
 constexpr engine::Vector3 kPlaneCentre{0, 0.8f, 0};
 constexpr engine::Vector3 kPlaneSeat{0, 0.5f, 1.0f};
 
-engine::GameObject& Under(engine::GameObject& parent, const std::string& name, engine::Vector3 local, float yaw = 0) {
-    engine::GameObject& child = Child(parent.GetTransform(), name, local);
-    child.GetTransform().SetLocalEulerAngles({0, yaw, 0});
-    return child;
-}
-
-const engine::AudioClip* Clip(const std::string& name, float length) {
-    auto& mixer = engine::World::Current().Module<engine::AudioMixer>();
-    return mixer.HasClip(name) ? mixer.Clip(name) : mixer.AddClip(name, length);
-}
-
 // What the flight models stand on: the city's static ground, not vehicles or triggers.
 int32_t FlightGroundLayers() {
     return engine::LayerMask::GetMask({"Terrain", "SimpleStaticObject", "ComplexStaticObject"});

@@ -1,4 +1,5 @@
 #include "content/prefabs/city_car.h"
+#include "content/prefabs/prefab_parts.h"
 
 #include <algorithm>
 #include <string>
@@ -60,12 +61,6 @@ engine::GameObject& Child(engine::GameObject& parent, const std::string& name, e
     child.GetTransform().SetLocalPosition(local);
     child.GetTransform().SetLocalEulerAngles({0, yaw, 0});
     return child;
-}
-
-const engine::AudioClip* Clip(const std::string& name, float length) {
-    auto& mixer = engine::World::Current().Module<engine::AudioMixer>();
-    if (const engine::AudioClip* clip = mixer.Clip(name)) return clip;
-    return mixer.AddClip(name, length);
 }
 
 engine::GameObject& BuildCar(const char* name, const std::vector<engine::Color>& colours) {

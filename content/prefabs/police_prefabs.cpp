@@ -1,4 +1,5 @@
 #include "content/prefabs/police_prefabs.h"
+#include "content/prefabs/prefab_parts.h"
 
 #include "combat/weapons/range_weapon_projectile.h"
 #include "content/prefabs/city_car.h"
@@ -63,11 +64,6 @@ engine::GameObject& Child(engine::Transform& parent, const char* name, engine::V
     g.GetTransform().SetParent(&parent, false);
     g.GetTransform().SetLocalPosition(at);
     return g;
-}
-
-const engine::AudioClip* Clip(const std::string& name, float length) {
-    auto& mixer = engine::World::Current().Module<engine::AudioMixer>();
-    return mixer.HasClip(name) ? mixer.Clip(name) : mixer.AddClip(name, length);
 }
 
 // The siren bar on the roof with its blue and red lamps, the blue and red marks the mini-map

@@ -4,9 +4,11 @@
 
 #include "city/npc/ragdoll_wake_uper.h"
 #include "engine/animation/animator_controller.h"
+#include "engine/audio/audio_mixer.h"
 #include "engine/core/game_object.h"
 #include "engine/core/layers.h"
 #include "engine/core/transform.h"
+#include "engine/core/world.h"
 #include "engine/physics/sphere_collider.h"
 #include "player/movement/character_water_sensor.h"
 
@@ -31,6 +33,17 @@ engine::GameObject& Child(engine::Transform& parent, const std::string& name, en
     g.GetTransform().SetParent(&parent, false);
     g.GetTransform().SetLocalPosition(local);
     return g;
+}
+
+engine::GameObject& Under(engine::GameObject& parent, const std::string& name, engine::Vector3 local, float yaw) {
+    engine::GameObject& child = Child(parent.GetTransform(), name, local);
+    child.GetTransform().SetLocalEulerAngles({0, yaw, 0});
+    return child;
+}
+
+const engine::AudioClip* Clip(const std::string& name, float length) {
+    auto& mixer = engine::World::Current().Module<engine::AudioMixer>();
+    return mixer.HasClip(name) ? mixer.Clip(name) : mixer.AddClip(name, length);
 }
 
 game::player::CharacterWaterSensor& AddWaterSensor(engine::Transform& parent, engine::Vector3 local) {

@@ -6,6 +6,7 @@
 #include "engine/math/types.h"
 
 namespace engine {
+struct AudioClip;
 class GameObject;
 class Transform;
 }  // namespace engine
@@ -29,6 +30,10 @@ int LayerOf(const char* name);
 int32_t GroundLayers();
 // An empty child at the local position.
 engine::GameObject& Child(engine::Transform& parent, const std::string& name, engine::Vector3 local);
+// An empty child at the local position, turned by the yaw (degrees).
+engine::GameObject& Under(engine::GameObject& parent, const std::string& name, engine::Vector3 local, float yaw = 0);
+// The mixer's clip of that name, added with the length when it has none yet.
+const engine::AudioClip* Clip(const std::string& name, float length);
 // A small water trigger at the local position; deep water drowns whoever it reports to.
 game::player::CharacterWaterSensor& AddWaterSensor(engine::Transform& parent, engine::Vector3 local);
 // The get-up blender of a ragdoll on the human skeleton: the get-up clips and their lengths,

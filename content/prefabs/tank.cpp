@@ -42,17 +42,6 @@ constexpr float kWheelSpacing = 0.9f;
 // The driver sits low in the hull's front.
 constexpr engine::Vector3 kDriverSeat{0, 0.3f, 1.6f};
 
-engine::GameObject& Under(engine::GameObject& parent, const std::string& name, engine::Vector3 local, float yaw = 0) {
-    engine::GameObject& child = Child(parent.GetTransform(), name, local);
-    child.GetTransform().SetLocalEulerAngles({0, yaw, 0});
-    return child;
-}
-
-const engine::AudioClip* Clip(const std::string& name, float length) {
-    auto& mixer = engine::World::Current().Module<engine::AudioMixer>();
-    return mixer.HasClip(name) ? mixer.Clip(name) : mixer.AddClip(name, length);
-}
-
 // One side of the running gear: the wheel colliders, the road wheels and track bones that
 // follow them, the two end gears and the track mesh.
 struct TrackSide {

@@ -57,17 +57,6 @@ constexpr float kWheelHeight = 0.45f;
 // The rider's hips sit over the saddle.
 constexpr engine::Vector3 kSaddle{0, 0.05f, -0.2f};
 
-engine::GameObject& Under(engine::GameObject& parent, const std::string& name, engine::Vector3 local, float yaw = 0) {
-    engine::GameObject& child = Child(parent.GetTransform(), name, local);
-    child.GetTransform().SetLocalEulerAngles({0, yaw, 0});
-    return child;
-}
-
-const engine::AudioClip* Clip(const std::string& name, float length) {
-    auto& mixer = engine::World::Current().Module<engine::AudioMixer>();
-    return mixer.HasClip(name) ? mixer.Clip(name) : mixer.AddClip(name, length);
-}
-
 // The common parts of both: the body with its tilt frozen (a parked two-wheeler stands until
 // it is ridden), the frame box with its source, the two wheels (the front one steered), the
 // rider sensor around the rider's chest and a water sensor.
