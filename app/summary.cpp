@@ -306,12 +306,29 @@ void SessionRecorder::FollowWeapons() {
             was = gun->IsRecharging;
         }
     }
+    // Looked for only while none is known: each city has its own panel.
+    if (!combat_.choice) {
+        if (auto* choice = engine::FindObjectOfType<game::combat::ChooseWeaponPanel>(true)) {
+            combat_.earlierOpenings += combat_.lastOpenings;
+            combat_.lastOpenings = 0;
+            combat_.choice.Reset(choice);
+        }
+    }
+    if (const auto* choice = combat_.choice.Get()) combat_.lastOpenings = choice->counter;
+    for (size_t i = 0; i < combat_.dummies.size(); ++i) {
+        const game::player::HitEntity* dummy = combat_.dummies[i].Get();
+        if (dummy != nullptr && dummy->IsDead() && !combat_.dummyDown[i]) {
+            combat_.dummyDown[i] = true;
+            ++combat_.dummiesDown;
+        }
+    }
     if (!combat_.dummies.empty()) return;
     for (const char* name : {"TargetDummy1", "TargetDummy2"}) {
         engine::GameObject* dummy = engine::GameObject::Find(name);
         auto* status = dummy != nullptr ? dummy->GetComponent<game::player::HitEntity>() : nullptr;
         if (status == nullptr) continue;
         combat_.dummies.emplace_back(status);
+        combat_.dummyDown.push_back(false);
         engine::Ref<game::player::HitEntity> self(status);
         combat_.dummyHits.push_back(status->OnHitEvent.Join([this, self](game::player::HitEntity* owner) {
             const game::player::HitEntity* target = self.Get();
@@ -842,7 +859,12 @@ void SessionRecorder::FollowDeaths() {
 void SessionRecorder::FollowHeroes() {
     game::player::Player* body = heroBody_.Get();
     if (body == nullptr) return;
+    // A new hero (a later city) brings its own kick and skill timers, restored from the profile:
+    // they are where counting starts, not starts themselves.
+    const bool fresh = heroes_.timersOf.Get() != body;
+    heroes_.timersOf.Reset(body);
     if (auto* kick = body->GetGameObject().GetComponentInChildren<game::combat::SuperKick>(true)) {
+        if (fresh) heroes_.lastKickTimer = kick->kickTimer;
         // A press sets the cooldown to its full length.
         if (kick->kickTimer > heroes_.lastKickTimer + 0.5f) {
             ++heroes_.kicks;
@@ -866,7 +888,7 @@ void SessionRecorder::FollowHeroes() {
     if (root == nullptr) return;
     for (auto* skill : root->GetGameObject().GetComponentsInChildren<game::combat::PlayerCharacterSkill>(true)) {
         float& last = heroes_.lastCooldown[skill->SkillName()];
-        if (skill->cooldown > last + 0.5f) ++heroes_.skillStarts[skill->SkillName()];
+        if (!fresh && skill->cooldown > last + 0.5f) ++heroes_.skillStarts[skill->SkillName()];
         last = skill->cooldown;
     }
 }
@@ -875,12 +897,21 @@ void SessionRecorder::FollowInvasion() {
     using game::missions::ToiletSpawnerManager;
     const ToiletSpawnerManager* director = ToiletSpawnerManager::Instance();
     if (director == nullptr) return;
+    const game::missions::AIController* registry = director->aiController.Get();
+    if (director->spawnType == ToiletSpawnerManager::SpawnType::ExtraMission) {
+        invasion_.missionPlaced = director->PlacedCounts();
+        if (registry != nullptr)
+            invasion_.mostMissionEnemies =
+                std::max(invasion_.mostMissionEnemies, static_cast<int>(registry->listEnemies.size()));
+        if (invasion_.present) return;
+    }
     invasion_.present = true;
     static constexpr const char* kStates[] = {"waves", "mission", "invasion"};
     invasion_.state = kStates[static_cast<int>(director->spawnType)];
     invasion_.level = ToiletSpawnerManager::GetLevel();
+    invasion_.seconds = director->invasionSpawnState.timeCountTenMinutes;
     invasion_.placed = director->PlacedCounts();
-    if (const game::missions::AIController* registry = director->aiController.Get()) {
+    if (registry != nullptr) {
         invasion_.mostEnemies = std::max(invasion_.mostEnemies, static_cast<int>(registry->listEnemies.size()));
         invasion_.mostAllies = std::max(invasion_.mostAllies, static_cast<int>(registry->listCameraMan.size()));
         invasion_.bossesAlive = static_cast<int>(registry->listBoss.size());
@@ -891,7 +922,11 @@ void SessionRecorder::FollowEnemies() {
     using game::missions::ToiletEnemyStateType;
     if (const auto* hud = game::interface::UIGame::Instance())
         if (const game::missions::Warning* banners = hud->warning.Get()) {
-            enemies_.banners = banners->shownCount;
+            if (enemies_.bannersOf.Get() != banners) {
+                enemies_.earlierBanners = enemies_.banners;
+                enemies_.bannersOf.Reset(banners);
+            }
+            enemies_.banners = enemies_.earlierBanners + banners->shownCount;
             enemies_.lastBanner = banners->lastPanel;
         }
     const game::missions::AIController* registry = game::missions::AIController::Instance();
@@ -1058,12 +1093,10 @@ engine::Json SessionRecorder::Summary() const {
         camera["forward"] = {hundredths(t.Forward().x), hundredths(t.Forward().y), hundredths(t.Forward().z)};
     }
     s["camera"] = camera;
-    int down = 0;
-    for (const auto& dummy : combat_.dummies) down += dummy && dummy->IsDead() ? 1 : 0;
     s["combat"] = {{"shots", combat_.shots},
                    {"reloads", combat_.reloads},
                    {"hits", {{"bullet", combat_.bulletHits}, {"melee", combat_.meleeHits}}},
-                   {"dummies", {{"placed", combat_.dummies.size()}, {"down", down}}}};
+                   {"dummies", {{"placed", combat_.dummies.size()}, {"down", combat_.dummiesDown}}}};
 
     int walkersOut = 0;
     for (const auto& walker : people_.walkers) {
@@ -1098,7 +1131,13 @@ engine::Json SessionRecorder::Summary() const {
                      {"allies", invasion_.placed.allies},
                      {"mostEnemiesAtOnce", invasion_.mostEnemies},
                      {"mostAlliesAtOnce", invasion_.mostAllies},
-                     {"bossesAlive", invasion_.bossesAlive}};
+                     {"bossesAlive", invasion_.bossesAlive},
+                     {"seconds", std::round(static_cast<double>(invasion_.seconds) * 10) / 10},
+                     {"missionEnemies", invasion_.missionPlaced.enemies},
+                     {"missionBosses", invasion_.missionPlaced.bosses},
+                     {"missionBossesRefused", invasion_.missionPlaced.refusedBosses},
+                     {"missionAllies", invasion_.missionPlaced.allies},
+                     {"mostMissionEnemiesAtOnce", invasion_.mostMissionEnemies}};
     s["enemies"] = {{"kills", enemies_.kills},
                     {"bossKills", enemies_.bossKills},
                     {"mostPatrolling", enemies_.mostPatrolling},
@@ -1218,7 +1257,7 @@ engine::Json SessionRecorder::Summary() const {
     const auto* choice = engine::FindObjectOfType<game::combat::ChooseWeaponPanel>(true);
     const game::combat::WeaponController* weapons =
         body != nullptr ? const_cast<game::player::Player*>(body)->WeaponController() : nullptr;
-    s["weaponChoice"] = {{"openings", choice != nullptr ? choice->counter : 0},
+    s["weaponChoice"] = {{"openings", combat_.earlierOpenings + (choice != nullptr ? choice->counter : 0)},
                          {"open", choice != nullptr && choice->GetGameObject().ActiveSelf()},
                          {"slotInHand", weapons != nullptr ? weapons->GetCurrentSlotIndex() : -1}};
     engine::Json heroes = engine::Json::object();
@@ -1353,10 +1392,13 @@ std::string SessionRecorder::Text(const engine::Json& s) {
     out << "  aircraft: helicopter flown " << air["secondsFlown"] << " s up to " << air["highest"] << " m, "
         << air["gunShots"] << " gun shots, " << air["rockets"] << " rockets\n";
     const auto& iv = s["invasion"];
-    out << "  invasion: " << iv["state"].get<std::string>() << " at level " << iv["level"] << "; placed "
-        << iv["enemies"] << " enemies (up to " << iv["mostEnemiesAtOnce"] << " at once), " << iv["bosses"]
-        << " bosses (" << iv["bossesRefused"] << " refused beyond 50 m, " << iv["bossesAlive"] << " alive), "
-        << iv["allies"] << " allies (up to " << iv["mostAlliesAtOnce"] << " at once)\n";
+    out << "  invasion: " << iv["state"].get<std::string>() << " at level " << iv["level"] << " after " << iv["seconds"]
+        << " s; placed " << iv["enemies"] << " enemies (up to " << iv["mostEnemiesAtOnce"] << " at once), "
+        << iv["bosses"] << " bosses (" << iv["bossesRefused"] << " refused beyond 50 m, " << iv["bossesAlive"]
+        << " alive), " << iv["allies"] << " allies (up to " << iv["mostAlliesAtOnce"]
+        << " at once); an extra mission's director placed " << iv["missionEnemies"] << " enemies (up to "
+        << iv["mostMissionEnemiesAtOnce"] << " at once), " << iv["missionBosses"] << " bosses ("
+        << iv["missionBossesRefused"] << " refused), " << iv["missionAllies"] << " allies\n";
     const auto& en = s["enemies"];
     out << "  enemies: " << en["kills"] << " killed by the player (" << en["bossKills"] << " bosses); up to "
         << en["mostPatrolling"] << " patrolling and " << en["mostHunting"] << " hunting at once; " << en["banners"]

@@ -28,11 +28,15 @@ class GarageSensor;
 class PoliceSiren;
 class Autopilot;
 }  // namespace game::vehicles
+namespace game::combat {
+class ChooseWeaponPanel;
+}  // namespace game::combat
 namespace game::core {
 class PseudoDynamicObject;
 }
 namespace game::missions {
 class BossManager;
+class Warning;
 class BaseTask;
 class Qwest;
 }  // namespace game::missions
@@ -135,6 +139,13 @@ private:
         std::map<uint64_t, bool> recharging;
         std::vector<engine::Ref<game::player::HitEntity>> dummies;
         std::vector<engine::Subscription> dummyHits;
+        // Counted as they fall: a later city stands its own dummies up again.
+        std::vector<bool> dummyDown;
+        int dummiesDown = 0;
+        // The weapon choice panel's openings in the cities left before the current one.
+        engine::Ref<game::combat::ChooseWeaponPanel> choice;
+        int earlierOpenings = 0;
+        int lastOpenings = 0;
     };
     void FollowWeapons();
 
@@ -166,6 +177,8 @@ private:
         int kickedLoose = 0;
         std::map<std::string, int> skillStarts;
         std::map<std::string, float> lastCooldown;
+        // The hero the timers above belong to: a later city's hero starts them afresh.
+        engine::Ref<game::player::Player> timersOf;
     };
     void FollowHeroes();
 
@@ -310,16 +323,21 @@ private:
         int died = 0;
     };
     void FollowBosses();
-    // The invasion: the spawn director's state and level, what it placed over the run (bosses
-    // refused for their distance apart), and the most enemies and allies registered at once.
+    // The invasion: the spawn director's state and level, how long the invasion played, what it
+    // placed over the run (bosses refused for their distance apart), and the most enemies and
+    // allies registered at once. A later city's extra mission has its own director: what that
+    // one placed is kept apart, so the free play's figures stay.
     struct Invasion {
         bool present = false;
         std::string state = "none";
         int level = 0;
+        float seconds = 0;
         game::missions::ToiletSpawnerManager::Placed placed;
         int mostEnemies = 0;
         int mostAllies = 0;
         int bossesAlive = 0;
+        game::missions::ToiletSpawnerManager::Placed missionPlaced;
+        int mostMissionEnemies = 0;
     };
     void FollowInvasion();
 
@@ -332,6 +350,9 @@ private:
         int mostHunting = 0;
         int banners = 0;
         int lastBanner = -1;
+        // Each city's HUD counts its own banners.
+        engine::Ref<const game::missions::Warning> bannersOf;
+        int earlierBanners = 0;
     };
     void FollowEnemies();
     // The street fights: the hero's hurts from gang members (shots and blows), gang members

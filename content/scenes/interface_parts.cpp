@@ -127,6 +127,10 @@ void BuildHud(engine::Scene&) {
         if (engine::GameObject* panel = panelRef.Get()) panel->SetActive(false);
         hudRef->Resume();
     });
+    // Its home button leaves the city for the menu.
+    engine::UiFactory::CreateButton("HomeButton", pausePanel, {0, -360}, {320, 120}).onClick.AddListener([hudRef] {
+        if (game::interface::UIGame* hud = hudRef.Get()) hud->ExitInMenu();
+    });
 
     // The level-up panel, opened by the level manager; its claim button closes it.
     engine::GameObject& levelUp = Panel("LevelUpPanel", game);

@@ -1,3 +1,6 @@
+#include <string>
+#include <vector>
+
 #include "content/scenes/core_scenes.h"
 #include "content/scenes/loading_progress_log.h"
 #include "content/scenes/menu_start.h"
@@ -7,9 +10,17 @@
 #include "core/scenes/load_scene_controller.h"
 #include "core/scenes/switch_scene_manager.h"
 #include "engine/core/game_object.h"
+#include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/render/line_renderer.h"
 #include "engine/scenes/scene_system.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_factory.h"
+#include "interface/extra_missions/extra_mission_panel.h"
+#include "interface/extra_missions/extra_mission_ui.h"
 
 namespace content {
 
@@ -49,11 +60,66 @@ void BuildMenu(engine::Scene&) {
     engine::GameObject::Create("SwitchSceneManager").AddComponent<game::core::SwitchSceneManager>().loader = &loader;
 }
 
+engine::Text& MapLabel(const char* name, engine::GameObject& parent, const char* text, engine::Vector2 at) {
+    engine::Text& label = engine::UiFactory::CreateText(name, parent, text, at, {600, 60});
+    label.raycastTarget = false;
+    return label;
+}
+
+// One node of the level map: a button with its selection border and level number. The
+// node has no animator: the menu has no state machine for it, and the border marks the choice.
+game::interface::ExtraMissionUI& LevelNode(int number, engine::GameObject& map) {
+    const std::string name = "LevelNode" + std::to_string(number);
+    engine::Button& button = engine::UiFactory::CreateButton(name, map, {0, 0}, {120, 120});
+    engine::GameObject& node = button.GetGameObject();
+    engine::Image& border = engine::UiFactory::CreateImage("SelectedBorder", node, {0, 0}, {150, 150});
+    border.raycastTarget = false;
+    engine::Text& level = MapLabel("LevelNumber", node, "", {0, 0});
+    return node.AddComponentWith<game::interface::ExtraMissionUI>([&](game::interface::ExtraMissionUI& ui) {
+        ui.btn = &button;
+        ui.selectedBorder = &border;
+        ui.levelNumber = &level;
+    });
+}
+
+// The extra-mission level map over the menu; its missions start through the play button's
+// controller. Built after the ladder, whose missions and rewards it shows.
+void BuildLevelMap(engine::Scene&) {
+    engine::GameObject* start = engine::GameObject::Find("StartGame");
+    auto* controller = start != nullptr ? start->GetComponent<game::core::LoadSceneController>() : nullptr;
+    if (controller == nullptr) engine::Log::Error("menu: no start-game controller for the level map");
+    engine::Canvas& canvas = engine::UiFactory::CreateCanvas("LevelMap");
+    engine::GameObject& map = canvas.GetGameObject();
+    auto& line = map.AddComponent<engine::LineRenderer>();
+    line.useWorldSpace = false;
+    std::vector<game::interface::ExtraMissionUI*> nodes;
+    for (int number = 1; number <= game::interface::ExtraMissionPanel::MissionsPerPage; ++number)
+        nodes.push_back(&LevelNode(number, map));
+    engine::Button& previous = engine::UiFactory::CreateButton("LevelMapPreviousButton", map, {0, 0}, {120, 120});
+    engine::Button& next = engine::UiFactory::CreateButton("LevelMapNextButton", map, {0, 0}, {120, 120});
+    engine::Button& play = engine::UiFactory::CreateButton("LevelMapPlayButton", map, {0, -420}, {300, 110});
+    engine::Text& quest = MapLabel("LevelMapQuest", map, "", {0, 440});
+    engine::Text& gold = MapLabel("LevelMapGold", map, "0", {-200, 370});
+    engine::Text& gems = MapLabel("LevelMapGems", map, "0", {200, 370});
+    map.AddComponentWith<game::interface::ExtraMissionPanel>([&](game::interface::ExtraMissionPanel& panel) {
+        panel.loadSceneController = controller;
+        panel.btnPlay = &play;
+        panel.btnPreviousLevel = &previous;
+        panel.btnNextLevel = &next;
+        for (game::interface::ExtraMissionUI* node : nodes) panel.uiMissions.emplace_back(node);
+        panel.canvasTransform = &map.GetTransform();
+        panel.info = {&quest, &gold, &gems};
+        panel.lineRenderer = &line;
+    });
+}
+
 }  // namespace
 
 void RegisterMenuParts(SceneParts& parts) {
     parts.Add(game::core::Constants::SceneName(game::core::Constants::Scenes::Menu), PartOrder::Managers, "menu",
               BuildMenu);
+    parts.Add(game::core::Constants::SceneName(game::core::Constants::Scenes::Menu), PartOrder::Interface, "level map",
+              BuildLevelMap);
 }
 
 }  // namespace content

@@ -6,8 +6,9 @@
 
 namespace content {
 
-// Until the front end's main menu lands: presses the menu's play button once, a while after
-// the menu opens, as the scripted session's player would.
+// Until the front end's main menu lands: presses the menu's free-play button a while after the
+// menu first opens in a run, as the scripted session's player would; later visits are left to
+// the player (the level map).
 class MenuStart : public engine::Behaviour {
 public:
     using Behaviour::Behaviour;

@@ -34,6 +34,7 @@
 #include "core/scenes/cutscene_manager.h"
 #include "core/scenes/game_manager.h"
 #include "core/scenes/game_master.h"
+#include "core/scenes/load_scene_controller.h"
 #include "core/scenes/switch_scene_manager.h"
 #include "core/utilities/main_thread_executer.h"
 #include "core/world/pdo_manager.h"
@@ -45,8 +46,11 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/scenes/scene_system.h"
 #include "engine/time/time.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/scripted_input.h"
+#include "engine/ui/text.h"
+#include "interface/extra_missions/extra_mission_panel.h"
 #include "interface/helpful_ads/helpfull_ads_manager.h"
 #include "interface/hud/ui_game.h"
 #include "interface/log/in_game_log_manager.h"
@@ -54,6 +58,7 @@
 #include "interface/panels/universal_yes_no_panel.h"
 #include "items_shop/combo/combo_manager.h"
 #include "items_shop/interactive/interactive_panel_container.h"
+#include "missions/extra/extra_missions_manager.h"
 #include "missions/quests/game_event_manager.h"
 #include "missions/quests/qwest.h"
 #include "missions/quests/qwest_start.h"
@@ -401,6 +406,27 @@ TEST_F(GameScenes, TheAimRingStaysWhereTheFireControlIsPressed) {
         script.Release(finger++);
         world.Step(2);
     }
+}
+
+// The menu's level map starts a mission through the play button's own loader.
+TEST_F(GameScenes, TheMenusLevelMapStartsAMissionThroughTheMenusLoader) {
+    engine::SceneManager::LoadScene(Constants::SceneName(Constants::Scenes::Menu));
+    ASSERT_TRUE(StepInto(Constants::Scenes::Menu, 2));
+    auto* map = engine::FindObjectOfType<game::interface::ExtraMissionPanel>(true);
+    ASSERT_NE(map, nullptr);
+    engine::GameObject* start = engine::GameObject::Find("StartGame");
+    ASSERT_NE(start, nullptr);
+    auto* loader = start->GetComponent<game::core::LoadSceneController>();
+    EXPECT_EQ(map->loadSceneController.Get(), loader);
+    ASSERT_EQ(map->uiMissions.size(), 5u);
+    EXPECT_EQ(map->info.txtQuest.Get()->GetText().rfind("Level 1: ", 0), 0u);
+    engine::GameObject* first = engine::GameObject::Find("LevelNode1");
+    ASSERT_NE(first, nullptr);
+    first->GetComponent<engine::Button>()->Submit();
+    EXPECT_EQ(game::missions::ExtraMissionsManager::Instance()->GetSelectedLevel(), 0);
+    EXPECT_TRUE(loader->IsInvoking("DelayLoad"));
+    EXPECT_TRUE(log.Contains("click_play_extra_mission_0"));
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
 }
 
 }  // namespace

@@ -13,15 +13,16 @@
 namespace {
 
 // The program's default session, run as brannic runs it. The test gives the wallet 500 money
-// when the city opens: less than its save step, so only the story's application pause stores it.
+// when the city first opens: less than its save step, so only the story's application pause
+// stores it.
 app::SessionResult PlayDefaultStory(const std::string& picture = {}) {
     auto story = app::LoadStory(app::DefaultStoryPath(), 1.0 / 60.0);
     EXPECT_TRUE(story);
     app::SessionOptions options;
     options.picture = picture;
     options.pictureSize = 256;
-    options.onSceneLoaded = [](engine::World&, const std::string& scene) {
-        if (scene == "Game") game::player::PlayerInfoManager::SetMoney(500);
+    options.onSceneLoaded = [cities = 0](engine::World&, const std::string& scene) mutable {
+        if (scene == "Game" && cities++ == 0) game::player::PlayerInfoManager::SetMoney(500);
     };
     return app::RunSession(options, story ? *story : app::Story{});
 }
@@ -32,9 +33,11 @@ TEST(Scenario, TheDefaultStoryPlaysWhatIsBuiltAndPlaysTheSameEveryTime) {
     const app::SessionResult first = PlayDefaultStory(picture.string());
     const engine::Json& s = first.summary;
 
-    EXPECT_EQ(s["scenes"]["loaded"], (engine::Json{"PerformanceDetecting", "Menu", "Game", "BossArenaRoof"}));
+    // Back to the menu from the pause panel, and into the city again for an extra mission.
+    EXPECT_EQ(s["scenes"]["loaded"],
+              (engine::Json{"PerformanceDetecting", "Menu", "Game", "BossArenaRoof", "Menu", "Game"}));
     EXPECT_EQ(s["scenes"]["active"], "Game");
-    EXPECT_LT(s["frames"].get<int>(), 480 * 60);  // the story quit before the time ran out
+    EXPECT_LT(s["frames"].get<int>(), 630 * 60);  // the story quit before the time ran out
 
     // The scripted stick moved the input slots, and the buttons held theirs.
     EXPECT_GT(s["input"]["moveFrames"].get<int>(), 60);
@@ -69,11 +72,14 @@ TEST(Scenario, TheDefaultStoryPlaysWhatIsBuiltAndPlaysTheSameEveryTime) {
     // slot was picked from it. Declining the resurrection's ad asked for the "helpfull" one.
     EXPECT_EQ(s["upgrades"]["points"], 1);
     EXPECT_EQ(s["upgrades"]["levels"], (engine::Json{{"Stamina", 1}}));
-    EXPECT_EQ(s["weaponChoice"]["openings"], 5);
+    // The sixth opening is in the extra mission's city, where the pistol is taken again.
+    EXPECT_EQ(s["weaponChoice"]["openings"], 6);
     EXPECT_EQ(s["weaponChoice"]["open"], false);
     EXPECT_EQ(s["weaponChoice"]["slotInHand"], 2);
     // The quest asks for the "qwest" one as it starts and at each of its two tasks.
-    EXPECT_EQ(s["ads"]["interstitials"], (engine::Json{{"choose_weapon", 1}, {"helpfull", 1}, {"qwest", 3}}));
+    // Leaving for the menu asks for the "exit_game" one.
+    EXPECT_EQ(s["ads"]["interstitials"],
+              (engine::Json{{"choose_weapon", 1}, {"exit_game", 1}, {"helpfull", 1}, {"qwest", 3}}));
 
     // The first quest waits on the way to the dummies: walking in starts it, the point beyond
     // is its first task, the two dummies put down its second; it pays with the VIP bonus.
@@ -103,8 +109,9 @@ TEST(Scenario, TheDefaultStoryPlaysWhatIsBuiltAndPlaysTheSameEveryTime) {
     EXPECT_GT(camera["presetsEntered"]["MeleeAim"].get<int>(), 0);
     EXPECT_GT(camera["effectsPlayed"]["FireKick"].get<int>(), 4);
     EXPECT_GE(camera["effectsPlayed"]["SkillShake"].get<int>(), 3);
-    EXPECT_LT(camera["position"][2].get<double>(), s["hero"]["position"][2].get<double>());
-    EXPECT_GT(camera["forward"][2].get<double>(), 0.2);  // behind the hero, looking north
+    // The extra mission ends with the camera turned round, behind the hero and looking south.
+    EXPECT_GT(camera["position"][2].get<double>(), s["hero"]["position"][2].get<double>());
+    EXPECT_LT(camera["forward"][2].get<double>(), -0.2);
 
     // The application pause stored the wallet's keys with their values (the story pauses the
     // application before it opens the pause panel, which saves the wallet too); the quest paid
@@ -143,8 +150,10 @@ TEST(Scenario, TheDefaultStoryPlaysWhatIsBuiltAndPlaysTheSameEveryTime) {
     EXPECT_EQ(s["combat"]["hits"]["melee"], 3);
     EXPECT_EQ(s["combat"]["dummies"]["placed"], 2);
     EXPECT_EQ(s["combat"]["dummies"]["down"], 2);
-    // The two dummies, the gang members it put down and the mission's boss.
-    EXPECT_EQ(s["kills"]["byPlayer"].get<int>(), 3 + s["fights"]["gangDown"].get<int>());
+    // The two dummies, the gang members it put down, the mission's boss and the extra mission's
+    // enemies; in the extra mission's city the pistol's auto-aim also finds people passing by.
+    EXPECT_GE(s["kills"]["byPlayer"].get<int>(),
+              3 + s["fights"]["gangDown"].get<int>() + s["enemies"]["kills"].get<int>());
 
     // Before the run to the sea the hero, Weaver with the story's stored abilities, kicked the
     // litter bin by the second dummy loose and used its five skills: two free, the third
@@ -160,7 +169,8 @@ TEST(Scenario, TheDefaultStoryPlaysWhatIsBuiltAndPlaysTheSameEveryTime) {
     for (const char* skill :
          {"WeaverSkillOne", "WeaverSkillTwo", "WeaverSkillThree", "WeaverSkillFour", "WeaverSkillFive"})
         EXPECT_EQ(heroes["skills"].value(skill, 0), 1) << skill;
-    EXPECT_EQ(heroes["freeSkillsLeft"], 0);
+    // The extra mission's city gives its two free uses again.
+    EXPECT_EQ(heroes["freeSkillsLeft"], 2);
     EXPECT_EQ(s["ads"]["shown"], 1);
     EXPECT_EQ(s["ads"]["rewarded"], 1);
 
@@ -256,15 +266,35 @@ TEST(Scenario, TheDefaultStoryPlaysWhatIsBuiltAndPlaysTheSameEveryTime) {
     EXPECT_GE(fights["policeChases"].get<int>(), 1);
     EXPECT_GE(fights["policeStops"].get<int>(), 1);
     EXPECT_GE(fights["officersOut"].get<int>(), 1);
-    // Last he starts the invasion from its button and calls an ally: enemies come out around the
-    // edge of the live sectors, the first wave's banner shows and the ally joins him.
+    // Then he starts the invasion from its button and calls an ally: for two minutes enemies come
+    // out around the edge of the live sectors (at most 15 at once), the allies' banner shows and
+    // the ally joins him. The bosses it tries to place are all refused: no free sidewalk point
+    // lies both beyond a sector from the camera and within 50 m of the hero.
     const engine::Json& invasion = s["invasion"];
     EXPECT_EQ(invasion["state"], "invasion");
-    EXPECT_GE(invasion["level"].get<int>(), 2);
-    EXPECT_GT(invasion["enemies"].get<int>(), 0);
+    EXPECT_GE(invasion["seconds"].get<double>(), 120);
+    EXPECT_GE(invasion["level"].get<int>(), 4);
+    EXPECT_GT(invasion["enemies"].get<int>(), 15);
     EXPECT_LE(invasion["mostEnemiesAtOnce"].get<int>(), 15);
     EXPECT_EQ(invasion["allies"], 1);
-    EXPECT_GE(s["enemies"]["banners"].get<int>(), 1);
+    EXPECT_EQ(invasion["bosses"], 0);
+    EXPECT_GT(invasion["bossesRefused"].get<int>(), 0);
+    // Last he leaves for the menu from the pause panel and plays the first extra mission from the
+    // level map: a survival level by the port, whose enemies hunt him from their first step while
+    // its three allies come out; he turns round, walks to meet them, shoots one down and lasts the
+    // time to the win popup, which unlocks the next level.
+    const engine::Json& extra = s["extra"];
+    EXPECT_EQ(extra["selected"], 0);
+    EXPECT_EQ(extra["mission"], "Survival");
+    EXPECT_EQ(extra["wins"], 1);
+    EXPECT_EQ(extra["losses"], 0);
+    EXPECT_EQ(extra["unlocked"], 1);
+    EXPECT_EQ(extra["log"]["mode"], "extra mission");
+    EXPECT_GT(invasion["missionEnemies"].get<int>(), 0);
+    EXPECT_EQ(invasion["missionAllies"], 3);
+    EXPECT_GE(s["enemies"]["kills"].get<int>(), 1);
+    EXPECT_GT(s["enemies"]["mostHunting"].get<int>(), 0);
+    EXPECT_GE(s["enemies"]["banners"].get<int>(), 2);
 
     EXPECT_EQ(s["log"]["errors"], 0);
     // The story's profile holds the loadout a first start would lack.
