@@ -330,6 +330,13 @@ TEST_F(GameScenes, BackInTheCityTheKeptManagersAreTheFirstOnesAndNoCopyStays) {
 
     game::core::SwitchSceneManager::SwitchScreen(Constants::Scenes::Menu);
     ASSERT_TRUE(StepInto(Constants::Scenes::Menu, 1));
+    // Back in the menu the player chooses: free play again.
+    world.Step(60 * 2);
+    ASSERT_NE(world.scenes.GetActiveScene(), nullptr);
+    EXPECT_EQ(world.scenes.GetActiveScene()->Name(), "Menu");
+    engine::GameObject* start = engine::GameObject::Find("StartGame");
+    ASSERT_NE(start, nullptr);
+    start->GetComponent<game::core::LoadSceneController>()->Load();
     ASSERT_TRUE(StepInto(Constants::Scenes::Game, 60 * 4));
 
     for (const Placed& p : kPersistent) EXPECT_EQ(p.count(), 1) << p.name;
