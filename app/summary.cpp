@@ -213,6 +213,8 @@ SessionRecorder::SessionRecorder(engine::World& world) : world_(world) {
     enemyKill_ = game::missions::ExtraMissionGamePlay::OnKillEnemy().Join([this](bool isBoss) {
         ++enemies_.kills;
         if (isBoss) ++enemies_.bossKills;
+        using game::missions::ToiletSpawnerManager;
+        if (ToiletSpawnerManager::GetSpawnType() == ToiletSpawnerManager::SpawnType::Invasion) ++enemies_.invasionKills;
     });
     playerKill_ = game::player::EntityManager::Instance().PlayerKillEvent.Join(
         [this](game::player::HitEntity*) { ++playerKills_; });
@@ -322,13 +324,18 @@ void SessionRecorder::FollowWeapons() {
             ++combat_.dummiesDown;
         }
     }
-    if (!combat_.dummies.empty()) return;
+    // A later city has dummies of its own: looked for again once the last city's are gone.
+    if (std::any_of(combat_.dummies.begin(), combat_.dummies.end(), [](const auto& d) { return bool(d); })) return;
+    combat_.dummies.clear();
+    combat_.dummyDown.clear();
+    combat_.dummyHits.clear();
     for (const char* name : {"TargetDummy1", "TargetDummy2"}) {
         engine::GameObject* dummy = engine::GameObject::Find(name);
         auto* status = dummy != nullptr ? dummy->GetComponent<game::player::HitEntity>() : nullptr;
         if (status == nullptr) continue;
         combat_.dummies.emplace_back(status);
         combat_.dummyDown.push_back(false);
+        ++combat_.dummiesPlaced;
         engine::Ref<game::player::HitEntity> self(status);
         combat_.dummyHits.push_back(status->OnHitEvent.Join([this, self](game::player::HitEntity* owner) {
             const game::player::HitEntity* target = self.Get();
@@ -1096,7 +1103,7 @@ engine::Json SessionRecorder::Summary() const {
     s["combat"] = {{"shots", combat_.shots},
                    {"reloads", combat_.reloads},
                    {"hits", {{"bullet", combat_.bulletHits}, {"melee", combat_.meleeHits}}},
-                   {"dummies", {{"placed", combat_.dummies.size()}, {"down", combat_.dummiesDown}}}};
+                   {"dummies", {{"placed", combat_.dummiesPlaced}, {"down", combat_.dummiesDown}}}};
 
     int walkersOut = 0;
     for (const auto& walker : people_.walkers) {
@@ -1139,6 +1146,7 @@ engine::Json SessionRecorder::Summary() const {
                      {"missionAllies", invasion_.missionPlaced.allies},
                      {"mostMissionEnemiesAtOnce", invasion_.mostMissionEnemies}};
     s["enemies"] = {{"kills", enemies_.kills},
+                    {"invasionKills", enemies_.invasionKills},
                     {"bossKills", enemies_.bossKills},
                     {"mostPatrolling", enemies_.mostPatrolling},
                     {"mostHunting", enemies_.mostHunting},
@@ -1257,7 +1265,7 @@ engine::Json SessionRecorder::Summary() const {
     const auto* choice = engine::FindObjectOfType<game::combat::ChooseWeaponPanel>(true);
     const game::combat::WeaponController* weapons =
         body != nullptr ? const_cast<game::player::Player*>(body)->WeaponController() : nullptr;
-    s["weaponChoice"] = {{"openings", combat_.earlierOpenings + (choice != nullptr ? choice->counter : 0)},
+    s["weaponChoice"] = {{"openings", combat_.earlierOpenings + combat_.lastOpenings},
                          {"open", choice != nullptr && choice->GetGameObject().ActiveSelf()},
                          {"slotInHand", weapons != nullptr ? weapons->GetCurrentSlotIndex() : -1}};
     engine::Json heroes = engine::Json::object();
@@ -1400,9 +1408,10 @@ std::string SessionRecorder::Text(const engine::Json& s) {
         << iv["mostMissionEnemiesAtOnce"] << " at once), " << iv["missionBosses"] << " bosses ("
         << iv["missionBossesRefused"] << " refused), " << iv["missionAllies"] << " allies\n";
     const auto& en = s["enemies"];
-    out << "  enemies: " << en["kills"] << " killed by the player (" << en["bossKills"] << " bosses); up to "
-        << en["mostPatrolling"] << " patrolling and " << en["mostHunting"] << " hunting at once; " << en["banners"]
-        << " wave banners (last " << en["lastBanner"] << ")\n";
+    out << "  enemies: " << en["kills"] << " killed by the player (" << en["bossKills"] << " bosses, "
+        << en["invasionKills"] << " in the invasion); up to " << en["mostPatrolling"] << " patrolling and "
+        << en["mostHunting"] << " hunting at once; " << en["banners"] << " wave banners (last " << en["lastBanner"]
+        << ")\n";
     const auto& fights = s["fights"];
     out << "  fights: the gang hit the hero with " << fights["shotsTaken"] << " shots and " << fights["blowsTaken"]
         << " blows, " << fights["gangDown"] << " gang members down; police up to " << fights["mostStars"] << " stars, "

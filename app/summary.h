@@ -141,6 +141,7 @@ private:
         std::vector<engine::Subscription> dummyHits;
         // Counted as they fall: a later city stands its own dummies up again.
         std::vector<bool> dummyDown;
+        int dummiesPlaced = 0;
         int dummiesDown = 0;
         // The weapon choice panel's openings in the cities left before the current one.
         engine::Ref<game::combat::ChooseWeaponPanel> choice;
@@ -346,6 +347,7 @@ private:
     struct Enemies {
         int kills = 0;
         int bossKills = 0;
+        int invasionKills = 0;
         int mostPatrolling = 0;
         int mostHunting = 0;
         int banners = 0;

@@ -16,6 +16,8 @@ namespace game::interface {
 UIGame::UIGame(engine::GameObject& owner) : Behaviour(owner) {}
 
 void UIGame::Awake() {
+    // A city left from the pause panel must not start paused or silent.
+    core::GameplayUtils::ResumeGame();
     engine::Instance<UIGame>::Claim(*this);
 }
 

@@ -24,6 +24,7 @@
 #include "core/audio/background_music.h"
 #include "core/audio/point_sound_manager.h"
 #include "core/audio/radio_manager.h"
+#include "core/audio/sound_manager.h"
 #include "core/audio/underwater_effect.h"
 #include "core/pools/pool_manager.h"
 #include "core/quality/quality_manager.h"
@@ -328,7 +329,11 @@ TEST_F(GameScenes, BackInTheCityTheKeptManagersAreTheFirstOnesAndNoCopyStays) {
     engine::Ref<game::core::BackgroundMusic> music(game::core::BackgroundMusic::Instance());
     game::player::PlayerInfoManager::SetMoney(700);
 
-    game::core::SwitchSceneManager::SwitchScreen(Constants::Scenes::Menu);
+    // Home from the pause panel: paused, game sounds muted.
+    game::interface::UIGame* hud = game::interface::UIGame::Instance();
+    ASSERT_NE(hud, nullptr);
+    hud->Pause();
+    hud->ExitInMenu();
     ASSERT_TRUE(StepInto(Constants::Scenes::Menu, 1));
     // Back in the menu the player chooses: free play again.
     world.Step(60 * 2);
@@ -346,6 +351,9 @@ TEST_F(GameScenes, BackInTheCityTheKeptManagersAreTheFirstOnesAndNoCopyStays) {
     EXPECT_EQ(game::player::PlayerInfoManager::Money(), 700);
     ASSERT_TRUE(music);
     EXPECT_EQ(game::core::BackgroundMusic::Instance(), music.Get());
+    // The new city plays with its sounds on.
+    EXPECT_EQ(engine::Time::TimeScale(), 1);
+    EXPECT_FALSE(game::core::SoundManager::instance().GameSoundMuted());
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
 }
 

@@ -148,7 +148,8 @@ TEST(Scenario, TheDefaultStoryPlaysWhatIsBuiltAndPlaysTheSameEveryTime) {
     EXPECT_EQ(s["combat"]["hits"]["bullet"], 4);
     EXPECT_GT(s["combat"]["reloads"].get<int>(), 1);
     EXPECT_EQ(s["combat"]["hits"]["melee"], 3);
-    EXPECT_EQ(s["combat"]["dummies"]["placed"], 2);
+    // The extra mission's city stands its own two again, left alone.
+    EXPECT_EQ(s["combat"]["dummies"]["placed"], 4);
     EXPECT_EQ(s["combat"]["dummies"]["down"], 2);
     // The two dummies, the gang members it put down, the mission's boss and the extra mission's
     // enemies; in the extra mission's city the pistol's auto-aim also finds people passing by.
@@ -227,7 +228,7 @@ TEST(Scenario, TheDefaultStoryPlaysWhatIsBuiltAndPlaysTheSameEveryTime) {
     EXPECT_EQ(moves["ropeShots"], 1);
     EXPECT_GE(moves["wallClimbs"].get<int>(), 1);
     EXPECT_GT(moves["highestClimb"].get<double>(), 11);
-    EXPECT_EQ(moves["flights"], 3);
+    EXPECT_EQ(moves["flights"], 4);  // off the roof, to the mission, to the police street, to the patrol
     EXPECT_GT(moves["secondsFlying"].get<double>(), 5);
     EXPECT_EQ(moves["glides"], 1);
     EXPECT_GT(moves["secondsGliding"].get<double>(), 0);
@@ -268,8 +269,9 @@ TEST(Scenario, TheDefaultStoryPlaysWhatIsBuiltAndPlaysTheSameEveryTime) {
     EXPECT_GE(fights["officersOut"].get<int>(), 1);
     // Then he starts the invasion from its button and calls an ally: for two minutes enemies come
     // out around the edge of the live sectors (at most 15 at once), the allies' banner shows and
-    // the ally joins him. The bosses it tries to place are all refused: no free sidewalk point
-    // lies both beyond a sector from the camera and within 50 m of the hero.
+    // the ally joins him; he flies south to a patrolling one, which comes for him, and shoots it
+    // down. The bosses it tries to place are all refused: no free sidewalk point lies both beyond
+    // a sector from the camera and within 50 m of the hero.
     const engine::Json& invasion = s["invasion"];
     EXPECT_EQ(invasion["state"], "invasion");
     EXPECT_GE(invasion["seconds"].get<double>(), 120);
@@ -279,6 +281,7 @@ TEST(Scenario, TheDefaultStoryPlaysWhatIsBuiltAndPlaysTheSameEveryTime) {
     EXPECT_EQ(invasion["allies"], 1);
     EXPECT_EQ(invasion["bosses"], 0);
     EXPECT_GT(invasion["bossesRefused"].get<int>(), 0);
+    EXPECT_GE(s["enemies"]["invasionKills"].get<int>(), 1);
     // Last he leaves for the menu from the pause panel and plays the first extra mission from the
     // level map: a survival level by the port, whose enemies hunt him from their first step while
     // its three allies come out; he turns round, walks to meet them, shoots one down and lasts the
@@ -292,7 +295,7 @@ TEST(Scenario, TheDefaultStoryPlaysWhatIsBuiltAndPlaysTheSameEveryTime) {
     EXPECT_EQ(extra["log"]["mode"], "extra mission");
     EXPECT_GT(invasion["missionEnemies"].get<int>(), 0);
     EXPECT_EQ(invasion["missionAllies"], 3);
-    EXPECT_GE(s["enemies"]["kills"].get<int>(), 1);
+    EXPECT_GT(s["enemies"]["kills"].get<int>(), s["enemies"]["invasionKills"].get<int>());
     EXPECT_GT(s["enemies"]["mostHunting"].get<int>(), 0);
     EXPECT_GE(s["enemies"]["banners"].get<int>(), 2);
 
