@@ -1,3 +1,4 @@
+#include "content/scenes/control_widgets.h"
 #include "content/scenes/core_scenes.h"
 #include "content/scenes/scene_assets.h"
 #include "content/scenes/scene_parts.h"
@@ -81,12 +82,6 @@ engine::Slider& Bar(const char* name, engine::GameObject& parent, engine::Vector
     slider.fillRect.Reset(&engine::RectTransform::Of(fill.GetGameObject()));
     slider.SetValue(1);
     return slider;
-}
-
-engine::Text& Label(const char* name, engine::GameObject& parent, const char* text, engine::Vector2 at) {
-    engine::Text& label = engine::UiFactory::CreateText(name, parent, text, at, {600, 60});
-    label.raycastTarget = false;
-    return label;
 }
 
 // The in-run panel at the top of the HUD and the result layer over everything; the
@@ -189,6 +184,12 @@ void RegisterExtraMissionParts(SceneParts& parts) {
               BuildMissionInterface);
     parts.Add(Constants::SceneName(Constants::Scenes::Game), PartOrder::Dressing, "extra mission start",
               BuildMissionStart);
+}
+
+engine::Text& Label(const char* name, engine::GameObject& parent, const char* text, engine::Vector2 at) {
+    engine::Text& label = engine::UiFactory::CreateText(name, parent, text, at, {600, 60});
+    label.raycastTarget = false;
+    return label;
 }
 
 }  // namespace content

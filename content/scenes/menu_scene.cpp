@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "content/scenes/control_widgets.h"
 #include "content/scenes/core_scenes.h"
 #include "content/scenes/loading_progress_log.h"
 #include "content/scenes/menu_start.h"
@@ -60,12 +61,6 @@ void BuildMenu(engine::Scene&) {
     engine::GameObject::Create("SwitchSceneManager").AddComponent<game::core::SwitchSceneManager>().loader = &loader;
 }
 
-engine::Text& MapLabel(const char* name, engine::GameObject& parent, const char* text, engine::Vector2 at) {
-    engine::Text& label = engine::UiFactory::CreateText(name, parent, text, at, {600, 60});
-    label.raycastTarget = false;
-    return label;
-}
-
 // One node of the level map: a button with its selection border and level number. The
 // node has no animator: the menu has no state machine for it, and the border marks the choice.
 game::interface::ExtraMissionUI& LevelNode(int number, engine::GameObject& map) {
@@ -74,7 +69,7 @@ game::interface::ExtraMissionUI& LevelNode(int number, engine::GameObject& map) 
     engine::GameObject& node = button.GetGameObject();
     engine::Image& border = engine::UiFactory::CreateImage("SelectedBorder", node, {0, 0}, {150, 150});
     border.raycastTarget = false;
-    engine::Text& level = MapLabel("LevelNumber", node, "", {0, 0});
+    engine::Text& level = Label("LevelNumber", node, "", {0, 0});
     return node.AddComponentWith<game::interface::ExtraMissionUI>([&](game::interface::ExtraMissionUI& ui) {
         ui.btn = &button;
         ui.selectedBorder = &border;
@@ -98,9 +93,9 @@ void BuildLevelMap(engine::Scene&) {
     engine::Button& previous = engine::UiFactory::CreateButton("LevelMapPreviousButton", map, {0, 0}, {120, 120});
     engine::Button& next = engine::UiFactory::CreateButton("LevelMapNextButton", map, {0, 0}, {120, 120});
     engine::Button& play = engine::UiFactory::CreateButton("LevelMapPlayButton", map, {0, -420}, {300, 110});
-    engine::Text& quest = MapLabel("LevelMapQuest", map, "", {0, 440});
-    engine::Text& gold = MapLabel("LevelMapGold", map, "0", {-200, 370});
-    engine::Text& gems = MapLabel("LevelMapGems", map, "0", {200, 370});
+    engine::Text& quest = Label("LevelMapQuest", map, "", {0, 440});
+    engine::Text& gold = Label("LevelMapGold", map, "0", {-200, 370});
+    engine::Text& gems = Label("LevelMapGems", map, "0", {200, 370});
     map.AddComponentWith<game::interface::ExtraMissionPanel>([&](game::interface::ExtraMissionPanel& panel) {
         panel.loadSceneController = controller;
         panel.btnPlay = &play;

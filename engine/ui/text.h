@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/ref.h"
 #include "engine/ui/graphic.h"
 
 namespace engine {
@@ -45,5 +46,10 @@ public:
 private:
     std::string text_;
 };
+
+// Writes the text of a linked label; nothing when the label is gone or was never set.
+inline void SetText(const Ref<Text>& text, std::string value) {
+    if (Text* t = text.Get()) t->SetText(std::move(value));
+}
 
 }  // namespace engine

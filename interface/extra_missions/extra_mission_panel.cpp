@@ -26,10 +26,6 @@ using missions::ExtraMissionsManager;
 // The arrows sit this far outside the outermost nodes.
 constexpr int kArrowMargin = 50;
 
-void SetText(const engine::Ref<engine::Text>& text, std::string value) {
-    if (engine::Text* t = text.Get()) t->SetText(std::move(value));
-}
-
 }  // namespace
 
 void ExtraMissionPanel::Awake() {
@@ -70,8 +66,7 @@ void ExtraMissionPanel::Awake() {
             });
     }
 
-    ShowArrow(btnPreviousLevel, page != 0);
-    ShowArrow(btnNextLevel, MissionCount() / MissionsPerPage != page + 1);
+    ShowArrowsForPage();
     PlaceArrowX(btnPreviousLevel, static_cast<float>(-realWidth / 2 - kArrowMargin) / scaleValue);
     GenPosition();
     PlaceArrowX(btnNextLevel, static_cast<float>(realWidth / 2 + kArrowMargin) / scaleValue);
@@ -98,8 +93,7 @@ void ExtraMissionPanel::SelectCurrentLevel() {
     const int levelPage = selectingLevel / MissionsPerPage;
     if (created_ && levelPage != page) {
         page = levelPage;
-        ShowArrow(btnPreviousLevel, page != 0);
-        ShowArrow(btnNextLevel, MissionCount() / MissionsPerPage != page + 1);
+        ShowArrowsForPage();
     }
     GenPosition();
     ShowInfo(selectingLevel, false);
@@ -195,6 +189,11 @@ void ExtraMissionPanel::StartLevel(int level) {
 int ExtraMissionPanel::MissionCount() const {
     const ExtraMissionsManager* manager = ExtraMissionsManager::Instance();
     return manager != nullptr ? static_cast<int>(manager->GetMissions().size()) : 0;
+}
+
+void ExtraMissionPanel::ShowArrowsForPage() {
+    ShowArrow(btnPreviousLevel, page != 0);
+    ShowArrow(btnNextLevel, MissionCount() / MissionsPerPage != page + 1);
 }
 
 void ExtraMissionPanel::ShowArrow(const engine::Ref<engine::Button>& arrow, bool shown) {

@@ -74,6 +74,8 @@ protected:
 private:
     engine::Routine AfterFirstFrame();
     int MissionCount() const;
+    // Previous hidden on page 0, next hidden on the last whole page.
+    void ShowArrowsForPage();
     void ShowArrow(const engine::Ref<engine::Button>& arrow, bool shown);
     void PlaceArrowX(const engine::Ref<engine::Button>& arrow, float x);
     // The analytics event, the manager's selected level and the scene load.

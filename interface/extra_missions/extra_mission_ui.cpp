@@ -27,7 +27,7 @@ void ExtraMissionUI::Awake() {
 
 void ExtraMissionUI::SetLevel(int level) {
     _level = level;
-    if (engine::Text* text = levelNumber.Get()) text->SetText(std::to_string(level + 1));
+    SetText(levelNumber, std::to_string(level + 1));
 }
 
 void ExtraMissionUI::SetEmptyBorderColor() {

@@ -11,10 +11,6 @@ namespace game::missions {
 
 namespace {
 
-void SetText(const engine::Ref<engine::Text>& text, std::string value) {
-    if (engine::Text* t = text.Get()) t->SetText(std::move(value));
-}
-
 void SetBar(const engine::Ref<engine::Slider>& slider, float fraction) {
     if (engine::Slider* s = slider.Get()) s->SetValue(fraction);
 }
