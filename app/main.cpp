@@ -22,7 +22,7 @@ struct Options {
 
 void PrintHelp() {
     std::cout << "usage: brannic [options]\n"
-                 "  --seconds N     play at most N seconds, time in the background included (default 630; the\n"
+                 "  --seconds N     play at most N seconds, time in the background included (default 680; the\n"
                  "                  story may quit sooner)\n"
                  "  --data-dir DIR  where the settings store lives (default $BRANNIC_DATA_DIR, else ./brannic-data)\n"
                  "  --seed N        seed of the game's random numbers (default 1)\n"

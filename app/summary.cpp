@@ -677,6 +677,24 @@ void SessionRecorder::FollowQuests() {
     const int64_t money = PlayerInfoManager::Money();
     const int64_t experience = PlayerInfoManager::Experience();
     game::missions::GameEventManager* hub = game::missions::GameEventManager::Instance();
+    // Gone from the active list: completed when its name is stored, else failed. The stored
+    // status is read only then, not every frame.
+    auto settle = [&](const std::string& name) {
+        if (game::missions::QwestProfile::QwestStatus().count(name) > 0) {
+            ++quests_.tasksDone;
+            quests_.completed.push_back(name);
+            quests_.moneyPaid += money - quests_.money;
+            quests_.experiencePaid += experience - quests_.experience;
+        } else {
+            ++quests_.failed;
+        }
+    };
+    // The hub went with its city (or another took its place): its quests are gone too.
+    if (quests_.followedHub.Get() != hub) {
+        for (const auto& [quest, followed] : quests_.current) settle(followed.name);
+        quests_.current.clear();
+        quests_.followedHub.Reset(hub);
+    }
     if (hub != nullptr) {
         if (!quests_.counted) {
             quests_.counted = true;
@@ -687,28 +705,18 @@ void SessionRecorder::FollowQuests() {
             auto known = quests_.current.find(quest);
             if (known == quests_.current.end()) {
                 quests_.started.push_back(quest->Name);
-                quests_.current[quest] = quest->currentTask;
-            } else if (known->second != quest->currentTask) {
+                quests_.current[quest] = {quest->currentTask, quest->Name};
+            } else if (known->second.task != quest->currentTask) {
                 ++quests_.tasksDone;
-                known->second = quest->currentTask;
+                known->second.task = quest->currentTask;
             }
         }
-        // Gone from the active list: completed when its name is stored, else failed.
         for (auto it = quests_.current.begin(); it != quests_.current.end();) {
-            const game::missions::Qwest* quest = it->first;
-            if (std::find(hub->ActiveQwests.begin(), hub->ActiveQwests.end(), quest) != hub->ActiveQwests.end()) {
+            if (std::find(hub->ActiveQwests.begin(), hub->ActiveQwests.end(), it->first) != hub->ActiveQwests.end()) {
                 ++it;
                 continue;
             }
-            // The stored status is read only then, not every frame.
-            if (game::missions::QwestProfile::QwestStatus().count(quest->Name) > 0) {
-                ++quests_.tasksDone;
-                quests_.completed.push_back(quest->Name);
-                quests_.moneyPaid += money - quests_.money;
-                quests_.experiencePaid += experience - quests_.experience;
-            } else {
-                ++quests_.failed;
-            }
+            settle(it->second.name);
             it = quests_.current.erase(it);
         }
     }
@@ -912,6 +920,10 @@ void SessionRecorder::FollowInvasion() {
                 std::max(invasion_.mostMissionEnemies, static_cast<int>(registry->listEnemies.size()));
         if (invasion_.present) return;
     }
+    // A later city's director that has not started an invasion keeps the one already seen.
+    if (invasion_.present && invasion_.state == std::string("invasion") &&
+        director->spawnType != ToiletSpawnerManager::SpawnType::Invasion)
+        return;
     invasion_.present = true;
     static constexpr const char* kStates[] = {"waves", "mission", "invasion"};
     invasion_.state = kStates[static_cast<int>(director->spawnType)];

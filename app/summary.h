@@ -38,6 +38,7 @@ namespace game::missions {
 class BossManager;
 class Warning;
 class BaseTask;
+class GameEventManager;
 class Qwest;
 }  // namespace game::missions
 namespace game::player {
@@ -229,8 +230,15 @@ private:
         int failed = 0;
         int64_t moneyPaid = 0;
         int64_t experiencePaid = 0;
-        std::map<const game::missions::Qwest*, const game::missions::BaseTask*> current;  // its task last frame
-        int64_t money = 0, experience = 0;                                                // the wallet last frame
+        // A quest being followed: its task last frame, and its name, read while the quest lives.
+        struct Followed {
+            const game::missions::BaseTask* task = nullptr;
+            std::string name;
+        };
+        // The quests of followedHub only: each city's quest hub owns its quests.
+        std::map<const game::missions::Qwest*, Followed> current;
+        engine::Ref<const game::missions::GameEventManager> followedHub;
+        int64_t money = 0, experience = 0;  // the wallet last frame
     };
     void FollowQuests();
 

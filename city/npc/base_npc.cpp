@@ -57,6 +57,11 @@ BaseControllerNPC* BaseNPC::ChangeController(NPCControllerType newControllerType
 void BaseNPC::ChangeController(NPCControllerType newControllerType, BaseControllerNPC*& controller) {
     if (newControllerType != currentControllerType) {
         DeInitCurrentController();
+        // A body whose quiet type is None (a practice dummy) goes back to having no controller.
+        if (newControllerType == NPCControllerType::None) {
+            controller = nullptr;
+            return;
+        }
         const NPCControllerLink* link = nullptr;
         for (const NPCControllerLink& candidate : Controllers) {
             if (candidate.ControllerType == newControllerType) {

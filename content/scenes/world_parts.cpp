@@ -18,6 +18,7 @@
 #include "engine/render/particle_system.h"
 #include "items_shop/pickups/bullets_pickup.h"
 #include "items_shop/pickups/energy_pickup.h"
+#include "items_shop/pickups/health_pickup.h"
 #include "items_shop/pickups/pick_up.h"
 #include "items_shop/pickups/pick_up_manager.h"
 #include "player/body/explosion_sfx.h"
@@ -27,6 +28,15 @@ namespace content {
 namespace {
 
 using game::core::Constants;
+
+// The health packs by size.
+struct HealthPackKind {
+    const char* name;
+    game::items_shop::HealthPackType type;
+};
+constexpr HealthPackKind kHealthPacks[] = {{"HealthPackSmall", game::items_shop::HealthPackType::Small},
+                                           {"HealthPackMedium", game::items_shop::HealthPackType::Medium},
+                                           {"HealthPackLarge", game::items_shop::HealthPackType::Large}};
 
 // The touch zone of a pickup.
 void AddPickupTrigger(engine::GameObject& g) {
@@ -69,6 +79,16 @@ void RegisterTemplates(engine::World& world) {
         AddPickupTrigger(g);
         return g;
     });
+    // The three sizes of health pack a hurt hero finds where people die.
+    for (const HealthPackKind& kind : kHealthPacks) {
+        add(kind.name, [kind]() -> engine::GameObject& {
+            engine::GameObject& g = engine::GameObject::Create(kind.name);
+            g.AddComponentWith<game::items_shop::HealthPickup>(
+                [kind](game::items_shop::HealthPickup& p) { p.Type = kind.type; });
+            AddPickupTrigger(g);
+            return g;
+        });
+    }
     // Every ammunition type but the laser eyes, which never drop.
     for (int32_t i = 0; i < static_cast<int32_t>(game::combat::AmmoTypes::LaserEyes); ++i) {
         const auto type = static_cast<game::combat::AmmoTypes>(i);
@@ -108,11 +128,12 @@ void BuildPools(engine::Scene&) {
         e.m_Particles.emplace_back(sparkParticles.GetComponent<engine::ParticleSystem>());
         e.countEmit = 6;
     });
-    // What falls where people die: money (a health pack for a hurt hero has no template yet),
-    // a gun's ammunition, a robot's energy.
+    // What falls where people die: money (a health pack for a hurt hero), a gun's ammunition, a
+    // robot's energy.
     engine::GameObject::Create("PickUpManager")
         .AddComponentWith<game::items_shop::PickUpManager>([](game::items_shop::PickUpManager& m) {
             m.MoneyPickups.push_back({kMoneyPickupTemplate});
+            for (const HealthPackKind& kind : kHealthPacks) m.HealthPackPickups.push_back({kind.type, {kind.name}});
             m.EnergyPickups.push_back({kEnergyPickupTemplate});
             for (int32_t i = 0; i < static_cast<int32_t>(game::combat::AmmoTypes::LaserEyes); ++i) {
                 const auto type = static_cast<game::combat::AmmoTypes>(i);
@@ -126,10 +147,15 @@ void BuildPools(engine::Scene&) {
     });
 }
 
-// The sector grid centred on the city, and the stash that switches the placed props and
-// respawn points with their sectors.
+// The sector grid centred on the city (25 by 25 sectors of 40 m: the invasion's spawn points lie
+// beyond one sector from the camera, and a boss must come within 50 m of the hero), and the stash
+// that switches the placed props and respawn points with their sectors.
 void BuildSectors(engine::Scene&) {
-    engine::GameObject::Create("SectorManager").AddComponent<game::core::SectorManager>();
+    engine::GameObject::Create("SectorManager")
+        .AddComponentWith<game::core::SectorManager>([](game::core::SectorManager& m) {
+            m.SectorSize = 40;
+            m.SectorLineCount = 25;
+        });
     engine::GameObject* city = engine::GameObject::Find(kCity);
     engine::GameObject& stash = engine::GameObject::Create("StashManager");
     auto& manager = stash.AddComponent<game::core::StashManager>();

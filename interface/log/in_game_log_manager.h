@@ -13,6 +13,7 @@ namespace game::interface {
 
 enum class MessageType {
     Money = 0,
+    HealthPack = 1,
     Item = 2,
     Bullets = 3,
     QuestItem = 4,
@@ -50,6 +51,7 @@ public:
     engine::Ref<engine::GameObject> LogPanel;
     // Text presets by type (scene data); "{0}" stands for the message's text.
     std::map<MessageType, std::string> Presets{{MessageType::Money, "{0} money"},
+                                               {MessageType::HealthPack, "+{0}HP"},
                                                {MessageType::Item, "{0}"},
                                                {MessageType::Bullets, "{0} ammo"},
                                                {MessageType::QuestItem, "{0}"},

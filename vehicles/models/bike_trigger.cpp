@@ -20,6 +20,8 @@ void BikeTrigger::Init() {
 }
 
 void BikeTrigger::OnTriggerEnter(engine::Collider& other) {
+    // Another sensor's volume (an NPC's sight) is nothing the rider runs into.
+    if (other.IsTrigger()) return;
     engine::GameObject& touched = other.GetGameObject();
     if (touched.GetComponentInParent<player::Player>(true) != nullptr) return;
     if (collisionSensorLayerNumber >= 0 && touched.Layer() == collisionSensorLayerNumber) return;
