@@ -934,6 +934,9 @@ void SessionRecorder::FollowInvasion() {
         invasion_.mostEnemies = std::max(invasion_.mostEnemies, static_cast<int>(registry->listEnemies.size()));
         invasion_.mostAllies = std::max(invasion_.mostAllies, static_cast<int>(registry->listCameraMan.size()));
         invasion_.bossesAlive = static_cast<int>(registry->listBoss.size());
+        for (const auto& boss : registry->listBoss)
+            if (const game::missions::ToiletEnemy* b = boss.Get(); b != nullptr && b->Health.Max > 0)
+                invasion_.bossLowestHealth = std::min(invasion_.bossLowestHealth, b->Health.Current / b->Health.Max);
     }
 }
 
@@ -1151,6 +1154,7 @@ engine::Json SessionRecorder::Summary() const {
                      {"mostEnemiesAtOnce", invasion_.mostEnemies},
                      {"mostAlliesAtOnce", invasion_.mostAllies},
                      {"bossesAlive", invasion_.bossesAlive},
+                     {"bossLowestHealth", std::round(static_cast<double>(invasion_.bossLowestHealth) * 1000) / 1000},
                      {"seconds", std::round(static_cast<double>(invasion_.seconds) * 10) / 10},
                      {"missionEnemies", invasion_.missionPlaced.enemies},
                      {"missionBosses", invasion_.missionPlaced.bosses},
@@ -1415,9 +1419,9 @@ std::string SessionRecorder::Text(const engine::Json& s) {
     out << "  invasion: " << iv["state"].get<std::string>() << " at level " << iv["level"] << " after " << iv["seconds"]
         << " s; placed " << iv["enemies"] << " enemies (up to " << iv["mostEnemiesAtOnce"] << " at once), "
         << iv["bosses"] << " bosses (" << iv["bossesRefused"] << " refused beyond 50 m, " << iv["bossesAlive"]
-        << " alive), " << iv["allies"] << " allies (up to " << iv["mostAlliesAtOnce"]
-        << " at once); an extra mission's director placed " << iv["missionEnemies"] << " enemies (up to "
-        << iv["mostMissionEnemiesAtOnce"] << " at once), " << iv["missionBosses"] << " bosses ("
+        << " alive, down to " << iv["bossLowestHealth"] << " of their health), " << iv["allies"] << " allies (up to "
+        << iv["mostAlliesAtOnce"] << " at once); an extra mission's director placed " << iv["missionEnemies"]
+        << " enemies (up to " << iv["mostMissionEnemiesAtOnce"] << " at once), " << iv["missionBosses"] << " bosses ("
         << iv["missionBossesRefused"] << " refused), " << iv["missionAllies"] << " allies\n";
     const auto& en = s["enemies"];
     out << "  enemies: " << en["kills"] << " killed by the player (" << en["bossKills"] << " bosses, "

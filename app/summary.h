@@ -345,6 +345,7 @@ private:
         int mostEnemies = 0;
         int mostAllies = 0;
         int bossesAlive = 0;
+        float bossLowestHealth = 1;  // the lowest share of health an invasion boss came down to
         game::missions::ToiletSpawnerManager::Placed missionPlaced;
         int mostMissionEnemies = 0;
     };

@@ -72,6 +72,21 @@ TEST(BaseNPCTest, AControllerTypeWithoutATemplateIsABrokenInvariant) {
     }
 }
 
+// A practice dummy's quiet type is None: its fight ends with no controller, not with the throw.
+TEST(BaseNPCTest, GoingBackToNoneHandsTheControllerBackAndLeavesNone) {
+    Street s;
+    HumanoidNPC& npc = s.Walker();
+    BaseControllerNPC* quiet = npc.CurrentController();
+    ASSERT_NE(quiet, nullptr);
+    BaseControllerNPC* after = quiet;
+    EXPECT_NO_THROW(npc.ChangeController(NPCControllerType::None, after));
+    EXPECT_EQ(after, nullptr);
+    EXPECT_EQ(npc.CurrentController(), nullptr);
+    EXPECT_EQ(npc.CurrentControllerType(), NPCControllerType::None);
+    EXPECT_FALSE(quiet->IsInited());
+    EXPECT_FALSE(s.pools->IsTaken(&quiet->GetGameObject()));
+}
+
 // Who may alarm a civilian without starting a fight.
 struct AlarmCase {
     const char* name;

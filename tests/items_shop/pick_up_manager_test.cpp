@@ -14,6 +14,7 @@
 #include "interface/log/in_game_log_manager.h"
 #include "items_shop/pickups/bullets_pickup.h"
 #include "items_shop/pickups/energy_pickup.h"
+#include "items_shop/pickups/health_pickup.h"
 #include "player/body/player.h"
 #include "player/body/player_manager.h"
 
@@ -39,6 +40,14 @@ struct Shelf {
                 return g;
             });
         }
+        for (const HealthPackType type : {HealthPackType::Small, HealthPackType::Medium, HealthPackType::Large}) {
+            const std::string name = std::string("Health") + HealthPackTypeName(type);
+            world.prefabs.Register(name, [name, type]() -> engine::GameObject& {
+                engine::GameObject& g = engine::GameObject::Create(name);
+                g.AddComponentWith<HealthPickup>([type](HealthPickup& p) { p.Type = type; });
+                return g;
+            });
+        }
         world.prefabs.Register("Bullets9", []() -> engine::GameObject& {
             engine::GameObject& g = engine::GameObject::Create("Bullets9");
             g.AddComponentWith<BulletsPickup>([](BulletsPickup& p) { p.BulletType = AmmoTypes::mm9; });
@@ -48,6 +57,9 @@ struct Shelf {
         manager = &engine::GameObject::Create("Pickups").AddComponentWith<PickUpManager>([](PickUpManager& m) {
             m.EnergyPickups = {{"EnergyA"}, {"EnergyB"}};
             m.BulletsPickups = {{AmmoTypes::mm9, {"Bullets9"}}};
+            m.HealthPackPickups = {{HealthPackType::Small, {"HealthSmall"}},
+                                   {HealthPackType::Medium, {"HealthMedium"}},
+                                   {HealthPackType::Large, {"HealthLarge"}}};
         });
         messages = &engine::GameObject::Create("Log").AddComponent<interface::InGameLogManager>();
         hero = &engine::GameObject::Create("Hero").AddComponent<player::Player>();
@@ -115,6 +127,44 @@ TEST(PickUpManager, TakenEnergyAndAmmunitionAreLoggedCountedAndPutBack) {
     EXPECT_EQ(lines, (std::vector<std::string>{"+35 enegry", "mm9 ammo"}));
     EXPECT_TRUE(s.Out().empty());
     for (PickUp* p : out) EXPECT_TRUE(s.manager->PickupWasTaked(p));
+}
+
+// Each size gives its share of the maximum; at full health the pack stays with no message.
+TEST(PickUpManager, AHealthPackGivesItsShareOfTheMaximumAndStaysAtFullHealth) {
+    struct Case {
+        HealthPackType type;
+        float health;
+        float after;
+        const char* line;  // nullptr: no message, the pack stays
+    };
+    for (const Case c :
+         {Case{HealthPackType::Small, 50, 90, "+20HP"}, Case{HealthPackType::Medium, 50, 130, "+40HP"},
+          Case{HealthPackType::Large, 150, 200, "+80HP"}, Case{HealthPackType::Small, 200, 200, nullptr}}) {
+        SCOPED_TRACE(HealthPackTypeName(c.type));
+        Shelf s;
+        s.hero->Health.Setup(c.health, 200);
+        s.manager->GenerateHealthPackOnPoint({0, 0, 0}, c.type);
+        const std::vector<PickUp*> out = s.Out();
+        ASSERT_EQ(out.size(), 1u);
+        EXPECT_EQ(s.TemplateOf(out[0]), std::string("Health") + HealthPackTypeName(c.type));
+        out[0]->TakePickUp();
+        EXPECT_FLOAT_EQ(s.hero->Health.Current, c.after);
+        if (c.line != nullptr) {
+            EXPECT_EQ(s.messages->Queued(), (std::vector<std::string>{c.line}));
+            EXPECT_TRUE(s.Out().empty());
+        } else {
+            EXPECT_TRUE(s.messages->Queued().empty());
+            EXPECT_EQ(s.Out().size(), 1u);
+        }
+    }
+    // A random request draws one of the three and names the request only when none is set.
+    Shelf s;
+    s.manager->GenerateHealthPackOnPoint({0, 0, 0}, HealthPackType::Random);
+    ASSERT_EQ(s.Out().size(), 1u);
+    s.manager->HealthPackPickups.clear();
+    s.manager->GenerateHealthPackOnPoint({0, 0, 0}, HealthPackType::Random);
+    EXPECT_EQ(s.Out().size(), 1u);
+    EXPECT_TRUE(s.log.Contains(engine::LogLevel::Error, "Pickup for Helathpack type of Random not assigned!"));
 }
 
 }  // namespace

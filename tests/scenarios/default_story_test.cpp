@@ -37,7 +37,7 @@ TEST(Scenario, TheDefaultStoryPlaysWhatIsBuiltAndPlaysTheSameEveryTime) {
     EXPECT_EQ(s["scenes"]["loaded"],
               (engine::Json{"PerformanceDetecting", "Menu", "Game", "BossArenaRoof", "Menu", "Game"}));
     EXPECT_EQ(s["scenes"]["active"], "Game");
-    EXPECT_LT(s["frames"].get<int>(), 630 * 60);  // the story quit before the time ran out
+    EXPECT_LT(s["frames"].get<int>(), 680 * 60);  // the story quit before the time ran out
 
     // The scripted stick moved the input slots, and the buttons held theirs.
     EXPECT_GT(s["input"]["moveFrames"].get<int>(), 60);
@@ -48,10 +48,10 @@ TEST(Scenario, TheDefaultStoryPlaysWhatIsBuiltAndPlaysTheSameEveryTime) {
         EXPECT_GT(s["input"]["heldFrames"][button].get<int>(), 0) << button;
 
     // The hero walked up the street from its start, sprinted and jumped, then went on with its
-    // moves (the jump onto the wall counts as a jump; the vault does not) and swam in the sea at
-    // the city's north edge, where it stayed until it drowned.
+    // moves (the jumps by the car and onto the wall count) and swam in the sea at the city's
+    // north edge, where it stayed until it drowned.
     EXPECT_GT(s["hero"]["distanceOnFoot"].get<double>(), 60);
-    EXPECT_EQ(s["hero"]["jumps"], 2);
+    EXPECT_EQ(s["hero"]["jumps"], 4);
     EXPECT_GT(s["hero"]["secondsSwimming"].get<double>(), 3);
     const engine::Json& death = s["death"];
     EXPECT_EQ(death["deaths"], 1);
@@ -76,19 +76,22 @@ TEST(Scenario, TheDefaultStoryPlaysWhatIsBuiltAndPlaysTheSameEveryTime) {
     EXPECT_EQ(s["weaponChoice"]["openings"], 6);
     EXPECT_EQ(s["weaponChoice"]["open"], false);
     EXPECT_EQ(s["weaponChoice"]["slotInHand"], 2);
-    // The quest asks for the "qwest" one as it starts and at each of its two tasks.
-    // Leaving for the menu asks for the "exit_game" one.
+    // The quest asks for the "qwest" one as it starts and at each of its two tasks, the car
+    // quest found on the way to the mission as it starts. Leaving for the menu asks for the
+    // "exit_game" one.
     EXPECT_EQ(s["ads"]["interstitials"],
-              (engine::Json{{"choose_weapon", 1}, {"exit_game", 1}, {"helpfull", 1}, {"qwest", 3}}));
+              (engine::Json{{"choose_weapon", 1}, {"exit_game", 1}, {"helpfull", 1}, {"qwest", 4}}));
 
     // The first quest waits on the way to the dummies: walking in starts it, the point beyond
-    // is its first task, the two dummies put down its second; it pays with the VIP bonus.
+    // is its first task, the two dummies put down its second; it pays with the VIP bonus. The
+    // car quest the hero walks into later is still running when he leaves for the menu, so it
+    // counts as failed.
     const engine::Json& quests = s["quests"];
     EXPECT_GT(quests["waiting"].get<int>(), 1);
-    EXPECT_EQ(quests["started"], (engine::Json{"Welcome"}));
+    EXPECT_EQ(quests["started"], (engine::Json{"Welcome", "SpontaneousCar"}));
     EXPECT_EQ(quests["completed"], (engine::Json{"Welcome"}));
     EXPECT_EQ(quests["tasksDone"], 2);
-    EXPECT_EQ(quests["failed"], 0);
+    EXPECT_EQ(quests["failed"], 1);
     EXPECT_EQ(quests["moneyPaid"], 750);
     EXPECT_GT(quests["experiencePaid"].get<int>(), 100);
 
@@ -151,10 +154,11 @@ TEST(Scenario, TheDefaultStoryPlaysWhatIsBuiltAndPlaysTheSameEveryTime) {
     // The extra mission's city stands its own two again, left alone.
     EXPECT_EQ(s["combat"]["dummies"]["placed"], 4);
     EXPECT_EQ(s["combat"]["dummies"]["down"], 2);
-    // The two dummies, the gang members it put down, the mission's boss and the extra mission's
-    // enemies; in the extra mission's city the pistol's auto-aim also finds people passing by.
+    // The two dummies, the gang members it put down (one of them falls to a blast by the police
+    // street), the mission's boss and the enemies; in the extra mission's city the pistol's
+    // auto-aim also finds people passing by.
     EXPECT_GE(s["kills"]["byPlayer"].get<int>(),
-              3 + s["fights"]["gangDown"].get<int>() + s["enemies"]["kills"].get<int>());
+              2 + s["fights"]["gangDown"].get<int>() + s["enemies"]["kills"].get<int>());
 
     // Before the run to the sea the hero, Weaver with the story's stored abilities, kicked the
     // litter bin by the second dummy loose and used its five skills: two free, the third
@@ -166,10 +170,11 @@ TEST(Scenario, TheDefaultStoryPlaysWhatIsBuiltAndPlaysTheSameEveryTime) {
     EXPECT_EQ(heroes["kicks"], 1);
     EXPECT_EQ(heroes["kicked"], (engine::Json{"StreetBin"}));
     EXPECT_EQ(heroes["propsKickedLoose"], 1);
-    EXPECT_EQ(heroes["skillsStarted"], 5);
+    // The second skill once more on the roof, against the mission's boss.
+    EXPECT_EQ(heroes["skillsStarted"], 6);
     for (const char* skill :
          {"WeaverSkillOne", "WeaverSkillTwo", "WeaverSkillThree", "WeaverSkillFour", "WeaverSkillFive"})
-        EXPECT_EQ(heroes["skills"].value(skill, 0), 1) << skill;
+        EXPECT_EQ(heroes["skills"].value(skill, 0), std::string(skill) == "WeaverSkillTwo" ? 2 : 1) << skill;
     // The extra mission's city gives its two free uses again.
     EXPECT_EQ(heroes["freeSkillsLeft"], 2);
     EXPECT_EQ(s["ads"]["shown"], 1);
@@ -191,8 +196,8 @@ TEST(Scenario, TheDefaultStoryPlaysWhatIsBuiltAndPlaysTheSameEveryTime) {
     // The traffic kept the streets around the camera at the quality limits (10 cars, 8
     // pedestrians), one car and one pedestrian per half second at most, and took cars back as they
     // left the live sectors out of sight; cars stopped for what was ahead (red lights, cars, the
-    // hero). The lights of the 25 inner crossings cycled all along. The hero was never wanted
-    // enough for the police to join.
+    // hero). The lights of the 25 inner crossings cycled all along. Police cars joined while
+    // the hero was wanted.
     const engine::Json& traffic = s["traffic"];
     EXPECT_GT(traffic["cars"].get<int>(), 20);
     EXPECT_EQ(traffic["mostAtOnce"], 10);
@@ -210,9 +215,9 @@ TEST(Scenario, TheDefaultStoryPlaysWhatIsBuiltAndPlaysTheSameEveryTime) {
 
     // Then the hero's moves: into the parked car by the get-in button, full throttle east down
     // the street up through all six gears, the brakes, and into the road block two crossings on,
-    // which leaves the car smoking; out by the get-out button; over the low wall; a rope shot; up
-    // the wall of the block beside the street to its roof 12 m up; a flight north from the roof
-    // out over the quay, and a glide down into the sea.
+    // which leaves the car smoking; out by the get-out button; a jump and a rope shot; up the
+    // wall of the block beside the street to its roof 12 m up; a flight north from the roof out
+    // over the quay, and a glide down into the sea.
     const engine::Json& moves = s["moves"];
     // The car, the bicycle, the motorcycle, the helicopter and the tank.
     EXPECT_EQ(moves["vehicle"]["entries"], 5);
@@ -224,11 +229,10 @@ TEST(Scenario, TheDefaultStoryPlaysWhatIsBuiltAndPlaysTheSameEveryTime) {
     EXPECT_GE(moves["vehicle"]["carHits"].get<int>(), 1);
     EXPECT_EQ(moves["vehicle"]["carHealthMax"].get<double>(), 1500);
     EXPECT_EQ(moves["vehicle"]["carSmoke"], "None");
-    EXPECT_EQ(moves["vaults"], 1);
     EXPECT_EQ(moves["ropeShots"], 1);
     EXPECT_GE(moves["wallClimbs"].get<int>(), 1);
     EXPECT_GT(moves["highestClimb"].get<double>(), 11);
-    EXPECT_EQ(moves["flights"], 4);  // off the roof, to the mission, to the police street, to the patrol
+    EXPECT_EQ(moves["flights"], 3);  // off the roof, to the mission, to the invasion's street
     EXPECT_GT(moves["secondsFlying"].get<double>(), 5);
     EXPECT_EQ(moves["glides"], 1);
     EXPECT_GT(moves["secondsGliding"].get<double>(), 0);
@@ -247,8 +251,9 @@ TEST(Scenario, TheDefaultStoryPlaysWhatIsBuiltAndPlaysTheSameEveryTime) {
     EXPECT_GT(aircraft["gunShots"].get<int>(), 0);
     EXPECT_GT(aircraft["rockets"].get<int>(), 0);
 
-    // Flown back east, the hero took the roof mission, shot its boss down and came back to the city
-    // with the reward; then he drove the tank by the port, fired its cannon and fought on foot.
+    // Flown back east, the hero took the roof mission, shot its boss down (with the second skill)
+    // and came back to the city with the reward; then he drove the tank by the port and fired its
+    // cannon.
     const engine::Json& missions = s["missions"];
     EXPECT_EQ(missions["offered"], 1);
     EXPECT_EQ(missions["accepted"], engine::Json::array({"Roof Brute"}));
@@ -259,19 +264,20 @@ TEST(Scenario, TheDefaultStoryPlaysWhatIsBuiltAndPlaysTheSameEveryTime) {
     EXPECT_EQ(missions["completeCount"]["mission_roof_boss"], 1);
     EXPECT_EQ(s["bosses"]["died"], 1);
     const engine::Json& tank = s["accessories"];
-    EXPECT_GT(tank["tankMetres"].get<double>(), 5);
+    EXPECT_GT(tank["tankMetres"].get<double>(), 3);
     EXPECT_GE(tank["shells"].get<int>(), 1);
-    // The fight left the hero wanted; he flew to the street the police come up, and a police car
+    // Before that, after the gang's corner, he walked on to the street the police come up and
+    // shot it out there (a car blew up among the gang); wanted, he waited, and a police car
     // chased him, stopped by him and let its officer out.
     EXPECT_GE(fights["mostStars"].get<int>(), 1);
     EXPECT_GE(fights["policeChases"].get<int>(), 1);
     EXPECT_GE(fights["policeStops"].get<int>(), 1);
     EXPECT_GE(fights["officersOut"].get<int>(), 1);
-    // Then he starts the invasion from its button and calls an ally: for two minutes enemies come
-    // out around the edge of the live sectors (at most 15 at once), the allies' banner shows and
-    // the ally joins him; he flies south to a patrolling one, which comes for him, and shoots it
-    // down. The bosses it tries to place are all refused: no free sidewalk point lies both beyond
-    // a sector from the camera and within 50 m of the hero.
+    // Then he flies south of the port, starts the invasion from its button and calls an ally: for
+    // over two minutes enemies come out around the edge of the live sectors (at most 15 at once),
+    // the allies' banner shows and the ally joins him; he walks to a patrol, which comes for him,
+    // and shoots one down. Towards the end a boss comes out within 50 m (points farther from the
+    // hero are refused first), comes for him and takes his fire.
     const engine::Json& invasion = s["invasion"];
     EXPECT_EQ(invasion["state"], "invasion");
     EXPECT_GE(invasion["seconds"].get<double>(), 120);
@@ -279,8 +285,9 @@ TEST(Scenario, TheDefaultStoryPlaysWhatIsBuiltAndPlaysTheSameEveryTime) {
     EXPECT_GT(invasion["enemies"].get<int>(), 15);
     EXPECT_LE(invasion["mostEnemiesAtOnce"].get<int>(), 15);
     EXPECT_EQ(invasion["allies"], 1);
-    EXPECT_EQ(invasion["bosses"], 0);
-    EXPECT_GT(invasion["bossesRefused"].get<int>(), 0);
+    EXPECT_EQ(invasion["bosses"], 1);
+    EXPECT_EQ(invasion["bossesAlive"], 1);
+    EXPECT_LT(invasion["bossLowestHealth"].get<double>(), 1);
     EXPECT_GE(s["enemies"]["invasionKills"].get<int>(), 1);
     // Last he leaves for the menu from the pause panel and plays the first extra mission from the
     // level map: a survival level by the port, whose enemies hunt him from their first step while

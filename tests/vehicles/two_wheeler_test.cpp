@@ -220,19 +220,25 @@ TEST(BikeController, TheRiderLeansOnlyWhilePedalling) {
     }
 }
 
-// The rider sensor around the chest throws the rider off whatever it touches, on both models.
+// The rider sensor around the chest throws the rider off whatever solid it touches, on both
+// models; another sensor's volume there (an NPC's sight) leaves him riding.
 TEST(BikeTrigger, SomethingAtTheRidersChestThrowsHim) {
     for (const bool motorcycle : {false, true}) {
-        SCOPED_TRACE(motorcycle ? "motorcycle" : "bicycle");
-        TwoWheelerWorld w;
-        DrivableVehicle* v = motorcycle ? static_cast<DrivableVehicle*>(w.moto) : w.bike;
-        ASSERT_NE(motorcycle ? static_cast<VehicleController*>(w.RideMotorcycle()) : w.RideBike(), nullptr);
-        w.Seconds(0.5f);
-        ASSERT_TRUE(w.interactions->inVehicle);
-        engine::GameObject& branch = engine::GameObject::Create("Branch");
-        branch.GetTransform().SetPosition(v->GetTransform().TransformPoint({0, 1.5f, 0.2f}));
-        branch.AddComponent<engine::BoxCollider>().SetSize({0.4f, 0.2f, 0.2f});
-        EXPECT_TRUE(w.Thrown());
+        for (const bool sensor : {false, true}) {
+            SCOPED_TRACE(::testing::Message()
+                         << (motorcycle ? "motorcycle" : "bicycle") << (sensor ? ", a sensor" : ""));
+            TwoWheelerWorld w;
+            DrivableVehicle* v = motorcycle ? static_cast<DrivableVehicle*>(w.moto) : w.bike;
+            ASSERT_NE(motorcycle ? static_cast<VehicleController*>(w.RideMotorcycle()) : w.RideBike(), nullptr);
+            w.Seconds(0.5f);
+            ASSERT_TRUE(w.interactions->inVehicle);
+            engine::GameObject& branch = engine::GameObject::Create("Branch");
+            branch.GetTransform().SetPosition(v->GetTransform().TransformPoint({0, 1.5f, 0.2f}));
+            auto& box = branch.AddComponent<engine::BoxCollider>();
+            box.SetSize({0.4f, 0.2f, 0.2f});
+            box.SetIsTrigger(sensor);
+            EXPECT_EQ(w.Thrown(), !sensor);
+        }
     }
 }
 
