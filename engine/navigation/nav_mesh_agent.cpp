@@ -139,6 +139,12 @@ bool NavMeshAgent::SetDestination(Vector3 target) {
         Log::Warningf("navigation: {} can only set a destination while on the mesh", Name());
         return false;
     }
+    // The same destination again keeps the path already planned for it.
+    const dtCrowdAgent* ag = Agent();
+    if (wantsPath_ && !destinationFailed_ && ag != nullptr && ag->targetState == DT_CROWDAGENT_TARGET_VALID &&
+        target == requested_)
+        return true;
+    requested_ = target;
     destination_ = target;
     return RequestTarget();
 }

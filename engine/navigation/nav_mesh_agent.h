@@ -115,6 +115,7 @@ private:
     bool destinationFailed_ = false;  // the last destination had no mesh near it
     bool hadPath_ = false;            // a path was planned since the destination was set
     Vector3 destination_{0, 0, 0};
+    Vector3 requested_{0, 0, 0};  // the last destination asked for, before it was put on the mesh
     NavMeshPathStatus lastStatus_ = NavMeshPathStatus::PathComplete;
     Vector3 written_{0, 0, 0};  // the position last written to the transform
     bool haveWritten_ = false;

@@ -53,23 +53,23 @@ TEST(Scenario, TheDefaultStoryPlaysWhatIsBuiltAndPlaysTheSameEveryTime) {
     EXPECT_GT(s["hero"]["distanceOnFoot"].get<double>(), 60);
     EXPECT_EQ(s["hero"]["jumps"], 4);
     EXPECT_GT(s["hero"]["secondsSwimming"].get<double>(), 3);
+    // The record is the last death's: in the invasion the boss's strike kills the hero at once.
+    // Both times it declined the second chance and then the rewarded ad that would have waived
+    // the cost: after drowning it came back at the port nearest the quay and paid the hospital's
+    // cost, the 500 of the wallet, stored at once as spending is; struck down south of the port
+    // it came back at the hospital and paid 500 again.
     const engine::Json& death = s["death"];
-    EXPECT_EQ(death["deaths"], 1);
-    EXPECT_EQ(death["killedBy"], "Water");
-    EXPECT_GT(death["diedAt"][2].get<double>(), 188);
-    EXPECT_NEAR(death["diedAt"][1].get<double>(), -1.6, 0.1);
-    // It declined the second chance and then the rewarded ad that would have waived the cost:
-    // it came back at the port nearest to where it drowned and paid the hospital's cost, the
-    // 500 of the wallet, stored at once as spending is.
-    EXPECT_EQ(death["resurrections"], 1);
-    EXPECT_EQ(death["point"], "Port3");
+    EXPECT_EQ(death["deaths"], 2);
+    EXPECT_EQ(death["killedBy"], "Instant");
+    EXPECT_EQ(death["resurrections"], 2);
+    EXPECT_EQ(death["point"], "HospitalRessurectPoint");
     EXPECT_EQ(death["cost"], 500);
     EXPECT_EQ(death["paid"], 500);
 
-    // The stored upgrade point went on a raise of the upgrade screen (the level the boss's kill
-    // brought gave the one left); the weapon choice panel
+    // The stored upgrade point went on a raise of the upgrade screen (the level the kills by the
+    // police street brought gave the one left); the weapon choice panel
     // opened five times, the fifth asking for the "choose_weapon" interstitial, and the pistol's
-    // slot was picked from it. Declining the resurrection's ad asked for the "helpfull" one.
+    // slot was picked from it. Declining each resurrection's ad asked for the "helpfull" one.
     EXPECT_EQ(s["upgrades"]["points"], 1);
     EXPECT_EQ(s["upgrades"]["levels"], (engine::Json{{"Stamina", 1}}));
     // The sixth opening is in the extra mission's city, where the pistol is taken again.
@@ -80,7 +80,7 @@ TEST(Scenario, TheDefaultStoryPlaysWhatIsBuiltAndPlaysTheSameEveryTime) {
     // quest found on the way to the mission as it starts. Leaving for the menu asks for the
     // "exit_game" one.
     EXPECT_EQ(s["ads"]["interstitials"],
-              (engine::Json{{"choose_weapon", 1}, {"exit_game", 1}, {"helpfull", 1}, {"qwest", 4}}));
+              (engine::Json{{"choose_weapon", 1}, {"exit_game", 1}, {"helpfull", 2}, {"qwest", 4}}));
 
     // The first quest waits on the way to the dummies: walking in starts it, the point beyond
     // is its first task, the two dummies put down its second; it pays with the VIP bonus. The
@@ -118,13 +118,14 @@ TEST(Scenario, TheDefaultStoryPlaysWhatIsBuiltAndPlaysTheSameEveryTime) {
 
     // The application pause stored the wallet's keys with their values (the story pauses the
     // application before it opens the pause panel, which saves the wallet too); the quest paid
-    // 750 and the resurrection spent 500 of the 1250 later; the mission's boss paid 2000 and 10 gems.
-    EXPECT_EQ(s["wallet"]["money"], 2750);
+    // 750 and the first resurrection spent 500 of the 1250 later; the mission's boss paid 2000 and
+    // 10 gems, and the second resurrection took 500.
+    EXPECT_EQ(s["wallet"]["money"], 2250);
     EXPECT_EQ(s["wallet"]["gems"], 10);
     EXPECT_EQ(s["wallet"]["pauses"], 1);
     EXPECT_EQ(s["wallet"]["storedAtPause"], 1);
     // Spending and rewards are stored as they happen, the level with them.
-    EXPECT_EQ(s["wallet"]["stored"]["MoneyPlayerInfo"], 2750);
+    EXPECT_EQ(s["wallet"]["stored"]["MoneyPlayerInfo"], 2250);
     EXPECT_EQ(s["wallet"]["stored"]["LvLPlayerInfo"], 2);
     EXPECT_EQ(s["wallet"]["level"], 2);
 
@@ -277,7 +278,8 @@ TEST(Scenario, TheDefaultStoryPlaysWhatIsBuiltAndPlaysTheSameEveryTime) {
     // over two minutes enemies come out around the edge of the live sectors (at most 15 at once),
     // the allies' banner shows and the ally joins him; he walks to a patrol, which comes for him,
     // and shoots one down. Towards the end a boss comes out within 50 m (points farther from the
-    // hero are refused first), comes for him and takes his fire.
+    // hero are refused first), comes for him, takes his fire and strikes him down; the death
+    // clears the streets of enemies, the boss with them.
     const engine::Json& invasion = s["invasion"];
     EXPECT_EQ(invasion["state"], "invasion");
     EXPECT_GE(invasion["seconds"].get<double>(), 120);
@@ -286,7 +288,7 @@ TEST(Scenario, TheDefaultStoryPlaysWhatIsBuiltAndPlaysTheSameEveryTime) {
     EXPECT_LE(invasion["mostEnemiesAtOnce"].get<int>(), 15);
     EXPECT_EQ(invasion["allies"], 1);
     EXPECT_EQ(invasion["bosses"], 1);
-    EXPECT_EQ(invasion["bossesAlive"], 1);
+    EXPECT_EQ(invasion["bossesAlive"], 0);
     EXPECT_LT(invasion["bossLowestHealth"].get<double>(), 1);
     EXPECT_GE(s["enemies"]["invasionKills"].get<int>(), 1);
     // Last he leaves for the menu from the pause panel and plays the first extra mission from the

@@ -52,6 +52,26 @@ TEST(NavMeshAgent, WalksRoundTheWallWithRemainingDistanceFallingAndStopsShort) {
     EXPECT_GT(agent.GetTransform().Forward().x, 0.3f);  // it turned the way it walked
 }
 
+// A chaser sets the same destination every step and stops while the path is pending: the same
+// point again keeps the planned path, a new one is planned afresh.
+TEST(NavMeshAgent, TheSameDestinationAgainKeepsThePathAndANewOneIsPlanned) {
+    World world;
+    LoadYard(world);
+    NavMeshAgent& agent = MakeAgent({-10, 0, 12});
+    ASSERT_TRUE(agent.SetDestination({10, 0, 12}));
+    world.Step();
+    ASSERT_FALSE(agent.PathPending());
+    const float remaining = agent.RemainingDistance();
+    EXPECT_TRUE(agent.SetDestination({10, 0, 12}));
+    EXPECT_FALSE(agent.PathPending());
+    EXPECT_FLOAT_EQ(agent.RemainingDistance(), remaining);
+    EXPECT_TRUE(agent.SetDestination({10, 0, 10}));
+    EXPECT_TRUE(agent.PathPending());
+    world.Step();
+    EXPECT_FALSE(agent.PathPending());
+    EXPECT_NEAR(Flat(agent.Destination(), {10, 0, 10}), 0.0f, 0.1f);
+}
+
 TEST(NavMeshAgent, PartialInvalidAndOffMeshDestinations) {
     World world;
     LoadYard(world);
