@@ -31,9 +31,7 @@ using game::core::Constants;
 using namespace game::missions;
 
 // The shipped ladder is the generator's output for this seed, so every build has the same list.
-// Its first level is a survival one: at the city's sector size no boss can be placed (they
-// need a free sidewalk point beyond a sector from the camera and within 50 m of the hero), so
-// a first level asking for a boss could never be won.
+// Its first level is a survival one.
 constexpr uint32_t kLadderSeed = 7127;
 
 // The front end's ladder and the play log; both outlive the menu and ignore later copies.

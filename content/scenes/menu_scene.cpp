@@ -111,10 +111,9 @@ void BuildLevelMap(engine::Scene&) {
 }  // namespace
 
 void RegisterMenuParts(SceneParts& parts) {
-    parts.Add(game::core::Constants::SceneName(game::core::Constants::Scenes::Menu), PartOrder::Managers, "menu",
-              BuildMenu);
-    parts.Add(game::core::Constants::SceneName(game::core::Constants::Scenes::Menu), PartOrder::Interface, "level map",
-              BuildLevelMap);
+    const std::string menu = game::core::Constants::SceneName(game::core::Constants::Scenes::Menu);
+    parts.Add(menu, PartOrder::Managers, "menu", BuildMenu);
+    parts.Add(menu, PartOrder::Interface, "level map", BuildLevelMap);
 }
 
 }  // namespace content

@@ -177,6 +177,8 @@ bool NavMeshAgent::SetPath(const NavMeshPath& path) {
         if (!system_->Mesh()->isValidPolyRef(path.polys_[i])) valid = false;
         if (path.polys_[i] == here && from == path.polys_.size()) from = i;
     }
+    // The path's end is the destination asked for now.
+    requested_ = path.target_;
     if (!valid || from == path.polys_.size()) {
         destination_ = path.target_;
         return RequestTarget();

@@ -157,18 +157,14 @@ void ExtraMissionPanel::Play() {
 }
 
 void ExtraMissionPanel::NextPage() {
-    ShowArrow(btnPreviousLevel, true);
-    ShowArrow(btnNextLevel, true);
     page += 1;
-    if (MissionCount() / MissionsPerPage == page + 1) ShowArrow(btnNextLevel, false);
+    ShowArrowsForPage();
     GenPosition();
 }
 
 void ExtraMissionPanel::PreviousPage() {
-    ShowArrow(btnPreviousLevel, true);
-    ShowArrow(btnNextLevel, true);
     page -= 1;
-    if (page == 0) ShowArrow(btnPreviousLevel, false);
+    ShowArrowsForPage();
     GenPosition();
 }
 

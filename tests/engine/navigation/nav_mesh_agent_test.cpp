@@ -70,6 +70,14 @@ TEST(NavMeshAgent, TheSameDestinationAgainKeepsThePathAndANewOneIsPlanned) {
     world.Step();
     EXPECT_FALSE(agent.PathPending());
     EXPECT_NEAR(Flat(agent.Destination(), {10, 0, 10}), 0.0f, 0.1f);
+    // A path taken elsewhere in between: the earlier point again is a new destination.
+    NavMeshPath path;
+    ASSERT_TRUE(agent.CalculatePath({10, 0, -10}, path));
+    ASSERT_TRUE(agent.SetPath(path));
+    EXPECT_TRUE(agent.SetDestination({10, 0, 10}));
+    EXPECT_TRUE(agent.PathPending());
+    world.Step();
+    EXPECT_NEAR(Flat(agent.Destination(), {10, 0, 10}), 0.0f, 0.1f);
 }
 
 TEST(NavMeshAgent, PartialInvalidAndOffMeshDestinations) {
