@@ -1,7 +1,6 @@
 // brannic: runs the game headless through a story and prints what happened.
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <string>
 #include <string_view>
@@ -9,6 +8,7 @@
 #include "app/session.h"
 #include "app/story.h"
 #include "engine/core/log.h"
+#include "engine/files/data_files.h"
 
 namespace {
 
@@ -118,10 +118,9 @@ int main(int argc, char** argv) {
     int status = 0;
     if (!options.session.picture.empty() && !result.pictureWritten) status = 1;
     if (!options.summary.empty()) {
-        std::ofstream out(options.summary, std::ios::binary | std::ios::trunc);
-        out << result.summary.dump(2) << "\n";
-        if (!out) {
-            engine::Log::Error("summary: could not write " + options.summary);
+        std::string error;
+        if (!engine::DataFiles::WriteFileInPlace(options.summary, result.summary.dump(2) + "\n", error)) {
+            engine::Log::Error("summary: could not write " + options.summary + ": " + error);
             status = 1;
         }
     }
