@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "camera_controls/input/input_filter.h"
 #include "city/combat_ai/smart_humanoid_animation_controller.h"
 #include "city/combat_ai/smart_humanoid_collision_trigger.h"
 #include "city/npc/base_controller_npc.h"
 #include "city/npc/specific_npc_links.h"
+#include "core/utilities/input_filter.h"
 #include "core/utilities/slow_update_proc.h"
 #include "engine/core/event.h"
 #include "engine/core/ref.h"
