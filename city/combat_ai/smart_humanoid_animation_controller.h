@@ -13,7 +13,7 @@
 #include "engine/physics/physics_types.h"
 #include "player/body/attack_state.h"
 #include "player/movement/animation_controller.h"
-#include "vehicles/body/vehicle_type.h"
+#include "vocabulary/vehicles/vehicle_type.h"
 
 namespace engine {
 class Animator;

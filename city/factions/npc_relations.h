@@ -1,6 +1,6 @@
 #pragma once
 
-#include "city/factions/faction.h"
+#include "vocabulary/city/faction.h"
 
 namespace game::city {
 

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "combat/weapons/weapon_types.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
+#include "vocabulary/combat/weapon_types.h"
 
 namespace game::items_shop {
 class GameItemAmmo;

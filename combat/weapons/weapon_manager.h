@@ -1,10 +1,10 @@
 #pragma once
 
-#include "combat/weapons/weapon_types.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
 #include "engine/math/types.h"
 #include "engine/scenes/prefabs.h"
+#include "vocabulary/combat/weapon_types.h"
 
 namespace engine {
 class Transform;

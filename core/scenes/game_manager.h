@@ -4,7 +4,10 @@
 #include "engine/core/instance.h"
 #include "engine/core/log.h"
 #include "engine/core/ref.h"
-#include "missions/extra/extra_mission_game_play.h"
+
+namespace game::missions {
+class ExtraMissionGamePlay;
+}
 
 namespace game::core {
 

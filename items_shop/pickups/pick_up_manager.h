@@ -3,12 +3,12 @@
 #include <set>
 #include <vector>
 
-#include "combat/weapons/weapon_types.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/instance.h"
 #include "engine/math/types.h"
 #include "engine/scenes/prefabs.h"
 #include "items_shop/pickups/pick_up.h"
+#include "vocabulary/combat/weapon_types.h"
 
 namespace engine {
 class Transform;

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "city/factions/faction.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/event.h"
 #include "engine/core/instance.h"
@@ -13,6 +12,7 @@
 #include "engine/scenes/prefabs.h"
 #include "missions/quests/quest_event.h"
 #include "missions/quests/qwest_text.h"
+#include "vocabulary/city/faction.h"
 
 namespace game::player {
 class HitEntity;

@@ -4,12 +4,12 @@
 
 #include <utility>
 
-#include "city/factions/faction.h"
 #include "core/persistence/dorvel_types.h"
 #include "items_shop/items/weapon_name_list.h"
 #include "missions/quests/qwest_pickup_type.h"
-#include "vehicles/body/vehicle_list.h"
-#include "vehicles/body/vehicle_type.h"
+#include "vocabulary/city/faction.h"
+#include "vocabulary/vehicles/vehicle_list.h"
+#include "vocabulary/vehicles/vehicle_type.h"
 
 namespace game::core {
 

@@ -44,7 +44,7 @@
 #include "player/world/target_manager.h"
 #include "vehicles/body/drivable_vehicle.h"
 #include "vehicles/body/vehicle_status.h"
-#include "vehicles/body/vehicle_type.h"
+#include "vocabulary/vehicles/vehicle_type.h"
 
 namespace game::player {
 

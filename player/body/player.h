@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "camera_controls/input/input_filter.h"
+#include "core/utilities/input_filter.h"
 #include "engine/core/event.h"
 #include "engine/core/ref.h"
 #include "engine/math/types.h"

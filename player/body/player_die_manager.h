@@ -9,7 +9,7 @@
 #include "engine/core/ref.h"
 #include "engine/routines/routine.h"
 #include "engine/scenes/prefabs.h"
-#include "player/body/damage_type.h"
+#include "vocabulary/player/damage_type.h"
 
 namespace engine {
 class Animator;

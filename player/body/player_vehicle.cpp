@@ -18,7 +18,7 @@
 #include "player/movement/animation_controller.h"
 #include "vehicles/body/drivable_vehicle.h"
 #include "vehicles/body/vehicle_specific.h"
-#include "vehicles/body/vehicle_type.h"
+#include "vocabulary/vehicles/vehicle_type.h"
 
 namespace game::player {
 

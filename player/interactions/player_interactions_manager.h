@@ -9,7 +9,7 @@
 #include "engine/core/ref.h"
 #include "engine/math/types.h"
 #include "engine/routines/routine.h"
-#include "vehicles/body/vehicle_type.h"
+#include "vocabulary/vehicles/vehicle_type.h"
 
 namespace engine {
 class Image;

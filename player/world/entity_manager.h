@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "city/factions/faction.h"
 #include "engine/core/event.h"
 #include "engine/core/instance.h"
 #include "engine/core/ref.h"
 #include "engine/math/types.h"
+#include "vocabulary/city/faction.h"
 
 namespace game::city {
 class BaseStatusNPC;

@@ -5,7 +5,6 @@
 #include "city/combat_ai/smart_humanoid_animation_controller.h"
 #include "city/combat_ai/smart_humanoid_controller.h"
 #include "city/combat_ai/smart_humanoid_weapon_controller.h"
-#include "city/factions/faction.h"
 #include "city/factions/factions_manager.h"
 #include "city/npc/base_npc.h"
 #include "city/npc/driver_status.h"
@@ -23,6 +22,7 @@
 #include "vehicles/body/vehicle_specific.h"
 #include "vehicles/body/vehicle_status.h"
 #include "vehicles/drivers/autopilot.h"
+#include "vocabulary/city/faction.h"
 
 namespace game::vehicles {
 

@@ -1,4 +1,4 @@
-#include "vehicles/body/vehicle_list.h"
+#include "vocabulary/vehicles/vehicle_list.h"
 
 #include <array>
 #include <cstddef>
