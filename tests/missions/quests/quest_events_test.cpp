@@ -15,6 +15,7 @@
 #include "engine/physics/sphere_collider.h"
 #include "interface/log/in_game_log_manager.h"
 #include "interface/marks/ui_mark_manager.h"
+#include "interface/minimap/mark_for_mini_map.h"
 #include "items_shop/combo/combo_manager.h"
 #include "items_shop/items/game_item.h"
 #include "items_shop/items/items_manager.h"
@@ -228,6 +229,43 @@ TEST(QuestEventsTest, AFailedQuestGoesBackToItsStartAndStartsAgainFromItsFirstTa
     w.Walk({-500, 0, -500});
     w.Walk(root.StartPosition);
     EXPECT_EQ(root.currentTask, root.TasksList[0].get());
+}
+
+// A repeatable quest whose only task is done at once: it completes inside its own start, pays,
+// and waits again where it started, with its map mark, for the hero to walk in anew (standing
+// in its point does not replay it).
+TEST(QuestEventsTest, ARepeatableQuestDoneInsideItsStartWaitsThereAgain) {
+    QuestWorld w;
+    engine::GameObject& marks = engine::GameObject::Create("MapMarks");
+    engine::GameObject& markObject = engine::GameObject::Create("Mark0");
+    markObject.GetTransform().SetParent(&marks.GetTransform(), false);
+    auto& mark = markObject.AddComponent<interface::MarkForMiniMap>();
+    GameEventManager& m =
+        engine::GameObject::Create("Quests").AddComponentWith<GameEventManager>([&](GameEventManager& q) {
+            q.SerializedQwests = R"([{"Name":"Again","QwestTitle":"Again","RepeatableQuest":true,"MMMarkId":0,
+                "StartPosition":{"x":20,"y":0,"z":0},"Rewards":{"MoneyReward":100},
+                "TasksList":[{"$type":"Game.GlobalComponent.Qwest.CounterTask","TaskText":"Once",
+                              "TaskChecksCount":1}]}])";
+            q.QwestStartPrefab = {"QwestStart"};
+            q.MapMarksListTransform.Reset(&marks.GetTransform());
+        });
+    w.world.Step();
+    ASSERT_EQ(m.allQwests.size(), 1u);
+    Qwest& again = *m.allQwests[0];
+
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE(round);
+        w.Walk(again.StartPosition);
+        w.world.Step(30);  // standing in the point
+        EXPECT_EQ(w.Logged("'Again' complete!"), round);
+        EXPECT_EQ(w.Logged("100 money"), round);
+        EXPECT_FALSE(Active(m, again));
+        EXPECT_EQ(m.availableQwests, std::vector<Qwest*>{&again});
+        EXPECT_EQ(w.InUse<QwestStart>(), 1);
+        EXPECT_TRUE(markObject.ActiveSelf());
+        EXPECT_TRUE(mark.Drawing());
+        w.Walk({-500, 0, -500});
+    }
 }
 
 TEST(QuestEventsTest, EachTaskKindAdvancesOnlyOnItsOwnRule) {
