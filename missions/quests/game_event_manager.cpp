@@ -1,6 +1,7 @@
 #include "missions/quests/game_event_manager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/audio/background_music.h"
 #include "core/audio/point_sound_manager.h"
@@ -133,9 +134,9 @@ void GameEventManager::StartQwest(Qwest* qwest) {
     Remove(availableQwests, qwest);
     ToggleQwestMark(qwest, false);
     ActiveQwests.push_back(qwest);
-    starting = qwest;
+    Qwest* outer = std::exchange(starting, qwest);
     InitQwest(*qwest);
-    starting = nullptr;
+    starting = outer;
     // A quest whose first task completes it at once is already resolved here: it must not stay
     // marked, nor hold the countdown's place that no countdown would ever free.
     const bool stillActive = Contains(ActiveQwests, qwest);
