@@ -323,7 +323,12 @@ TEST(QuestEventsTest, EachTaskKindAdvancesOnlyOnItsOwnRule) {
              return t;
          },
          [&](GameEventManager& m, BaseTask&) { m.Event.BuyItemEvent(item(8)); }, false},
-        {"defense, waves fought but nobody ends it", [] { return std::make_shared<DefenseTask>(); },
+        {"defense of a wave, not yet held",
+         [] {
+             auto t = std::make_shared<DefenseTask>();
+             t->RequiredWaves = 1;
+             return t;
+         },
          [](GameEventManager& m, BaseTask&) { engine::World::Current().Step(100); }, false},
         {"defense, its point ends it", [] { return std::make_shared<DefenseTask>(); },
          [](GameEventManager& m, BaseTask& t) { static_cast<DefenseTask&>(t).point->EndTask(); }, true},
@@ -338,6 +343,51 @@ TEST(QuestEventsTest, EachTaskKindAdvancesOnlyOnItsOwnRule) {
         if (Active(m, q)) c.act(m, *q.TasksList[0]);
         EXPECT_EQ(!Active(m, q), c.completes);
     }
+}
+
+// A defense starts after its delay and is won when the hero has held out its last wave: then
+// its point goes back to the pool and the quest moves on (here: completes and pays).
+TEST(QuestEventsTest, ADefenseIsWonWhenItsLastWaveIsHeld) {
+    QuestWorld w;
+    GameEventManager& m = w.Manager();
+    auto defense = std::make_shared<DefenseTask>();
+    defense->RequiredWaves = 3;
+    defense->HasBossWave = true;
+    Qwest& q = w.Started(m, {defense});
+    q.Rewards.MoneyReward = 100;
+    QwestDefensePoint* point = defense->point;
+    ASSERT_NE(point, nullptr);
+    EXPECT_EQ(w.InUse<QwestDefensePoint>(), 1);
+    const float won = 1.5f + 3 * QwestDefensePoint::WaveLength;
+    w.world.Step(static_cast<int>((won - 0.5f) * 60));
+    EXPECT_TRUE(Active(m, q));
+    EXPECT_EQ(point->waveCount, 2);
+    w.world.Step(60);
+    EXPECT_FALSE(Active(m, q));
+    EXPECT_EQ(w.Logged("'T' complete!"), 1);
+    EXPECT_EQ(w.Logged("100 money"), 1);
+    EXPECT_EQ(defense->point, nullptr);
+    EXPECT_EQ(w.InUse<QwestDefensePoint>(), 0);
+}
+
+// A defense given up (the quest failed) leaves no point behind, and a new start holds all its
+// waves again.
+TEST(QuestEventsTest, ADefenseStartsOverWithItsQuest) {
+    QuestWorld w;
+    GameEventManager& m = w.Manager();
+    auto defense = std::make_shared<DefenseTask>();
+    defense->RequiredWaves = 1;
+    Qwest& q = w.Started(m, {defense});
+    w.world.Step(60 * 20);
+    m.QwestFailed(&q);
+    EXPECT_EQ(w.InUse<QwestDefensePoint>(), 0);
+    w.world.Step(60 * 20);
+    m.StartQwest(&q);
+    ASSERT_TRUE(Active(m, q));
+    w.world.Step(60 * 30);
+    EXPECT_TRUE(Active(m, q));
+    w.world.Step(60 * 2);
+    EXPECT_FALSE(Active(m, q));
 }
 
 TEST(QuestEventsTest, AMassacreCountsThePlayersKillsButNotVehicles) {
