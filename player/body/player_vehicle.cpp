@@ -176,7 +176,9 @@ engine::Routine Player::JumpOutRoutine(bool canWakeUp, float animationTimeLength
     controller = animController.Get();
     if (controller != nullptr) controller->ExitAnimEnd();
     if (isReplaceOnRagdoll) {
-        ReplaceOnRagdoll(canWakeUp);
+        // Killed at the wheel of a fast car, the hero is in two jumps, his own and his corpse's:
+        // whichever ends first leaves a corpse.
+        ReplaceOnRagdoll(canWakeUp && !Dead);
         engine::Transform* hips = GetRagdollHips();
         if (camera_controls::CameraManager* cameras = camera_controls::CameraManager::Instance(); hips != nullptr) {
             if (cameras != nullptr) cameras->SetCameraTarget(&hips->GetGameObject());

@@ -110,22 +110,26 @@ TEST(JumpOut, EveryJumpOutEndsWithTheHeroFree) {
 // nothing brings him back at once (as in an extra mission, whose lose popup takes the place of
 // the death screen).
 TEST(JumpOut, AHeroKilledInACarIsThrownOutAsACorpse) {
-    JumpOutWorld w;
-    w.NoDeathScreen();
-    DrivableVehicle* car = w.ParkedCar();
-    ASSERT_TRUE(car->HasExitAnimation());
-    w.body->Die();
-    EXPECT_FALSE(w.interactions->inVehicle);
-    w.Seconds(1.5f);
-    EXPECT_EQ(w.body->GetTransform().Parent(), nullptr);
-    engine::GameObject* corpse = w.body->GetCurrentRagdoll();
-    ASSERT_NE(corpse, nullptr);
-    EXPECT_TRUE(corpse->ActiveSelf());
-    EXPECT_EQ(corpse->GetTransform().Parent(), nullptr);
-    EXPECT_FALSE(w.body->GetGameObject().ActiveSelf());
-    w.Seconds(10);
-    EXPECT_TRUE(w.body->Dead);
-    EXPECT_FALSE(w.body->GetGameObject().ActiveSelf());
+    // Killed at speed, his own jump out of the fast car has begun as well.
+    for (const float speed : {0.0f, 15.0f}) {
+        JumpOutWorld w;
+        w.NoDeathScreen();
+        DrivableVehicle* car = w.ParkedCar();
+        ASSERT_TRUE(car->HasExitAnimation());
+        car->MainRigidbody()->SetVelocity({0, 0, speed});
+        w.body->Die();
+        EXPECT_FALSE(w.interactions->inVehicle) << speed;
+        w.Seconds(1.5f);
+        EXPECT_EQ(w.body->GetTransform().Parent(), nullptr) << speed;
+        engine::GameObject* corpse = w.body->GetCurrentRagdoll();
+        ASSERT_NE(corpse, nullptr) << speed;
+        EXPECT_TRUE(corpse->ActiveSelf()) << speed;
+        EXPECT_EQ(corpse->GetTransform().Parent(), nullptr) << speed;
+        EXPECT_FALSE(w.body->GetGameObject().ActiveSelf()) << speed;
+        w.Seconds(10);
+        EXPECT_TRUE(w.body->Dead) << speed;
+        EXPECT_FALSE(w.body->GetGameObject().ActiveSelf()) << speed;
+    }
 }
 
 // With the death screen the hero comes back at the hospital while the screen is dark, before
