@@ -30,6 +30,7 @@ namespace game::missions {
 
 class MissionManager;
 class Qwest;
+class QwestStart;
 
 // The quest run time: reads the quest text, puts the quests that may start into the world as
 // start points and map marks, starts, advances, completes and fails them, and hands world
@@ -124,6 +125,11 @@ protected:
 private:
     void MarkFirstActiveQwest();
     void StopTimeQwest();
+    // The start point still standing with the quest (the one it is being started from).
+    QwestStart* StandingStartPoint(const Qwest& qwest) const;
+
+    // The quest whose start is running, while its first task starts.
+    Qwest* starting = nullptr;
 };
 
 }  // namespace game::missions

@@ -10,6 +10,17 @@ void QwestDefensePoint::Initialize(int waves, bool boss) {
     totalWaves = waves;
     delayStart = 1.5f;
     hasBoss = boss;
+    StopRoutine(defense);
+    defense = StartRoutine(Defense());
+}
+
+engine::Routine QwestDefensePoint::Defense() {
+    co_await engine::WaitWhile([this] { return delayStart > 0; });
+    while (waveCount < totalWaves) {
+        co_await engine::WaitForSeconds{WaveLength};
+        ++waveCount;
+    }
+    EndTask();
 }
 
 void QwestDefensePoint::EndTask() {

@@ -604,6 +604,7 @@ void Player::Resurrect(bool reg) {
     HitEntity::Resurrect(reg);
     ClearCurrentRagdoll();
     StopAllRoutines();
+    ++life;
     MoveToCar = false;
 
     engine::GameObject& body = GetGameObject();

@@ -250,6 +250,9 @@ private:
     engine::Ref<engine::GameObject> driverStatusToActivate;
     // The vehicle the last SpawnVehicle summoned, until it is taken away.
     engine::Ref<vehicles::DrivableVehicle> spawnedVehicle;
+    // Counts the resurrections: a jump out, which runs on the interactions manager, ends with
+    // the life it began in.
+    int32_t life = 0;
 
     // The layer number of "SmallDynamic", looked up at the first frame.
     int smallDynamicLayerNumber = -1;
