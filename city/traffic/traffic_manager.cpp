@@ -181,9 +181,11 @@ void TrafficManager::WalkActivePoints(SectorPoints& table, bool includeEdge,
 int TrafficManager::SpawnTraffic(int count, SectorPoints& table, const SpawnAtPoint& spawn) {
     if (count <= 0) return 0;
     int spawned = 0;
+    takeRefused = false;
     WalkActivePoints(table, false, [&](const RoadMapPoint& point) {
         if (spawn(point)) ++spawned;
-        return spawned < count;
+        // A pool at its maximum would refuse every further point too: the sweep ends here.
+        return spawned < count && !takeRefused;
     });
     return spawned;
 }
@@ -475,11 +477,16 @@ bool TrafficManager::SpawnVehicleAtPoint(const RoadMapPoint& point) {
     CalcTargetPoint(*m_RoadMapCars, point, to, 1, start, end);
     if (Occupied(start, TemplateMaxLength(vehicleTemplate))) return false;
 
-    engine::GameObject& takenCar = pools->GetFromPool(vehicleTemplate, start, engine::Quaternion(1, 0, 0, 0));
-    auto* vehicle = takenCar.GetComponent<vehicles::DrivableVehicle>();
+    // A full pool is a normal case for the traffic: the spawn is skipped (the pool warns).
+    engine::GameObject* takenCar = pools->TryGetFromPool(vehicleTemplate, start, engine::Quaternion(1, 0, 0, 0));
+    if (takenCar == nullptr) {
+        takeRefused = true;
+        return false;
+    }
+    auto* vehicle = takenCar->GetComponent<vehicles::DrivableVehicle>();
     if (vehicle == nullptr) {
         engine::Log::Error("TrafficManager: '" + vehicleTemplate.name + "' is no vehicle");
-        pools->ReturnToPool(&takenCar);
+        pools->ReturnToPool(takenCar);
         return false;
     }
     engine::GameObject& car = vehicle->GetGameObject();
@@ -492,7 +499,15 @@ bool TrafficManager::SpawnVehicleAtPoint(const RoadMapPoint& point) {
     engine::Transform* seat = vehicle->VehiclePoints.TrafficDriverPosition.Get();
     const engine::Vector3 seatAt = seat != nullptr ? seat->Position() : start;
     const engine::Quaternion seatTurn = seat != nullptr ? seat->Rotation() : engine::Quaternion(1, 0, 0, 0);
-    engine::GameObject& driverObject = pools->GetFromPool(driverTemplate, seatAt, seatTurn);
+    engine::GameObject* takenDriver = pools->TryGetFromPool(driverTemplate, seatAt, seatTurn);
+    if (takenDriver == nullptr) {
+        // No hook is on the car yet: it goes back as it came.
+        std::erase(spawnedVehicle, listed);
+        pools->ReturnToPool(&car);
+        takeRefused = true;
+        return false;
+    }
+    engine::GameObject& driverObject = *takenDriver;
     engine::Ref<TrafficManager> self(this);
     auto* transformerPilot = driverObject.GetComponent<vehicles::TransformerAutopilot>();
     auto* copPilot = transformerPilot == nullptr ? driverObject.GetComponent<vehicles::Autopilot>() : nullptr;
@@ -545,9 +560,10 @@ bool TrafficManager::SpawnVehicleAtPoint(const RoadMapPoint& point) {
     if (transformerPilot == nullptr) {
         const engine::Prefab dummyTemplate =
             VehicleDriversWeight ? VehicleDriversWeight->GetVehicleDriver(vehicleTemplate, random) : engine::Prefab{};
+        // Without a seated driver (none given, or its pool full) the car drives on its own.
         engine::GameObject* seatedObject =
             dummyTemplate.IsSet()
-                ? &pools->GetFromPool(dummyTemplate, car.GetTransform().Position(), car.GetTransform().Rotation())
+                ? pools->TryGetFromPool(dummyTemplate, car.GetTransform().Position(), car.GetTransform().Rotation())
                 : nullptr;
         auto* dummy = seatedObject != nullptr ? seatedObject->GetComponent<vehicles::DummyDriver>() : nullptr;
         if (seatedObject != nullptr && dummy == nullptr) pools->ReturnToPool(seatedObject);
@@ -567,7 +583,7 @@ bool TrafficManager::SpawnVehicleAtPoint(const RoadMapPoint& point) {
             dummy->GetTransform().SetParent(&car.GetTransform(), true);
             dummy->InitDriver(*vehicle);
             if (status != nullptr && dummy->DriverStatus) status->Faction = dummy->DriverStatus->Faction;
-        } else {
+        } else if (!dummyTemplate.IsSet() || seatedObject != nullptr) {
             engine::Log::Error("TrafficManager: no seated driver for '" + vehicleTemplate.name + "'");
         }
     }
@@ -612,11 +628,15 @@ bool TrafficManager::SpawnPedestrtianAtPoint(const RoadMapPoint& point) {
     if (mix == sectorToPedestrianDestribution.end()) return false;
     const engine::Prefab pedestrianTemplate = mix->second.GetRandomPrefab(trafficRandom);
     if (!pedestrianTemplate.IsSet()) return false;
-    engine::GameObject& taken = pools->GetFromPool(pedestrianTemplate, start, engine::Quaternion(1, 0, 0, 0));
-    auto* npc = taken.GetComponent<BaseNPC>();
+    engine::GameObject* taken = pools->TryGetFromPool(pedestrianTemplate, start, engine::Quaternion(1, 0, 0, 0));
+    if (taken == nullptr) {
+        takeRefused = true;
+        return false;
+    }
+    auto* npc = taken->GetComponent<BaseNPC>();
     if (npc == nullptr) {
         engine::Log::Error("TrafficManager: '" + pedestrianTemplate.name + "' has no NPC body");
-        pools->ReturnToPool(&taken);
+        pools->ReturnToPool(taken);
         return false;
     }
     engine::Ref<BaseNPC> listed(npc);

@@ -220,6 +220,8 @@ private:
 
     std::unique_ptr<core::SlowUpdateProc> slowUpdateProc;
     bool awaked = false;
+    // Set by a spawn whose take found its pool at the maximum; it ends the sweep.
+    bool takeRefused = false;
     engine::Random trafficRandom;
 
     // Both segment kinds: the lane offsets of `width` and the crossing set-back `shift`.
