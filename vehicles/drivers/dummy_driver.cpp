@@ -135,10 +135,12 @@ city::HumanoidStatusNPC* DummyDriver::TakeNpc() {
     engine::GameObject* seated = initedDriverModel.Get();
     if (pools == nullptr || !DriverNPC.IsSet() || seated == nullptr) return nullptr;
     engine::Transform& seat = seated->GetTransform();
-    engine::GameObject& npc = pools->GetFromPool(DriverNPC, seat.Position(), seat.Rotation());
-    auto* status = npc.GetComponentInChildren<city::HumanoidStatusNPC>(true);
+    // With every copy out (the walkers share the template) nobody comes out; the pool warns.
+    engine::GameObject* npc = pools->TryGetFromPool(DriverNPC, seat.Position(), seat.Rotation());
+    if (npc == nullptr) return nullptr;
+    auto* status = npc->GetComponentInChildren<city::HumanoidStatusNPC>(true);
     if (status == nullptr) {
-        pools->ReturnToPool(&npc);
+        pools->ReturnToPool(npc);
         return nullptr;
     }
     if (driverStatusGO) {

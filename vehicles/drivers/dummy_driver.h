@@ -75,7 +75,7 @@ public:
 private:
     engine::Routine GetOutRoutine(bool force, engine::Ref<player::HitEntity> disturber, bool isReplaceOnRagdoll);
     // An NPC for the driver from the pools at the seat, with the hit box's health; null without
-    // a template.
+    // a template or with its pool full.
     city::HumanoidStatusNPC* TakeNpc();
     // Counts the NPC as a pedestrian and frees the slot when it goes back (only then).
     void TakePedestrianSlot(city::HumanoidStatusNPC& npc);
