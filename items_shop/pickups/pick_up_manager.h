@@ -72,6 +72,7 @@ protected:
 
 private:
     // A pooled copy of the template at the point, unrotated; it is no longer counted as taken.
+    // Nothing is placed while every copy of the kind is out.
     void PlacePickupPrefab(const engine::Prefab& prefab, engine::Vector3 point);
 
     std::set<const PickUp*> taken;

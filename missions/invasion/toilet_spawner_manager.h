@@ -23,7 +23,6 @@ class ToiletSpawnerManager : public engine::Behaviour {
 public:
     enum class SpawnType { Auto = 0, ExtraMission = 1, Invasion = 2 };
 
-    static constexpr const char* PoolName = "ToiletNodePool";
     static constexpr float slowUpdateTime = 0.5f;
     // Bosses are placed only this near the player.
     static constexpr float BossSpawnRange = 50;
