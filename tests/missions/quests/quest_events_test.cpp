@@ -390,6 +390,36 @@ TEST(QuestEventsTest, ADefenseStartsOverWithItsQuest) {
     EXPECT_FALSE(Active(m, q));
 }
 
+// Another quest's countdown keeps every event from the defense's quest: a defense held out
+// under it is won when the countdown is over, not lost.
+TEST(QuestEventsTest, ADefenseHeldWhileAnotherQuestsCountdownRunsIsWonWhenTheCountdownEnds) {
+    QuestWorld w;
+    GameEventManager& m = w.Manager();
+    auto defense = std::make_shared<DefenseTask>();
+    defense->RequiredWaves = 1;
+    Qwest& held = w.Started(m, {defense}, "Held");
+    held.Rewards.MoneyReward = 100;
+    auto timed = std::make_shared<Qwest>();
+    timed->Name = timed->QwestTitle = "Timed";
+    timed->MMMarkId = -1;
+    timed->TimerValue = 600;
+    timed->TasksList = {std::make_shared<BaseTask>()};
+    m.allQwests.push_back(timed);
+    m.PlaceQuestOnMap(timed.get());
+    m.StartQwest(timed.get());
+    ASSERT_EQ(m.CurrentTimeQwest, timed.get());
+
+    w.world.Step(static_cast<int>((1.5f + QwestDefensePoint::WaveLength + 10) * 60));
+    EXPECT_TRUE(Active(m, held));
+    m.QwestFailed(timed.get());  // given up from the quest panel
+    ASSERT_EQ(m.CurrentTimeQwest, nullptr);
+    w.world.Step(2);
+    EXPECT_FALSE(Active(m, held));
+    EXPECT_EQ(w.Logged("'Held' complete!"), 1);
+    EXPECT_EQ(w.Logged("100 money"), 1);
+    EXPECT_EQ(w.InUse<QwestDefensePoint>(), 0);
+}
+
 TEST(QuestEventsTest, AMassacreCountsThePlayersKillsButNotVehicles) {
     QuestWorld w;
     // The hero's body is the default one (no other was put on).

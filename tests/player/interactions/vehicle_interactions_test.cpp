@@ -118,6 +118,9 @@ TEST(VehicleInteractions, LeavingACarFromFifteenMetresASecondIsAJumpOut) {
         const float fromDoor = engine::Distance(w.Position(), car->VehiclePoints.EnterFromPositions[0]->Position());
         if (c.jump) {
             EXPECT_GT(fromDoor, 1.0f) << c.speed;
+            const engine::Transform* landing = car->VehiclePoints.JumpOutPosition.Get();
+            ASSERT_NE(landing, nullptr);
+            EXPECT_LT(engine::Distance(w.Position(), landing->Position()), 0.1f) << c.speed;
         } else {
             EXPECT_LT(fromDoor, 0.3f) << c.speed;
         }
