@@ -17,6 +17,14 @@
 
 namespace app {
 
+AccessoriesRecorder::AccessoriesRecorder()
+    : policeCars_([this](engine::GameObject& g) {
+          auto* siren = g.GetComponent<game::vehicles::PoliceSiren>();
+          if (siren != nullptr &&
+              std::none_of(sirens_.begin(), sirens_.end(), [&](const auto& r) { return r.Get() == siren; }))
+              sirens_.emplace_back(siren);
+      }) {}
+
 void AccessoriesRecorder::AfterFrame(RecorderContext& context) {
     const auto* interactions = game::player::PlayerInteractionsManager::Instance();
     auto* tank = interactions != nullptr && interactions->inVehicle
@@ -49,14 +57,9 @@ void AccessoriesRecorder::AfterFrame(RecorderContext& context) {
     inTank_ = tank != nullptr;
     if (!inTank_) cannonLoaded_ = -1;
     // Police cars come out of the pools now and then: look for new sirens once a second.
-    if (sirenSearch_-- <= 0) {
-        sirenSearch_ = 60;
-        context.world.ForEachObject([&](engine::GameObject& g) {
-            auto* siren = g.GetComponent<game::vehicles::PoliceSiren>();
-            if (siren == nullptr) return;
-            if (std::none_of(sirens_.begin(), sirens_.end(), [&](const auto& r) { return r.Get() == siren; }))
-                sirens_.emplace_back(siren);
-        });
+    if (search_-- <= 0) {
+        search_ = 60;
+        policeCars_.Follow(context.world);
         if (!bay_) bay_.Reset(engine::FindObjectOfType<game::vehicles::GarageSensor>(true));
     }
     if (const game::vehicles::GarageSensor* bay = bay_.Get()) {

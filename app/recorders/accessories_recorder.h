@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "app/recorders/pool_copies.h"
 #include "app/recorders/recorder.h"
 
 namespace game::vehicles {
@@ -16,6 +17,8 @@ namespace app {
 // the garage bay's vehicles and the seconds someone on foot stood in it.
 class AccessoriesRecorder final : public Recorder {
 public:
+    AccessoriesRecorder();
+
     void AfterFrame(RecorderContext& context) override;
     void Write(const RecorderContext& context, engine::Json& summary) const override;
     void Lines(const engine::Json& summary, std::ostream& out) const override;
@@ -27,8 +30,11 @@ private:
     int shells_ = 0;
     float turretTurn_ = 0;
     int cannonLoaded_ = -1;
+    // The sirens of every police car made (they come only out of the pools), looked for once a
+    // second.
     std::vector<engine::Ref<game::vehicles::PoliceSiren>> sirens_;
-    int sirenSearch_ = 0;
+    PoolCopies policeCars_;
+    int search_ = 0;
     engine::Ref<game::vehicles::GarageSensor> bay_;
     int bayVehiclesMost_ = 0;
     int bayOccupiedFrames_ = 0;

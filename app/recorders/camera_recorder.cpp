@@ -34,9 +34,9 @@ void CameraRecorder::AfterFrame(RecorderContext& context) {
     game::camera_controls::CameraManager* cameras = game::camera_controls::CameraManager::Instance();
     const game::camera_controls::CameraMode* mode = cameras != nullptr ? cameras->GetCurrentCameraMode() : nullptr;
     if (mode == nullptr) return;
-    const std::string kind = game::camera_controls::Modes2::Name(mode->Type());
+    const char* kind = game::camera_controls::Modes2::Name(mode->Type());
     const game::camera_controls::Config* preset = mode->config.Get();
-    const std::string presetMode = preset != nullptr ? preset->GetCurrentMode() : std::string();
+    const std::string& presetMode = preset != nullptr ? preset->GetCurrentMode() : noPreset_;
     if (mode_.empty()) {
         mode_ = kind;
         preset_ = presetMode;
@@ -52,15 +52,23 @@ void CameraRecorder::AfterFrame(RecorderContext& context) {
         if (!presetMode.empty()) ++presetsEntered_[presetMode];
     }
     if (const game::camera_controls::EffectManager* effects = game::camera_controls::EffectManager::Instance()) {
-        for (const auto& ref : effects->effects) {
-            const game::camera_controls::CameraEffect* effect = ref.Get();
-            const std::string kind = effect != nullptr ? EffectKind(*effect) : "";
-            if (kind.empty()) continue;
-            const auto last = effectTimeout_.try_emplace(kind, -1.0f).first;
+        if (effects_.size() < effects->effects.size()) effects_.resize(effects->effects.size());
+        for (size_t i = 0; i < effects->effects.size(); ++i) {
+            const game::camera_controls::CameraEffect* effect = effects->effects[i].Get();
+            if (effect == nullptr) continue;
+            Effect& seen = effects_[i];
+            if (seen.effect.Get() != effect) {
+                seen.effect.Reset(effect);
+                seen.kind = EffectKind(*effect);
+                seen.timeout =
+                    *seen.kind != '\0' ? &effectTimeout_.try_emplace(seen.kind, -1.0f).first->second : nullptr;
+            }
+            if (seen.timeout == nullptr) continue;
+            float& last = *seen.timeout;
             const float now = effect->Playing() ? effect->timeout : -1.0f;
-            const bool restarted = now >= 0 && last->second >= 0 && now < last->second && !effect->Loop;
-            if ((now >= 0 && last->second < 0) || restarted) ++effectsPlayed_[kind];
-            last->second = now;
+            const bool restarted = now >= 0 && last >= 0 && now < last && !effect->Loop;
+            if ((now >= 0 && last < 0) || restarted) ++effectsPlayed_[seen.kind];
+            last = now;
         }
     }
     const game::player::Player* body = context.hero.Get();

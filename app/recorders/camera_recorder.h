@@ -2,8 +2,13 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "app/recorders/recorder.h"
+
+namespace game::camera_controls {
+class CameraEffect;
+}
 
 namespace app {
 
@@ -26,6 +31,15 @@ private:
     // Camera effects started (a restart while playing counts too, a loop's turn does not), by kind.
     std::map<std::string, int> effectsPlayed_;
     std::map<std::string, float> effectTimeout_;  // -1 while the kind is not playing
+    // The effect manager's effects as last seen, by their place in its list, with their kind
+    // (null for those not followed) and their kind's entry in effectTimeout_.
+    struct Effect {
+        engine::Ref<const game::camera_controls::CameraEffect> effect;
+        const char* kind = nullptr;
+        float* timeout = nullptr;
+    };
+    std::vector<Effect> effects_;
+    const std::string noPreset_;
 };
 
 }  // namespace app

@@ -7,14 +7,43 @@
 #include "city/npc/humanoid_status_npc.h"
 #include "city/traffic/traffic_manager.h"
 #include "engine/core/game_object.h"
+#include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/json/fields.h"
 #include "engine/physics/rigidbody.h"
+#include "player/body/hit_entity.h"
 #include "player/body/player.h"
+#include "player/world/entity_manager.h"
 #include "vehicles/body/drivable_vehicle.h"
 #include "vehicles/drivers/autopilot.h"
 
 namespace app {
+
+FightsRecorder::FightsRecorder() {
+    // Gang members down: every death of one, whoever dealt it.
+    death_ = game::player::EntityManager::Instance().DeathEvent.Join([this](game::player::HitEntity* dead) {
+        if (dead != nullptr && dead->Faction == game::city::Faction::Gang &&
+            dynamic_cast<game::city::HumanoidStatusNPC*>(dead) != nullptr)
+            ++gangDown_;
+    });
+}
+
+game::vehicles::Autopilot* FightsRecorder::PilotOfCar(game::vehicles::DrivableVehicle& car) {
+    PilotOf& known = pilotOfCar_[(static_cast<uint64_t>(car.HandleIndex()) << 32) | car.HandleGeneration()];
+    const engine::Transform& body = car.GetTransform();
+    const int children = body.ChildCount();
+    engine::Transform* last = children > 0 ? body.GetChild(children - 1) : nullptr;
+    game::vehicles::Autopilot* pilot = known.pilot.Get();
+    const bool stale = !known.found || children != known.children || last != known.lastChild.Get() ||
+                       (known.pilot.Raw() != nullptr && (pilot == nullptr || !pilot->GetTransform().IsChildOf(body)));
+    if (stale) {
+        known.found = true;
+        known.children = children;
+        known.lastChild.Reset(last);
+        known.pilot.Reset(car.GetGameObject().GetComponentInChildren<game::vehicles::Autopilot>(true));
+    }
+    return known.pilot.Get();
+}
 
 void FightsRecorder::AfterFrame(RecorderContext& context) {
     if (game::player::Player* body = context.hero.Get(); body != nullptr && hurtOf_.Get() != body) {
@@ -31,8 +60,7 @@ void FightsRecorder::AfterFrame(RecorderContext& context) {
     const game::player::Player* hero = context.hero.Get();
     for (const auto& listed : traffic->spawnedVehicle) {
         game::vehicles::DrivableVehicle* car = listed.Get();
-        auto* pilot =
-            car != nullptr ? car->GetGameObject().GetComponentInChildren<game::vehicles::Autopilot>(true) : nullptr;
+        game::vehicles::Autopilot* pilot = car != nullptr ? PilotOfCar(*car) : nullptr;
         if (pilot == nullptr) continue;
         auto known =
             std::find_if(pilots_.begin(), pilots_.end(), [pilot](const Pilot& p) { return p.pilot.Get() == pilot; });
@@ -51,22 +79,6 @@ void FightsRecorder::AfterFrame(RecorderContext& context) {
         if (officer && !known->officer) ++officersOut_;
         known->officer = officer;
     }
-    // Gang members who came out to fight, counted once each as they go down.
-    if (context.frames % 10 != 0) return;
-    context.world.ForEachObject([&](engine::GameObject& g) {
-        auto* status = g.GetComponent<game::city::HumanoidStatusNPC>();
-        if (status == nullptr || status->Faction != game::city::Faction::Gang || !g.ActiveInHierarchy()) return;
-        if (status->IsDead()) return;
-        const bool seen =
-            std::any_of(gang_.begin(), gang_.end(), [status](const auto& r) { return r.Get() == status; });
-        if (!seen) gang_.emplace_back(status);
-    });
-    std::erase_if(gang_, [this](const engine::Ref<game::player::HitEntity>& r) {
-        const game::player::HitEntity* status = r.Get();
-        if (status != nullptr && !status->IsDead() && status->GetGameObject().ActiveInHierarchy()) return false;
-        if (status != nullptr && status->IsDead()) ++gangDown_;
-        return true;
-    });
 }
 
 void FightsRecorder::Write(const RecorderContext&, engine::Json& s) const {

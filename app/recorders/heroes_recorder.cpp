@@ -1,5 +1,6 @@
 #include "app/recorders/heroes_recorder.h"
 
+#include <algorithm>
 #include <ostream>
 
 #include "combat/heroes/player_ability_manager.h"
@@ -22,7 +23,8 @@ void HeroesRecorder::AfterFrame(RecorderContext& context) {
     // they are where counting starts, not starts themselves.
     const bool fresh = timersOf_.Get() != body;
     timersOf_.Reset(body);
-    if (auto* kick = body->GetGameObject().GetComponentInChildren<game::combat::SuperKick>(true)) {
+    if (fresh || !kick_) kick_.Reset(body->GetGameObject().GetComponentInChildren<game::combat::SuperKick>(true));
+    if (auto* kick = kick_.Get()) {
         if (fresh) lastKickTimer_ = kick->kickTimer;
         // A press sets the cooldown to its full length.
         if (kick->kickTimer > lastKickTimer_ + 0.5f) {
@@ -42,11 +44,23 @@ void HeroesRecorder::AfterFrame(RecorderContext& context) {
             ++prop;
         }
     }
-    auto* skills = body->GetGameObject().GetComponent<game::combat::PlayerSkillController>();
+    if (fresh || !skillController_)
+        skillController_.Reset(body->GetGameObject().GetComponent<game::combat::PlayerSkillController>());
+    const game::combat::PlayerSkillController* skills = skillController_.Get();
     engine::Transform* root = skills != nullptr ? skills->Skill_Root.Get() : nullptr;
     if (root == nullptr) return;
-    for (auto* skill : root->GetGameObject().GetComponentsInChildren<game::combat::PlayerCharacterSkill>(true)) {
-        float& last = lastCooldown_[skill->SkillName()];
+    if (root != skillRoot_.Get() || root->ChildCount() != skillRootChildren_ ||
+        std::any_of(skills_.begin(), skills_.end(), [](const Skill& s) { return !s.skill; })) {
+        skillRoot_.Reset(root);
+        skillRootChildren_ = root->ChildCount();
+        skills_.clear();
+        for (auto* skill : root->GetGameObject().GetComponentsInChildren<game::combat::PlayerCharacterSkill>(true))
+            skills_.push_back(
+                {engine::Ref<game::combat::PlayerCharacterSkill>(skill), &lastCooldown_[skill->SkillName()]});
+    }
+    for (const Skill& s : skills_) {
+        const game::combat::PlayerCharacterSkill* skill = s.skill.Get();
+        float& last = *s.lastCooldown;
         if (!fresh && skill->cooldown > last + 0.5f) ++skillStarts_[skill->SkillName()];
         last = skill->cooldown;
     }

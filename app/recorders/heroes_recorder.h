@@ -6,6 +6,14 @@
 
 #include "app/recorders/recorder.h"
 
+namespace engine {
+class Transform;
+}
+namespace game::combat {
+class PlayerCharacterSkill;
+class PlayerSkillController;
+class SuperKick;
+}  // namespace game::combat
 namespace game::core {
 class PseudoDynamicObject;
 }
@@ -34,6 +42,17 @@ private:
     std::map<std::string, float> lastCooldown_;
     // The hero the timers above belong to: a later city's hero starts them afresh.
     engine::Ref<game::player::Player> timersOf_;
+    // The hero's kick and skill controller (parts of its rig, found once per body) and the skills
+    // under its skill root (found again when the root's children change).
+    engine::Ref<game::combat::SuperKick> kick_;
+    engine::Ref<game::combat::PlayerSkillController> skillController_;
+    engine::Ref<const engine::Transform> skillRoot_;
+    int skillRootChildren_ = -1;
+    struct Skill {
+        engine::Ref<game::combat::PlayerCharacterSkill> skill;
+        float* lastCooldown;  // its entry in lastCooldown_
+    };
+    std::vector<Skill> skills_;
     // The hero as found a frame before: a hero just made restores its timers from the profile in
     // its first frame, and that is where counting starts, not a start.
     engine::Ref<game::player::Player> heroBefore_;

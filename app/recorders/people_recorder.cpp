@@ -15,6 +15,11 @@
 
 namespace app {
 
+PeopleRecorder::PeopleRecorder()
+    : brainsMade_([this](engine::GameObject& g) {
+          if (auto* brain = g.GetComponent<game::city::SmartHumanoidController>()) brains_.emplace_back(brain);
+      }) {}
+
 void PeopleRecorder::AfterFrame(RecorderContext& context) {
     const game::city::TrafficManager* traffic = game::city::TrafficManager::Instance();
     if (traffic == nullptr) return;
@@ -39,7 +44,7 @@ void PeopleRecorder::AfterFrame(RecorderContext& context) {
     for (Walker& walker : walkers_) {
         game::city::BaseNPC* npc = walker.body.Get();
         if (npc == nullptr) continue;
-        const auto* status = dynamic_cast<const game::city::HumanoidStatusNPC*>(npc->StatusNpc.Get());
+        const game::city::HumanoidStatusNPC* status = walker.humanoid(npc->StatusNpc.Get());
         const bool active = npc->GetGameObject().ActiveInHierarchy();
         // Put away as a ragdoll (a body going back to its pool has none).
         const bool down = !active && status != nullptr && status->GetRagdollHips() != nullptr;
@@ -65,24 +70,28 @@ void PeopleRecorder::AfterFrame(RecorderContext& context) {
 }
 
 void PeopleRecorder::FollowFighters(const RecorderContext& context) {
-    const auto fightingBrain = [](const game::city::BaseNPC& npc) {
-        return npc.GetGameObject().ActiveInHierarchy()
-                   ? dynamic_cast<const game::city::SmartHumanoidController*>(npc.CurrentController())
-                   : nullptr;
+    // The body's fighting brain while it is active.
+    const auto fightingBrain = [](const game::city::BaseNPC& npc, Fighter& fighter) {
+        return npc.GetGameObject().ActiveInHierarchy() ? fighter.brain(npc.CurrentController()) : nullptr;
     };
-    // Whoever is alarmed anywhere, looked for a few times a second.
+    // Whoever took up the fighting brain anywhere, looked for a few times a second.
     if (context.frames % 10 == 0) {
-        context.world.ForEachObject([&](engine::GameObject& g) {
-            auto* npc = g.GetComponent<game::city::BaseNPC>();
-            if (npc == nullptr || fightingBrain(*npc) == nullptr) return;
+        brainsMade_.Follow(context.world);
+        std::erase_if(brains_, [](const auto& brain) { return !brain; });
+        for (const auto& made : brains_) {
+            const game::city::SmartHumanoidController* brain = made.Get();
+            game::city::BaseNPC* npc = brain != nullptr ? brain->CurrentControlledNpc() : nullptr;
+            if (npc == nullptr || !npc->GetGameObject().ActiveInHierarchy() ||
+                dynamic_cast<const game::city::SmartHumanoidController*>(npc->CurrentController()) == nullptr)
+                continue;
             const bool known =
                 std::any_of(fighters_.begin(), fighters_.end(), [&](const Fighter& f) { return f.body.Get() == npc; });
             if (!known) fighters_.push_back({engine::Ref<game::city::BaseNPC>(npc)});
-        });
+        }
     }
     for (Fighter& fighter : fighters_) {
         const game::city::BaseNPC* npc = fighter.body.Get();
-        const auto* smart = npc != nullptr ? fightingBrain(*npc) : nullptr;
+        const auto* smart = npc != nullptr ? fightingBrain(*npc, fighter) : nullptr;
         const bool dead = npc != nullptr && npc->StatusNpc && npc->StatusNpc->IsDead();
         if (smart != nullptr && !fighter.smart) ++alarmed_;
         if (smart == nullptr && fighter.smart && npc != nullptr && npc->GetGameObject().ActiveInHierarchy() && !dead)

@@ -2,12 +2,17 @@
 
 #include <vector>
 
+#include "app/recorders/pool_copies.h"
 #include "app/recorders/recorder.h"
 #include "engine/core/event.h"
 
 namespace game::city {
+class BaseControllerNPC;
 class BaseNPC;
-}
+class BaseStatusNPC;
+class HumanoidStatusNPC;
+class SmartHumanoidController;
+}  // namespace game::city
 
 namespace app {
 
@@ -17,6 +22,8 @@ namespace app {
 // calmed down.
 class PeopleRecorder final : public Recorder {
 public:
+    PeopleRecorder();
+
     void AfterFrame(RecorderContext& context) override;
     void Write(const RecorderContext& context, engine::Json& summary) const override;
     void Lines(const engine::Json& summary, std::ostream& out) const override;
@@ -27,14 +34,21 @@ private:
         engine::Vector3 last{0, 0, 0};
         bool walking = false;
         bool down = false;
+        CastOnce<game::city::HumanoidStatusNPC, game::city::BaseStatusNPC> humanoid{};
     };
     // Anyone who took up the fighting brain, and what it last did.
     struct Fighter {
         engine::Ref<game::city::BaseNPC> body;
         bool smart = false;
         int state = 0;
+        CastOnce<game::city::SmartHumanoidController, game::city::BaseControllerNPC> brain{};
     };
     void FollowFighters(const RecorderContext& context);
+    // Every fighting brain made. A body's controller is always a copy it takes from the pools and
+    // hands back when it changes controller (BaseNPC::InitController), so the brains lead to every
+    // body running one.
+    std::vector<engine::Ref<game::city::SmartHumanoidController>> brains_;
+    PoolCopies brainsMade_;
 
     std::vector<Fighter> fighters_;
     std::vector<Walker> walkers_;

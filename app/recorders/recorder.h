@@ -17,7 +17,7 @@ class Player;
 
 namespace app {
 
-// What every recorder may read besides the game itself.
+// What every recorder may read besides the game itself. It lives as long as the recorders.
 struct RecorderContext {
     engine::World& world;
     // Everything the run logged so far.
@@ -44,6 +44,24 @@ public:
     // Writes its lines of the text, read from the whole summary (a line may quote another
     // recorder's section). None by default.
     virtual void Lines(const engine::Json& summary, std::ostream& out) const;
+};
+
+// A dynamic_cast made once per object instead of every frame: the cast of the object last
+// given, kept while that object lives.
+template <class To, class From>
+class CastOnce {
+public:
+    const To* operator()(const From* from) {
+        if (from == nullptr || from != of_.Get()) {
+            of_.Reset(from);
+            to_ = dynamic_cast<const To*>(from);
+        }
+        return to_;
+    }
+
+private:
+    engine::Ref<const From> of_;
+    const To* to_ = nullptr;
 };
 
 // The summary's roundings.

@@ -37,34 +37,33 @@ void TrafficRecorder::AfterFrame(RecorderContext& context) {
         game::vehicles::DrivableVehicle* car = listed.Get();
         if (car == nullptr) continue;
         ++out;
-        auto known =
-            std::find_if(cars_.begin(), cars_.end(), [&](const Car& c) { return c.body.Get() == car && c.out; });
-        if (known != cars_.end()) continue;
-        cars_.push_back({engine::Ref<game::vehicles::DrivableVehicle>(car), car->GetTransform().Position()});
+        if (std::any_of(out_.begin(), out_.end(), [&](const Car& c) { return c.body.Get() == car; })) continue;
+        out_.push_back({engine::Ref<game::vehicles::DrivableVehicle>(car), car->GetTransform().Position()});
+        ++spawned_;
         if (car->GetGameObject().GetComponentInChildren<game::vehicles::Autopilot>(true) != nullptr) ++police_;
     }
     mostAtOnce_ = std::max(mostAtOnce_, out);
-    for (Car& c : cars_) {
-        if (!c.out) continue;
-        game::vehicles::DrivableVehicle* car = c.body.Get();
+    for (auto c = out_.begin(); c != out_.end();) {
+        game::vehicles::DrivableVehicle* car = c->body.Get();
         const bool listed =
             car != nullptr && std::any_of(traffic->spawnedVehicle.begin(), traffic->spawnedVehicle.end(),
                                           [&](const auto& r) { return r.Get() == car; });
         if (!listed) {
-            c.out = false;
             ++returned_;
+            c = out_.erase(c);
             continue;
         }
         const engine::Vector3 at = car->GetTransform().Position();
-        const float dx = at.x - c.last.x;
-        const float dz = at.z - c.last.z;
+        const float dx = at.x - c->last.x;
+        const float dz = at.z - c->last.z;
         const float step = std::sqrt(dx * dx + dz * dz);
         if (step < 5) metresDriven_ += step;  // a jump is a respawn, not a drive
-        c.last = at;
+        c->last = at;
         const float speed = std::abs(car->Speed());
-        if (c.moving && speed < 1) ++stops_;
-        if (speed > 10) c.moving = true;
-        if (speed < 1) c.moving = false;
+        if (c->moving && speed < 1) ++stops_;
+        if (speed > 10) c->moving = true;
+        if (speed < 1) c->moving = false;
+        ++c;
     }
     for (const auto& listed : traffic->spawnedNpcs) {
         game::city::BaseNPC* npc = listed.Get();
@@ -77,12 +76,10 @@ void TrafficRecorder::AfterFrame(RecorderContext& context) {
 }
 
 void TrafficRecorder::Write(const RecorderContext&, engine::Json& s) const {
-    int carsOut = 0;
-    for (const auto& c : cars_) carsOut += c.out ? 1 : 0;
-    s["traffic"] = {{"cars", cars_.size()},
+    s["traffic"] = {{"cars", spawned_},
                     {"police", police_},
                     {"mostAtOnce", mostAtOnce_},
-                    {"out", carsOut},
+                    {"out", static_cast<int>(out_.size())},
                     {"returned", returned_},
                     {"stops", stops_},
                     {"metresDriven", std::round(metresDriven_ * 10) / 10},

@@ -25,13 +25,15 @@ public:
     void Lines(const engine::Json& summary, std::ostream& out) const override;
 
 private:
+    // A car out in the streets, from its spawn until it is back in the pool.
     struct Car {
         engine::Ref<game::vehicles::DrivableVehicle> body;
         engine::Vector3 last{0, 0, 0};
         bool moving = false;
-        bool out = true;
     };
-    std::vector<Car> cars_;
+    // In the order they came out.
+    std::vector<Car> out_;
+    int spawned_ = 0;
     int police_ = 0;
     int mostAtOnce_ = 0;
     int returned_ = 0;
