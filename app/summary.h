@@ -33,8 +33,6 @@ public:
     // The same as a few lines for the terminal.
     std::string Text(const engine::Json& summary) const;
 
-    const RecorderTable& Recorders() const { return recorders_; }
-
 private:
     engine::LogCapture log_;
     RecorderContext context_;

@@ -10,22 +10,17 @@
 #include "engine/json/fields.h"
 #include "missions/bosses/boss_hit_entity.h"
 #include "missions/bosses/boss_manager.h"
-#include "missions/bosses/mission_manager.h"
-#include "missions/bosses/mission_manager_variables.h"
 
 namespace app {
 
 void BossesRecorder::AfterFrame(RecorderContext& context) {
-    // A boss lives for a whole mission: a look every half second finds it. Bosses come only from
-    // the mission manager, which holds the current one.
+    // A boss lives for a whole mission: a look every half second finds it.
     if (context.frames % 30 == 0) {
-        const game::missions::MissionManager* missions = game::missions::MissionManager::Instance();
-        game::missions::BossManager* boss = missions != nullptr && missions->m_Variables != nullptr
-                                                ? missions->m_Variables->m_CurrentBoss.Get()
-                                                : nullptr;
-        if (boss != nullptr && boss->GetGameObject().ActiveInHierarchy() &&
-            std::none_of(seen_.begin(), seen_.end(), [&](const Boss& b) { return b.manager.Get() == boss; }))
-            seen_.push_back({engine::Ref<game::missions::BossManager>(boss), false});
+        for (game::missions::BossManager* boss : engine::FindObjectsOfType<game::missions::BossManager>()) {
+            const bool known =
+                std::any_of(seen_.begin(), seen_.end(), [&](const Boss& b) { return b.manager.Get() == boss; });
+            if (!known) seen_.push_back({engine::Ref<game::missions::BossManager>(boss), false});
+        }
     }
     for (Boss& b : seen_) {
         const game::missions::BossManager* boss = b.manager.Get();

@@ -21,9 +21,9 @@ class DrivableVehicle;
 
 namespace app {
 
-// The street fights: the hero's hurts from gang members (shots and blows), gang members down, and
-// the police: the most stars, the police cars that took up the chase, those that stopped by the
-// hero and the officers they let out.
+// The street fights: the hero's hurts from gang members (shots and blows), gang members down
+// (each one's death, whoever dealt it), and the police: the most stars, the police cars that took
+// up the chase, those that stopped by the hero and the officers they let out.
 class FightsRecorder final : public Recorder {
 public:
     FightsRecorder();
