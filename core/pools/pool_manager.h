@@ -12,6 +12,7 @@
 #include "core/pools/pool_event_processor.h"
 #include "core/utilities/slow_update_proc.h"
 #include "engine/core/behaviour.h"
+#include "engine/core/event.h"
 #include "engine/core/game_object.h"
 #include "engine/core/instance.h"
 #include "engine/math/types.h"
@@ -104,6 +105,9 @@ public:
         return object != nullptr && itemsInUse.count(Key(*object)) > 0;
     }
     int PendingRequestCount() const { return static_cast<int>(fillRequests.size()); }
+
+    // Raised for each copy a pool makes, once the copy lies vacant in its pool.
+    engine::Event<engine::GameObject&> CopyMadeEvent;
 
     // Records take times and lists them every 10 s (printed while the game manager's debug
     // switch is on).

@@ -71,6 +71,8 @@ public:
 
     // Raised for every death whose last hit came from the player body.
     engine::Event<HitEntity*> PlayerKillEvent;
+    // Raised for every death, whoever dealt it, once the registry holds the entity as killed.
+    engine::Event<HitEntity*> DeathEvent;
 
 private:
     // The relation that decides whether a kill pays: neutral, with a warning, without a
