@@ -5,10 +5,10 @@
 #include "engine/core/game_object.h"
 #include "engine/json/fields.h"
 #include "engine/math/mathf.h"
-#include "player/body/damage_type.h"
 #include "player/body/player.h"
 #include "player/body/player_die_manager.h"
 #include "player/progress/player_info_manager.h"
+#include "vocabulary/player/damage_type.h"
 
 namespace app {
 namespace {
