@@ -22,6 +22,7 @@ public:
     static UIHighlightsManager* Instance() { return engine::Instance<UIHighlightsManager>::Get(); }
     static UIHighlightsManager* InstanceOrNull() { return engine::Instance<UIHighlightsManager>::Get(); }
     static bool InstanceExists() { return engine::Instance<UIHighlightsManager>::Exists(); }
+    // InstanceExists under the name this manager has always offered.
     static bool InstanceExist() { return InstanceExists(); }
 
     void SetTargetItem(items_shop::GameItem* gameItem) { targetItem = gameItem; }

@@ -29,6 +29,7 @@ public:
     static UIMarkManager* Instance() { return engine::Instance<UIMarkManager>::Get(); }
     static UIMarkManager* InstanceOrNull() { return engine::Instance<UIMarkManager>::Get(); }
     static bool InstanceExists() { return engine::Instance<UIMarkManager>::Exists(); }
+    // InstanceExists under the name this manager has always offered.
     static bool InstanceExist() { return InstanceExists(); }
 
     // False while the dialog window is open.
