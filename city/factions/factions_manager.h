@@ -41,6 +41,7 @@ public:
     }
     // Whether a manager is live.
     static bool InstanceExists() { return engine::Instance<FactionsManager>::Exists(); }
+    static FactionsManager* InstanceOrNull() { return engine::Instance<FactionsManager>::Get(); }
 
     // How entityFaction regards targetFaction.
     Relations GetRelations(Faction entityFaction, Faction targetFaction);

@@ -149,7 +149,7 @@ void TrafficManager::ForgetDestroyed() {
 
 void TrafficManager::WalkActivePoints(SectorPoints& table, bool includeEdge,
                                       const std::function<bool(const RoadMapPoint&)>& visit) {
-    core::SectorManager* sectors = engine::Instance<core::SectorManager>::Get();
+    core::SectorManager* sectors = core::SectorManager::InstanceOrNull();
     if (sectors == nullptr) return;
     currentActiveSectors.clear();
     sectors->GetAllActiveSectorsNonAlloc(currentActiveSectors);
@@ -236,7 +236,7 @@ std::vector<engine::Vector3> TrafficManager::GetGeneratePositions(int require, S
 }
 
 void TrafficManager::AddPoints(SectorPoints& table, const RoadMap& map) const {
-    const core::SectorManager* sectors = engine::Instance<core::SectorManager>::Get();
+    const core::SectorManager* sectors = core::SectorManager::InstanceOrNull();
     if (sectors == nullptr) {
         // Without the grid no point has a sector; spawning and the sector query then find nothing.
         engine::Log::Error("TrafficManager: no sector grid to bucket the map points by");
@@ -325,7 +325,7 @@ const RoadMapPoint* TrafficManager::FindClosestPedestrianPointFullSearch(const e
 }
 
 const RoadMapPoint* TrafficManager::FindClosestPedestrianPoint(const engine::Vector3& pos, bool mustReturn) const {
-    if (const core::SectorManager* sectors = engine::Instance<core::SectorManager>::Get()) {
+    if (const core::SectorManager* sectors = core::SectorManager::InstanceOrNull()) {
         const auto bucket = sectorToSidewalkPoints.find(sectors->GetSector(pos));
         if (bucket != sectorToSidewalkPoints.end() && !bucket->second.empty())
             return Closest(static_cast<int>(bucket->second.size()), pos,
@@ -694,7 +694,7 @@ bool TrafficManager::SpawnPedestrtianAtPoint(const RoadMapPoint& point) {
     const RoadMapPoint* destination = nullptr;
     if (pools == nullptr || !SidewalkStart(point, start, &destination) || Occupied(start, 2)) return false;
     const RoadMapPoint& to = *destination;
-    const core::SectorManager* sectors = engine::Instance<core::SectorManager>::Get();
+    const core::SectorManager* sectors = core::SectorManager::InstanceOrNull();
     auto mix = sectorToPedestrianDestribution.find(sectors != nullptr ? sectors->GetSector(point.Point) : -1);
     if (mix == sectorToPedestrianDestribution.end()) return false;
     const engine::Prefab pedestrianTemplate = mix->second.GetRandomPrefab(trafficRandom);

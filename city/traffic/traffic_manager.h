@@ -60,6 +60,8 @@ public:
 
     // The live traffic director, or null.
     static TrafficManager* Instance() { return engine::Instance<TrafficManager>::Get(); }
+    static TrafficManager* InstanceOrNull() { return engine::Instance<TrafficManager>::Get(); }
+    static bool InstanceExists() { return engine::Instance<TrafficManager>::Exists(); }
     // The random numbers of everything that moves on the maps: the live director's own stream,
     // else the World's.
     static engine::Random& RandomSource();

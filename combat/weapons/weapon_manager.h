@@ -23,6 +23,8 @@ public:
     using Behaviour::Behaviour;
 
     static WeaponManager* Instance();
+    static WeaponManager* InstanceOrNull();
+    static bool InstanceExists();
 
     // The emitter of the kind flashes at the parent, along its forward axis; None shows nothing.
     void StartShootSFX(engine::Transform& parent, ShotSFXType type);

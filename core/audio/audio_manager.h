@@ -17,6 +17,8 @@ public:
     explicit AudioManager(engine::GameObject& owner) : Behaviour(owner) {}
 
     static AudioManager* Instance() { return engine::Instance<AudioManager>::Get(); }
+    static AudioManager* InstanceOrNull() { return engine::Instance<AudioManager>::Get(); }
+    static bool InstanceExists() { return engine::Instance<AudioManager>::Exists(); }
 
     // Plays the first effect of the name once on the sound source; unknown names play nothing.
     void PlayOneShot(const std::string& name, float volume);

@@ -16,6 +16,14 @@ PointSoundManager* PointSoundManager::Instance() {
     return live;
 }
 
+PointSoundManager* PointSoundManager::InstanceOrNull() {
+    return engine::Instance<PointSoundManager>::Get();
+}
+
+bool PointSoundManager::InstanceExists() {
+    return engine::Instance<PointSoundManager>::Exists();
+}
+
 void PointSoundManager::Awake() {
     engine::Instance<PointSoundManager>::ClaimFirst(*this);
     SoundManager& sound = SoundManager::instance();

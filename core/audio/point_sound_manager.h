@@ -31,6 +31,8 @@ public:
 
     // The registered player; logs an error and gives null when there is none.
     static PointSoundManager* Instance();
+    static PointSoundManager* InstanceOrNull();
+    static bool InstanceExists();
 
     // A random configuration of the kind, at its own volume and template.
     void PlaySoundAtPoint(const engine::Vector3& position, TypeOfSound type);

@@ -34,6 +34,8 @@ public:
 
     // The registered manager, else the first active one in the scenes (kept), else null.
     static PoolManager* Instance() { return engine::Instance<PoolManager>::Find(); }
+    static PoolManager* InstanceOrNull() { return engine::Instance<PoolManager>::Get(); }
+    static bool InstanceExists() { return engine::Instance<PoolManager>::Exists(); }
 
     // Creates the template's pool unless one of its name exists.
     void InitPoolingPrefab(const engine::Prefab& prefab, int initialCount);

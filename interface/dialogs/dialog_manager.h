@@ -29,6 +29,8 @@ public:
     using Behaviour::Behaviour;
 
     static DialogManager* Instance() { return engine::Instance<DialogManager>::Get(); }
+    static DialogManager* InstanceOrNull() { return engine::Instance<DialogManager>::Get(); }
+    static bool InstanceExists() { return engine::Instance<DialogManager>::Exists(); }
 
     // Parses the dialog's JSON text and starts it; bad text is logged and dropped.
     void StartDialog(const std::string& jsonFileText);

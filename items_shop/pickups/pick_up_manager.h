@@ -39,6 +39,8 @@ public:
     using Behaviour::Behaviour;
 
     static PickUpManager* Instance() { return engine::Instance<PickUpManager>::Get(); }
+    static PickUpManager* InstanceOrNull() { return engine::Instance<PickUpManager>::Get(); }
+    static bool InstanceExists() { return engine::Instance<PickUpManager>::Exists(); }
 
     // Places the first money template at the point (an error and nothing without one).
     void GenerateMoneyOnPoint(engine::Vector3 point);

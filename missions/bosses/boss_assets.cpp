@@ -118,6 +118,14 @@ BossAssets& BossAssets::Instance() {
     return engine::Instance<BossAssets>::Require();
 }
 
+BossAssets* BossAssets::InstanceOrNull() {
+    return engine::Instance<BossAssets>::GetIfMade();
+}
+
+bool BossAssets::InstanceExists() {
+    return engine::Instance<BossAssets>::Exists();
+}
+
 std::shared_ptr<AIGraph> BossAssets::Graph(std::string_view path) {
     if (auto it = graphs.find(path); it != graphs.end()) return it->second;
     std::shared_ptr<AIGraph> graph;

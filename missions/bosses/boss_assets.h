@@ -15,6 +15,8 @@ class SelectPlayerTransformDecision;
 // name, so the player's tracker and every boss graph read one player decision.
 struct BossAssets {
     static BossAssets& Instance();
+    static BossAssets* InstanceOrNull();
+    static bool InstanceExists();
 
     // The graph at a content path (cached); null (logged) when it cannot be read.
     std::shared_ptr<AIGraph> Graph(std::string_view path);

@@ -31,6 +31,8 @@ public:
 
     // The live director, or null.
     static ToiletSpawnerManager* Instance() { return engine::Instance<ToiletSpawnerManager>::Get(); }
+    static ToiletSpawnerManager* InstanceOrNull() { return engine::Instance<ToiletSpawnerManager>::Get(); }
+    static bool InstanceExists() { return engine::Instance<ToiletSpawnerManager>::Exists(); }
     // The current state's level (0 without a director).
     static int GetLevel();
     // The current state's kind (Auto without a director).

@@ -78,6 +78,8 @@ public:
 
     // The live manager, or null.
     static GameEventManager* Instance() { return engine::Instance<GameEventManager>::Get(); }
+    static GameEventManager* InstanceOrNull() { return engine::Instance<GameEventManager>::Get(); }
+    static bool InstanceExists() { return engine::Instance<GameEventManager>::Exists(); }
 
     // Starts a quest waiting in the world; refused while a timed quest runs or when the quest
     // is not waiting.

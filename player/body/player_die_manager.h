@@ -59,6 +59,8 @@ public:
 
     using Behaviour::Behaviour;
     static PlayerDieManager* Instance();
+    static PlayerDieManager* InstanceOrNull();
+    static bool InstanceExists();
 
     // The player manager's current body.
     Player* player() const;

@@ -34,6 +34,8 @@ public:
 
     // The World's registry, made on first use.
     static EntityManager& Instance() { return engine::Instance<EntityManager>::Require(); }
+    static EntityManager* InstanceOrNull() { return engine::Instance<EntityManager>::GetIfMade(); }
+    static bool InstanceExists() { return engine::Instance<EntityManager>::Exists(); }
 
     // Adds to the live set; the entity no longer counts as killed.
     void Register(HitEntity* enemy);

@@ -36,6 +36,14 @@ TargetManager* TargetManager::Instance() {
     return engine::Instance<TargetManager>::Get();
 }
 
+TargetManager* TargetManager::InstanceOrNull() {
+    return engine::Instance<TargetManager>::Get();
+}
+
+bool TargetManager::InstanceExists() {
+    return engine::Instance<TargetManager>::Exists();
+}
+
 void TargetManager::Awake() {
     engine::Instance<TargetManager>::Claim(*this);
     chatacterLayerNumber = engine::LayerMask::NameToLayer("Character");

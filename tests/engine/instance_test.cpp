@@ -72,8 +72,11 @@ public:
 };
 
 TEST(Instance, FindTakesTheFirstActiveOneAndKeepsIt) {
+    {
+        World empty;
+        EXPECT_EQ(Instance<Unclaimed>::Find(), nullptr);
+    }
     World world;
-    EXPECT_EQ(Instance<Unclaimed>::Find(), nullptr);
     GameObject& hidden = GameObject::Create("hidden");
     hidden.AddComponent<Unclaimed>();
     hidden.SetActive(false);
@@ -84,6 +87,30 @@ TEST(Instance, FindTakesTheFirstActiveOneAndKeepsIt) {
     EXPECT_EQ(Instance<Unclaimed>::Find(), &first);  // found once, it is the instance
     DestroyImmediate(&first.GetGameObject());
     EXPECT_EQ(Instance<Unclaimed>::Find(), &second);
+}
+
+// A search that missed is not made again on every ask: the World remembers it until a T
+// claims itself, so a T that never claims is not found in between.
+TEST(Instance, FindWalksTheWorldOnceUntilAClaim) {
+    World world;
+    EXPECT_EQ(Instance<Unclaimed>::Find(), nullptr);
+    auto& late = GameObject::Create("late").AddComponent<Unclaimed>();
+    EXPECT_EQ(Instance<Unclaimed>::Find(), nullptr);  // the miss stands: no second walk
+    {
+        World other;  // the miss is the World's own
+        auto& there = GameObject::Create("there").AddComponent<Unclaimed>();
+        EXPECT_EQ(Instance<Unclaimed>::Find(), &there);
+    }
+    Instance<Unclaimed>::Claim(late);
+    EXPECT_EQ(Instance<Unclaimed>::Find(), &late);
+    DestroyImmediate(&late.GetGameObject());
+    auto& next = GameObject::Create("next").AddComponent<Unclaimed>();
+    EXPECT_EQ(Instance<Unclaimed>::Find(), &next);  // a lost instance is looked for again
+    DestroyImmediate(&next.GetGameObject());
+    EXPECT_EQ(Instance<Unclaimed>::Find(), nullptr);
+    GameObject::Create("again").AddComponent<Unclaimed>();
+    GameObject::Create("other type").AddComponent<SceneManagerThing>();  // its claim is its own
+    EXPECT_EQ(Instance<Unclaimed>::Find(), nullptr);
 }
 
 TEST(Instance, EachWorldHasItsOwn) {
@@ -107,8 +134,11 @@ TEST(Instance, PlainManagerIsMadeOnFirstUseAndGoesWithItsWorld) {
     {
         World world;
         EXPECT_FALSE(Instance<PlainRegistry>::Exists());
+        EXPECT_EQ(Instance<PlainRegistry>::GetIfMade(), nullptr);
+        EXPECT_FALSE(Instance<PlainRegistry>::Exists());  // asking did not make it
         Instance<PlainRegistry>::Require().entries = 3;
         EXPECT_TRUE(Instance<PlainRegistry>::Exists());
+        EXPECT_EQ(Instance<PlainRegistry>::GetIfMade(), Instance<PlainRegistry>::Get());
         EXPECT_EQ(Instance<PlainRegistry>::Get()->entries, 3);
     }
     World fresh;
