@@ -52,7 +52,9 @@ std::string TypeName() {
 //                           becomes the instance: managers that look for themselves when
 //                           asked before their Awake. A search that finds none is remembered
 //                           in the World, so later asks do not walk it again until a T claims
-//                           itself: a manager that is searched for claims itself in Awake.
+//                           itself or the World gains a component (a T made in a scene still
+//                           loading claims itself only at its Awake, after the scene's builders
+//                           may have asked for it).
 // Only T's own files (its header and the .cpp beside it) spell Instance<T>; everyone else
 // reaches a manager through its three members, the same on every manager, so that a call site
 // says what it expects (scripts/check holds to it):
@@ -96,12 +98,15 @@ public:
     static T* Find() {
         if (T* live = Get()) return live;
         World* world = World::CurrentPtr();
-        if (world == nullptr || world->InstanceSlot(Key()).missed) return nullptr;
+        if (world == nullptr) return nullptr;
+        World::InstanceEntry& slot = world->InstanceSlot(Key());
+        if (slot.missed && slot.missedAt == world->ComponentsAdded()) return nullptr;
         T* found = FindObjectOfType<T>();
         if (found != nullptr) {
             Claim(*found);
         } else {
-            world->InstanceSlot(Key()).missed = true;
+            slot.missed = true;
+            slot.missedAt = world->ComponentsAdded();
         }
         return found;
     }

@@ -90,27 +90,42 @@ TEST(Instance, FindTakesTheFirstActiveOneAndKeepsIt) {
 }
 
 // A search that missed is not made again on every ask: the World remembers it until a T
-// claims itself, so a T that never claims is not found in between.
-TEST(Instance, FindWalksTheWorldOnceUntilAClaim) {
+// claims itself or the World gains a component, so asking every frame costs no walk while
+// nothing is added.
+TEST(Instance, FindWalksTheWorldOnceUntilAClaimOrANewComponent) {
     World world;
     EXPECT_EQ(Instance<Unclaimed>::Find(), nullptr);
     auto& late = GameObject::Create("late").AddComponent<Unclaimed>();
-    EXPECT_EQ(Instance<Unclaimed>::Find(), nullptr);  // the miss stands: no second walk
     {
         World other;  // the miss is the World's own
         auto& there = GameObject::Create("there").AddComponent<Unclaimed>();
         EXPECT_EQ(Instance<Unclaimed>::Find(), &there);
     }
-    Instance<Unclaimed>::Claim(late);
+    // A T made after the miss (one of a scene being built, before its Awake) is found.
     EXPECT_EQ(Instance<Unclaimed>::Find(), &late);
     DestroyImmediate(&late.GetGameObject());
-    auto& next = GameObject::Create("next").AddComponent<Unclaimed>();
-    EXPECT_EQ(Instance<Unclaimed>::Find(), &next);  // a lost instance is looked for again
-    DestroyImmediate(&next.GetGameObject());
     EXPECT_EQ(Instance<Unclaimed>::Find(), nullptr);
-    GameObject::Create("again").AddComponent<Unclaimed>();
-    GameObject::Create("other type").AddComponent<SceneManagerThing>();  // its claim is its own
-    EXPECT_EQ(Instance<Unclaimed>::Find(), nullptr);
+    // With nothing added since, the miss stands: a T that came back to life unseen, as an
+    // inactive one switched on, is not walked for.
+    auto& hidden = GameObject::Create("hidden");
+    hidden.SetActive(false);
+    auto& sleeper = hidden.AddComponent<Unclaimed>();
+    EXPECT_EQ(Instance<Unclaimed>::Find(), nullptr);  // inactive: passed over, and a miss
+    hidden.SetActive(true);
+    EXPECT_EQ(Instance<Unclaimed>::Find(), nullptr);  // no walk: nothing was added
+    Instance<Unclaimed>::Claim(sleeper);
+    EXPECT_EQ(Instance<Unclaimed>::Find(), &sleeper);
+}
+
+// A city built while the menu's recorders asked for its managers every frame: the manager's
+// object is made in a loading scene, whose builders ask for it before its Awake claims it.
+TEST(Instance, AManagerMadeAfterAMissInAnotherSceneIsFoundBeforeItsAwake) {
+    World world;
+    EXPECT_EQ(Instance<Unclaimed>::Find(), nullptr);  // the menu has none
+    world.BeginBuild();
+    auto& pools = GameObject::Create("pools").AddComponent<Unclaimed>();
+    EXPECT_EQ(Instance<Unclaimed>::Find(), &pools);
+    world.EndBuild();
 }
 
 TEST(Instance, EachWorldHasItsOwn) {
