@@ -4,10 +4,14 @@
 #include <set>
 #include <utility>
 
+#include "city/factions/faction.h"
 #include "core/persistence/dorvel_serializier.h"
 #include "core/persistence/dorvel_types.h"
 #include "engine/core/log.h"
-#include "missions/quests/qwest_enum_names.h"
+#include "items_shop/items/weapon_name_list.h"
+#include "missions/quests/qwest_pickup_type.h"
+#include "vehicles/body/vehicle_list.h"
+#include "vehicles/body/vehicle_type.h"
 
 namespace game::missions {
 namespace {
