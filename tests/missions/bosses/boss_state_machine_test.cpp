@@ -217,6 +217,104 @@ TEST(BossGraph, PortsResolveToTheirStatesAndUnknownPortsLeadNowhere) {
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "no states"));
 }
 
+// A graph with one damaged entry (an action, a transition or a state) put in: the entry is
+// logged with its place and left out, and the graph reads as it does without it.
+TEST(BossGraph, ADamagedEntryIsLoggedWithItsPlaceAndRefusedTheRestLoads) {
+    struct Case {
+        const char* name;
+        const char* action;
+        const char* transition;
+        const char* state;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"a weapon index of the wrong kind", R"({"type": "AttackAction", "indexWeapon": "x"})", "", "",
+         "bosses/test.states[0].actions[1].indexWeapon: expected an integer, found string; skipped"},
+        {"a weapon index past an int", R"({"type": "AttackAction", "indexWeapon": 1e10})", "", "",
+         "bosses/test.states[0].actions[1].indexWeapon: expected an integer, found 10000000000.0; skipped"},
+        {"a whole weapon index past an int", R"({"type": "AttackAction", "indexWeapon": 10000000000})", "", "",
+         "bosses/test.states[0].actions[1].indexWeapon: 10000000000 is out of range; skipped"},
+        {"a way point index past an int", R"({"type": "WalkToPoint", "indexLevelPoint": 1e10})", "", "",
+         "bosses/test.states[0].actions[1].indexLevelPoint: expected an integer, found 10000000000.0; skipped"},
+        {"a stop flag of the wrong kind", R"({"type": "AttackAction", "stopMove": "yes"})", "", "",
+         "bosses/test.states[0].actions[1].stopMove: expected a boolean, found string; skipped"},
+        {"an action without its type", R"({"turnSpeed": 90})", "", "",
+         "bosses/test.states[0].actions[1].type: missing; skipped"},
+        {"an unknown action", R"({"type": "Dance"})", "", "",
+         "bosses/test.states[0].actions[1].type: unknown action \"Dance\"; skipped"},
+        {"a decision's range of the wrong kind", "",
+         R"({"decision": {"type": "RangeDecision", "range": "far"}, "truePort": "near", "falsePort": "far"})", "",
+         "bosses/test.states[0].transitions[1].decision.range: expected a number, found string; skipped"},
+        {"a port name of the wrong kind", "", R"({"truePort": 5, "falsePort": "far"})", "",
+         "bosses/test.states[0].transitions[1].truePort: expected a string, found number; skipped"},
+        {"a state without a name", "", "", R"({"actions": [{"type": "ChaseAction"}]})",
+         "bosses/test.states[1].name: missing; skipped"},
+        {"a port leading to a number", "", "", R"({"name": "C", "ports": {"out": 5}})",
+         "bosses/test.states[1].ports.out: expected a string, found number; skipped"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::World world;
+        engine::LogCapture log;
+        auto slot = [](const char* entry) { return *entry ? std::string(entry) + ", " : std::string(); };
+        const std::string text =
+            R"({"start": "A", "states": [
+            {"name": "A", "actions": [{"type": "PatrolAction"}, )" +
+            slot(c.action) +
+            R"({"type": "AttackAction", "indexWeapon": 1, "stopMove": true}],
+             "transitions": [{"decision": {"type": "RangeDecision", "range": 6}, "truePort": "near", "falsePort": "far"}, )" +
+            slot(c.transition) +
+            R"({"decision": {"type": "HealthLowerThanDecision"}, "truePort": "hurt", "falsePort": "far"}],
+             "ports": {"near": "B", "far": null, "hurt": "B"}}, )" +
+            slot(c.state) + R"({"name": "B", "actions": [{"type": "ChaseAction"}]}]})";
+        std::optional<engine::Json> json = engine::ParseJson(text);
+        ASSERT_TRUE(json);
+        std::shared_ptr<AIGraph> graph = AIGraph::FromJson(*json, "bosses/test");
+        ASSERT_NE(graph, nullptr);
+        ASSERT_EQ(graph->states.size(), 2u);
+        const State* a = graph->FindState("A");
+        const State* b = graph->FindState("B");
+        ASSERT_NE(b, nullptr);
+        ASSERT_EQ(graph->m_StartState, a);
+        ASSERT_EQ(a->actions.size(), 2u);
+        auto* attack = dynamic_cast<AttackAction*>(a->actions[1].get());
+        ASSERT_NE(attack, nullptr);
+        EXPECT_EQ(attack->indexWeapon, 1);
+        EXPECT_TRUE(attack->stopMove);
+        ASSERT_EQ(a->transitions.size(), 2u);
+        EXPECT_EQ(a->transitions[0].trueState, b);
+        EXPECT_NE(dynamic_cast<HealthLowerThanDecision*>(a->transitions[1].decision.get()), nullptr);
+        EXPECT_EQ(a->transitions[1].trueState, b);
+        EXPECT_EQ(b->actions.size(), 1u);
+        EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1);
+        EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, c.logged));
+    }
+}
+
+// A boss graph asset that cannot be read is reported once, however many bosses ask for it.
+TEST(BossGraph, AnAssetThatCannotLoadIsReportedOnce) {
+    struct Case {
+        const char* name;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"no states", R"({"start": "A"})"},
+        {"states of the wrong kind", R"({"start": "A", "states": {"name": "A"}})"},
+        {"not JSON", R"({"start": )"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::World world;
+        world.resources.AddText("bosses/broken", c.text);
+        engine::LogCapture log;
+        EXPECT_EQ(AIGraph::Load("bosses/broken"), nullptr);
+        EXPECT_EQ(AIGraph::Load("bosses/broken"), nullptr);
+        EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "bosses/broken"));
+    }
+}
+
 TEST(BossPatrol, WalksTheWayPointsInALoop) {
     engine::World world;
     nav_test::LoadYard(world);
