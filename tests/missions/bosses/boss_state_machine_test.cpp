@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "content/content.h"
+#include "content/prefabs/boss_prefabs.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_controller.h"
 #include "engine/core/game_object.h"
@@ -313,6 +315,34 @@ TEST(BossGraph, AnAssetThatCannotLoadIsReportedOnce) {
         EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
         EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "bosses/broken"));
     }
+}
+
+// The shipped graph with one attack's weapon index damaged: the boss is still built and runs
+// every state of the graph, the damaged state without its attack.
+TEST(BossGraph, TheShippedBossIsBuiltWithADamagedAttack) {
+    engine::WorldOptions options;
+    options.contentDirectory = content::DataDirectory();
+    engine::World world(options);
+    content::Register(world);
+    std::optional<engine::Json> shipped = world.resources.LoadJson("bosses/boss_graph");
+    ASSERT_TRUE(shipped);
+    engine::Json& smash = (*shipped)["states"][3];
+    ASSERT_EQ(smash["name"], "Smash");
+    smash["actions"][0]["indexWeapon"] = "x";
+    world.resources.AddText("bosses/boss_graph", shipped->dump());
+    engine::LogCapture log;
+    engine::GameObject* boss = world.prefabs.Instantiate(content::kBossPrefab);
+    ASSERT_NE(boss, nullptr);
+    const StateController* controller = boss->GetComponent<StateController>();
+    ASSERT_NE(controller, nullptr);
+    ASSERT_NE(controller->m_AiGragh, nullptr);
+    EXPECT_EQ(controller->m_AiGragh->states.size(), 7u);
+    EXPECT_EQ(controller->m_AiGragh->m_StartState, controller->m_AiGragh->FindState("Patrol"));
+    EXPECT_TRUE(controller->m_AiGragh->FindState("Smash")->actions.empty());
+    ASSERT_EQ(controller->m_AiGragh->FindState("Rocket")->actions.size(), 1u);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning,
+                             "bosses/boss_graph.states[3].actions[0].indexWeapon: expected an integer, found string"));
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
 }
 
 TEST(BossPatrol, WalksTheWayPointsInALoop) {
