@@ -38,8 +38,9 @@ FREE = ["tests", "bench"]
 RANK = {folder: index for index, folder in enumerate(ORDER)}
 RANK.update({folder: len(ORDER) for folder in FREE})
 INCLUDE = re.compile(r'^\s*#\s*include\s*[<"]([^">]+)[">]')
-# A type other than an enumeration (`enum class X` starts with `enum`).
-NOT_ENUM = re.compile(r"^\s*(?:template\s*<.*>\s*)?(?:class|struct|union)\s+\w")
+# A type other than an enumeration (`enum class X` starts with `enum`). An enumeration's names
+# table (a specialisation of engine::EnumNames) is part of the enumeration.
+NOT_ENUM = re.compile(r"^\s*(?:template\s*<.*>\s*)?(?:class|struct|union)\s+(?!engine::EnumNames<)\w")
 
 
 def top(path):

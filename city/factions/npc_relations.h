@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/json/json_fwd.h"
 #include "vocabulary/city/faction.h"
 
 namespace game::city {
@@ -9,6 +10,9 @@ struct NpcRelations {
     Faction FirstFaction = Faction::NoneFaction;
     Faction SecondFaction = Faction::NoneFaction;
     Relations TheirRelations = Relations::Neutral;
+
+    // A row of the authored pairs: "first", "second" and "relation".
+    void Visit(engine::Fields& f);
 };
 
 }  // namespace game::city

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/json/json_fwd.h"
 #include "vocabulary/city/faction.h"
 
 namespace game::city {
@@ -33,6 +34,9 @@ struct PlayerRelations {
         }
     }
     void ChangeRelationValue(float value) { RelationValue += value; }
+
+    // A row of the authored standings: "faction" and "value".
+    void Visit(engine::Fields& f);
 };
 
 }  // namespace game::city

@@ -18,7 +18,7 @@ struct BossAssets {
     static BossAssets* InstanceOrNull();
     static bool InstanceExists();
 
-    // The graph at a content path (cached); null (logged) when it cannot be read.
+    // The graph at a content path (cached); null when it cannot be read, reported once.
     std::shared_ptr<AIGraph> Graph(std::string_view path);
     // The shared decision of that name, made on first use.
     std::shared_ptr<SelectPlayerTransformDecision> PlayerDecision(std::string_view name);

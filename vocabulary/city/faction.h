@@ -1,5 +1,9 @@
 #pragma once
 
+#include <utility>
+
+#include "engine/json/enum_names.h"
+
 namespace game::city {
 
 // Who an entity belongs to.
@@ -22,3 +26,27 @@ enum class Faction {
 enum class Relations { Friendly = 0, Neutral = 1, Hostile = 2 };
 
 }  // namespace game::city
+
+template <>
+struct engine::EnumNames<game::city::Faction> {
+    static constexpr const char* kTypeName = "Game.Character.Faction";
+    using F = game::city::Faction;
+    static constexpr std::pair<F, const char*> kNames[] = {
+        {F::NoneFaction, "NoneFaction"}, {F::Player, "Player"},
+        {F::Civilian, "Civilian"},       {F::Gang, "Gang"},
+        {F::Police, "Police"},           {F::Military, "Military"},
+        {F::Rednecks, "Rednecks"},       {F::Mafia, "Mafia"},
+        {F::Yakuza, "Yakuza"},           {F::Transformer, "Transformer"},
+        {F::BossMafia, "BossMafia"},     {F::Toilet, "Toilet"},
+    };
+};
+
+template <>
+struct engine::EnumNames<game::city::Relations> {
+    using R = game::city::Relations;
+    static constexpr std::pair<R, const char*> kNames[] = {
+        {R::Friendly, "Friendly"},
+        {R::Neutral, "Neutral"},
+        {R::Hostile, "Hostile"},
+    };
+};

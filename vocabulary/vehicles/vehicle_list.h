@@ -1,6 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
+
+#include "engine/json/enum_names.h"
 
 namespace game::vehicles {
 
@@ -45,3 +48,44 @@ enum class VehicleList : int32_t {
 const char* VehicleListName(VehicleList name);
 
 }  // namespace game::vehicles
+
+template <>
+struct engine::EnumNames<game::vehicles::VehicleList> {
+    static constexpr const char* kTypeName = "Game.Vehicle.VehicleList";
+    using V = game::vehicles::VehicleList;
+    static constexpr std::pair<V, const char*> kNames[] = {
+        {V::None, "None"},
+        {V::F80Guard, "F80Guard"},
+        {V::Pregunta, "Pregunta"},
+        {V::Alpine, "Alpine"},
+        {V::SteelSnake, "SteelSnake"},
+        {V::ZBird, "ZBird"},
+        {V::Arancione, "Arancione"},
+        {V::SkyRay, "SkyRay"},
+        {V::Cervo, "Cervo"},
+        {V::Bike, "Bike"},
+        {V::MamasCar, "MamasCar"},
+        {V::Jeep, "Jeep"},
+        {V::Van, "Van"},
+        {V::Universal, "Universal"},
+        {V::Ambulance, "Ambulance"},
+        {V::Police, "Police"},
+        {V::Helicopter, "Helicopter"},
+        {V::MotoCrosser, "MotoCrosser"},
+        {V::ShadowFighter, "ShadowFighter"},
+        {V::RateSpacer, "RateSpacer"},
+        {V::Avalanche, "Avalanche"},
+        {V::Longcarr, "Longcarr"},
+        {V::Hammster, "Hammster"},
+        {V::Taxi, "Taxi"},
+        {V::Bigfoot, "Bigfoot"},
+        {V::Spider, "Spider"},
+        {V::Steam, "Steam"},
+        {V::Skull, "Skull"},
+        {V::NimbusOver9K, "NimbusOver9K"},
+        {V::HoneyBadger, "HoneyBadger"},
+        {V::AtlasCar, "AtlasCar"},
+        {V::HornetCar, "HornetCar"},
+        {V::MismatchPlane, "MismatchPlane"},
+    };
+};

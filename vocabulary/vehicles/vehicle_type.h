@@ -1,5 +1,9 @@
 #pragma once
 
+#include <utility>
+
+#include "engine/json/enum_names.h"
+
 namespace game::vehicles {
 
 enum class VehicleType {
@@ -19,3 +23,24 @@ enum class VehicleType {
 };
 
 }  // namespace game::vehicles
+
+template <>
+struct engine::EnumNames<game::vehicles::VehicleType> {
+    static constexpr const char* kTypeName = "Game.Vehicle.VehicleType";
+    using V = game::vehicles::VehicleType;
+    static constexpr std::pair<V, const char*> kNames[] = {
+        {V::None, "None"},
+        {V::Car, "Car"},
+        {V::Any, "Any"},
+        {V::Motorbike, "Motorbike"},
+        {V::Bicycle, "Bicycle"},
+        {V::Tank, "Tank"},
+        {V::Copter, "Copter"},
+        {V::Boat, "Boat"},
+        {V::Plane, "Plane"},
+        {V::Mech, "Mech"},
+        {V::AtlasCar, "AtlasCar"},
+        {V::HornetCar, "HornetCar"},
+        {V::MismatchPlane, "MismatchPlane"},
+    };
+};
