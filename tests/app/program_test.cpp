@@ -150,6 +150,35 @@ TEST_F(ProgramTest, APathTheUserNamedThatCannotBeUsedStopsTheProgramBeforeTheFir
     }
 }
 
+// A folder that takes no new file stops the program too. The tests run as root, who writes past
+// any mode, so the folder is /proc, where nobody can make a file; the reason is the system's own.
+TEST_F(ProgramTest, AFolderTheUserNamedThatCannotBeWrittenInStopsTheProgramBeforeTheFirstFrame) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;  // after "--seconds 1"
+        std::string message;            // up to the system's reason
+    };
+    const std::string data = At("data");
+    const Case cases[] = {
+        {"a data folder that cannot be written in", {"--data-dir", "/proc"}, "--data-dir /proc: cannot write in it: "},
+        {"a summary in a folder that cannot be written in",
+         {"--data-dir", data, "--summary", "/proc/summary.json"},
+         "--summary /proc/summary.json: cannot write in /proc: "},
+        {"a picture in a folder that cannot be written in",
+         {"--data-dir", data, "--picture", "/proc/city.png"},
+         "--picture /proc/city.png: cannot write in /proc: "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> args{"--seconds", "1"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const Outcome run = Run(args);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_NE(run.output.find("brannic: " + c.message), std::string::npos) << run.output;
+        EXPECT_EQ(run.output.find("brannic starting"), std::string::npos) << "nothing is played";
+    }
+}
+
 TEST_F(ProgramTest, AFileThatCannotBeWrittenAtTheEndIsAnErrorWithItsCause) {
     struct Case {
         const char* name;
