@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <filesystem>
-#include <map>
 #include <string>
 
 #include "app/session.h"
@@ -20,13 +19,8 @@
 
 namespace {
 
-using game::items_shop::WeaponNameList;
-
-// What the test sees of the hero's guns while the story plays: the shots of each (a drop of the
-// gun's cartridge while it is in hand), and whether the stamina-fed reserve read the hero's
-// stamina while the blaster was in hand.
+// Whether the stamina-fed reserve read the hero's stamina while the blaster was in hand.
 struct GunLog {
-    std::map<WeaponNameList, int> shots;
     bool batteryReadStamina = false;
     bool batteryWrong = false;
 };
@@ -41,15 +35,7 @@ protected:
         game::player::PlayerManager* players = game::player::PlayerManager::Instance();
         game::combat::WeaponController* weapons = players != nullptr ? players->WeaponController.Get() : nullptr;
         auto* gun = dynamic_cast<game::combat::RangedWeapon*>(weapons != nullptr ? weapons->CurrentWeapon() : nullptr);
-        if (gun == nullptr) {
-            held_ = nullptr;
-            return;
-        }
-        const int loaded = gun->AmmoInCartridgeCount();
-        if (gun == held_ && loaded < loaded_) log->shots[gun->WeaponNameInList] += loaded_ - loaded;
-        held_ = gun;
-        loaded_ = loaded;
-        if (gun->AmmoType != game::combat::AmmoTypes::Battery) return;
+        if (gun == nullptr || gun->AmmoType != game::combat::AmmoTypes::Battery) return;
         auto* battery = dynamic_cast<game::combat::EnergyAmmoContainer*>(
             game::combat::AmmoManager::Instance()->GetContainer(game::combat::AmmoTypes::Battery));
         const game::player::Player* body = players->Player.Get();
@@ -63,10 +49,6 @@ protected:
             log->batteryWrong = true;
         }
     }
-
-private:
-    const game::combat::RangedWeapon* held_ = nullptr;
-    int loaded_ = 0;
 };
 
 // The weapons story: the hero's profile holds the minigun, the blaster and the homing launcher
@@ -83,9 +65,11 @@ TEST(Scenario, TheWeaponsStoryFiresTheMinigunTheBlasterAndTheHomingLauncher) {
         if (scene == "Game") engine::GameObject::Create("GunWatch").AddComponent<GunWatch>().log = &log;
     };
     const app::SessionResult run = app::RunSession(options, *story);
-    EXPECT_GE(log.shots[WeaponNameList::Blaster], 2);
-    EXPECT_EQ(log.shots[WeaponNameList::RPG], 1);
-    EXPECT_GE(log.shots[WeaponNameList::Minigun], 10);
+    // The summary counts each gun's shot rays, and the launcher's launches.
+    const engine::Json& shots = run.summary["combat"]["shotsByWeapon"];
+    EXPECT_GE(shots.value("Blaster", 0), 2);
+    EXPECT_EQ(shots.value("RPG", 0), 1);
+    EXPECT_GE(shots.value("Minigun", 0), 10);
     EXPECT_TRUE(log.batteryReadStamina);
     EXPECT_FALSE(log.batteryWrong);
     // The homing rocket, steered after the first dummy, and the minigun's spray put both down.
