@@ -79,13 +79,16 @@ TEST(Scenario, TheSpontaneousGunStoryTriesTheGunOnTheGangsCorner) {
 }
 
 // "Hold the line": walking into its start by the western quay sends the hero to the quay at once
-// (its first task is the teleport), where its defence begins. What ends a defence comes with its
-// own change; until then the story only sees it begin.
-TEST(Scenario, TheHoldTheLineStorySendsTheHeroToTheQuayToDefendIt) {
+// (its first task is the teleport), where he holds out its three waves and is paid 1500 money and
+// 400 experience with their VIP bonuses.
+TEST(Scenario, TheHoldTheLineStorySendsTheHeroToTheQuayAndHeHoldsIt) {
     const app::SessionResult run = PlayQuestStory("quests_hold_the_line.json");
     const engine::Json& quests = run.summary["quests"];
     EXPECT_EQ(quests["started"], (engine::Json{"HoldTheLine"}));
+    EXPECT_EQ(quests["completed"], (engine::Json{"HoldTheLine"}));
     EXPECT_EQ(quests["failed"], 0);
+    EXPECT_EQ(quests["moneyPaid"], 2250);
+    EXPECT_EQ(quests["experiencePaid"], 800);
     const engine::Json& at = run.summary["hero"]["position"];
     EXPECT_NEAR(at[0].get<double>(), -112, 1);
     EXPECT_NEAR(at[2].get<double>(), 141, 2);
