@@ -78,6 +78,24 @@ TEST(Scenario, TheSpontaneousGunStoryTriesTheGunOnTheGangsCorner) {
     EXPECT_EQ(run.summary["log"]["errors"], 0);
 }
 
+// "The collector": the hero flies to its start west of his own and on to the gang's corner by
+// the quay, where the launcher the story's profile gives him brings the corner down. Each of the
+// five drops the case the first task asks for, but nothing in the city picks a pickup up yet (a
+// touch of a pickup comes with the shop's pickups), so the quest waits at its first task: its
+// count of cases and its purchase do not run.
+TEST(Scenario, TheCollectorStoryBringsTheGangsCornerDownAndTheQuestWaitsForItsCases) {
+    const app::SessionResult run = PlayQuestStory("quests_collector.json");
+    const engine::Json& quests = run.summary["quests"];
+    EXPECT_EQ(quests["started"], (engine::Json{"Collector"}));
+    EXPECT_EQ(quests["completed"], engine::Json::array());
+    EXPECT_EQ(quests["tasksDone"], 0);
+    EXPECT_EQ(quests["failed"], 0);
+    EXPECT_EQ(run.summary["fights"]["gangDown"], 5);
+    EXPECT_GT(run.summary["combat"]["shotsByWeapon"]["Launcher"].get<int>(), 0);
+    EXPECT_EQ(run.summary["death"]["deaths"], 0);
+    EXPECT_EQ(run.summary["log"]["errors"], 0);
+}
+
 // "Hold the line": walking into its start by the western quay sends the hero to the quay at once
 // (its first task is the teleport), where he holds out its three waves and is paid 1500 money and
 // 400 experience with their VIP bonuses.
