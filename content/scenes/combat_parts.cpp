@@ -2,6 +2,7 @@
 
 #include "combat/weapons/ammo_manager.h"
 #include "combat/weapons/choose_weapon_panel.h"
+#include "combat/weapons/energy_ammo_container.h"
 #include "combat/weapons/quick_change_weapon.h"
 #include "combat/weapons/tracers.h"
 #include "combat/weapons/ui_weapon_helper.h"
@@ -48,6 +49,12 @@ constexpr int32_t kGlockItem = 8001;
 constexpr int32_t kLauncherItem = 8002;
 constexpr int32_t kMm9Item = 8101;
 constexpr int32_t kRocketItem = 8102;
+constexpr int32_t kMinigunItem = 8003;
+constexpr int32_t kBlasterItem = 8004;
+constexpr int32_t kHomingLauncherItem = 8005;
+constexpr int32_t kMm762Item = 8103;
+constexpr int32_t kHomingRocketItem = 8104;
+constexpr int32_t kBatteryItem = 8105;
 
 engine::GameObject& Child(engine::Transform& parent, const std::string& name) {
     engine::GameObject& g = engine::GameObject::Create(name);
@@ -130,6 +137,25 @@ void BuildCombatManagers(engine::Scene&) {
     rockets.ShopVariables.PerStackAmount = 5;
     rockets.ShopVariables.MaxAmount = 0;
     rockets.ShopVariables.price = 400;
+    // The heavier guns and their ammunition; the blaster fires on stamina.
+    auto addWeapon = [&](const char* name, int32_t id, const char* prefab, int32_t price) {
+        auto& item = AddItem<shop::GameItemWeapon>(c, name, id);
+        item.Weapon = engine::Prefab{prefab};
+        item.ShopVariables.price = price;
+    };
+    addWeapon("Minigun", kMinigunItem, kMinigunPrefab, 12000);
+    addWeapon("Blaster", kBlasterItem, kBlasterPrefab, 9000);
+    addWeapon("HomingLauncher", kHomingLauncherItem, kHomingLauncherPrefab, 15000);
+    auto addAmmo = [&](const char* name, int32_t id, combat::AmmoTypes type, int32_t stack, int32_t price) {
+        auto& item = AddItem<shop::GameItemAmmo>(c, name, id);
+        item.AmmoType = type;
+        item.ShopVariables.PerStackAmount = stack;
+        item.ShopVariables.MaxAmount = 0;
+        item.ShopVariables.price = price;
+        return &item;
+    };
+    addAmmo("Ammo mm762", kMm762Item, combat::AmmoTypes::mm762, 100, 300);
+    addAmmo("Ammo homing rockets", kHomingRocketItem, combat::AmmoTypes::HomingRocket, 4, 600);
     catalogue.AddComponent<shop::ItemsManager>();
     engine::GameObject::Create("StuffManager").AddComponent<shop::StuffManager>();
     engine::GameObject::Create("ShopManager").AddComponent<shop::ShopManager>();
@@ -257,6 +283,21 @@ constexpr engine::Vector3 kSecondDummy{StreetCentre(3) + 2.5f, 0, StreetCentre(4
 
 // The hero's always-owned pistol and HUD links, and the two practice dummies by the start point.
 void BuildCombatDressing(engine::Scene&) {
+    // The blaster's reserve is the hero's stamina: its battery is no item of the shop (whose
+    // ammunition items each make a plain reserve), and it is made after the hero, whose stamina
+    // it reads from its creation on.
+    if (auto* ammo = engine::FindObjectOfType<combat::AmmoManager>(true)) {
+        engine::GameObject& battery = Child(ammo->GetTransform(), "Battery");
+        auto& item = battery.AddComponentWith<shop::GameItemAmmo>([](shop::GameItemAmmo& a) {
+            a.ID = kBatteryItem;
+            a.ShopVariables.Name = "Battery";
+            a.AmmoType = combat::AmmoTypes::Battery;
+        });
+        battery.AddComponentWith<combat::EnergyAmmoContainer>([&](combat::EnergyAmmoContainer& c) {
+            c.IsPlayer = true;
+            c.GameItemAmmo.Reset(&item);
+        });
+    }
     auto* weapons = engine::FindObjectOfType<combat::WeaponController>(true);
     // The catalogue assembles when the shop wakes; the item is taken off its object.
     engine::GameObject* glock = engine::GameObject::Find("Catalogue/Glock");

@@ -149,6 +149,8 @@ TEST(Scenario, TheDefaultStoryPlaysWhatIsBuiltAndPlaysTheSameEveryTime) {
     // (four shots, four hits), reloaded, took its fists and punched the second one down.
     // Later it shoots its way through the gang's corner.
     EXPECT_GT(s["combat"]["shots"].get<int>(), 4);
+    // Every one of them the pistol's.
+    EXPECT_EQ(s["combat"]["shotsByWeapon"], (engine::Json{{"Glock", s["combat"]["shots"]}}));
     EXPECT_EQ(s["combat"]["hits"]["bullet"], 4);
     EXPECT_GT(s["combat"]["reloads"].get<int>(), 1);
     EXPECT_EQ(s["combat"]["hits"]["melee"], 3);
