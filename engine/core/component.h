@@ -2,7 +2,9 @@
 
 #include <cstddef>
 #include <string>
+#include <type_traits>
 
+#include "engine/core/component_type.h"
 #include "engine/core/object.h"
 
 namespace engine {
@@ -30,6 +32,27 @@ public:
 
     template <typename T>
     T* GetComponent() const;
+
+    // This component as a T, or null when it is not one: dynamic_cast's answer, learnt once per
+    // type and then looked up.
+    template <typename T>
+    T* As() {
+        using U = std::remove_cv_t<T>;
+        if constexpr (std::is_base_of_v<U, Component>) {
+            return this;
+        } else {
+            // Its own type needs no lookup.
+            if constexpr (std::is_base_of_v<Component, U>) {
+                if (type_->Key() == TypeKey<U>()) return static_cast<U*>(this);
+            }
+            return static_cast<U*>(
+                type_->Cast(this, TypeKey<U>(), [this]() -> void* { return dynamic_cast<U*>(this); }));
+        }
+    }
+    template <typename T>
+    const T* As() const {
+        return const_cast<Component*>(this)->As<T>();
+    }
 
     explicit Component(GameObject& owner);
 
@@ -66,6 +89,7 @@ private:
     bool enableDelivered_ = false;
     bool behaviour_ = false;  // a Behaviour (saves a cast on every activation change)
     GameObject* gameObject_;
+    const ComponentType* type_ = nullptr;  // set as it is added, before anyone can look for it
 };
 
 }  // namespace engine

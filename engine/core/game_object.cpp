@@ -106,7 +106,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     Component& c = *component;
     if (c.behaviour_ && (static_cast<Behaviour&>(c).hooks_ & Behaviour::ContactHooks) != 0) ++contactListeners_;
     components_.push_back(std::move(component));
-    if (transform_ == nullptr) transform_ = dynamic_cast<Transform*>(&c);
+    if (transform_ == nullptr) transform_ = c.As<Transform>();
     c.destroying_ = IsDestroying();  // one added to a going object gets no hooks
     World& world = GetWorld();
     if (world.Building()) {

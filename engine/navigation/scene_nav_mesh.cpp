@@ -32,14 +32,13 @@ std::vector<NavMeshBuildSource> CollectStaticColliderSources(World& world) {
         if (!g.ActiveInHierarchy() || g.IsDestroying()) return;
         for (Collider* c : g.GetComponents<Collider>()) {
             if (!c->Enabled() || c->IsTrigger() || c->AttachedRigidbody() != nullptr) continue;
-            if (dynamic_cast<WheelCollider*>(c) != nullptr || dynamic_cast<CharacterController*>(c) != nullptr)
-                continue;
+            if (c->As<WheelCollider>() != nullptr || c->As<CharacterController>() != nullptr) continue;
             const int area = g.Layer() == waterLayer ? waterArea : walkableArea;
             const Transform& t = g.GetTransform();
-            if (auto* box = dynamic_cast<BoxCollider*>(c)) {
+            if (auto* box = c->As<BoxCollider>()) {
                 sources.push_back(NavMeshBuildSource::Box(t.TransformPoint(box->Center()), box->Size() * t.LossyScale(),
                                                           t.Rotation(), area));
-            } else if (auto* mesh = dynamic_cast<MeshCollider*>(c)) {
+            } else if (auto* mesh = c->As<MeshCollider>()) {
                 if (!mesh->SharedMesh()) continue;
                 Matrix4x4 m = glm::translate(Matrix4x4{1.0f}, t.Position()) * glm::mat4_cast(t.Rotation()) *
                               glm::scale(Matrix4x4{1.0f}, t.LossyScale());
