@@ -6,6 +6,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/physics/bullet.h"
+#include "engine/physics/bullet_memory.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/joint.h"
 #include "engine/physics/rigidbody.h"
@@ -14,6 +15,9 @@
 namespace engine {
 
 namespace {
+
+// Before anything Bullet makes: its blocks must all come from the same place (see bullet_memory.h).
+const bool pooledBulletMemory = (bullet::UsePooledMemory(), true);
 
 constexpr int ColliderKind = 1;
 constexpr int BodyKind = 2;
@@ -99,6 +103,7 @@ float VolumeOf(const btCollisionShape& shape) {
 }  // namespace
 
 PhysicsWorld::PhysicsWorld(World& world) : world_(world) {
+    static_cast<void>(pooledBulletMemory);
     configuration_ = std::make_unique<btDefaultCollisionConfiguration>();
     dispatcher_ = std::make_unique<btCollisionDispatcher>(configuration_.get());
     broadphase_ = std::make_unique<btDbvtBroadphase>();
