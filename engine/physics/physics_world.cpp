@@ -502,19 +502,20 @@ void PhysicsWorld::RebuildBody(Rigidbody& b) {
     DetachJointsOf(b);
     RemoveFromBullet(b);
     b.dirty_ = false;
-    const std::vector<btTransform> relative = GatherChildren(b);
+    const std::vector<btTransform>& relative = GatherChildren(b);
     ComputeMassProperties(b, relative);
     std::unique_ptr<btCompoundShape> compound;
     btCollisionShape& shape = BuildBodyShape(b, relative, compound);
     AddToBullet(b, shape, std::move(compound));
 }
 
-std::vector<btTransform> PhysicsWorld::GatherChildren(Rigidbody& b) {
+const std::vector<btTransform>& PhysicsWorld::GatherChildren(Rigidbody& b) {
     b.children_.clear();
     b.childScales_.clear();
     const Quaternion toBody = glm::inverse(b.GetTransform().Rotation());
     const Vector3 bodyPosition = b.GetTransform().Position();
-    std::vector<btTransform> relative;
+    std::vector<btTransform>& relative = childPoses_;
+    relative.clear();
     for (Collider* c : b.colliders_) {
         if (c->isTrigger_ || c->controller_ || !c->shape_) continue;
         c->childIndex_ = static_cast<int>(b.children_.size());
@@ -531,8 +532,8 @@ std::vector<btTransform> PhysicsWorld::GatherChildren(Rigidbody& b) {
 void PhysicsWorld::ComputeMassProperties(Rigidbody& b, const std::vector<btTransform>& relative) {
     // The centre is the children's volume-weighted middle; each child's share of the mass is its
     // share of the volume.
-    std::vector<float> volumes;
-    volumes.reserve(b.children_.size());
+    std::vector<float>& volumes = childVolumes_;
+    volumes.clear();
     float totalVolume = 0;
     Vector3 weighted(0);
     for (size_t i = 0; i < b.children_.size(); ++i) {
