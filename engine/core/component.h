@@ -71,11 +71,16 @@ protected:
     virtual void OnDisable() {}
     // When the component or its object is destroyed (only after Awake).
     virtual void OnDestroy() {}
+    // The object was put under another parent, or the set or order of its children changed
+    // (for engine components that keep something about the hierarchy, UI layouts).
+    virtual void OnTransformParentChanged() {}
+    virtual void OnTransformChildrenChanged() {}
 
 private:
     friend class GameObject;
     friend class World;
     friend class Behaviour;
+    friend class Transform;
 
     // Brings Awake / OnEnable / OnDisable in line with the current state.
     void RefreshLifecycle();
