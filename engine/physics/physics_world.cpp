@@ -328,8 +328,10 @@ void PhysicsWorld::AddBody(Rigidbody& body) {
     bodies_.push_back(&body);
     bodiesUnsorted_ = true;
     MarkDirty(body);
-    // Colliders below the body now move with it.
-    for (Collider* c : body.GetGameObject().GetComponentsInChildren<Collider>()) {
+    // Colliders below the body now move with it (in a list kept for it: a pooled body coming
+    // back allocates nothing).
+    body.GetGameObject().GetComponentsInChildren<Collider>(belowBody_, false);
+    for (Collider* c : belowBody_) {
         if (c->physics_ == this) MarkDirty(*c);
     }
 }
@@ -650,8 +652,14 @@ void PhysicsWorld::AddToBullet(Rigidbody& b, btCollisionShape& shape, std::uniqu
 
 void PhysicsWorld::SortBodies() {
     // Parents are written back before their children, so a child's pose is not moved again.
-    std::stable_sort(bodies_.begin(), bodies_.end(),
-                     [](const Rigidbody* a, const Rigidbody* b) { return a->depth_ < b->depth_; });
+    // Stable and in place: a body rebuilt in a steady frame leaves the list as it was, and the
+    // sort must not ask the heap for a buffer each time (the standard stable sort does).
+    for (size_t i = 1; i < bodies_.size(); ++i) {
+        Rigidbody* body = bodies_[i];
+        size_t j = i;
+        for (; j > 0 && bodies_[j - 1]->depth_ > body->depth_; --j) bodies_[j] = bodies_[j - 1];
+        bodies_[j] = body;
+    }
     bodiesUnsorted_ = false;
 }
 

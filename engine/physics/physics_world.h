@@ -143,6 +143,7 @@ private:
     std::vector<WheelCollider*> wheels_;
     std::vector<btTransform> childPoses_;  // GatherChildren's list
     std::vector<float> childVolumes_;      // ComputeMassProperties' list
+    std::vector<Collider*> belowBody_;     // AddBody's list
     bool dirty_ = false;
     bool refreshing_ = false;
     bool bodiesUnsorted_ = false;
