@@ -97,10 +97,12 @@ void BM_SteadyCityFrameWithInvasion(benchmark::State& state) {
     }
     players->Player->Immortal = true;
     director->Begin();
-    for (int attempt = 0; attempt < 50 && registry->listEnemies.size() < InvasionEnemies; ++attempt) {
+    // Free sidewalk points out of the camera's sight come a few at a time: keep asking.
+    for (int attempt = 0; attempt < 60 * 60 && registry->listEnemies.size() < InvasionEnemies; ++attempt) {
         director->SpawnEnemy(InvasionEnemies - static_cast<int>(registry->listEnemies.size()));
         city.world.Step();
     }
+    state.counters["enemies_at_start"] = static_cast<double>(registry->listEnemies.size());
     city.world.Step(60 * 5);
     const bench::CountAllocations steady;
     for (auto _ : state) city.world.Step();
