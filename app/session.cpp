@@ -49,7 +49,7 @@ SessionResult RunSession(const SessionOptions& options, const Story& story) {
         if (result.pictureWritten) engine::Log::Info("picture written to " + options.picture);
     }
     result.summary = recorder.Summary();
-    result.text = SessionRecorder::Text(result.summary);
+    result.text = recorder.Text(result.summary);
     world.Quit();
     return result;
 }

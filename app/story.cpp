@@ -1,8 +1,10 @@
 #include "app/story.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 #include "core/persistence/base_profile.h"
 #include "engine/core/game_object.h"
@@ -18,96 +20,109 @@ namespace app {
 
 namespace {
 
-// A step's time: "at" seconds or "frame" frames; a length: "for" seconds or "frames".
-bool ReadFrames(const engine::Json& step, const char* seconds, const char* frames, double frameStep, int& out,
-                std::string& error) {
-    if (step.contains(seconds)) {
-        const engine::Json& v = step[seconds];
-        if (!v.is_number() || !(v.get<double>() >= 0) || v.get<double>() > 86400) {
-            error = std::string("\"") + seconds + "\" must be a number of seconds from 0";
-            return false;
-        }
-        out = static_cast<int>(std::lround(v.get<double>() / frameStep));
-    } else if (step.contains(frames)) {
-        const engine::Json& v = step[frames];
-        if (!v.is_number_integer() || v.get<int64_t>() < 0 || v.get<int64_t>() > 10'000'000) {
-            error = std::string("\"") + frames + "\" must be a whole number of frames from 0";
-            return false;
-        }
-        out = static_cast<int>(v.get<int64_t>());
-    }
-    return true;
-}
+enum class AppEvent { Pause, Resume, Quit };
+enum class Leave { On, Off };
 
-std::optional<StoryStep> ReadStep(const engine::Json& json, double frameStep, std::string& error) {
-    if (!json.is_object()) {
-        error = "a step must be an object";
-        return std::nullopt;
-    }
-    StoryStep step;
-    const engine::Json scene = json.value("scene", engine::Json());
-    if (!scene.is_string() || scene.get<std::string>().empty()) {
-        error = "a step needs the \"scene\" it is timed from";
-        return std::nullopt;
-    }
-    step.scene = scene.get<std::string>();
-    static constexpr std::pair<const char*, StoryStep::Kind> kinds[] = {{"touch", StoryStep::Kind::Touch},
-                                                                        {"drag", StoryStep::Kind::Drag},
-                                                                        {"press", StoryStep::Kind::Press},
-                                                                        {"tap", StoryStep::Kind::Tap}};
-    int found = 0;
-    for (const auto& [key, kind] : kinds) {
-        if (!json.contains(key)) continue;
-        ++found;
-        step.kind = kind;
-        if (!json[key].is_string() || json[key].get<std::string>().empty()) {
-            error = std::string("\"") + key + "\" names a control or button";
-            return std::nullopt;
+}  // namespace
+}  // namespace app
+
+template <>
+struct engine::EnumNames<app::AppEvent> {
+    static constexpr std::pair<app::AppEvent, const char*> kNames[] = {
+        {app::AppEvent::Pause, "pause"}, {app::AppEvent::Resume, "resume"}, {app::AppEvent::Quit, "quit"}};
+};
+
+template <>
+struct engine::EnumNames<app::Leave> {
+    static constexpr std::pair<app::Leave, const char*> kNames[] = {{app::Leave::On, "on"}, {app::Leave::Off, "off"}};
+};
+
+namespace app {
+namespace {
+
+// A step as the story file gives it: what it does under the key naming the action, its time
+// as "at" seconds or "frame" frames, its length as "for" seconds or "frames".
+struct StepRow {
+    std::string scene;
+    std::optional<std::string> touch, drag, press, tap, app, leave;
+    std::optional<double> at, frame, seconds, frames, hold, holdFrames;
+    std::optional<std::vector<float>> by;
+
+    void Visit(engine::Fields& f) {
+        f("scene", scene);
+        if (f.IsReading() && scene.empty()) f.Reject("scene", "a step needs the \"scene\" it is timed from");
+        int actions = 0;
+        using Target = std::pair<const char*, std::optional<std::string>*>;
+        for (auto [key, target] :
+             {Target{"touch", &touch}, Target{"drag", &drag}, Target{"press", &press}, Target{"tap", &tap}}) {
+            f(key, *target);
+            if (!*target) continue;
+            ++actions;
+            if (target->value().empty()) f.Reject(key, std::string("\"") + key + "\" names a control or button");
         }
-        step.target = json[key].get<std::string>();
-    }
-    if (json.contains("app")) {
-        ++found;
-        const std::string what = json["app"].is_string() ? json["app"].get<std::string>() : std::string();
-        if (what == "pause")
-            step.kind = StoryStep::Kind::Pause;
-        else if (what == "resume")
-            step.kind = StoryStep::Kind::Resume;
-        else if (what == "quit")
-            step.kind = StoryStep::Kind::Quit;
-        else {
-            error = "\"app\" is \"pause\", \"resume\" or \"quit\"";
-            return std::nullopt;
+        f("app", app);
+        AppEvent event{};
+        if (app) {
+            ++actions;
+            if (!engine::FromName(*app, event)) f.Reject("app", "\"app\" is \"pause\", \"resume\" or \"quit\"");
         }
+        if (f.IsReading() && actions != 1) f.Reject("", "a step does exactly one of touch, drag, press, tap or app");
+        Time(f, "at", at, "frame", frame);
+        Time(f, "for", seconds, "frames", frames);
+        Time(f, "hold", hold, "holdFrames", holdFrames);
+        f("leave", leave);
+        Leave way{};
+        if (leave && (!tap || !engine::FromName(*leave, way)))
+            f.Reject("leave", "\"leave\" is \"on\" or \"off\", on a tap of a toggle");
+        f("by", by);
+        if (drag && (!by || by->size() != 2)) f.Reject("by", "a drag needs \"by\": [dx, dy] in screen pixels");
     }
-    if (found != 1) {
-        error = "a step does exactly one of touch, drag, press, tap or app";
-        return std::nullopt;
+
+    // A time in seconds from 0 to a day, or a whole number of frames up to ten million.
+    static void Time(engine::Fields& f, const char* secondsKey, std::optional<double>& secondsValue,
+                     const char* framesKey, std::optional<double>& framesValue) {
+        f(secondsKey, secondsValue);
+        if (secondsValue && !(*secondsValue >= 0 && *secondsValue <= 86400))
+            f.Reject(secondsKey, std::string("\"") + secondsKey + "\" must be a number of seconds from 0");
+        f(framesKey, framesValue);
+        if (framesValue &&
+            !(*framesValue >= 0 && *framesValue <= 10'000'000 && std::floor(*framesValue) == *framesValue))
+            f.Reject(framesKey, std::string("\"") + framesKey + "\" must be a whole number of frames from 0");
     }
-    if (!ReadFrames(json, "at", "frame", frameStep, step.frame, error)) return std::nullopt;
-    if (!ReadFrames(json, "for", "frames", frameStep, step.frames, error)) return std::nullopt;
-    if (!ReadFrames(json, "hold", "holdFrames", frameStep, step.holdFrames, error)) return std::nullopt;
-    step.frames = std::max(step.frames, 1);
-    if (json.contains("leave")) {
-        const engine::Json leave = json["leave"];
-        const std::string what = leave.is_string() ? leave.get<std::string>() : std::string();
-        if (step.kind != StoryStep::Kind::Tap || (what != "on" && what != "off")) {
-            error = "\"leave\" is \"on\" or \"off\", on a tap of a toggle";
-            return std::nullopt;
+
+    static int Frames(const std::optional<double>& secondsValue, const std::optional<double>& framesValue,
+                      double frameStep, int otherwise) {
+        if (secondsValue) return static_cast<int>(std::lround(*secondsValue / frameStep));
+        if (framesValue) return static_cast<int>(*framesValue);
+        return otherwise;
+    }
+
+    StoryStep Step(double frameStep) const {
+        StoryStep step;
+        step.scene = scene;
+        using Target = std::pair<const std::optional<std::string>*, StoryStep::Kind>;
+        for (auto [target, kind] : {Target{&touch, StoryStep::Kind::Touch}, Target{&drag, StoryStep::Kind::Drag},
+                                    Target{&press, StoryStep::Kind::Press}, Target{&tap, StoryStep::Kind::Tap}}) {
+            if (*target) {
+                step.kind = kind;
+                step.target = **target;
+            }
         }
-        step.leave = what == "on";
-    }
-    if (step.kind == StoryStep::Kind::Drag) {
-        const engine::Json by = json.value("by", engine::Json());
-        if (!by.is_array() || by.size() != 2 || !by[0].is_number() || !by[1].is_number() ||
-            !std::isfinite(by[0].get<double>()) || !std::isfinite(by[1].get<double>())) {
-            error = "a drag needs \"by\": [dx, dy] in screen pixels";
-            return std::nullopt;
+        AppEvent event{};
+        if (app && engine::FromName(*app, event)) {
+            step.kind = event == AppEvent::Pause    ? StoryStep::Kind::Pause
+                        : event == AppEvent::Resume ? StoryStep::Kind::Resume
+                                                    : StoryStep::Kind::Quit;
         }
-        step.by = {by[0].get<float>(), by[1].get<float>()};
+        step.frame = Frames(at, frame, frameStep, step.frame);
+        step.frames = std::max(Frames(seconds, frames, frameStep, step.frames), 1);
+        step.holdFrames = Frames(hold, holdFrames, frameStep, step.holdFrames);
+        Leave way{};
+        if (leave && engine::FromName(*leave, way)) step.leave = way == Leave::On;
+        if (drag) step.by = {(*by)[0], (*by)[1]};
+        return step;
     }
-    return step;
-}
+};
 
 }  // namespace
 
@@ -142,14 +157,16 @@ std::optional<Story> ParseStory(std::string_view text, const std::string& origin
                 engine::Log::Error("story: " + origin + ": \"input\" must be a list of steps");
                 return std::nullopt;
             }
+            // A story missing a step would play another story: one bad step refuses it.
             for (size_t i = 0; i < value.size(); ++i) {
-                std::string error;
-                auto step = ReadStep(value[i], frameStep, error);
-                if (!step) {
-                    engine::Log::Error("story: " + origin + ": input step " + std::to_string(i + 1) + ": " + error);
+                StepRow row;
+                std::string refusal;
+                if (!engine::ReadRow(value[i], row, "story: " + origin + ": input step " + std::to_string(i + 1),
+                                     &refusal)) {
+                    engine::Log::Error(refusal);
                     return std::nullopt;
                 }
-                story.steps.push_back(std::move(*step));
+                story.steps.push_back(row.Step(frameStep));
             }
         } else {
             engine::Log::Warning("story: ignoring '" + key + "', neither a stand-in script, the profile nor the input");

@@ -32,6 +32,7 @@
 #include "content/prefabs/police_prefabs.h"
 #include "core/audio/point_sound_manager.h"
 #include "core/pools/pool_manager.h"
+#include "core/pools/pool_names.h"
 #include "engine/core/game_object.h"
 #include "engine/core/layers.h"
 #include "engine/core/log.h"
@@ -170,7 +171,7 @@ void BloodPool(engine::World& world) {
         drops.emission.bursts.push_back({0, 6});
         return blood;
     });
-    engine::SpawnPools::Create("ToiletNodePool").AddPrefab("Blood", 4);
+    engine::SpawnPools::Create(game::core::kToiletNodePool).AddPrefab("Blood", 4);
 }
 
 // 15 cops and 15 gang members in two rows 12 m apart on a 100 m yard, each fighting the one

@@ -19,6 +19,7 @@
 #include "content/prefabs/hero_prefabs.h"
 #include "content/prefabs/player_rig.h"
 #include "core/pools/pool_manager.h"
+#include "core/pools/pool_names.h"
 #include "engine/core/game_object.h"
 #include "engine/core/layers.h"
 #include "engine/core/world.h"
@@ -56,7 +57,7 @@ struct SkillRig {
         floor.GetTransform().SetPosition({0, -0.5f, 0});
         floor.AddComponent<engine::BoxCollider>().SetSize({200, 1, 200});
         engine::GameObject::Create("PoolManager").AddComponent<core::PoolManager>();
-        engine::SpawnPool& pool = engine::SpawnPools::Create("FxSkillPool");
+        engine::SpawnPool& pool = engine::SpawnPools::Create(game::core::kFxSkillPool);
         for (const content::SkillFxEntry& fx : content::SkillEffects()) pool.AddPrefab(fx.name, 2 * fx.preload);
         engine::GameObject& ui = engine::GameObject::Create("UI");
         for (int slot = 1; slot <= 5; ++slot) {

@@ -11,6 +11,7 @@
 #include "city/traffic/road_map.h"
 #include "city/traffic/road_map_point.h"
 #include "city/traffic/traffic_manager.h"
+#include "core/pools/pool_names.h"
 #include "core/world/sector_manager.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
@@ -50,7 +51,7 @@ void Template(engine::World& world, const std::string& name) {
         g.AddComponent<T>();
         return g;
     });
-    engine::SpawnPools::Create(ToiletSpawnerManager::PoolName).AddPrefab(name);
+    engine::SpawnPools::Create(game::core::kToiletNodePool).AddPrefab(name);
 }
 
 struct InvasionField {
@@ -84,7 +85,7 @@ struct InvasionField {
             &g.AddComponentWith<ToiletSpawnerManager>([&](ToiletSpawnerManager& m) { m.aiController.Reset(registry); });
         // Fill up: the invasion keeps 15 plain enemies; two bosses and three allies join them.
         world.Step(600);
-        engine::SpawnPool& pool = *engine::SpawnPools::Get(ToiletSpawnerManager::PoolName);
+        engine::SpawnPool& pool = *engine::SpawnPools::Get(game::core::kToiletNodePool);
         while (registry->listBoss.size() < 2)
             registry->AddEnemy(*pool.Spawn("ToiletBoss1", {5, 0, 25}, {1, 0, 0, 0}), true);
         for (int i = 0; i < 3; ++i) director->SpawnAlly();

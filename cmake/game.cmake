@@ -1,5 +1,5 @@
 # One library from every subsystem folder: the subsystems call each other, so they link as one.
-set(BRANNIC_GAME_DIRS core player camera_controls combat vehicles city missions items_shop
+set(BRANNIC_GAME_DIRS vocabulary core player camera_controls combat vehicles city missions items_shop
     interface frontend minigame ads services world_ads)
 set(game_sources)
 foreach(dir ${BRANNIC_GAME_DIRS})

@@ -22,6 +22,8 @@ public:
 
     // The facade, or null when the scene has none.
     static AdsHelper* Instance() { return engine::Instance<AdsHelper>::Get(); }
+    static AdsHelper* InstanceOrNull() { return engine::Instance<AdsHelper>::Get(); }
+    static bool InstanceExists() { return engine::Instance<AdsHelper>::Exists(); }
 
     // Asks for a rewarded ad at a placement: 0 when it is being shown (cb then hears its
     // states) or when rewarded ads are removed for the player (cb hears AD_REWARD_OK at

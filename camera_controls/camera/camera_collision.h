@@ -33,6 +33,8 @@ public:
 
     // The live service; the first in the scenes when none has claimed yet; else null.
     static CameraCollision* Instance() { return engine::Instance<CameraCollision>::Find(); }
+    static CameraCollision* InstanceOrNull() { return engine::Instance<CameraCollision>::Get(); }
+    static bool InstanceExists() { return engine::Instance<CameraCollision>::Exists(); }
 
     // cameraTarget is the mode's offset point, targetHead the head, dir the camera's forward and
     // distance the one wanted. collisionTarget: the clear share of the way from the head to the

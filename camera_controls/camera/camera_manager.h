@@ -32,6 +32,8 @@ public:
 
     // The live manager; when the stored one is gone, the first found in the scenes; else null.
     static CameraManager* Instance() { return engine::Instance<CameraManager>::Find(); }
+    static CameraManager* InstanceOrNull() { return engine::Instance<CameraManager>::Get(); }
+    static bool InstanceExists() { return engine::Instance<CameraManager>::Exists(); }
 
     // ---- Modes ----
     // Makes the mode current (the same mode changes nothing, the speed pair included); the old

@@ -345,31 +345,21 @@ void Config::MergeText(std::string_view text) {
         return;
     }
     if (!json.is_object()) return;
+    // Members that hold no object are neither modes nor the transitions: skipped.
     for (const auto& [name, member] : json.items()) {
         if (!member.is_object()) continue;
         if (name == "Transitions") {
             for (const auto& [mode, seconds] : member.items()) {
-                if (seconds.is_number()) {
-                    SetTransition(mode, seconds.get<float>());
-                } else {
-                    engine::Log::Warning(where + ": the transition of '" + mode + "' is not a number; skipped");
-                }
+                float value = 0;
+                if (engine::ReadValue(seconds, value, where + ".Transitions." + mode)) SetTransition(mode, value);
             }
             continue;
         }
         ParamTable* table = FindModeTable(name);
         if (table == nullptr) table = &NewModeTable(name);
         for (const auto& [key, array] : member.items()) {
-            std::optional<ConfigValue> kind;
-            if (array.is_array() && !array.empty() && array[0].is_string())
-                kind = ConfigValueFromName(array[0].get<std::string>());
-            std::unique_ptr<Param> param = kind ? Param::Create(*kind) : nullptr;
-            if (param == nullptr || !param->Deserialize(array)) {
-                engine::Log::Warning(where + ": '" + name + "." + key + "' is not a parameter (" + array.dump() +
-                                     "); skipped");
-                continue;
-            }
-            table->Put(key, std::move(param));
+            ParamRow row;
+            if (engine::ReadRow(array, row, where + "." + name + "." + key)) table->Put(key, std::move(row.param));
         }
     }
     planDirty_ = true;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "camera_controls/input/input_filter.h"
 #include "core/scenes/cutscene.h"
+#include "core/utilities/input_filter.h"
 #include "engine/core/ref.h"
 #include "engine/routines/routine.h"
 

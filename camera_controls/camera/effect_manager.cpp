@@ -18,6 +18,14 @@ EffectManager* EffectManager::Instance() {
     return engine::Instance<EffectManager>::Get();
 }
 
+EffectManager* EffectManager::InstanceOrNull() {
+    return engine::Instance<EffectManager>::Get();
+}
+
+bool EffectManager::InstanceExists() {
+    return engine::Instance<EffectManager>::Exists();
+}
+
 void EffectManager::Awake() {
     engine::Instance<EffectManager>::Claim(*this);
 }

@@ -16,6 +16,8 @@ public:
     using Behaviour::Behaviour;
 
     static EffectManager* Instance();
+    static EffectManager* InstanceOrNull();
+    static bool InstanceExists();
 
     // The effect of the class on the manager's object, or a new one added, registered and set up.
     template <class T>

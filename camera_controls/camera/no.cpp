@@ -1,30 +1,7 @@
 #include "camera_controls/camera/no.h"
 
-#include <cmath>
-
-#include "camera_controls/camera/interpolation.h"
-#include "engine/core/game_object.h"
-#include "engine/render/camera.h"
-
 namespace game::camera_controls {
 
-void No::OnPlay() {
-    diff = 0;
-    if (engine::Camera* cam = camera.Get()) origPos = cam->GetTransform().Position();
-}
-
-void No::OnUpdate() {
-    engine::Camera* cam = camera.Get();
-    if (cam == nullptr) return;
-    engine::Transform& t = cam->GetTransform();
-    size = Strength(Angle);
-    currPos = fadeState == FadeState::FadeOut ? LerpS2(origPos, t.Position(), fadeOutNormalized) : origPos;
-    const float d = size * std::sin(timeout * Speed);
-    t.SetPosition(currPos);
-    engine::Vector3 angles = t.LocalEulerAngles();
-    angles.y = angles.y - diff + d;
-    t.SetLocalEulerAngles(angles);
-    diff = d;
-}
+No::No(engine::GameObject& owner) : CameraSwing(owner, Axis::LocalYaw) {}
 
 }  // namespace game::camera_controls

@@ -1,25 +1,13 @@
 #pragma once
 
-#include "camera_controls/camera/camera_effect.h"
-#include "engine/math/types.h"
+#include "camera_controls/camera/camera_swing.h"
 
 namespace game::camera_controls {
 
-// A head shake: the camera turns left and right. The camera stays at the point where it started until the fade-out
-// hands it back to its mode.
-class No : public CameraEffect {
+// A head shake: the camera turns left and right.
+class No : public CameraSwing {
 public:
-    using CameraEffect::CameraEffect;
-
-    void OnPlay() override;
-    void OnUpdate() override;
-
-    float Angle = 1;
-    float Speed = 10;
-    float diff = 0;
-    float size = 0;
-    engine::Vector3 origPos{0, 0, 0};
-    engine::Vector3 currPos{0, 0, 0};
+    explicit No(engine::GameObject& owner);
 };
 
 }  // namespace game::camera_controls

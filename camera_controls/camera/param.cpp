@@ -1,5 +1,7 @@
 #include "camera_controls/camera/param.h"
 
+#include <limits>
+
 #include "camera_controls/camera/interpolation.h"
 #include "engine/json/fields.h"
 
@@ -7,12 +9,18 @@ namespace game::camera_controls {
 
 namespace {
 
-// The number at an index of the array, converted to float; false when it is not a number.
-bool NumberAt(const engine::Json& array, size_t i, float& out) {
-    if (!array.is_array() || i >= array.size() || !array[i].is_number()) return false;
-    out = array[i].get<float>();
-    return true;
-}
+// The JSON form of a parameter that exists already: another kind does not fit.
+struct ParamForm {
+    static constexpr bool kAsArray = true;
+    Param& param;
+
+    void Visit(engine::Fields& f) {
+        ConfigValue kind = param.Type();
+        f.Required("kind", kind);
+        if (f.IsReading() && !f.Refused() && kind != param.Type()) f.Reject("kind", "another kind of parameter");
+        if (!f.Refused()) param.Visit(f);
+    }
+};
 
 template <class T>
 const T* As(const Param& p) {
@@ -20,6 +28,33 @@ const T* As(const Param& p) {
 }
 
 }  // namespace
+
+engine::Json Param::Serialize() const {
+    ParamForm form{const_cast<Param&>(*this)};  // writing only reads the fields
+    engine::Fields f = engine::Fields::ArrayWriter();
+    form.Visit(f);
+    return f.TakeWritten();
+}
+
+bool Param::Deserialize(const engine::Json& array) {
+    // Tried on a fresh parameter first, so one that does not fit leaves this one as it was.
+    std::unique_ptr<Param> trial = Create(Type());
+    ParamForm tried{*trial};
+    std::string refusal;
+    if (!engine::ReadRow(array, tried, "parameter", &refusal)) return false;
+    ParamForm self{*this};
+    return engine::ReadRow(array, self, "parameter", &refusal);
+}
+
+void ParamRow::Visit(engine::Fields& f) {
+    ConfigValue kind = param ? param->Type() : ConfigValue::Bool;
+    f.Required("kind", kind);
+    if (f.IsReading()) {
+        if (f.Refused()) return;
+        param = Param::Create(kind);
+    }
+    param->Visit(f);
+}
 
 std::unique_ptr<Param> Param::Create(ConfigValue kind) {
     switch (kind) {
@@ -41,15 +76,10 @@ std::unique_ptr<Param> Param::Create(ConfigValue kind) {
 
 // ---- Range ----
 
-engine::Json RangeParam::Serialize() const {
-    return engine::Json::array({ConfigValueName(Kind), value, min, max});
-}
-
-bool RangeParam::Deserialize(const engine::Json& array) {
-    float v = 0, lo = 0, hi = 0;
-    if (!NumberAt(array, 1, v) || !NumberAt(array, 2, lo) || !NumberAt(array, 3, hi)) return false;
-    value = v, min = lo, max = hi;
-    return true;
+void RangeParam::Visit(engine::Fields& f) {
+    f.Required("value", value);
+    f.Required("min", min);
+    f.Required("max", max);
 }
 
 void RangeParam::Interpolate(const Param& from, const Param& to, float t) {
@@ -73,15 +103,10 @@ std::unique_ptr<Param> RangeParam::Clone() const {
 
 // ---- Vector3 ----
 
-engine::Json Vector3Param::Serialize() const {
-    return engine::Json::array({ConfigValueName(Kind), value.x, value.y, value.z});
-}
-
-bool Vector3Param::Deserialize(const engine::Json& array) {
-    engine::Vector3 v;
-    if (!NumberAt(array, 1, v.x) || !NumberAt(array, 2, v.y) || !NumberAt(array, 3, v.z)) return false;
-    value = v;
-    return true;
+void Vector3Param::Visit(engine::Fields& f) {
+    f.Required("x", value.x);
+    f.Required("y", value.y);
+    f.Required("z", value.z);
 }
 
 void Vector3Param::Interpolate(const Param& from, const Param& to, float t) {
@@ -103,15 +128,9 @@ std::unique_ptr<Param> Vector3Param::Clone() const {
 
 // ---- Vector2 ----
 
-engine::Json Vector2Param::Serialize() const {
-    return engine::Json::array({ConfigValueName(Kind), value.x, value.y});
-}
-
-bool Vector2Param::Deserialize(const engine::Json& array) {
-    engine::Vector2 v;
-    if (!NumberAt(array, 1, v.x) || !NumberAt(array, 2, v.y)) return false;
-    value = v;
-    return true;
+void Vector2Param::Visit(engine::Fields& f) {
+    f.Required("x", value.x);
+    f.Required("y", value.y);
 }
 
 void Vector2Param::Interpolate(const Param& from, const Param& to, float t) {
@@ -133,14 +152,8 @@ std::unique_ptr<Param> Vector2Param::Clone() const {
 
 // ---- String ----
 
-engine::Json StringParam::Serialize() const {
-    return engine::Json::array({ConfigValueName(Kind), value});
-}
-
-bool StringParam::Deserialize(const engine::Json& array) {
-    if (!array.is_array() || array.size() < 2 || !array[1].is_string()) return false;
-    value = array[1].get<std::string>();
-    return true;
+void StringParam::Visit(engine::Fields& f) {
+    f.Required("value", value);
 }
 
 void StringParam::Interpolate(const Param&, const Param& to, float) {
@@ -160,14 +173,8 @@ std::unique_ptr<Param> StringParam::Clone() const {
 
 // ---- Bool ----
 
-engine::Json BoolParam::Serialize() const {
-    return engine::Json::array({ConfigValueName(Kind), value});
-}
-
-bool BoolParam::Deserialize(const engine::Json& array) {
-    if (!array.is_array() || array.size() < 2 || !array[1].is_boolean()) return false;
-    value = array[1].get<bool>();
-    return true;
+void BoolParam::Visit(engine::Fields& f) {
+    f.Required("value", value);
 }
 
 void BoolParam::Interpolate(const Param&, const Param& to, float) {
@@ -186,23 +193,22 @@ std::unique_ptr<Param> BoolParam::Clone() const {
 
 // ---- Selection ----
 
-engine::Json SelectionParam::Serialize() const {
-    engine::Json out = engine::Json::array({ConfigValueName(Kind), index});
-    for (const std::string& option : value) out.push_back(option);
-    return out;
-}
-
-bool SelectionParam::Deserialize(const engine::Json& array) {
-    float i = 0;
-    if (!NumberAt(array, 1, i)) return false;
-    std::vector<std::string> options;
-    for (size_t k = 2; k < array.size(); ++k) {
-        if (!array[k].is_string()) return false;
-        options.push_back(array[k].get<std::string>());
+void SelectionParam::Visit(engine::Fields& f) {
+    if (f.IsWriting()) {
+        f("index", index);
+    } else {
+        // The index may come as any number: cut to its whole part while an int holds it.
+        double read = 0;
+        f.Required("index", read);
+        if (!f.Refused()) {
+            if (read >= std::numeric_limits<int>::min() && read < std::numeric_limits<int>::max() + 1.0) {
+                index = static_cast<int>(read);
+            } else {
+                f.Reject("index", "out of range");
+            }
+        }
     }
-    index = static_cast<int>(i);
-    value = std::move(options);
-    return true;
+    f.Rest("options", value);
 }
 
 void SelectionParam::Interpolate(const Param&, const Param& to, float) {

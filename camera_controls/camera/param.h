@@ -20,9 +20,11 @@ public:
 
     virtual ConfigValue Type() const = 0;
     // The JSON form: the kind's name, then the values.
-    virtual engine::Json Serialize() const = 0;
+    engine::Json Serialize() const;
     // Reads the JSON form; false (the parameter unchanged) when the array does not fit the kind.
-    virtual bool Deserialize(const engine::Json& array) = 0;
+    bool Deserialize(const engine::Json& array);
+    // The values that follow the kind's name in the JSON form, in order.
+    virtual void Visit(engine::Fields& f) = 0;
     // This parameter becomes the blend of from and to at t (parameters of another kind change
     // nothing).
     virtual void Interpolate(const Param& from, const Param& to, float t) = 0;
@@ -34,6 +36,15 @@ public:
     static std::unique_ptr<Param> Create(ConfigValue kind);
 };
 
+// A parameter as a preset's text gives it, a row of the preset's tables: the kind's name, then
+// the values of that kind.
+struct ParamRow {
+    static constexpr bool kAsArray = true;
+    std::unique_ptr<Param> param;
+
+    void Visit(engine::Fields& f);
+};
+
 class RangeParam final : public Param {
 public:
     static constexpr ConfigValue Kind = ConfigValue::Range;
@@ -42,8 +53,7 @@ public:
     RangeParam(float v, float lo, float hi) : value(v), min(lo), max(hi) {}
 
     ConfigValue Type() const override { return ConfigValue::Range; }
-    engine::Json Serialize() const override;
-    bool Deserialize(const engine::Json& array) override;
+    void Visit(engine::Fields& f) override;
     void Interpolate(const Param& from, const Param& to, float t) override;
     void Set(const Param& other) override;
     std::unique_ptr<Param> Clone() const override;
@@ -61,8 +71,7 @@ public:
     explicit Vector3Param(engine::Vector3 v) : value(v) {}
 
     ConfigValue Type() const override { return ConfigValue::Vector3; }
-    engine::Json Serialize() const override;
-    bool Deserialize(const engine::Json& array) override;
+    void Visit(engine::Fields& f) override;
     void Interpolate(const Param& from, const Param& to, float t) override;
     void Set(const Param& other) override;
     std::unique_ptr<Param> Clone() const override;
@@ -78,8 +87,7 @@ public:
     explicit Vector2Param(engine::Vector2 v) : value(v) {}
 
     ConfigValue Type() const override { return ConfigValue::Vector2; }
-    engine::Json Serialize() const override;
-    bool Deserialize(const engine::Json& array) override;
+    void Visit(engine::Fields& f) override;
     void Interpolate(const Param& from, const Param& to, float t) override;
     void Set(const Param& other) override;
     std::unique_ptr<Param> Clone() const override;
@@ -95,8 +103,7 @@ public:
     explicit StringParam(std::string v) : value(std::move(v)) {}
 
     ConfigValue Type() const override { return ConfigValue::String; }
-    engine::Json Serialize() const override;
-    bool Deserialize(const engine::Json& array) override;
+    void Visit(engine::Fields& f) override;
     // Takes the target's value at once.
     void Interpolate(const Param& from, const Param& to, float t) override;
     void Set(const Param& other) override;
@@ -113,8 +120,7 @@ public:
     explicit BoolParam(bool v) : value(v) {}
 
     ConfigValue Type() const override { return ConfigValue::Bool; }
-    engine::Json Serialize() const override;
-    bool Deserialize(const engine::Json& array) override;
+    void Visit(engine::Fields& f) override;
     // Takes the target's value at once.
     void Interpolate(const Param& from, const Param& to, float t) override;
     void Set(const Param& other) override;
@@ -133,8 +139,7 @@ public:
     SelectionParam(int i, std::vector<std::string> options) : index(i), value(std::move(options)) {}
 
     ConfigValue Type() const override { return ConfigValue::Selection; }
-    engine::Json Serialize() const override;
-    bool Deserialize(const engine::Json& array) override;
+    void Visit(engine::Fields& f) override;
     // Takes the target's index at once.
     void Interpolate(const Param& from, const Param& to, float t) override;
     void Set(const Param& other) override;

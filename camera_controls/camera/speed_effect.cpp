@@ -24,7 +24,7 @@ void SpeedEffect::Show(bool shown) {
 }
 
 void SpeedEffect::Update() {
-    player::PlayerManager* players = engine::Instance<player::PlayerManager>::Get();
+    player::PlayerManager* players = player::PlayerManager::InstanceOrNull();
     player::Player* body = players != nullptr ? players->Player.Get() : nullptr;
     const engine::Rigidbody* rigidbody = body != nullptr ? body->GetComponent<engine::Rigidbody>() : nullptr;
     Apply(rigidbody != nullptr ? engine::SqrMagnitude(rigidbody->Velocity()) : 0,

@@ -27,7 +27,7 @@ void ThirdPersonCameraMode::UpdateAutoResetSwitch() {
     const engine::Vector2 move = MoveInput();
     bool climbing = false;
     // The manager's own claim, without a search of the scene each frame when there is none.
-    if (const player::PlayerManager* players = engine::Instance<player::PlayerManager>::Get()) {
+    if (const player::PlayerManager* players = player::PlayerManager::InstanceOrNull()) {
         if (const combat::PlayerSetuperHelper* record = players->playerSetupHelper.Get()) {
             if (const player::AnimationController* controller = record->AnimationController.Get())
                 climbing = controller->IsWallClimbing();

@@ -16,6 +16,14 @@ TransparencyManager& TransparencyManager::Instance() {
     return CameraInstance::CreateInstance<TransparencyManager>("TransparencyManager");
 }
 
+TransparencyManager* TransparencyManager::InstanceOrNull() {
+    return engine::Instance<TransparencyManager>::Get();
+}
+
+bool TransparencyManager::InstanceExists() {
+    return engine::Instance<TransparencyManager>::Exists();
+}
+
 void TransparencyManager::Awake() {
     engine::Instance<TransparencyManager>::ClaimFirst(*this);
 }

@@ -30,6 +30,8 @@ public:
 
     // The live manager, made under the camera root as "TransparencyManager" when there is none.
     static TransparencyManager& Instance();
+    static TransparencyManager* InstanceOrNull();
+    static bool InstanceExists();
 
     // The object blocks the view this step.
     void UpdateObject(engine::GameObject& object);

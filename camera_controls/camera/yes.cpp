@@ -1,30 +1,7 @@
 #include "camera_controls/camera/yes.h"
 
-#include <cmath>
-
-#include "camera_controls/camera/interpolation.h"
-#include "engine/core/game_object.h"
-#include "engine/render/camera.h"
-
 namespace game::camera_controls {
 
-void Yes::OnPlay() {
-    diff = 0;
-    if (engine::Camera* cam = camera.Get()) origPos = cam->GetTransform().Position();
-}
-
-void Yes::OnUpdate() {
-    engine::Camera* cam = camera.Get();
-    if (cam == nullptr) return;
-    engine::Transform& t = cam->GetTransform();
-    size = Strength(Angle);
-    currPos = fadeState == FadeState::FadeOut ? LerpS2(origPos, t.Position(), fadeOutNormalized) : origPos;
-    const float d = size * std::sin(timeout * Speed);
-    t.SetPosition(currPos);
-    engine::Vector3 angles = t.EulerAngles();
-    angles.x = angles.x - diff + d;
-    t.SetEulerAngles(angles);
-    diff = d;
-}
+Yes::Yes(engine::GameObject& owner) : CameraSwing(owner, Axis::Pitch) {}
 
 }  // namespace game::camera_controls

@@ -24,6 +24,8 @@ public:
     static AtlasControlPanel& Instance() {
         return engine::Instance<AtlasControlPanel>::Require("AtlasControlPanel is not initialized");
     }
+    static AtlasControlPanel* InstanceOrNull() { return engine::Instance<AtlasControlPanel>::Get(); }
+    static bool InstanceExists() { return engine::Instance<AtlasControlPanel>::Exists(); }
 
     void OnOpen() override { ScheduleGetOutButton(); }
     void OnClose() override { HideGetOutButton(); }

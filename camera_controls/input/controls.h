@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "camera_controls/input/controls_type.h"
-#include "vehicles/body/vehicle_type.h"
+#include "vocabulary/vehicles/vehicle_type.h"
 
 namespace game::camera_controls {
 

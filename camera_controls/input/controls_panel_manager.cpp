@@ -17,6 +17,14 @@ ControlsPanelManager* ControlsPanelManager::Instance() {
     return found != nullptr ? found->GetGameObject().GetComponent<ControlsPanelManager>() : nullptr;
 }
 
+ControlsPanelManager* ControlsPanelManager::InstanceOrNull() {
+    return engine::Instance<ControlsPanelManager>::Get();
+}
+
+bool ControlsPanelManager::InstanceExists() {
+    return engine::Instance<ControlsPanelManager>::Exists();
+}
+
 interface::MenuPanelManager* ControlsPanelManager::PanelManager() {
     if (!panelManager) panelManager.Reset(GetGameObject().GetComponent<interface::MenuPanelManager>());
     return panelManager.Get();

@@ -27,6 +27,8 @@ public:
 
     // The manager set at creation; else the one on the object at kPath; else null.
     static ControlsPanelManager* Instance();
+    static ControlsPanelManager* InstanceOrNull();
+    static bool InstanceExists();
 
     // Closes the open panel and opens the panel of the kind (nothing when it is open already
     // or none is registered).

@@ -20,6 +20,8 @@ public:
     using Behaviour::Behaviour;
 
     static CutscenePanel* Instance() { return engine::Instance<CutscenePanel>::Get(); }
+    static CutscenePanel* InstanceOrNull() { return engine::Instance<CutscenePanel>::Get(); }
+    static bool InstanceExists() { return engine::Instance<CutscenePanel>::Exists(); }
 
     // The switcher opens the cut-scene panel.
     void Open();

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "camera_controls/input/input.h"
-#include "camera_controls/input/input_filter.h"
+#include "core/utilities/input_filter.h"
 #include "engine/core/behaviour.h"
 
 namespace game::camera_controls {

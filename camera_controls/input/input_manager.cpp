@@ -13,6 +13,10 @@ InputManager& InputManager::Instance() {
     return CameraInstance::CreateInstance<InputManager>("CameraInput");
 }
 
+bool InputManager::InstanceExists() {
+    return engine::Instance<InputManager>::Exists();
+}
+
 void InputManager::Awake() {
     engine::Instance<InputManager>::ClaimFirst(*this);
     for (int i = 0; i < kInputSlotCount; ++i) {

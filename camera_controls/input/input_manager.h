@@ -20,6 +20,7 @@ public:
     static InputManager& Instance();
     // The single instance when there is one, without creating it.
     static InputManager* InstanceOrNull() { return engine::Instance<InputManager>::Get(); }
+    static bool InstanceExists();
 
     // The slot record itself.
     Input& GetInput(InputType type);

@@ -19,6 +19,8 @@ public:
     static MechControlPanel& Instance() {
         return engine::Instance<MechControlPanel>::Require("MechControlPanel is not initialized");
     }
+    static MechControlPanel* InstanceOrNull() { return engine::Instance<MechControlPanel>::Get(); }
+    static bool InstanceExists() { return engine::Instance<MechControlPanel>::Exists(); }
 
     void OnOpen() override;
     void OnClose() override;

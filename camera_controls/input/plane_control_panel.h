@@ -28,6 +28,8 @@ public:
     static PlaneControlPanel& Instance() {
         return engine::Instance<PlaneControlPanel>::Require("PanelControlPanel is not initialized");
     }
+    static PlaneControlPanel* InstanceOrNull() { return engine::Instance<PlaneControlPanel>::Get(); }
+    static bool InstanceExists() { return engine::Instance<PlaneControlPanel>::Exists(); }
 
     void Press();
     void Release();

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "camera_controls/input/weighted_average.h"
+#include "core/utilities/weighted_average.h"
 
 namespace game::camera_controls {
 

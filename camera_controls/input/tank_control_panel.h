@@ -19,6 +19,8 @@ public:
     static TankControlPanel& Instance() {
         return engine::Instance<TankControlPanel>::Require("TankControlPanel is not initialized");
     }
+    static TankControlPanel* InstanceOrNull() { return engine::Instance<TankControlPanel>::Get(); }
+    static bool InstanceExists() { return engine::Instance<TankControlPanel>::Exists(); }
 
     void OnOpen() override { ScheduleGetOutButton(); }
     void OnClose() override { HideGetOutButton(); }

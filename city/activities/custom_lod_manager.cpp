@@ -24,7 +24,7 @@ void CustomLodManager::SetupLods() {
         lod->FarActive = false;
         lod->UpdateLodState();
     }
-    auto* cameras = engine::Instance<camera_controls::CameraManager>::Find();
+    auto* cameras = camera_controls::CameraManager::Instance();
     engine::Camera* camera = cameras != nullptr ? cameras->MainCamera.Get() : nullptr;
     if (camera == nullptr || spheres.empty()) return;
     nearCullingGroup = std::make_unique<engine::CullingGroup>();

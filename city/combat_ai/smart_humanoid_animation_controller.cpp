@@ -142,7 +142,7 @@ void SmartHumanoidAnimationController::CheckGround() {
         // and on again every frame would rebuild every standing fighter each frame.
         rbody->SetUseGravity(!onGround);
     }
-    if (!wasOnGround && onGround && OnFallImpactCallback) OnFallImpactCallback(std::fabs(velocity.y));
+    if (!wasOnGround && onGround && !OnFallImpactCallback.Empty()) OnFallImpactCallback.Invoke(std::fabs(velocity.y));
 }
 
 void SmartHumanoidAnimationController::SetFriction() {

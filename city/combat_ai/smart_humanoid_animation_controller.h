@@ -2,10 +2,10 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 #include "engine/core/behaviour.h"
+#include "engine/core/event.h"
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
 #include "engine/math/types.h"
@@ -13,7 +13,7 @@
 #include "engine/physics/physics_types.h"
 #include "player/body/attack_state.h"
 #include "player/movement/animation_controller.h"
-#include "vehicles/body/vehicle_type.h"
+#include "vocabulary/vehicles/vehicle_type.h"
 
 namespace engine {
 class Animator;
@@ -97,7 +97,8 @@ public:
                                                 engine::PhysicMaterialCombine::Average};
     float GravityMultiplier = 2;
     player::LookAtWeights LookAtWeights;
-    std::function<void(float)> OnFallImpactCallback;
+    // Raised on landing with the vertical speed (nothing in the city joins it yet).
+    engine::Event<float> OnFallImpactCallback;
     engine::Prefab SmashPrefab;
     // The body's own animator, for the get-out animation before any fight took the body.
     engine::Ref<engine::Animator> NPCAnimator;

@@ -2,19 +2,19 @@
 
 #include <vector>
 
-#include "camera_controls/input/input_filter.h"
 #include "city/combat_ai/smart_humanoid_animation_controller.h"
 #include "city/combat_ai/smart_humanoid_collision_trigger.h"
-#include "city/factions/faction.h"
 #include "city/npc/base_controller_npc.h"
 #include "city/npc/specific_npc_links.h"
-#include "combat/weapons/weapon_types.h"
+#include "core/utilities/input_filter.h"
 #include "core/utilities/slow_update_proc.h"
 #include "engine/core/event.h"
 #include "engine/core/ref.h"
 #include "engine/math/types.h"
 #include "engine/navigation/nav_mesh.h"
 #include "player/body/attack_state.h"
+#include "vocabulary/city/faction.h"
+#include "vocabulary/combat/weapon_types.h"
 
 namespace engine {
 class Collider;

@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "combat/weapons/weapon_controller.h"
-#include "combat/weapons/weapon_types.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
 #include "player/body/attack_state.h"
+#include "vocabulary/combat/weapon_types.h"
 
 namespace engine {
 class AudioSource;

@@ -3,12 +3,12 @@
 #include <memory>
 #include <vector>
 
-#include "city/factions/faction.h"
 #include "city/factions/relation_manager.h"
 #include "core/utilities/slow_update_proc.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/instance.h"
 #include "engine/core/ref.h"
+#include "vocabulary/city/faction.h"
 
 namespace game::core {
 class GameEvent;
@@ -41,6 +41,7 @@ public:
     }
     // Whether a manager is live.
     static bool InstanceExists() { return engine::Instance<FactionsManager>::Exists(); }
+    static FactionsManager* InstanceOrNull() { return engine::Instance<FactionsManager>::Get(); }
 
     // How entityFaction regards targetFaction.
     Relations GetRelations(Faction entityFaction, Faction targetFaction);

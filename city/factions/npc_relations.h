@@ -1,6 +1,7 @@
 #pragma once
 
-#include "city/factions/faction.h"
+#include "engine/json/json_fwd.h"
+#include "vocabulary/city/faction.h"
 
 namespace game::city {
 
@@ -9,6 +10,9 @@ struct NpcRelations {
     Faction FirstFaction = Faction::NoneFaction;
     Faction SecondFaction = Faction::NoneFaction;
     Relations TheirRelations = Relations::Neutral;
+
+    // A row of the authored pairs: "first", "second" and "relation".
+    void Visit(engine::Fields& f);
 };
 
 }  // namespace game::city

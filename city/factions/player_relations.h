@@ -1,6 +1,7 @@
 #pragma once
 
-#include "city/factions/faction.h"
+#include "engine/json/json_fwd.h"
+#include "vocabulary/city/faction.h"
 
 namespace game::city {
 
@@ -33,6 +34,9 @@ struct PlayerRelations {
         }
     }
     void ChangeRelationValue(float value) { RelationValue += value; }
+
+    // A row of the authored standings: "faction" and "value".
+    void Visit(engine::Fields& f);
 };
 
 }  // namespace game::city

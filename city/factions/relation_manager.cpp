@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/core/log.h"
+#include "engine/json/fields.h"
 
 namespace game::city {
 namespace {
@@ -14,6 +15,37 @@ bool IsKnownFaction(int32_t number) {
 }
 
 }  // namespace
+
+void PlayerRelations::Visit(engine::Fields& f) {
+    f.Required("faction", NpcFaction);
+    f.Required("value", RelationValue);
+}
+
+void NpcRelations::Visit(engine::Fields& f) {
+    f.Required("first", FirstFaction);
+    f.Required("second", SecondFaction);
+    f.Required("relation", TheirRelations);
+}
+
+namespace {
+
+struct RelationTables {
+    std::vector<PlayerRelations> player;
+    std::vector<NpcRelations> pairs;
+
+    void Visit(engine::Fields& f) {
+        f.Rows("player", player);
+        f.Rows("pairs", pairs);
+    }
+};
+
+}  // namespace
+
+std::shared_ptr<RelationManager> RelationManager::FromTable(const engine::Json& table, std::string_view place) {
+    RelationTables tables;
+    if (!engine::ReadRow(table, tables, place)) tables = {};
+    return std::make_shared<RelationManager>(std::move(tables.player), std::move(tables.pairs));
+}
 
 RelationManager::RelationManager() : RelationManager({}, {}) {}
 

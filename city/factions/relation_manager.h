@@ -1,10 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <string_view>
 #include <vector>
 
 #include "city/factions/npc_relations_list.h"
 #include "city/factions/player_relations_list.h"
+#include "engine/json/json_fwd.h"
 
 namespace game::city {
 
@@ -15,6 +18,10 @@ class RelationManager {
 public:
     RelationManager();
     RelationManager(std::vector<PlayerRelations> defaultPlayer, std::vector<NpcRelations> defaultNpc);
+    // The manager of an authored table, {"player": [standings], "pairs": [faction pairs]}: bad rows
+    // are logged under the place given and left out; a table whose lists are not lists gives
+    // none.
+    static std::shared_ptr<RelationManager> FromTable(const engine::Json& table, std::string_view place);
 
     // The first live standing with the faction; appended at 0 when there is none.
     PlayerRelations& GetPlayerRelations(Faction faction);

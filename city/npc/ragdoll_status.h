@@ -4,12 +4,12 @@
 #include <string_view>
 #include <vector>
 
-#include "city/factions/faction.h"
 #include "engine/core/ref.h"
 #include "engine/routines/routine.h"
 #include "engine/scenes/prefabs.h"
 #include "player/body/defence.h"
 #include "player/body/hit_entity.h"
+#include "vocabulary/city/faction.h"
 
 namespace engine {
 class Rigidbody;

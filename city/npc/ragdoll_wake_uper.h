@@ -3,12 +3,12 @@
 #include <memory>
 #include <vector>
 
-#include "city/factions/faction.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
 #include "engine/math/types.h"
 #include "engine/routines/routine.h"
 #include "engine/scenes/prefabs.h"
+#include "vocabulary/city/faction.h"
 
 namespace engine {
 class Animator;

@@ -11,6 +11,7 @@
 #include "core/world/sector_manager.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
+#include "engine/core/instance.h"
 #include "engine/core/layers.h"
 #include "engine/core/log.h"
 #include "engine/physics/box_collider.h"
@@ -48,9 +49,22 @@ float Sign(float value) {
 TrafficDriver::TrafficDriver(engine::GameObject& owner) : Behaviour(owner) {}
 TrafficDriver::~TrafficDriver() = default;
 
+namespace {
+
+// Held by the World: the layer's number is the World's own.
+struct PseudoObstacleLayer {
+    int number = -1;
+};
+
+}  // namespace
+
+int& TrafficDriver::PseudoObstacleLayerNumber() {
+    return engine::Instance<PseudoObstacleLayer>::Require().number;
+}
+
 void TrafficDriver::Awake() {
-    if (PseudoObstacleLayerNumber == -1)
-        PseudoObstacleLayerNumber = engine::LayerMask::NameToLayer(PseudoObstaclesLayerName);
+    if (int& layer = PseudoObstacleLayerNumber(); layer == -1)
+        layer = engine::LayerMask::NameToLayer(PseudoObstaclesLayerName);
     slowUpdateProc = std::make_unique<core::SlowUpdateProc>([this] { SlowUpdate(); }, 0.5f);
 }
 
@@ -164,7 +178,8 @@ void TrafficDriver::OnTriggerStay(engine::Collider& other) {
     roadBlocked = true;
     if (!calculateStartSpeed) return;
     lastVehicle.Reset(other.GetGameObject().GetComponentInParent<vehicles::DrivableVehicle>());
-    const bool pseudo = PseudoObstacleLayerNumber >= 0 && other.GetGameObject().Layer() == PseudoObstacleLayerNumber;
+    const int layer = PseudoObstacleLayerNumber();
+    const bool pseudo = layer >= 0 && other.GetGameObject().Layer() == layer;
     pseudoObsacleObject.Reset(pseudo ? &other.GetGameObject() : nullptr);
 }
 

@@ -51,8 +51,8 @@ public:
     static constexpr float MaxPitch = 1.1f;
     static constexpr const char* PseudoObstaclesLayerName = "TrafficPseudoObstacles";
     static constexpr float CalculateStartSpeedTime = 1;
-    // Resolved by the first driver created; -1 until then.
-    static inline int PseudoObstacleLayerNumber = -1;
+    // The number of that layer, resolved by the first driver of the World; -1 until then.
+    static int& PseudoObstacleLayerNumber();
 
     explicit TrafficDriver(engine::GameObject& owner);
     ~TrafficDriver() override;

@@ -149,7 +149,7 @@ void TrafficManager::ForgetDestroyed() {
 
 void TrafficManager::WalkActivePoints(SectorPoints& table, bool includeEdge,
                                       const std::function<bool(const RoadMapPoint&)>& visit) {
-    core::SectorManager* sectors = engine::Instance<core::SectorManager>::Get();
+    core::SectorManager* sectors = core::SectorManager::InstanceOrNull();
     if (sectors == nullptr) return;
     currentActiveSectors.clear();
     sectors->GetAllActiveSectorsNonAlloc(currentActiveSectors);
@@ -181,9 +181,11 @@ void TrafficManager::WalkActivePoints(SectorPoints& table, bool includeEdge,
 int TrafficManager::SpawnTraffic(int count, SectorPoints& table, const SpawnAtPoint& spawn) {
     if (count <= 0) return 0;
     int spawned = 0;
+    takeRefused = false;
     WalkActivePoints(table, false, [&](const RoadMapPoint& point) {
         if (spawn(point)) ++spawned;
-        return spawned < count;
+        // A pool at its maximum would refuse every further point too: the sweep ends here.
+        return spawned < count && !takeRefused;
     });
     return spawned;
 }
@@ -234,7 +236,7 @@ std::vector<engine::Vector3> TrafficManager::GetGeneratePositions(int require, S
 }
 
 void TrafficManager::AddPoints(SectorPoints& table, const RoadMap& map) const {
-    const core::SectorManager* sectors = engine::Instance<core::SectorManager>::Get();
+    const core::SectorManager* sectors = core::SectorManager::InstanceOrNull();
     if (sectors == nullptr) {
         // Without the grid no point has a sector; spawning and the sector query then find nothing.
         engine::Log::Error("TrafficManager: no sector grid to bucket the map points by");
@@ -323,7 +325,7 @@ const RoadMapPoint* TrafficManager::FindClosestPedestrianPointFullSearch(const e
 }
 
 const RoadMapPoint* TrafficManager::FindClosestPedestrianPoint(const engine::Vector3& pos, bool mustReturn) const {
-    if (const core::SectorManager* sectors = engine::Instance<core::SectorManager>::Get()) {
+    if (const core::SectorManager* sectors = core::SectorManager::InstanceOrNull()) {
         const auto bucket = sectorToSidewalkPoints.find(sectors->GetSector(pos));
         if (bucket != sectorToSidewalkPoints.end() && !bucket->second.empty())
             return Closest(static_cast<int>(bucket->second.size()), pos,
@@ -437,168 +439,253 @@ bool TrafficManager::SpawnVehicleAtPoint(const RoadMapPoint& point) {
     core::PoolManager* pools = Pools();
     if (pools == nullptr || !m_RoadMapCars || point.LinkCount() == 0) return false;
     const RoadMapPoint& to = BestDestinationPoint(*m_RoadMapCars, point);
-    engine::Random& random = trafficRandom;
+    const VehicleChoice choice = ChooseVehicle();
+    if (!HasTemplates(choice)) return false;
 
+    engine::Vector3 start;
+    engine::Vector3 end;
+    CalcTargetPoint(*m_RoadMapCars, point, to, 1, start, end);
+    if (Occupied(start, TemplateMaxLength(choice.vehicle))) return false;
+
+    vehicles::DrivableVehicle* vehicle = TakeVehicle(*pools, choice.vehicle, start);
+    if (vehicle == nullptr) return false;
+    const SeatedDriver driver = TakeDriver(*pools, *vehicle, choice.driver, start);
+    if (driver.object == nullptr) return false;
+    engine::GameObject& car = vehicle->GetGameObject();
+    HookVehicleListed(*pools, *vehicle);
+    driver.object->GetTransform().SetParent(&car.GetTransform(), true);
+    if (driver.transformer == nullptr) SeatDummyDriver(*pools, *vehicle, choice.vehicle);
+    HookDriverLeftInVehicle(*pools, *vehicle, *driver.object);
+
+    const engine::Vector3 heading = Normalise(end - start);
+    if (glm::length(heading) > 0) car.GetTransform().SetRotation(engine::LookRotation(heading));
+    StartDriver(driver, *vehicle, choice, point, to);
+    return true;
+}
+
+TrafficManager::VehicleChoice TrafficManager::ChooseVehicle() {
+    engine::Random& random = trafficRandom;
     // The transformer turn; with no transformer templates there is nothing to take it with.
     const bool transformerTurn =
         !TransformerVehiclesPrefab.empty() &&
         (FastSpawnArea::PlayerInArea() ||
          (deffTransformerSpawnTime >= 1 && Now() - lastTransformerSpawnTime > TransformerSpawnCooldown));
-    const bool copsPass = CheckCopsSpawn();
-    enum class Kind { Civilian, Police, Transformer } kind = Kind::Civilian;
-    engine::Prefab vehicleTemplate;
-    engine::Prefab driverTemplate;
-    const SpawnVehicleList* cops = copsPass ? m_CopsSpawnList.GetListByStar(currStarsCount) : nullptr;
+    VehicleChoice choice;
+    choice.copsPass = CheckCopsSpawn();
+    const SpawnVehicleList* cops = choice.copsPass ? m_CopsSpawnList.GetListByStar(currStarsCount) : nullptr;
     if (transformerTurn && currentTransformersCount <= 2) {
-        kind = Kind::Transformer;
-        vehicleTemplate =
-            TransformerVehiclesPrefab[random.Range(0, static_cast<int>(TransformerVehiclesPrefab.size()))];
-        driverTemplate = TransformerAutopilotPrefab;
-    } else if (copsPass && cops != nullptr && cops->m_VehicleList) {
-        kind = Kind::Police;
-        vehicleTemplate = cops->m_VehicleList->GetRandomVehicle(random);
-        driverTemplate = cops->m_AutoPilotPrefab;
+        choice.kind = SpawnKind::Transformer;
+        choice.vehicle = TransformerVehiclesPrefab[random.Range(0, static_cast<int>(TransformerVehiclesPrefab.size()))];
+        choice.driver = TransformerAutopilotPrefab;
+    } else if (choice.copsPass && cops != nullptr && cops->m_VehicleList) {
+        choice.kind = SpawnKind::Police;
+        choice.vehicle = cops->m_VehicleList->GetRandomVehicle(random);
+        choice.driver = cops->m_AutoPilotPrefab;
     } else if (m_CitizenSpawnVehicles.m_VehicleList) {
-        vehicleTemplate = m_CitizenSpawnVehicles.m_VehicleList->GetRandomVehicle(random);
-        driverTemplate = m_CitizenSpawnVehicles.m_AutoPilotPrefab;
+        choice.vehicle = m_CitizenSpawnVehicles.m_VehicleList->GetRandomVehicle(random);
+        choice.driver = m_CitizenSpawnVehicles.m_AutoPilotPrefab;
     }
-    if (!vehicleTemplate.IsSet() || !driverTemplate.IsSet()) return false;
+    return choice;
+}
+
+bool TrafficManager::HasTemplates(const VehicleChoice& choice) const {
+    if (!choice.vehicle.IsSet() || !choice.driver.IsSet()) return false;
     const engine::PrefabRegistry& templates = engine::World::Current().prefabs;
-    if (!templates.Has(vehicleTemplate.name) || !templates.Has(driverTemplate.name)) {
+    if (!templates.Has(choice.vehicle.name) || !templates.Has(choice.driver.name)) {
         engine::Log::Error("TrafficManager: no template '" +
-                           (templates.Has(vehicleTemplate.name) ? driverTemplate.name : vehicleTemplate.name) + "'");
+                           (templates.Has(choice.vehicle.name) ? choice.driver.name : choice.vehicle.name) + "'");
         return false;
     }
+    return true;
+}
 
-    engine::Vector3 start;
-    engine::Vector3 end;
-    CalcTargetPoint(*m_RoadMapCars, point, to, 1, start, end);
-    if (Occupied(start, TemplateMaxLength(vehicleTemplate))) return false;
-
-    engine::GameObject& takenCar = pools->GetFromPool(vehicleTemplate, start, engine::Quaternion(1, 0, 0, 0));
-    auto* vehicle = takenCar.GetComponent<vehicles::DrivableVehicle>();
+vehicles::DrivableVehicle* TrafficManager::TakeVehicle(core::PoolManager& pools, const engine::Prefab& vehicleTemplate,
+                                                       const engine::Vector3& start) {
+    // A full pool is a normal case for the traffic: the spawn is skipped (the pool warns).
+    engine::GameObject* takenCar = pools.TryGetFromPool(vehicleTemplate, start, engine::Quaternion(1, 0, 0, 0));
+    if (takenCar == nullptr) {
+        takeRefused = true;
+        return nullptr;
+    }
+    auto* vehicle = takenCar->GetComponent<vehicles::DrivableVehicle>();
     if (vehicle == nullptr) {
         engine::Log::Error("TrafficManager: '" + vehicleTemplate.name + "' is no vehicle");
-        pools->ReturnToPool(&takenCar);
-        return false;
+        pools.ReturnToPool(takenCar);
+        return nullptr;
     }
     engine::GameObject& car = vehicle->GetGameObject();
-    vehicles::VehicleStatus* status = vehicle->GetVehicleStatus();
     car.GetTransform().SetParent(&GetTransform(), true);
     car.GetTransform().SetRotation(engine::Quaternion(1, 0, 0, 0));
-    engine::Ref<vehicles::DrivableVehicle> listed(vehicle);
-    spawnedVehicle.push_back(listed);
+    spawnedVehicle.emplace_back(vehicle);
+    return vehicle;
+}
 
-    engine::Transform* seat = vehicle->VehiclePoints.TrafficDriverPosition.Get();
-    const engine::Vector3 seatAt = seat != nullptr ? seat->Position() : start;
-    const engine::Quaternion seatTurn = seat != nullptr ? seat->Rotation() : engine::Quaternion(1, 0, 0, 0);
-    engine::GameObject& driverObject = pools->GetFromPool(driverTemplate, seatAt, seatTurn);
-    engine::Ref<TrafficManager> self(this);
-    auto* transformerPilot = driverObject.GetComponent<vehicles::TransformerAutopilot>();
-    auto* copPilot = transformerPilot == nullptr ? driverObject.GetComponent<vehicles::Autopilot>() : nullptr;
-    auto* trafficDriver = driverObject.GetComponent<TrafficDriver>();
-    if (transformerPilot != nullptr) {
-        const float health = RobotHealth(*vehicle);
+TrafficManager::SeatedDriver TrafficManager::TakeDriver(core::PoolManager& pools, vehicles::DrivableVehicle& vehicle,
+                                                        const engine::Prefab& driverTemplate,
+                                                        const engine::Vector3& start) {
+    SeatedDriver driver;
+    engine::GameObject& car = vehicle.GetGameObject();
+    driver.seat = vehicle.VehiclePoints.TrafficDriverPosition.Get();
+    const engine::Vector3 seatAt = driver.seat != nullptr ? driver.seat->Position() : start;
+    const engine::Quaternion seatTurn =
+        driver.seat != nullptr ? driver.seat->Rotation() : engine::Quaternion(1, 0, 0, 0);
+    engine::GameObject* takenDriver = pools.TryGetFromPool(driverTemplate, seatAt, seatTurn);
+    if (takenDriver == nullptr) {
+        // No hook is on the car yet: it goes back as it came.
+        std::erase(spawnedVehicle, engine::Ref<vehicles::DrivableVehicle>(&vehicle));
+        pools.ReturnToPool(&car);
+        takeRefused = true;
+        return driver;
+    }
+    driver.object = takenDriver;
+    driver.transformer = takenDriver->GetComponent<vehicles::TransformerAutopilot>();
+    driver.police = driver.transformer == nullptr ? takenDriver->GetComponent<vehicles::Autopilot>() : nullptr;
+    driver.traffic = takenDriver->GetComponent<TrafficDriver>();
+    const engine::Ref<vehicles::DrivableVehicle> listed(&vehicle);
+    if (driver.transformer != nullptr) {
+        const float health = RobotHealth(vehicle);
+        vehicles::VehicleStatus* status = vehicle.GetVehicleStatus();
         if (status != nullptr && health > 0) status->Health.Max = status->Health.Current = health;
         ++currentTransformersCount;
         heldSlots.push_back({listed, false, true});
-        engine::Ref<vehicles::TransformerAutopilot> pilot(transformerPilot);
-        pools->AddBeforeReturnEvent(&driverObject, core::PoolEvent([self, pilot, listed](engine::GameObject&) {
-            if (TrafficManager* m = self.Get()) {
-                m->ForgetHeldSlot(listed);
-                m->FreeTransformerVehicleSlot();
-            }
-            if (auto* p = pilot.Get()) p->DeInit();
-        }));
-    } else if (copPilot != nullptr) {
+        HookTransformerPilot(pools, *takenDriver, *driver.transformer, listed);
+    } else if (driver.police != nullptr) {
         ++currentCopsVehicleCount;
         heldSlots.push_back({listed, true, false});
-        engine::Ref<vehicles::Autopilot> pilot(copPilot);
-        pools->AddBeforeReturnEvent(&driverObject, core::PoolEvent([self, pilot, listed](engine::GameObject&) {
-            if (TrafficManager* m = self.Get()) m->ForgetHeldSlot(listed);
-            vehicles::Autopilot* p = pilot.Get();
-            if (p == nullptr) return;
-            if (!p->DriverWasKilled) {
-                if (p->DriverExit)
-                    p->ChangeDropedCopKillEvent();
-                else if (TrafficManager* m = self.Get())
-                    m->FreeCopVehicleSlot();
-            }
-            p->DeInit();
-        }));
-    } else if (trafficDriver != nullptr) {
-        engine::Ref<TrafficDriver> traffic(trafficDriver);
-        pools->AddBeforeReturnEvent(&driverObject, core::PoolEvent([traffic](engine::GameObject&) {
-            if (TrafficDriver* d = traffic.Get()) d->DeInit();
-        }));
+        HookPolicePilot(pools, *takenDriver, *driver.police, listed);
+    } else if (driver.traffic != nullptr) {
+        HookTrafficDriver(pools, *takenDriver, *driver.traffic);
     } else {
         engine::Log::Error("TrafficManager: '" + driverTemplate.name + "' drives nothing");
     }
-    pools->AddBeforeReturnEvent(&car, core::PoolEvent([self, listed](engine::GameObject&) {
+    return driver;
+}
+
+// The driver's return hooks, one by its kind: each frees the slot its car held and stops it.
+
+void TrafficManager::HookTransformerPilot(core::PoolManager& pools, engine::GameObject& driverObject,
+                                          vehicles::TransformerAutopilot& transformerPilot,
+                                          const engine::Ref<vehicles::DrivableVehicle>& listed) {
+    engine::Ref<TrafficManager> self(this);
+    engine::Ref<vehicles::TransformerAutopilot> pilot(&transformerPilot);
+    pools.AddBeforeReturnEvent(&driverObject, core::PoolEvent([self, pilot, listed](engine::GameObject&) {
+        if (TrafficManager* m = self.Get()) {
+            m->ForgetHeldSlot(listed);
+            m->FreeTransformerVehicleSlot();
+        }
+        if (auto* p = pilot.Get()) p->DeInit();
+    }));
+}
+
+void TrafficManager::HookPolicePilot(core::PoolManager& pools, engine::GameObject& driverObject,
+                                     vehicles::Autopilot& copPilot,
+                                     const engine::Ref<vehicles::DrivableVehicle>& listed) {
+    engine::Ref<TrafficManager> self(this);
+    engine::Ref<vehicles::Autopilot> pilot(&copPilot);
+    pools.AddBeforeReturnEvent(&driverObject, core::PoolEvent([self, pilot, listed](engine::GameObject&) {
+        if (TrafficManager* m = self.Get()) m->ForgetHeldSlot(listed);
+        vehicles::Autopilot* p = pilot.Get();
+        if (p == nullptr) return;
+        if (!p->DriverWasKilled) {
+            if (p->DriverExit)
+                p->ChangeDropedCopKillEvent();
+            else if (TrafficManager* m = self.Get())
+                m->FreeCopVehicleSlot();
+        }
+        p->DeInit();
+    }));
+}
+
+void TrafficManager::HookTrafficDriver(core::PoolManager& pools, engine::GameObject& driverObject,
+                                       TrafficDriver& trafficDriver) {
+    engine::Ref<TrafficDriver> traffic(&trafficDriver);
+    pools.AddBeforeReturnEvent(&driverObject, core::PoolEvent([traffic](engine::GameObject&) {
+        if (TrafficDriver* d = traffic.Get()) d->DeInit();
+    }));
+}
+
+// The car's own return hooks; they run newest first, so a returned car lets its driver go, then
+// its seated dummy, and leaves the list last.
+
+void TrafficManager::HookVehicleListed(core::PoolManager& pools, vehicles::DrivableVehicle& vehicle) {
+    engine::Ref<TrafficManager> self(this);
+    engine::Ref<vehicles::DrivableVehicle> listed(&vehicle);
+    pools.AddBeforeReturnEvent(&vehicle.GetGameObject(), core::PoolEvent([self, listed](engine::GameObject&) {
         if (TrafficManager* m = self.Get()) {
             std::erase(m->spawnedVehicle, listed);
             --m->currentVehicleCount;
         }
     }));
-    driverObject.GetTransform().SetParent(&car.GetTransform(), true);
+}
 
-    if (transformerPilot == nullptr) {
-        const engine::Prefab dummyTemplate =
-            VehicleDriversWeight ? VehicleDriversWeight->GetVehicleDriver(vehicleTemplate, random) : engine::Prefab{};
-        engine::GameObject* seatedObject =
-            dummyTemplate.IsSet()
-                ? &pools->GetFromPool(dummyTemplate, car.GetTransform().Position(), car.GetTransform().Rotation())
-                : nullptr;
-        auto* dummy = seatedObject != nullptr ? seatedObject->GetComponent<vehicles::DummyDriver>() : nullptr;
-        if (seatedObject != nullptr && dummy == nullptr) pools->ReturnToPool(seatedObject);
-        if (dummy != nullptr) {
-            engine::Ref<vehicles::DummyDriver> seated(dummy);
-            pools->AddBeforeReturnEvent(dummy, core::PoolEvent([seated](engine::GameObject&) {
-                                            if (vehicles::DummyDriver* d = seated.Get()) d->DeInitDriver();
-                                        }));
-            engine::Ref<engine::GameObject> carRef(&car);
-            pools->AddBeforeReturnEvent(&car, core::PoolEvent([seated, carRef](engine::GameObject&) {
-                vehicles::DummyDriver* d = seated.Get();
-                engine::GameObject* c = carRef.Get();
-                if (d == nullptr || c == nullptr) return;
-                if (d->GetTransform().IsChildOf(c->GetTransform()))
-                    if (core::PoolManager* p = core::PoolManager::Instance()) p->ReturnToPool(d);
-            }));
-            dummy->GetTransform().SetParent(&car.GetTransform(), true);
-            dummy->InitDriver(*vehicle);
-            if (status != nullptr && dummy->DriverStatus) status->Faction = dummy->DriverStatus->Faction;
-        } else {
+void TrafficManager::SeatDummyDriver(core::PoolManager& pools, vehicles::DrivableVehicle& vehicle,
+                                     const engine::Prefab& vehicleTemplate) {
+    engine::GameObject& car = vehicle.GetGameObject();
+    const engine::Prefab dummyTemplate = VehicleDriversWeight
+                                             ? VehicleDriversWeight->GetVehicleDriver(vehicleTemplate, trafficRandom)
+                                             : engine::Prefab{};
+    // Without a seated driver (none given, or its pool full) the car drives on its own.
+    engine::GameObject* seatedObject =
+        dummyTemplate.IsSet()
+            ? pools.TryGetFromPool(dummyTemplate, car.GetTransform().Position(), car.GetTransform().Rotation())
+            : nullptr;
+    auto* dummy = seatedObject != nullptr ? seatedObject->GetComponent<vehicles::DummyDriver>() : nullptr;
+    if (seatedObject != nullptr && dummy == nullptr) pools.ReturnToPool(seatedObject);
+    if (dummy == nullptr) {
+        if (!dummyTemplate.IsSet() || seatedObject != nullptr)
             engine::Log::Error("TrafficManager: no seated driver for '" + vehicleTemplate.name + "'");
-        }
+        return;
     }
-
-    engine::Ref<engine::GameObject> driverRef(&driverObject);
+    engine::Ref<vehicles::DummyDriver> seated(dummy);
+    pools.AddBeforeReturnEvent(dummy, core::PoolEvent([seated](engine::GameObject&) {
+                                   if (vehicles::DummyDriver* d = seated.Get()) d->DeInitDriver();
+                               }));
+    // A dummy still in the car goes back with it.
     engine::Ref<engine::GameObject> carRef(&car);
-    pools->AddBeforeReturnEvent(&car, core::PoolEvent([listed, driverRef, carRef](engine::GameObject&) {
-        vehicles::DrivableVehicle* v = listed.Get();
-        if (v != nullptr && !v->CurrentDriver)
-            if (vehicles::VehicleStatus* st = v->GetVehicleStatus()) st->Faction = Faction::NoneFaction;
-        engine::GameObject* d = driverRef.Get();
+    pools.AddBeforeReturnEvent(&car, core::PoolEvent([seated, carRef](engine::GameObject&) {
+        vehicles::DummyDriver* d = seated.Get();
         engine::GameObject* c = carRef.Get();
-        if (d != nullptr && c != nullptr && d->GetTransform().IsChildOf(c->GetTransform()))
+        if (d == nullptr || c == nullptr) return;
+        if (d->GetTransform().IsChildOf(c->GetTransform()))
             if (core::PoolManager* p = core::PoolManager::Instance()) p->ReturnToPool(d);
     }));
+    dummy->GetTransform().SetParent(&car.GetTransform(), true);
+    dummy->InitDriver(vehicle);
+    vehicles::VehicleStatus* status = vehicle.GetVehicleStatus();
+    if (status != nullptr && dummy->DriverStatus) status->Faction = dummy->DriverStatus->Faction;
+}
 
-    const engine::Vector3 heading = Normalise(end - start);
-    if (glm::length(heading) > 0) car.GetTransform().SetRotation(engine::LookRotation(heading));
+void TrafficManager::HookDriverLeftInVehicle(core::PoolManager& pools, vehicles::DrivableVehicle& vehicle,
+                                             engine::GameObject& driverObject) {
+    engine::Ref<vehicles::DrivableVehicle> listed(&vehicle);
+    engine::Ref<engine::GameObject> driverRef(&driverObject);
+    engine::Ref<engine::GameObject> carRef(&vehicle.GetGameObject());
+    pools.AddBeforeReturnEvent(carRef.Get(), core::PoolEvent([listed, driverRef, carRef](engine::GameObject&) {
+                                   vehicles::DrivableVehicle* v = listed.Get();
+                                   if (v != nullptr && !v->CurrentDriver)
+                                       if (vehicles::VehicleStatus* st = v->GetVehicleStatus())
+                                           st->Faction = Faction::NoneFaction;
+                                   engine::GameObject* d = driverRef.Get();
+                                   engine::GameObject* c = carRef.Get();
+                                   if (d != nullptr && c != nullptr && d->GetTransform().IsChildOf(c->GetTransform()))
+                                       if (core::PoolManager* p = core::PoolManager::Instance()) p->ReturnToPool(d);
+                               }));
+}
 
-    engine::Rigidbody* body = vehicle->MainRigidbody();
-    if (transformerPilot != nullptr) {
-        if (status != nullptr) status->Faction = copsPass ? Faction::Police : Faction::Transformer;
-        transformerPilot->InitChase(body);
-        if (kind == Kind::Transformer && currentTransformersCount > 2) lastTransformerSpawnTime = Now();
-    } else if (copPilot != nullptr) {
-        copPilot->InitChase(body);
+void TrafficManager::StartDriver(const SeatedDriver& driver, vehicles::DrivableVehicle& vehicle,
+                                 const VehicleChoice& choice, const RoadMapPoint& from, const RoadMapPoint& to) {
+    engine::Rigidbody* body = vehicle.MainRigidbody();
+    if (driver.transformer != nullptr) {
+        if (vehicles::VehicleStatus* status = vehicle.GetVehicleStatus())
+            status->Faction = choice.copsPass ? Faction::Police : Faction::Transformer;
+        driver.transformer->InitChase(body);
+        if (choice.kind == SpawnKind::Transformer && currentTransformersCount > 2) lastTransformerSpawnTime = Now();
+    } else if (driver.police != nullptr) {
+        driver.police->InitChase(body);
         if (currentCopsVehicleCount >= maxCopsVehicle) lastCopsSpawnTime = Now();
-    } else if (trafficDriver != nullptr) {
-        trafficDriver->Init(m_RoadMapCars, body, seat, &point, &to, 1);
+    } else if (driver.traffic != nullptr) {
+        driver.traffic->Init(m_RoadMapCars, body, driver.seat, &from, &to, 1);
     }
-    return true;
 }
 
 bool TrafficManager::SpawnPedestrtianAtPoint(const RoadMapPoint& point) {
@@ -607,16 +694,20 @@ bool TrafficManager::SpawnPedestrtianAtPoint(const RoadMapPoint& point) {
     const RoadMapPoint* destination = nullptr;
     if (pools == nullptr || !SidewalkStart(point, start, &destination) || Occupied(start, 2)) return false;
     const RoadMapPoint& to = *destination;
-    const core::SectorManager* sectors = engine::Instance<core::SectorManager>::Get();
+    const core::SectorManager* sectors = core::SectorManager::InstanceOrNull();
     auto mix = sectorToPedestrianDestribution.find(sectors != nullptr ? sectors->GetSector(point.Point) : -1);
     if (mix == sectorToPedestrianDestribution.end()) return false;
     const engine::Prefab pedestrianTemplate = mix->second.GetRandomPrefab(trafficRandom);
     if (!pedestrianTemplate.IsSet()) return false;
-    engine::GameObject& taken = pools->GetFromPool(pedestrianTemplate, start, engine::Quaternion(1, 0, 0, 0));
-    auto* npc = taken.GetComponent<BaseNPC>();
+    engine::GameObject* taken = pools->TryGetFromPool(pedestrianTemplate, start, engine::Quaternion(1, 0, 0, 0));
+    if (taken == nullptr) {
+        takeRefused = true;
+        return false;
+    }
+    auto* npc = taken->GetComponent<BaseNPC>();
     if (npc == nullptr) {
         engine::Log::Error("TrafficManager: '" + pedestrianTemplate.name + "' has no NPC body");
-        pools->ReturnToPool(&taken);
+        pools->ReturnToPool(taken);
         return false;
     }
     engine::Ref<BaseNPC> listed(npc);

@@ -18,12 +18,15 @@
 #include "engine/scenes/prefabs.h"
 
 namespace game::core {
+class PoolManager;
 class SlowUpdateProc;
-}
+}  // namespace game::core
 
 namespace game::vehicles {
+class Autopilot;
 class DrivableVehicle;
-}
+class TransformerAutopilot;
+}  // namespace game::vehicles
 
 namespace game::city {
 
@@ -57,6 +60,8 @@ public:
 
     // The live traffic director, or null.
     static TrafficManager* Instance() { return engine::Instance<TrafficManager>::Get(); }
+    static TrafficManager* InstanceOrNull() { return engine::Instance<TrafficManager>::Get(); }
+    static bool InstanceExists() { return engine::Instance<TrafficManager>::Exists(); }
     // The random numbers of everything that moves on the maps: the live director's own stream,
     // else the World's.
     static engine::Random& RandomSource();
@@ -218,8 +223,57 @@ private:
     std::vector<HeldSlot> heldSlots;
     void ForgetHeldSlot(const engine::Ref<vehicles::DrivableVehicle>& car);
 
+    // The steps of a vehicle spawn, in their order.
+    enum class SpawnKind { Civilian, Police, Transformer };
+    struct VehicleChoice {
+        SpawnKind kind = SpawnKind::Civilian;
+        engine::Prefab vehicle;
+        engine::Prefab driver;
+        bool copsPass = false;  // the police check of this spawn passed
+    };
+    // The driver taken into a car: one of its three kinds (or none of them, logged).
+    struct SeatedDriver {
+        engine::GameObject* object = nullptr;  // null when the driver's pool was full
+        vehicles::TransformerAutopilot* transformer = nullptr;
+        vehicles::Autopilot* police = nullptr;
+        TrafficDriver* traffic = nullptr;
+        engine::Transform* seat = nullptr;  // the car's traffic driver point
+    };
+    // The kind and the templates by the transformer turn and the police check.
+    VehicleChoice ChooseVehicle();
+    // Both templates given and registered (a missing one is logged).
+    bool HasTemplates(const VehicleChoice& choice) const;
+    // The car from its pool under the director, facing world forward and listed; null when its
+    // pool is full or it is no vehicle.
+    vehicles::DrivableVehicle* TakeVehicle(core::PoolManager& pools, const engine::Prefab& vehicleTemplate,
+                                           const engine::Vector3& start);
+    // The driver from its pool at the car's driver point, holding its slot with its return hook;
+    // with the driver's pool full the car goes back and the driver's object is null.
+    SeatedDriver TakeDriver(core::PoolManager& pools, vehicles::DrivableVehicle& vehicle,
+                            const engine::Prefab& driverTemplate, const engine::Vector3& start);
+    void HookTransformerPilot(core::PoolManager& pools, engine::GameObject& driverObject,
+                              vehicles::TransformerAutopilot& transformerPilot,
+                              const engine::Ref<vehicles::DrivableVehicle>& listed);
+    void HookPolicePilot(core::PoolManager& pools, engine::GameObject& driverObject, vehicles::Autopilot& copPilot,
+                         const engine::Ref<vehicles::DrivableVehicle>& listed);
+    static void HookTrafficDriver(core::PoolManager& pools, engine::GameObject& driverObject,
+                                  TrafficDriver& trafficDriver);
+    // The car leaves the list and its slot when it goes back.
+    void HookVehicleListed(core::PoolManager& pools, vehicles::DrivableVehicle& vehicle);
+    // The seated dummy driver by the car's template; the car takes his side.
+    void SeatDummyDriver(core::PoolManager& pools, vehicles::DrivableVehicle& vehicle,
+                         const engine::Prefab& vehicleTemplate);
+    // A driver still in the car goes back with it; a car nobody drives loses its side.
+    static void HookDriverLeftInVehicle(core::PoolManager& pools, vehicles::DrivableVehicle& vehicle,
+                                        engine::GameObject& driverObject);
+    // Sets the driver going: a chase for the autopilots, the lane for a traffic driver.
+    void StartDriver(const SeatedDriver& driver, vehicles::DrivableVehicle& vehicle, const VehicleChoice& choice,
+                     const RoadMapPoint& from, const RoadMapPoint& to);
+
     std::unique_ptr<core::SlowUpdateProc> slowUpdateProc;
     bool awaked = false;
+    // Set by a spawn whose take found its pool at the maximum; it ends the sweep.
+    bool takeRefused = false;
     engine::Random trafficRandom;
 
     // Both segment kinds: the lane offsets of `width` and the crossing set-back `shift`.

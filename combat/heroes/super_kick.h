@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/world/force_multipliers.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
 #include "engine/math/types.h"
-#include "player/body/damage_type.h"
 
 namespace engine {
 class Collider;

@@ -1,24 +1,13 @@
 #pragma once
 
-#include "combat/skills/player_character_skill.h"
+#include "combat/skills/lady_wolf_slash_skill.h"
 
 namespace game::combat {
 
 // LadyWolf's third skill: a crossed double slash beside the slash point.
-class LadyWolfSkillThree : public PlayerCharacterSkill {
+class LadyWolfSkillThree : public LadyWolfSlashSkill {
 public:
-    using PlayerCharacterSkill::PlayerCharacterSkill;
-
-    void StartSkill() override;
-    void TriggerSkill() override;
-    const char* SkillName() const override { return "LadyWolfSkillThree"; }
-
-    engine::Ref<engine::Transform> slashPoint;
-
-private:
-    engine::Routine IE_FillMat();
-    // A "Slash_LadyWolf" at the point, turned with the hero, its first child tilted by angle.
-    void Slash(engine::Vector3 at, float angle);
+    explicit LadyWolfSkillThree(engine::GameObject& owner);
 };
 
 }  // namespace game::combat

@@ -1,27 +1,13 @@
 #pragma once
 
-#include "combat/skills/player_character_skill.h"
+#include "combat/skills/lady_wolf_slash_kick_skill.h"
 
 namespace game::combat {
 
 // LadyWolf's second skill: two slashes and a finishing kick.
-class LadyWolfSkillTwo : public PlayerCharacterSkill {
+class LadyWolfSkillTwo : public LadyWolfSlashKickSkill {
 public:
-    using PlayerCharacterSkill::PlayerCharacterSkill;
-
-    void StartSkill() override;
-    void TriggerSkill() override;
-    const char* SkillName() const override { return "LadyWolfSkillTwo"; }
-
-    engine::Ref<engine::Transform> slashPoint;
-
-private:
-    engine::Routine IE_FillMat();
-    // A share of the damage within radius of the point; the effect turns with the hero, its first
-    // child tilted by angle degrees.
-    void checkDamageKick(engine::Transform& point, float radius, int32_t mask, const char* name, float angle,
-                         float offset);
-    void FinishingKick(const std::vector<engine::Ref<engine::Collider>>& area);
+    explicit LadyWolfSkillTwo(engine::GameObject& owner);
 };
 
 }  // namespace game::combat

@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "combat/skills/area_list.h"
+#include "core/world/force_multipliers.h"
 #include "engine/animation/animator_controller.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
 #include "engine/math/types.h"
 #include "engine/routines/routine.h"
-#include "player/body/damage_type.h"
 
 namespace engine {
 class Collider;

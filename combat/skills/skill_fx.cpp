@@ -1,5 +1,6 @@
 #include "combat/skills/skill_fx.h"
 
+#include "core/pools/pool_names.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/pooling/spawn_pools.h"
@@ -12,7 +13,7 @@ constexpr float kDefaultLifetime = 5;
 }  // namespace
 
 engine::Transform* SpawnSkillFx(std::string_view name, engine::Vector3 position, engine::Quaternion rotation) {
-    engine::SpawnPool* pool = engine::SpawnPools::Get(kFxSkillPool);
+    engine::SpawnPool* pool = engine::SpawnPools::Get(core::kFxSkillPool);
     if (pool == nullptr) return nullptr;
     engine::Transform* fx = pool->Spawn(name, position, rotation);
     if (fx == nullptr) return nullptr;

@@ -19,9 +19,6 @@ public:
     float lifetime = 3;
 };
 
-// The skills' effects come from this named pool.
-inline constexpr const char* kFxSkillPool = "FxSkillPool";
-
 // Takes the named effect from "FxSkillPool" at a point (no rotation unless given) and hands it
 // back to the pool once its lifetime is over; null, logged by the pool, when it has none.
 engine::Transform* SpawnSkillFx(std::string_view name, engine::Vector3 position,

@@ -16,6 +16,18 @@ AmmoManager* AmmoManager::Instance() {
     return engine::Instance<AmmoManager>::Find();
 }
 
+AmmoManager* AmmoManager::InstanceOrNull() {
+    return engine::Instance<AmmoManager>::Get();
+}
+
+bool AmmoManager::InstanceExists() {
+    return engine::Instance<AmmoManager>::Exists();
+}
+
+void AmmoManager::Awake() {
+    engine::Instance<AmmoManager>::ClaimFirst(*this);
+}
+
 void AmmoManager::Init() {
     if (inited) return;
     inited = true;

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "combat/weapons/weapon_types.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
+#include "vocabulary/combat/weapon_types.h"
 
 namespace game::items_shop {
 class GameItemAmmo;
@@ -22,6 +22,8 @@ public:
 
     // The cached manager, else the scene's one (which is then cached), else null.
     static AmmoManager* Instance();
+    static AmmoManager* InstanceOrNull();
+    static bool InstanceExists();
 
     // Once: every container below the manager joins and loads its stored count.
     void Init();
@@ -40,6 +42,11 @@ public:
 
     std::vector<engine::Ref<JointAmmoContainer>> ammoContainers;
     bool inited = false;
+
+protected:
+    // Takes the instance (the first one stays), so that a search that found none before the
+    // scene had a manager does not hide this one.
+    void Awake() override;
 
 private:
     void RefreshTextFor(AmmoTypes type);

@@ -3,7 +3,7 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
 #include "engine/scenes/prefabs.h"
-#include "player/body/damage_type.h"
+#include "vocabulary/player/damage_type.h"
 
 namespace engine {
 class TrailRenderer;

@@ -17,6 +17,14 @@ Tracers* Tracers::Instance() {
     return engine::Instance<Tracers>::Get();
 }
 
+Tracers* Tracers::InstanceOrNull() {
+    return engine::Instance<Tracers>::Get();
+}
+
+bool Tracers::InstanceExists() {
+    return engine::Instance<Tracers>::Exists();
+}
+
 void Tracers::Awake() {
     engine::Instance<Tracers>::Claim(*this);
 }

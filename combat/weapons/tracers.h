@@ -23,6 +23,8 @@ public:
     using Behaviour::Behaviour;
 
     static Tracers* Instance();
+    static Tracers* InstanceOrNull();
+    static bool InstanceExists();
 
     // An idle tracer (or a new one) emits from pos along direction.
     void Shoot(engine::Vector3 pos, engine::Vector3 direction);

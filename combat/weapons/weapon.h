@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "city/factions/faction.h"
-#include "combat/weapons/weapon_types.h"
 #include "core/audio/audio_playback.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
 #include "engine/math/types.h"
 #include "items_shop/items/weapon_name_list.h"
-#include "player/body/damage_type.h"
+#include "vocabulary/city/faction.h"
+#include "vocabulary/combat/weapon_types.h"
+#include "vocabulary/player/damage_type.h"
 
 namespace engine {
 class AudioSource;

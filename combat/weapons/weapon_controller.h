@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "combat/weapons/weapon_types.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/event.h"
 #include "engine/core/ref.h"
 #include "engine/math/types.h"
 #include "engine/scenes/prefabs.h"
+#include "vocabulary/combat/weapon_types.h"
 
 namespace engine {
 class AudioSource;

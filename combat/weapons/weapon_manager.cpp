@@ -14,6 +14,14 @@ WeaponManager* WeaponManager::Instance() {
     return engine::Instance<WeaponManager>::Get();
 }
 
+WeaponManager* WeaponManager::InstanceOrNull() {
+    return engine::Instance<WeaponManager>::Get();
+}
+
+bool WeaponManager::InstanceExists() {
+    return engine::Instance<WeaponManager>::Exists();
+}
+
 void WeaponManager::Awake() {
     engine::Instance<WeaponManager>::Claim(*this);
 }

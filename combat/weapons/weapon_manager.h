@@ -1,10 +1,10 @@
 #pragma once
 
-#include "combat/weapons/weapon_types.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
 #include "engine/math/types.h"
 #include "engine/scenes/prefabs.h"
+#include "vocabulary/combat/weapon_types.h"
 
 namespace engine {
 class Transform;
@@ -23,6 +23,8 @@ public:
     using Behaviour::Behaviour;
 
     static WeaponManager* Instance();
+    static WeaponManager* InstanceOrNull();
+    static bool InstanceExists();
 
     // The emitter of the kind flashes at the parent, along its forward axis; None shows nothing.
     void StartShootSFX(engine::Transform& parent, ShotSFXType type);

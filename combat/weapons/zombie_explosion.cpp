@@ -7,8 +7,8 @@
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/render/particle_system.h"
-#include "player/body/damage_type.h"
 #include "player/body/hit_entity.h"
+#include "vocabulary/player/damage_type.h"
 
 namespace game::combat {
 

@@ -114,7 +114,7 @@ engine::GameObject& BuildBoss() {
         h.SetNPCShootVectorOffset({0, 2.5f, 0});
         h.Health = game::player::CharacterStat("Health", kBossHealth);
         engine::Ref<BossAnimationController> dying(&animation);
-        h.m_DieEvent.push_back([dying] {
+        h.m_DieEvent.AddListener([dying] {
             if (BossAnimationController* a = dying.Get()) a->SetDie(true);
         });
     });

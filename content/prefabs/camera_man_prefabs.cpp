@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "city/factions/faction.h"
 #include "content/prefabs/prefab_parts.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_controller.h"
@@ -14,6 +13,7 @@
 #include "engine/physics/rigidbody.h"
 #include "missions/invasion/camera_man.h"
 #include "missions/invasion/event_atk.h"
+#include "vocabulary/city/faction.h"
 
 namespace content {
 namespace {

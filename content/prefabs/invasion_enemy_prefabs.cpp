@@ -3,7 +3,6 @@
 #include <functional>
 #include <string>
 
-#include "city/factions/faction.h"
 #include "content/prefabs/prefab_parts.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_controller.h"
@@ -24,6 +23,7 @@
 #include "missions/invasion/rocket_bullet.h"
 #include "missions/invasion/toilet_boss.h"
 #include "missions/invasion/toilet_enemy.h"
+#include "vocabulary/city/faction.h"
 
 namespace content {
 namespace {

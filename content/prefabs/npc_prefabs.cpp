@@ -5,7 +5,6 @@
 
 #include "city/combat_ai/smart_humanoid_animation_controller.h"
 #include "city/combat_ai/smart_humanoid_controller.h"
-#include "city/factions/faction.h"
 #include "city/npc/dummy_npc_sensor.h"
 #include "city/npc/humanoid_npc.h"
 #include "city/npc/humanoid_status_npc.h"
@@ -27,6 +26,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphere_collider.h"
 #include "player/movement/character_water_sensor.h"
+#include "vocabulary/city/faction.h"
 
 namespace content {
 namespace {

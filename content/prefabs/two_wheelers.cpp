@@ -25,7 +25,6 @@
 #include "player/movement/water_sensor.h"
 #include "vehicles/body/simple_wheel_controller.h"
 #include "vehicles/body/steering_wheels.h"
-#include "vehicles/body/vehicle_list.h"
 #include "vehicles/body/vehicle_sound.h"
 #include "vehicles/body/vehicle_source.h"
 #include "vehicles/body/vehicle_status.h"
@@ -37,6 +36,7 @@
 #include "vehicles/models/motorcicle_hands_position_controller.h"
 #include "vehicles/models/motorcycle_controller.h"
 #include "vehicles/models/motorcycle_specific.h"
+#include "vocabulary/vehicles/vehicle_list.h"
 
 namespace content {
 namespace {

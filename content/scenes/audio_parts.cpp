@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "content/scenes/city_audio.h"
 #include "content/scenes/city_layout.h"
 #include "content/scenes/core_scenes.h"
 #include "content/scenes/scene_assets.h"
@@ -27,25 +28,10 @@ namespace {
 
 using game::core::Constants;
 
-// The city's and the menu's music and ambience: clips for the mixer, radio stations, zones.
-const engine::Json& CityAudio(engine::World& world) {
-    auto table = SceneAssets::Of(world).Named<engine::Json>("Audio/City", [&world] {
-        auto json = world.resources.LoadJson("Audio/City");
-        auto table = std::make_shared<engine::Json>(json && json->is_object() ? *json : engine::Json::object());
-        engine::AudioMixer& mixer = world.Module<engine::AudioMixer>();
-        for (const engine::Json& clip : table->value("clips", engine::Json::array())) {
-            if (clip.is_object() && clip.value("name", engine::Json()).is_string() &&
-                clip.value("length", engine::Json()).is_number())
-                mixer.AddClip(clip["name"].get<std::string>(), clip["length"].get<float>());
-        }
-        return table;
-    });
-    return *table;
-}
-
-const engine::AudioClip* ClipNamed(engine::World& world, const engine::Json& name) {
-    if (!name.is_string()) return nullptr;
-    return world.Module<engine::AudioMixer>().Clip(name.get<std::string>());
+// The mixer's clip of that name; none for no name.
+const engine::AudioClip* ClipNamed(engine::World& world, const std::string& name) {
+    if (name.empty()) return nullptr;
+    return world.Module<engine::AudioMixer>().Clip(name);
 }
 
 // The named effects and music, and the positional sounds by kind.
@@ -76,12 +62,11 @@ void BuildSoundTables(engine::Scene&) {
 game::core::MusicList& Stations(engine::World& world) {
     return *SceneAssets::Of(world).Named<game::core::MusicList>("Radio", [&world] {
         std::vector<game::core::RadioStation> stations;
-        for (const engine::Json& entry : CityAudio(world).value("stations", engine::Json::array())) {
-            if (!entry.is_object()) continue;
+        for (const StationRow& entry : CityAudio(world).stations) {
             game::core::RadioStation station;
-            station.Name = entry.value("name", std::string());
-            station.LogoSprite = entry.value("logo", std::string());
-            for (const engine::Json& clip : entry.value("clips", engine::Json::array())) {
+            station.Name = entry.name;
+            station.LogoSprite = entry.logo;
+            for (const std::string& clip : entry.clips) {
                 if (const engine::AudioClip* c = ClipNamed(world, clip)) station.AudioClips.push_back(c);
             }
             stations.push_back(std::move(station));
@@ -112,32 +97,22 @@ void BuildAmbientZones(engine::Scene&) {
     engine::GameObject* city = engine::GameObject::Find(kCity);
     if (city == nullptr) return;
     engine::GameObject& sources = engine::GameObject::Create("AmbientSources");
-    for (const engine::Json& entry : CityAudio(world).value("ambientZones", engine::Json::array())) {
-        const engine::Json street = entry.is_object() ? entry.value("street", engine::Json()) : engine::Json();
-        if (!street.is_array() || street.size() != 2 || !street[0].is_number_integer() ||
-            !street[1].is_number_integer()) {
-            engine::Log::Warning("ambient zones: skipped a zone without its street crossing");
-            continue;
-        }
-        engine::GameObject& zone = engine::GameObject::Create(entry.value("name", std::string("AmbientZone")));
+    for (const AmbientZoneRow& entry : CityAudio(world).ambientZones) {
+        engine::GameObject& zone = engine::GameObject::Create(entry.name);
         zone.GetTransform().SetParent(&city->GetTransform(), false);
-        zone.GetTransform().SetLocalPosition(
-            {StreetCentre(street[0].get<int>()), 1, StreetCentre(street[1].get<int>())});
+        zone.GetTransform().SetLocalPosition({StreetCentre(entry.street[0]), 1, StreetCentre(entry.street[1])});
         zone.AddComponentWith<game::core::AmbientSoundPoint>([&](game::core::AmbientSoundPoint& z) {
-            const bool box = entry.value("kind", std::string()) == "Box";
-            z.CurrZoneType =
-                box ? game::core::AmbientSoundPoint::ZoneType::Box : game::core::AmbientSoundPoint::ZoneType::Sphere;
-            z.SwitchingDistance = entry.value("radius", 10.0f);
-            if (const engine::Json size = entry.value("size", engine::Json()); size.is_array() && size.size() == 3)
-                z.BoxRect = {size[0].get<float>(), size[1].get<float>(), size[2].get<float>()};
+            z.CurrZoneType = entry.kind;
+            z.SwitchingDistance = entry.radius;
+            if (entry.size) z.BoxRect = {(*entry.size)[0], (*entry.size)[1], (*entry.size)[2]};
             z.AmbiantPointPrefab = {kAmbientPointTemplate};
             z.pointsParent = &sources.GetTransform();
-            for (const engine::Json& sound : entry.value("sounds", engine::Json::array())) {
+            for (const AmbientSoundRow& sound : entry.sounds) {
                 game::core::AmbientPoint point;
-                point.Name = sound.value("name", std::string());
-                point.AmbientSound = ClipNamed(world, sound.value("clip", engine::Json()));
-                point.MinVolume = sound.value("min", 0.0f);
-                point.MaxVolume = sound.value("max", 1.0f);
+                point.Name = sound.name;
+                point.AmbientSound = ClipNamed(world, sound.clip);
+                point.MinVolume = sound.min;
+                point.MaxVolume = sound.max;
                 z.AmbientPoints.push_back(std::move(point));
             }
         });
@@ -156,14 +131,14 @@ void BuildUnderwater(engine::Scene&) {
 // The one music player of the run, made with the menu (a later copy removes itself).
 void BuildBackgroundMusic(engine::Scene&) {
     engine::World& world = engine::World::Current();
-    const engine::Json& table = CityAudio(world);
+    const CityAudioTable& table = CityAudio(world);
     engine::GameObject& music = engine::GameObject::Create("BackgroundMusic");
     music.AddComponent<engine::AudioSource>().playOnAwake = false;
     music.AddComponentWith<game::core::BackgroundMusic>([&](game::core::BackgroundMusic& m) {
-        for (const engine::Json& clip : table.value("menuPlaylist", engine::Json::array())) {
+        for (const std::string& clip : table.menuPlaylist) {
             if (const engine::AudioClip* c = ClipNamed(world, clip)) m.Clips.push_back(c);
         }
-        m.TimeQuestClip = ClipNamed(world, table.value("timeQuestClip", engine::Json()));
+        m.TimeQuestClip = ClipNamed(world, table.timeQuestClip);
     });
 }
 

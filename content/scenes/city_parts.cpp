@@ -26,72 +26,16 @@
 namespace content {
 namespace {
 
-using game::city::Faction;
-using game::city::Relations;
 using game::core::Constants;
-
-constexpr std::pair<const char*, Faction> kFactionNames[] = {
-    {"NoneFaction", Faction::NoneFaction}, {"Player", Faction::Player},
-    {"Civilian", Faction::Civilian},       {"Gang", Faction::Gang},
-    {"Police", Faction::Police},           {"Military", Faction::Military},
-    {"Rednecks", Faction::Rednecks},       {"Mafia", Faction::Mafia},
-    {"Yakuza", Faction::Yakuza},           {"Transformer", Faction::Transformer},
-    {"BossMafia", Faction::BossMafia},     {"Toilet", Faction::Toilet},
-};
-
-bool FactionNamed(const engine::Json& value, Faction& out) {
-    if (!value.is_string()) return false;
-    for (const auto& [name, faction] : kFactionNames) {
-        if (value.get<std::string>() == name) {
-            out = faction;
-            return true;
-        }
-    }
-    return false;
-}
-
-bool RelationNamed(const engine::Json& value, Relations& out) {
-    const std::string name = value.is_string() ? value.get<std::string>() : std::string();
-    if (name == "Friendly")
-        out = Relations::Friendly;
-    else if (name == "Neutral")
-        out = Relations::Neutral;
-    else if (name == "Hostile")
-        out = Relations::Hostile;
-    else
-        return false;
-    return true;
-}
 
 // The factions manager with the authored relation tables; the entity registry is made with it.
 void BuildFactions(engine::Scene&) {
     engine::World& world = engine::World::Current();
-    std::vector<game::city::PlayerRelations> player;
-    std::vector<game::city::NpcRelations> pairs;
-    if (auto table = world.resources.LoadJson("Tables/Factions"); table && table->is_object()) {
-        for (const engine::Json& entry : table->value("player", engine::Json::array())) {
-            game::city::PlayerRelations standing;
-            if (!entry.is_object() || !FactionNamed(entry.value("faction", engine::Json()), standing.NpcFaction) ||
-                !entry.value("value", engine::Json()).is_number()) {
-                engine::Log::Warning("factions: skipped a player standing");
-                continue;
-            }
-            standing.RelationValue = entry["value"].get<float>();
-            player.push_back(standing);
-        }
-        for (const engine::Json& entry : table->value("pairs", engine::Json::array())) {
-            game::city::NpcRelations pair;
-            if (!entry.is_object() || !FactionNamed(entry.value("first", engine::Json()), pair.FirstFaction) ||
-                !FactionNamed(entry.value("second", engine::Json()), pair.SecondFaction) ||
-                !RelationNamed(entry.value("relation", engine::Json()), pair.TheirRelations)) {
-                engine::Log::Warning("factions: skipped a faction pair");
-                continue;
-            }
-            pairs.push_back(pair);
-        }
-    }
+    auto table = world.resources.LoadJson("Tables/Factions");
+    auto relations = table ? game::city::RelationManager::FromTable(*table, "Tables/Factions")
+                           : std::make_shared<game::city::RelationManager>();
     engine::GameObject::Create("FactionsManager").AddComponentWith<game::city::FactionsManager>([&](auto& m) {
-        m.m_RelationManager = std::make_shared<game::city::RelationManager>(std::move(player), std::move(pairs));
+        m.m_RelationManager = relations;
     });
     game::player::EntityManager::Instance();
 }

@@ -11,6 +11,7 @@
 #include "content/scenes/city_layout.h"
 #include "content/scenes/core_scenes.h"
 #include "content/scenes/scene_parts.h"
+#include "core/pools/pool_names.h"
 #include "core/scenes/constants.h"
 #include "engine/core/game_object.h"
 #include "engine/core/layers.h"
@@ -110,7 +111,7 @@ void BuildCombatManagers(engine::Scene&) {
             return blood;
         });
     }
-    engine::SpawnPool& hits = engine::SpawnPools::Create("ToiletNodePool");
+    engine::SpawnPool& hits = engine::SpawnPools::Create(game::core::kToiletNodePool);
     if (!hits.HasPrefab("Blood")) hits.AddPrefab("Blood", 4);
 
     engine::GameObject& catalogue = engine::GameObject::Create("Catalogue");

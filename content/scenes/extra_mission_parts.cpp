@@ -36,7 +36,7 @@ constexpr uint32_t kLadderSeed = 7127;
 
 // The front end's ladder and the play log; both outlive the menu and ignore later copies.
 void BuildLadder(engine::Scene&) {
-    if (ExtraMissionsManager::Instance() == nullptr) {
+    if (!ExtraMissionsManager::InstanceExists()) {
         engine::GameObject& ladder = engine::GameObject::Create("ExtraMissionsManager");
         ladder.AddComponentWith<ExtraMissionsManager>([](ExtraMissionsManager& m) {
             engine::Random random(kLadderSeed);
@@ -44,7 +44,7 @@ void BuildLadder(engine::Scene&) {
             m.listExtraMission.Rename();
         });
     }
-    if (TransformerLogHelpler::Instance() == nullptr) {
+    if (!TransformerLogHelpler::InstanceExists()) {
         engine::GameObject& log = engine::GameObject::Create("TransformerLogHelpler");
         engine::DontDestroyOnLoad(log);
         log.AddComponent<TransformerLogHelpler>();

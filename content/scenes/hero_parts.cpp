@@ -8,6 +8,7 @@
 #include "content/scenes/city_layout.h"
 #include "content/scenes/core_scenes.h"
 #include "content/scenes/scene_parts.h"
+#include "core/pools/pool_names.h"
 #include "core/scenes/constants.h"
 #include "core/world/pseudo_dynamic_object.h"
 #include "engine/core/game_object.h"
@@ -32,7 +33,7 @@ namespace shop = game::items_shop;
 
 // The skills' effects, made ahead so a skill's first use takes nothing new.
 void BuildSkillPool(engine::Scene&) {
-    engine::SpawnPool& pool = engine::SpawnPools::Create("FxSkillPool");
+    engine::SpawnPool& pool = engine::SpawnPools::Create(game::core::kFxSkillPool);
     for (const SkillFxEntry& fx : SkillEffects())
         if (!pool.HasPrefab(fx.name)) pool.AddPrefab(fx.name, fx.preload);
 }

@@ -1,6 +1,7 @@
 #include "content/prefabs/camera_man_prefabs.h"
 #include "content/scenes/core_scenes.h"
 #include "content/scenes/scene_parts.h"
+#include "core/pools/pool_names.h"
 #include "core/scenes/constants.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -41,7 +42,7 @@ void BuildInvasion(engine::Scene&) {
     engine::World& world = engine::World::Current();
     RegisterCameraManPrefabs(world);
     RegisterSpawnerModule(world);
-    engine::SpawnPool& pool = engine::SpawnPools::Create(ToiletSpawnerManager::PoolName);
+    engine::SpawnPool& pool = engine::SpawnPools::Create(game::core::kToiletNodePool);
     for (const char* ally : {"CameraMan_1", "CameraMan_2", "CameraMan_3"})
         if (!pool.HasPrefab(ally)) pool.AddPrefab(ally);
 }

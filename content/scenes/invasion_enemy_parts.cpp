@@ -3,6 +3,7 @@
 #include "content/prefabs/invasion_enemy_prefabs.h"
 #include "content/scenes/core_scenes.h"
 #include "content/scenes/scene_parts.h"
+#include "core/pools/pool_names.h"
 #include "core/scenes/constants.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -14,7 +15,6 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_factory.h"
 #include "interface/hud/ui_game.h"
-#include "missions/invasion/pool_name.h"
 #include "missions/invasion/warning.h"
 
 namespace content {
@@ -31,7 +31,7 @@ int PreloadOf(const std::string& name) {
 
 void BuildEnemyPool(engine::Scene&) {
     RegisterInvasionEnemyPrefabs(engine::World::Current());
-    engine::SpawnPool& pool = engine::SpawnPools::Create(game::missions::kToiletNodePool);
+    engine::SpawnPool& pool = engine::SpawnPools::Create(game::core::kToiletNodePool);
     for (const char* name : InvasionEnemyPrefabNames())
         if (!pool.HasPrefab(name)) pool.AddPrefab(name, PreloadOf(name));
 }

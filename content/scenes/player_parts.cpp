@@ -93,35 +93,20 @@ void BuildHero(engine::Scene&) {
     }
 }
 
+// The shipped upgrade table: {"upgrades": [rows]}.
+struct UpgradeRows {
+    std::vector<game::player::StatsMas> upgrades;
+    void Visit(engine::Fields& f) { f.Rows("upgrades", upgrades); }
+};
+
 }  // namespace
 
 std::shared_ptr<game::player::UpgradeList> UpgradeTable(engine::World& world) {
     return SceneAssets::Of(world).Named<game::player::UpgradeList>("Upgrades", [&world] {
-        std::vector<game::player::StatsMas> rows;
-        auto table = world.resources.LoadJson("Tables/Upgrades");
-        const engine::Json empty = engine::Json::array();
-        const engine::Json& list = table && table->is_object() ? table->value("upgrades", empty) : empty;
-        for (const engine::Json& entry : list) {
-            game::player::StatsMas row;
-            const std::string stat = entry.is_object() ? entry.value("stat", std::string()) : std::string();
-            bool known = false;
-            for (const auto& [member, name] : game::player::kStatsListNames) {
-                if (stat == name && member != game::player::StatsList::none) {
-                    row.stat = member;
-                    known = true;
-                }
-            }
-            const engine::Json values = entry.is_object() ? entry.value("values", empty) : empty;
-            if (!known || !values.is_array() || values.empty()) {
-                engine::Log::Warning("upgrade table: skipped an entry for '" + stat + "'");
-                continue;
-            }
-            row.name = entry.value("name", stat);
-            row.values.clear();
-            for (const engine::Json& v : values) row.values.push_back(v.is_number() ? v.get<float>() : 0.0f);
-            rows.push_back(std::move(row));
-        }
-        return std::make_shared<game::player::UpgradeList>(std::move(rows));
+        UpgradeRows table;
+        auto json = world.resources.LoadJson("Tables/Upgrades");
+        if (json && !engine::ReadRow(*json, table, "Tables/Upgrades")) table = {};
+        return std::make_shared<game::player::UpgradeList>(std::move(table.upgrades));
     });
 }
 

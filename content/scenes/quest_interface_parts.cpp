@@ -182,7 +182,7 @@ void AddTimeHelp() {
     auto& help = time.AddComponent<game::interface::TimeAds>();
     help.Message = "Watch a video for more time?";
     // A manager already awake has gathered its offers.
-    if (engine::Instance<game::interface::HelpfullAdsManager>::Get() == helps) helps->helps.emplace_back(&help);
+    if (game::interface::HelpfullAdsManager::InstanceOrNull() == helps) helps->helps.emplace_back(&help);
 }
 
 // The reward cars, added to the catalogue the shop assembled.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/audio/audio_clip.h"
@@ -9,6 +10,7 @@
 #include "engine/core/event.h"
 #include "engine/core/instance.h"
 #include "engine/core/ref.h"
+#include "engine/json/enum_names.h"
 #include "engine/math/types.h"
 #include "engine/physics/box_collider.h"
 #include "engine/routines/routine.h"
@@ -93,3 +95,9 @@ private:
 };
 
 }  // namespace game::core
+
+template <>
+struct engine::EnumNames<game::core::AmbientSoundPoint::ZoneType> {
+    using Z = game::core::AmbientSoundPoint::ZoneType;
+    static constexpr std::pair<Z, const char*> kNames[] = {{Z::Sphere, "Sphere"}, {Z::Box, "Box"}};
+};

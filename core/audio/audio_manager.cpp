@@ -12,19 +12,15 @@ const AudioClip* FindClip(const std::vector<AudioClip>& clips, const std::string
     return nullptr;
 }
 
-std::vector<AudioClip> ReadList(const engine::Json& table, const char* key) {
-    std::vector<AudioClip> clips;
-    auto list = table.find(key);
-    if (list == table.end() || !list->is_array()) return clips;
-    for (const engine::Json& entry : *list) {
-        if (!entry.is_object() || !entry.contains("name") || !entry["name"].is_string()) continue;
-        AudioClip clip;
-        clip.name = entry["name"].get<std::string>();
-        if (entry.contains("length") && entry["length"].is_number()) clip.length = entry["length"].get<float>();
-        clips.push_back(std::move(clip));
+// The shipped lists of named effects and music.
+struct ClipLists {
+    std::vector<AudioClip> soundsFX;
+    std::vector<AudioClip> musics;
+    void Visit(engine::Fields& f) {
+        f.Rows("soundsFX", soundsFX);
+        f.Rows("musics", musics);
     }
-    return clips;
-}
+};
 
 }  // namespace
 
@@ -78,9 +74,11 @@ void AudioManager::Resume() {
     if (playback != nullptr && musicSource) playback->Resume(*musicSource);
 }
 
-void AudioManager::ReadClipLists(const engine::Json& table) {
-    soundsFX = ReadList(table, "soundsFX");
-    musics = ReadList(table, "musics");
+void AudioManager::ReadClipLists(const engine::Json& table, std::string_view place) {
+    ClipLists lists;
+    if (!engine::ReadRow(table, lists, place)) return;
+    soundsFX = std::move(lists.soundsFX);
+    musics = std::move(lists.musics);
 }
 
 }  // namespace game::core

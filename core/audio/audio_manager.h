@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/audio/audio_playback.h"
@@ -17,6 +18,8 @@ public:
     explicit AudioManager(engine::GameObject& owner) : Behaviour(owner) {}
 
     static AudioManager* Instance() { return engine::Instance<AudioManager>::Get(); }
+    static AudioManager* InstanceOrNull() { return engine::Instance<AudioManager>::Get(); }
+    static bool InstanceExists() { return engine::Instance<AudioManager>::Exists(); }
 
     // Plays the first effect of the name once on the sound source; unknown names play nothing.
     void PlayOneShot(const std::string& name, float volume);
@@ -29,8 +32,9 @@ public:
     void Pause();
     void Resume();
 
-    // Reads {"soundsFX": [{"name", "length"}], "musics": [...]} clip lists.
-    void ReadClipLists(const engine::Json& table);
+    // Reads {"soundsFX": [{"name", "length"}], "musics": [...]} clip lists; bad rows are logged
+    // under the place given and left out.
+    void ReadClipLists(const engine::Json& table, std::string_view place = "Audio/AudioManager");
 
     std::vector<AudioClip> soundsFX;
     std::vector<AudioClip> musics;

@@ -2,8 +2,15 @@
 
 #include "core/audio/engine_audio_playback.h"
 #include "engine/core/instance.h"
+#include "engine/json/fields.h"
 
 namespace game::core {
+
+void AudioClip::Visit(engine::Fields& f) {
+    f.Required("name", name);
+    f("length", length);
+}
+
 namespace {
 
 struct InstalledPlayback {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/game_object.h"
+#include "engine/json/json_fwd.h"
 #include "engine/math/types.h"
 
 namespace game::core {
@@ -13,6 +14,9 @@ struct AudioClip {
     float length = 0;
     bool IsSet() const { return !name.empty(); }
     bool operator==(const AudioClip&) const = default;
+
+    // A row of the sound lists: "name", and "length" (0 when left out).
+    void Visit(engine::Fields& f);
 };
 
 // What the game's sound code needs of the engine's audio layer: starting clips on the audio

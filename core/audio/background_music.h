@@ -18,6 +18,8 @@ public:
     using Behaviour::Behaviour;
 
     static BackgroundMusic* Instance() { return engine::Instance<BackgroundMusic>::Get(); }
+    static BackgroundMusic* InstanceOrNull() { return engine::Instance<BackgroundMusic>::Get(); }
+    static bool InstanceExists() { return engine::Instance<BackgroundMusic>::Exists(); }
 
     engine::AudioSource* GetAudioSource() const { return _thisAudio.Get(); }
     // A timed quest's music: the radio goes off and stays blocked meanwhile.

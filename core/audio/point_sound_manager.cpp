@@ -16,6 +16,14 @@ PointSoundManager* PointSoundManager::Instance() {
     return live;
 }
 
+PointSoundManager* PointSoundManager::InstanceOrNull() {
+    return engine::Instance<PointSoundManager>::Get();
+}
+
+bool PointSoundManager::InstanceExists() {
+    return engine::Instance<PointSoundManager>::Exists();
+}
+
 void PointSoundManager::Awake() {
     engine::Instance<PointSoundManager>::ClaimFirst(*this);
     SoundManager& sound = SoundManager::instance();
@@ -81,38 +89,31 @@ void PointSoundManager::PlaySound(const AudioClip& clip, const engine::Vector3& 
     pools->ReturnToPoolWithDelay(audioObject, clip.length);
 }
 
-std::vector<PointSoundManager::AudioClipConfig> PointSoundManager::ReadClipConfigs(const engine::Json& table) {
-    std::vector<AudioClipConfig> configs;
-    auto sounds = table.find("sounds");
-    if (sounds == table.end() || !sounds->is_array()) {
-        engine::Log::Warning("PointSoundManager: sound table has no \"sounds\" list");
-        return configs;
+void PointSoundManager::AudioClipConfig::Visit(engine::Fields& f) {
+    f("name", name);
+    f.Required("clip", clip.name);
+    f("length", clip.length);
+    f("volume", volume);
+    f("template", specificPointSound.name);
+    f("type", type);
+}
+
+namespace {
+
+struct SoundTable {
+    std::vector<PointSoundManager::AudioClipConfig> sounds;
+    void Visit(engine::Fields& f) {
+        if (!f.Rows("sounds", sounds) && !f.Refused()) f.Reject("sounds", "no list of sounds");
     }
-    for (const engine::Json& entry : *sounds) {
-        if (!entry.is_object()) continue;
-        AudioClipConfig config;
-        try {
-            config.name = entry.value("name", std::string());
-            config.clip.name = entry.value("clip", std::string());
-            config.clip.length = entry.value("length", 0.0f);
-            config.volume = entry.value("volume", 1.0f);
-            config.specificPointSound.name = entry.value("template", std::string());
-            const std::string type = entry.value("type", std::string("None"));
-            bool known = false;
-            for (const auto& [member, name] : kTypeOfSoundNames) {
-                if (type == name) {
-                    config.type = member;
-                    known = true;
-                }
-            }
-            if (!known) engine::Log::Warning("PointSoundManager: unknown sound kind " + type);
-        } catch (const engine::Json::exception& ex) {
-            engine::Log::Warning(std::string("PointSoundManager: skipped a sound entry: ") + ex.what());
-            continue;
-        }
-        configs.push_back(std::move(config));
-    }
-    return configs;
+};
+
+}  // namespace
+
+std::vector<PointSoundManager::AudioClipConfig> PointSoundManager::ReadClipConfigs(const engine::Json& table,
+                                                                                   std::string_view place) {
+    SoundTable rows;
+    if (!engine::ReadRow(table, rows, place)) return {};
+    return std::move(rows.sounds);
 }
 
 }  // namespace game::core

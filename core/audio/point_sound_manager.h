@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/audio/audio_playback.h"
@@ -25,12 +26,18 @@ public:
         AudioClip clip;
         float volume = 1;
         TypeOfSound type = TypeOfSound::None;
+
+        // A row of the sound table: "clip" (required), "name", "length", "volume", "template"
+        // and "type" by its name.
+        void Visit(engine::Fields& f);
     };
 
     explicit PointSoundManager(engine::GameObject& owner);
 
     // The registered player; logs an error and gives null when there is none.
     static PointSoundManager* Instance();
+    static PointSoundManager* InstanceOrNull();
+    static bool InstanceExists();
 
     // A random configuration of the kind, at its own volume and template.
     void PlaySoundAtPoint(const engine::Vector3& position, TypeOfSound type);
@@ -45,8 +52,10 @@ public:
     void PlaySound(const AudioClip& clip, const engine::Vector3& position, float volume,
                    const engine::Prefab& audioTemplate = {});
 
-    // Reads configurations from a {"sounds": [{"name", "clip", "length", "volume", "type"}]} table.
-    static std::vector<AudioClipConfig> ReadClipConfigs(const engine::Json& table);
+    // Reads configurations from a {"sounds": [{"name", "clip", "length", "volume", "type"}]} table;
+    // bad rows are logged under the place given and left out.
+    static std::vector<AudioClipConfig> ReadClipConfigs(const engine::Json& table,
+                                                        std::string_view place = "Audio/PointSounds");
 
     float CurrentVolume() const { return currentVolume; }
 

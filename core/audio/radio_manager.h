@@ -17,6 +17,8 @@ public:
     using Behaviour::Behaviour;
 
     static RadioManager* Instance() { return engine::Instance<RadioManager>::Get(); }
+    static RadioManager* InstanceOrNull() { return engine::Instance<RadioManager>::Get(); }
+    static bool InstanceExists() { return engine::Instance<RadioManager>::Exists(); }
 
     // On a random station (nothing while blocked).
     void EnableRadio();

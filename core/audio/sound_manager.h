@@ -25,6 +25,8 @@ public:
 
     // The World's sound manager, made on first use.
     static SoundManager& instance() { return engine::Instance<SoundManager>::Require(); }
+    static SoundManager* InstanceOrNull() { return engine::Instance<SoundManager>::GetIfMade(); }
+    static bool InstanceExists() { return engine::Instance<SoundManager>::Exists(); }
 
     // Raises SoundChanged and GameSoundChanged (0 while muted), then stores the value.
     void SetSoundValue(float value);

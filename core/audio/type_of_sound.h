@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "engine/json/enum_names.h"
+
 namespace game::core {
 
 // Kinds of point sounds, shared by every caller.
@@ -50,3 +52,8 @@ inline constexpr std::pair<TypeOfSound, const char*> kTypeOfSoundNames[] = {
 };
 
 }  // namespace game::core
+
+template <>
+struct engine::EnumNames<game::core::TypeOfSound> {
+    static constexpr const auto& kNames = game::core::kTypeOfSoundNames;
+};

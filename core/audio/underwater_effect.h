@@ -15,6 +15,8 @@ public:
 
     // The registered effect, else the first in the scenes; null when there is none.
     static UnderwaterEffect* Instance() { return engine::Instance<UnderwaterEffect>::Find(); }
+    static UnderwaterEffect* InstanceOrNull() { return engine::Instance<UnderwaterEffect>::Get(); }
+    static bool InstanceExists() { return engine::Instance<UnderwaterEffect>::Exists(); }
 
     // The water surface height (written by the player's surface sensor).
     void SetDepth(float value) { depth = value; }

@@ -7,7 +7,7 @@
 //   Write(out, v)    appends the compact JSON form of v
 //   Read(json, v)    fills v from its JSON form; false when the form does not fit
 // Records opt in with a static `DorvelTag` and a `template <class F> void Visit(F& f)` listing
-// their fields as f("name", member); enumerations with a DorvelEnum<E> specialisation.
+// their fields as f("name", member); enumerations by their engine::EnumNames with a kTypeName.
 
 #include <cstdint>
 #include <map>
@@ -29,20 +29,15 @@ using Json = engine::Json;
 template <class T, class = void>
 struct DorvelType;
 
-// Names of an enumeration's members, in declaration order, and its full type name.
-//   template <> struct DorvelEnum<Mode> { static constexpr const char* kTag = "Game.Mode";
-//     static constexpr std::pair<Mode, const char*> kNames[] = {{Mode::A, "A"}, ...}; };
-template <class E>
-struct DorvelEnum;
-
 template <class T>
 concept DorvelRecord = requires {
     T::DorvelTag;
 };
 
+// An enumeration is stored by the names of its engine::EnumNames, tagged with its full type name.
 template <class E>
-concept DorvelEnumeration = std::is_enum_v<E> && requires {
-    DorvelEnum<E>::kTag;
+concept DorvelEnumeration = engine::NamedEnum<E> && requires {
+    engine::EnumNames<E>::kTypeName;
 };
 
 namespace dorvel_text {
@@ -162,26 +157,12 @@ struct DorvelType<engine::DateTime> {
 
 template <DorvelEnumeration E>
 struct DorvelType<E> {
-    static std::string Tag() { return DorvelEnum<E>::kTag; }
+    static std::string Tag() { return engine::EnumNames<E>::kTypeName; }
     static constexpr bool kIsObject = false;
-    static const char* NameOf(E v) {
-        for (const auto& [member, name] : DorvelEnum<E>::kNames) {
-            if (member == v) return name;
-        }
-        return nullptr;
-    }
-    static bool FromName(std::string_view text, E& v) {
-        for (const auto& [member, name] : DorvelEnum<E>::kNames) {
-            if (text == name) {
-                v = member;
-                return true;
-            }
-        }
-        return false;
-    }
+    static bool FromName(std::string_view text, E& v) { return engine::FromName(text, v); }
     // A value that is no member is written as its number, as the runtime prints it.
     static void Write(std::string& out, E v) {
-        if (const char* name = NameOf(v)) {
+        if (const char* name = engine::NameOf(v)) {
             dorvel_text::AppendString(out, name);
         } else {
             dorvel_text::AppendString(out, std::to_string(static_cast<int64_t>(v)));

@@ -81,6 +81,7 @@ bool PoolManager::InitObject(PoolConfig& config, Vacant& vacant) {
     copy->SetActive(false);
     vacant.emplace_back(copy);
     if (initablesUnread.erase(config.Prefab.name) > 0) ReadInitables(config, *copy);
+    if (!CopyMadeEvent.Empty()) CopyMadeEvent.Invoke(*copy);
     return true;
 }
 

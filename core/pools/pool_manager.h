@@ -12,6 +12,7 @@
 #include "core/pools/pool_event_processor.h"
 #include "core/utilities/slow_update_proc.h"
 #include "engine/core/behaviour.h"
+#include "engine/core/event.h"
 #include "engine/core/game_object.h"
 #include "engine/core/instance.h"
 #include "engine/math/types.h"
@@ -33,6 +34,8 @@ public:
 
     // The registered manager, else the first active one in the scenes (kept), else null.
     static PoolManager* Instance() { return engine::Instance<PoolManager>::Find(); }
+    static PoolManager* InstanceOrNull() { return engine::Instance<PoolManager>::Get(); }
+    static bool InstanceExists() { return engine::Instance<PoolManager>::Exists(); }
 
     // Creates the template's pool unless one of its name exists.
     void InitPoolingPrefab(const engine::Prefab& prefab, int initialCount);
@@ -104,6 +107,9 @@ public:
         return object != nullptr && itemsInUse.count(Key(*object)) > 0;
     }
     int PendingRequestCount() const { return static_cast<int>(fillRequests.size()); }
+
+    // Raised for each copy a pool makes, once the copy lies vacant in its pool.
+    engine::Event<engine::GameObject&> CopyMadeEvent;
 
     // Records take times and lists them every 10 s (printed while the game manager's debug
     // switch is on).

@@ -35,6 +35,7 @@ public:
         return engine::Instance<QualityManager>::Require("QualityManager is not initialized");
     }
     static bool InstanceExists() { return engine::Instance<QualityManager>::Exists(); }
+    static QualityManager* InstanceOrNull() { return engine::Instance<QualityManager>::Get(); }
 
     // The stored engine level (6 to 9) and far clip.
     static int32_t QualityLevel();

@@ -16,6 +16,8 @@ public:
 
     // The registered controller, else the first in the scenes; null when there is none.
     static WaitingPanelController* Instance() { return engine::Instance<WaitingPanelController>::Find(); }
+    static WaitingPanelController* InstanceOrNull() { return engine::Instance<WaitingPanelController>::Get(); }
+    static bool InstanceExists() { return engine::Instance<WaitingPanelController>::Exists(); }
 
     // Shows the panel, runs the callback 2 s (real time) later and hides the panel 1 s after.
     void StartWaiting(std::function<void()> callback);

@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "frontend/ui/ui_manager.h"
+#include "missions/extra/extra_mission_game_play.h"
 #include "missions/extra/extra_missions_manager.h"
 #include "missions/extra/transformer_log_helpler.h"
 

@@ -4,7 +4,10 @@
 #include "engine/core/instance.h"
 #include "engine/core/log.h"
 #include "engine/core/ref.h"
-#include "missions/extra/extra_mission_game_play.h"
+
+namespace game::missions {
+class ExtraMissionGamePlay;
+}
 
 namespace game::core {
 
@@ -16,6 +19,8 @@ public:
 
     // The manager found before, else the first active one in the scenes; null when there is none.
     static GameManager* Instance() { return engine::Instance<GameManager>::Find(); }
+    static GameManager* InstanceOrNull() { return engine::Instance<GameManager>::Get(); }
+    static bool InstanceExists() { return engine::Instance<GameManager>::Exists(); }
 
     // Stores the play log and closes its section (the player leaves the city for the menu).
     void StoreLog();

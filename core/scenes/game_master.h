@@ -25,6 +25,8 @@ public:
 
     // The last game master created, or null.
     static GameMaster* Instance() { return engine::Instance<GameMaster>::Get(); }
+    static GameMaster* InstanceOrNull() { return engine::Instance<GameMaster>::Get(); }
+    static bool InstanceExists() { return engine::Instance<GameMaster>::Exists(); }
     // The mode chosen in the current World (the toilet-enemy mode until a master decides).
     static EGameMode GameMode();
 

@@ -16,6 +16,8 @@ public:
 
     // The latest manager created, or null.
     static SwitchSceneManager* Instance() { return engine::Instance<SwitchSceneManager>::Get(); }
+    static SwitchSceneManager* InstanceOrNull() { return engine::Instance<SwitchSceneManager>::Get(); }
+    static bool InstanceExists() { return engine::Instance<SwitchSceneManager>::Exists(); }
 
     // Loads the scene through the instance's loader when set, else at once.
     static void SwitchScreen(Constants::Scenes scene);

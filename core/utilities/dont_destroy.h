@@ -11,6 +11,8 @@ public:
     explicit DontDestroy(engine::GameObject& owner) : Behaviour(owner) {}
 
     static DontDestroy* Instance() { return engine::Instance<DontDestroy>::Get(); }
+    static DontDestroy* InstanceOrNull() { return engine::Instance<DontDestroy>::Get(); }
+    static bool InstanceExists() { return engine::Instance<DontDestroy>::Exists(); }
 
 protected:
     void Awake() override;

@@ -16,6 +16,8 @@ public:
     explicit MainThreadExecuter(engine::GameObject& owner) : Behaviour(owner) {}
 
     static MainThreadExecuter* Instance() { return engine::Instance<MainThreadExecuter>::Get(); }
+    static MainThreadExecuter* InstanceOrNull() { return engine::Instance<MainThreadExecuter>::Get(); }
+    static bool InstanceExists() { return engine::Instance<MainThreadExecuter>::Exists(); }
     // Queues a callback (main thread only).
     void Run(Runnable runnable);
 

@@ -21,6 +21,8 @@ public:
         engine::Instance<T>::Claim(*found);
         return *found;
     }
+    static T* InstanceOrNull() { return engine::Instance<T>::Get(); }
+    static bool InstanceExists() { return engine::Instance<T>::Exists(); }
 
     static std::string FullTypeName() { return engine::TypeName<T>(); }
 };

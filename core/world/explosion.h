@@ -5,10 +5,11 @@
 
 #include "core/pools/i_initable.h"
 #include "core/world/effect.h"
+#include "core/world/force_multipliers.h"
 #include "engine/core/ref.h"
 #include "engine/math/types.h"
 #include "engine/scenes/prefabs.h"
-#include "player/body/damage_type.h"
+#include "vocabulary/player/damage_type.h"
 
 namespace engine {
 class Collider;

@@ -31,6 +31,7 @@ public:
         return engine::Instance<SectorManager>::Require("SectorManager is not initialized");
     }
     static bool InstanceExists() { return engine::Instance<SectorManager>::Exists(); }
+    static SectorManager* InstanceOrNull() { return engine::Instance<SectorManager>::Get(); }
 
     // The sector of a point (x and z only); -1 off the grid (logged unless on the far edge).
     int GetSector(const engine::Vector3& point) const;

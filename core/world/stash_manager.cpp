@@ -9,11 +9,16 @@
 #include "core/world/pseudo_dynamic_object.h"
 #include "core/world/sector_manager.h"
 #include "engine/core/game_object.h"
+#include "engine/core/instance.h"
 #include "engine/core/log.h"
 
 namespace game::core {
 
 StashManager::StashManager(engine::GameObject& owner) : Behaviour(owner) {}
+
+void StashManager::Awake() {
+    engine::Instance<StashManager>::ClaimFirst(*this);
+}
 
 void StashManager::Start() {
     if (!SectorManager::InstanceExists()) {

@@ -19,6 +19,8 @@ public:
 
     // The manager found before, else the first active one in the scenes; null when there is none.
     static StashManager* Instance() { return engine::Instance<StashManager>::Find(); }
+    static StashManager* InstanceOrNull() { return engine::Instance<StashManager>::Get(); }
+    static bool InstanceExists() { return engine::Instance<StashManager>::Exists(); }
 
     // Authoring step: adds every prop under RootCity and every respawner of the scene that is
     // not listed yet to ObjectsToManage.
@@ -35,6 +37,9 @@ public:
     std::vector<engine::Ref<engine::GameObject>> ObjectsToManage;
 
 protected:
+    // Takes the instance (the first one stays), so that a search that found none before the
+    // scene had a manager does not hide this one.
+    void Awake() override;
     void Start() override;
 
 private:

@@ -40,7 +40,7 @@ std::shared_ptr<const AnimatorController> AnimationSystem::LoadController(std::s
 }
 
 std::shared_ptr<const AnimatorController> AnimationSystem::AddController(std::string path, const Json& json) {
-    auto controller = AnimatorController::FromJson(json);
+    auto controller = AnimatorController::FromJson(json, path);
     if (!controller) {
         Log::Warningf("animator controller at '{}' is not usable", path);
         return nullptr;

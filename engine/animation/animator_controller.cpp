@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <map>
+#include <optional>
 
 #include "engine/animation/animation_system.h"
 #include "engine/core/log.h"
@@ -14,98 +16,220 @@ namespace engine {
 
 namespace {
 
-std::optional<AnimatorParameterType> ParameterType(const std::string& s) {
-    if (s == "Float") return AnimatorParameterType::Float;
-    if (s == "Int") return AnimatorParameterType::Int;
-    if (s == "Bool") return AnimatorParameterType::Bool;
-    if (s == "Trigger") return AnimatorParameterType::Trigger;
-    return std::nullopt;
-}
-
-std::optional<AnimatorConditionMode> ConditionMode(const std::string& s) {
-    static const std::pair<const char*, AnimatorConditionMode> modes[] = {
-        {"If", AnimatorConditionMode::If},           {"IfNot", AnimatorConditionMode::IfNot},
-        {"Greater", AnimatorConditionMode::Greater}, {"Less", AnimatorConditionMode::Less},
-        {"Equals", AnimatorConditionMode::Equals},   {"NotEqual", AnimatorConditionMode::NotEqual}};
-    for (const auto& [n, m] : modes) {
-        if (s == n) return m;
-    }
-    return std::nullopt;
-}
-
-// A number of the data as a float; one beyond float's range is clamped to it (a wrong type
-// still throws, and the controller is refused).
-float FloatValue(const Json& j, const char* key, float def) {
-    double v = j.value(key, static_cast<double>(def));
+// Numbers of the data are read wide and brought into float's range (NaN gives the default).
+float FloatValue(double v, float def) {
     if (std::isnan(v)) return def;
     constexpr double kMax = std::numeric_limits<float>::max();
     return static_cast<float>(std::clamp(v, -kMax, kMax));
 }
 
-// A number of the data as an int, clamped to int's range (a float is cut to its whole part).
-int IntValue(const Json& j, int def) {
-    if (j.is_number_unsigned()) return static_cast<int>(std::min<uint64_t>(j.get<uint64_t>(), INT_MAX));
-    if (j.is_number_integer()) return static_cast<int>(std::clamp<int64_t>(j.get<int64_t>(), INT_MIN, INT_MAX));
-    double v = j.get<double>();  // a wrong type throws, as above
+// An int of the data, clamped to int's range (a float is cut to its whole part).
+int IntValue(double v, int def) {
     if (std::isnan(v)) return def;
     return static_cast<int>(std::clamp(v, static_cast<double>(INT_MIN), static_cast<double>(INT_MAX)));
 }
 
-int IntValue(const Json& j, const char* key, int def) {
-    auto it = j.find(key);
-    return it == j.end() ? def : IntValue(*it, def);
-}
+struct EventRow {
+    double time = 0;
+    std::string function;
+    std::string text;
+    double floatValue = 0;
+    double intValue = 0;
 
-Vector3 ReadVector(const Json& j) {
-    if (!j.is_object()) return {0, 0, 0};
-    return {FloatValue(j, "x", 0.0f), FloatValue(j, "y", 0.0f), FloatValue(j, "z", 0.0f)};
-}
-
-AnimationClip ReadClip(const Json& j) {
-    AnimationClip clip;
-    clip.name = j.value("name", std::string());
-    // Read wide: a length past float's range, or too small to be one, is as unusable as zero.
-    const double length = j.value("length", 1.0);
-    clip.length = length > 0 && length <= std::numeric_limits<float>::max() ? static_cast<float>(length) : 0.0f;
-    clip.loop = j.value("loop", false);
-    if (!(clip.length > 0)) {
-        Log::Warningf("animation clip '{}' has length {}; using 1 s", clip.name, length);
-        clip.length = 1;
+    void Visit(Fields& f) {
+        f("time", time);
+        f("function", function);
+        f("string", text);
+        f("float", floatValue);
+        f("int", intValue);
     }
-    for (const Json& e : j.value("events", Json::array())) {
-        AnimationEvent ev;
-        ev.time = FloatValue(e, "time", 0.0f);
-        ev.functionName = e.value("function", std::string());
-        ev.stringParameter = e.value("string", std::string());
-        ev.floatParameter = FloatValue(e, "float", 0.0f);
-        ev.intParameter = IntValue(e, "int", 0);
-        if (!ev.functionName.empty()) clip.events.push_back(std::move(ev));
-    }
-    return clip;
-}
+};
 
-bool ReadTransition(const Json& j, AnimatorTransition& t) {
-    t.destination = j.value("to", std::string());
-    t.hasExitTime = j.value("hasExitTime", false);
-    t.exitTime = FloatValue(j, "exitTime", 1.0f);
-    t.duration = FloatValue(j, "duration", 0.25f);
-    t.fixedDuration = j.value("fixedDuration", false);
-    t.offset = FloatValue(j, "offset", 0.0f);
-    t.canTransitionToSelf = j.value("canTransitionToSelf", false);
-    for (const Json& c : j.value("conditions", Json::array())) {
-        AnimatorCondition cond;
-        cond.parameter = c.value("parameter", std::string());
-        auto mode = ConditionMode(c.value("mode", std::string("If")));
-        if (!mode) {
-            Log::Warningf("transition to '{}' has an unknown condition mode", t.destination);
-            return false;
+struct ClipRow {
+    std::string name;
+    double length = 1;
+    bool loop = false;
+    std::vector<EventRow> events;
+
+    void Visit(Fields& f) {
+        f("name", name);
+        f("length", length);
+        f("loop", loop);
+        f("events", events);
+    }
+
+    AnimationClip Clip() const {
+        AnimationClip clip;
+        clip.name = name;
+        // Read wide: a length past float's range, or too small to be one, is as unusable as zero.
+        clip.length = length > 0 && length <= std::numeric_limits<float>::max() ? static_cast<float>(length) : 0.0f;
+        clip.loop = loop;
+        if (!(clip.length > 0)) {
+            Log::Warningf("animation clip '{}' has length {}; using 1 s", clip.name, length);
+            clip.length = 1;
         }
-        cond.mode = *mode;
-        cond.threshold = FloatValue(c, "threshold", 0.0f);
-        t.conditions.push_back(std::move(cond));
+        for (const EventRow& e : events) {
+            // An event that calls nothing is left out.
+            if (e.function.empty()) continue;
+            clip.events.push_back(
+                {FloatValue(e.time, 0), e.function, e.text, FloatValue(e.floatValue, 0), IntValue(e.intValue, 0)});
+        }
+        return clip;
     }
-    return true;
-}
+};
+
+struct ParameterRow {
+    std::string name;
+    AnimatorParameterType type = AnimatorParameterType::Float;
+    // A bool or a number; anything else is no default.
+    std::optional<Json> initial;
+
+    void Visit(Fields& f) {
+        f("name", name);
+        f("type", type);
+        f("default", initial);
+    }
+
+    AnimatorParameterDef Def() const {
+        AnimatorParameterDef def;
+        def.name = name;
+        def.type = type;
+        if (initial && initial->is_boolean()) {
+            def.defaultBool = initial->get<bool>();
+        } else if (initial && initial->is_number()) {
+            def.defaultFloat = FloatValue(initial->get<double>(), 0);
+            def.defaultInt = IntValue(initial->get<double>(), 0);
+        }
+        return def;
+    }
+};
+
+struct ConditionRow {
+    std::string parameter;
+    AnimatorConditionMode mode = AnimatorConditionMode::If;
+    double threshold = 0;
+
+    void Visit(Fields& f) {
+        f("parameter", parameter);
+        f("mode", mode);
+        f("threshold", threshold);
+    }
+};
+
+struct TransitionRow {
+    std::string to;
+    std::vector<ConditionRow> conditions;
+    bool hasExitTime = false;
+    double exitTime = 1;
+    double duration = 0.25;
+    bool fixedDuration = false;
+    double offset = 0;
+    bool canTransitionToSelf = false;
+
+    void Visit(Fields& f) {
+        f("to", to);
+        f("hasExitTime", hasExitTime);
+        f("exitTime", exitTime);
+        f("duration", duration);
+        f("fixedDuration", fixedDuration);
+        f("offset", offset);
+        f("canTransitionToSelf", canTransitionToSelf);
+        f("conditions", conditions);
+    }
+
+    AnimatorTransition Transition() const {
+        AnimatorTransition t;
+        t.destination = to;
+        t.hasExitTime = hasExitTime;
+        t.exitTime = FloatValue(exitTime, 1.0f);
+        t.duration = FloatValue(duration, 0.25f);
+        t.fixedDuration = fixedDuration;
+        t.offset = FloatValue(offset, 0.0f);
+        t.canTransitionToSelf = canTransitionToSelf;
+        for (const ConditionRow& c : conditions) {
+            AnimatorCondition cond;
+            cond.parameter = c.parameter;
+            cond.mode = c.mode;
+            cond.threshold = FloatValue(c.threshold, 0.0f);
+            t.conditions.push_back(std::move(cond));
+        }
+        return t;
+    }
+};
+
+struct VectorRow {
+    double x = 0, y = 0, z = 0;
+    void Visit(Fields& f) {
+        f("x", x);
+        f("y", y);
+        f("z", z);
+    }
+};
+
+struct StateRow {
+    std::string name;
+    std::string tag;
+    // The clip by the name of one of "clips", or the clip itself.
+    std::optional<std::string> clipName;
+    std::optional<ClipRow> clip;
+    double speed = 1;
+    std::string speedParameter;
+    VectorRow rootVelocity;
+    double rootTurnSpeed = 0;
+    std::vector<TransitionRow> transitions;
+    std::vector<std::string> behaviours;
+
+    void Visit(Fields& f) {
+        f("name", name);
+        f("tag", tag);
+        std::optional<Json> given;
+        f("clip", given);
+        if (given && given->is_string()) {
+            f("clip", clipName);
+        } else if (given) {
+            f("clip", clip);
+        }
+        f("speed", speed);
+        f("speedParameter", speedParameter);
+        f("rootVelocity", rootVelocity);
+        f("rootTurnSpeed", rootTurnSpeed);
+        f("transitions", transitions);
+        f("behaviours", behaviours);
+    }
+};
+
+struct LayerRow {
+    std::string name = "Base Layer";
+    std::optional<double> weight;  // 1 for the first layer, else 0
+    bool ikPass = true;
+    std::optional<std::string> defaultState;
+    std::vector<StateRow> states;
+    std::vector<TransitionRow> anyState;
+
+    void Visit(Fields& f) {
+        f("name", name);
+        f("weight", weight);
+        f("ikPass", ikPass);
+        f("defaultState", defaultState);
+        f("states", states);
+        f("anyState", anyState);
+    }
+};
+
+// The whole machine is one row: its states name each other, so a bad part refuses it.
+struct ControllerRow {
+    std::string name;
+    std::vector<ParameterRow> parameters;
+    std::vector<ClipRow> clips;
+    std::vector<LayerRow> layers;
+
+    void Visit(Fields& f) {
+        f("name", name);
+        f("parameters", parameters);
+        f("clips", clips);
+        f("layers", layers);
+    }
+};
 
 }  // namespace
 
@@ -116,101 +240,76 @@ int AnimatorLayerDef::FindState(std::string_view stateName) const {
     return -1;
 }
 
-std::optional<AnimatorController> AnimatorController::FromJson(const Json& json) {
-    if (!json.is_object()) {
-        Log::Warning("an animator controller must be a JSON object");
+std::optional<AnimatorController> AnimatorController::FromJson(const Json& json, std::string_view place) {
+    ControllerRow row;
+    std::string refusal;
+    if (!ReadRow(json, row, place, &refusal)) {
+        Log::Warning(refusal + "; the controller is not loaded");
         return std::nullopt;
     }
-    try {
-        AnimatorController c;
-        c.name = json.value("name", std::string());
-        for (const Json& p : json.value("parameters", Json::array())) {
-            AnimatorParameterDef def;
-            def.name = p.value("name", std::string());
-            auto type = ParameterType(p.value("type", std::string("Float")));
-            if (!type || def.name.empty()) {
-                Log::Warningf("animator controller '{}': a parameter has no name or an unknown type", c.name);
-                return std::nullopt;
-            }
-            def.type = *type;
-            if (p.contains("default")) {
-                const Json& d = p["default"];
-                if (d.is_boolean())
-                    def.defaultBool = d.get<bool>();
-                else if (d.is_number()) {
-                    def.defaultFloat = FloatValue(p, "default", 0.0f);
-                    def.defaultInt = IntValue(d, 0);
-                }
-            }
-            c.parameters.push_back(std::move(def));
-        }
-        std::map<std::string, AnimationClip> clips;
-        for (const Json& cj : json.value("clips", Json::array())) {
-            AnimationClip clip = ReadClip(cj);
-            clips[clip.name] = clip;
-        }
-        for (const Json& lj : json.value("layers", Json::array())) {
-            AnimatorLayerDef layer;
-            layer.name = lj.value("name", std::string("Base Layer"));
-            layer.weight = FloatValue(lj, "weight", c.layers.empty() ? 1.0f : 0.0f);
-            layer.ikPass = lj.value("ikPass", true);
-            for (const Json& sj : lj.value("states", Json::array())) {
-                AnimatorStateDef s;
-                s.name = sj.value("name", std::string());
-                s.tag = sj.value("tag", std::string());
-                s.speed = FloatValue(sj, "speed", 1.0f);
-                s.speedParameter = sj.value("speedParameter", std::string());
-                s.rootVelocity = ReadVector(sj.value("rootVelocity", Json()));
-                s.rootTurnSpeed = FloatValue(sj, "rootTurnSpeed", 0.0f);
-                if (sj.contains("clip") && sj["clip"].is_string()) {
-                    auto it = clips.find(sj["clip"].get<std::string>());
-                    if (it == clips.end()) {
-                        Log::Warningf("animator controller '{}': state '{}' names a missing clip", c.name, s.name);
-                        return std::nullopt;
-                    }
-                    s.clip = it->second;
-                } else if (sj.contains("clip")) {
-                    s.clip = ReadClip(sj["clip"]);
-                } else {
-                    s.clip.name = s.name;
-                }
-                for (const Json& tj : sj.value("transitions", Json::array())) {
-                    AnimatorTransition t;
-                    if (!ReadTransition(tj, t)) return std::nullopt;
-                    s.transitions.push_back(std::move(t));
-                }
-                for (const Json& b : sj.value("behaviours", Json::array())) {
-                    if (b.is_string()) s.behaviours.push_back(b.get<std::string>());
-                }
-                layer.states.push_back(std::move(s));
-            }
-            for (const Json& tj : lj.value("anyState", Json::array())) {
-                AnimatorTransition t;
-                if (!ReadTransition(tj, t)) return std::nullopt;
-                layer.anyStateTransitions.push_back(std::move(t));
-            }
-            if (layer.states.empty()) {
-                Log::Warningf("animator controller '{}': layer '{}' has no states", c.name, layer.name);
-                return std::nullopt;
-            }
-            std::string def = lj.value("defaultState", layer.states.front().name);
-            layer.defaultState = layer.FindState(def);
-            if (layer.defaultState < 0) {
-                Log::Warningf("animator controller '{}': default state '{}' is missing", c.name, def);
-                return std::nullopt;
-            }
-            c.layers.push_back(std::move(layer));
-        }
-        if (c.layers.empty()) {
-            Log::Warningf("animator controller '{}' has no layers", c.name);
+    AnimatorController c;
+    c.name = row.name;
+    for (const ParameterRow& p : row.parameters) {
+        if (p.name.empty()) {
+            Log::Warningf("animator controller '{}': a parameter has no name", c.name);
             return std::nullopt;
         }
-        if (!c.Resolve()) return std::nullopt;
-        return c;
-    } catch (const Json::exception& ex) {
-        Log::Warningf("animator controller: {}", ex.what());
+        c.parameters.push_back(p.Def());
+    }
+    std::map<std::string, AnimationClip> clips;
+    for (const ClipRow& clipRow : row.clips) {
+        AnimationClip clip = clipRow.Clip();
+        clips[clip.name] = clip;
+    }
+    for (const LayerRow& lr : row.layers) {
+        AnimatorLayerDef layer;
+        layer.name = lr.name;
+        layer.weight = FloatValue(lr.weight.value_or(c.layers.empty() ? 1.0 : 0.0), c.layers.empty() ? 1.0f : 0.0f);
+        layer.ikPass = lr.ikPass;
+        for (const StateRow& sr : lr.states) {
+            AnimatorStateDef s;
+            s.name = sr.name;
+            s.tag = sr.tag;
+            s.speed = FloatValue(sr.speed, 1.0f);
+            s.speedParameter = sr.speedParameter;
+            s.rootVelocity = {FloatValue(sr.rootVelocity.x, 0.0f), FloatValue(sr.rootVelocity.y, 0.0f),
+                              FloatValue(sr.rootVelocity.z, 0.0f)};
+            s.rootTurnSpeed = FloatValue(sr.rootTurnSpeed, 0.0f);
+            if (sr.clipName) {
+                auto it = clips.find(*sr.clipName);
+                if (it == clips.end()) {
+                    Log::Warningf("animator controller '{}': state '{}' names a missing clip", c.name, s.name);
+                    return std::nullopt;
+                }
+                s.clip = it->second;
+            } else if (sr.clip) {
+                s.clip = sr.clip->Clip();
+            } else {
+                s.clip.name = s.name;
+            }
+            for (const TransitionRow& t : sr.transitions) s.transitions.push_back(t.Transition());
+            s.behaviours = sr.behaviours;
+            layer.states.push_back(std::move(s));
+        }
+        for (const TransitionRow& t : lr.anyState) layer.anyStateTransitions.push_back(t.Transition());
+        if (layer.states.empty()) {
+            Log::Warningf("animator controller '{}': layer '{}' has no states", c.name, layer.name);
+            return std::nullopt;
+        }
+        const std::string def = lr.defaultState.value_or(layer.states.front().name);
+        layer.defaultState = layer.FindState(def);
+        if (layer.defaultState < 0) {
+            Log::Warningf("animator controller '{}': default state '{}' is missing", c.name, def);
+            return std::nullopt;
+        }
+        c.layers.push_back(std::move(layer));
+    }
+    if (c.layers.empty()) {
+        Log::Warningf("animator controller '{}' has no layers", c.name);
         return std::nullopt;
     }
+    if (!c.Resolve()) return std::nullopt;
+    return c;
 }
 
 std::shared_ptr<const AnimatorController> AnimatorController::Load(std::string_view path) {

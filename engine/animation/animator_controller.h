@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/animation/animator_state_info.h"
@@ -16,8 +17,23 @@ namespace engine {
 
 enum class AnimatorParameterType { Float, Int, Bool, Trigger };
 
+template <>
+struct EnumNames<AnimatorParameterType> {
+    using T = AnimatorParameterType;
+    static constexpr std::pair<T, const char*> kNames[] = {
+        {T::Float, "Float"}, {T::Int, "Int"}, {T::Bool, "Bool"}, {T::Trigger, "Trigger"}};
+};
+
 // How a transition condition compares its parameter with the threshold.
 enum class AnimatorConditionMode { If, IfNot, Greater, Less, Equals, NotEqual };
+
+template <>
+struct EnumNames<AnimatorConditionMode> {
+    using M = AnimatorConditionMode;
+    static constexpr std::pair<M, const char*> kNames[] = {{M::If, "If"},           {M::IfNot, "IfNot"},
+                                                           {M::Greater, "Greater"}, {M::Less, "Less"},
+                                                           {M::Equals, "Equals"},   {M::NotEqual, "NotEqual"}};
+};
 
 // A call to a named handler at a time of a clip (seconds from its start).
 struct AnimationEvent {
@@ -111,8 +127,10 @@ public:
     std::vector<AnimatorParameterDef> parameters;
     std::vector<AnimatorLayerDef> layers;
 
-    // Reads a controller; nullopt (logged) when the JSON is not usable.
-    static std::optional<AnimatorController> FromJson(const Json& json);
+    // Reads a controller; nullopt (logged, under the place given) when the JSON is not usable:
+    // any part of the wrong kind or an unknown name refuses the whole machine. Numbers are
+    // clamped into float's or int's range.
+    static std::optional<AnimatorController> FromJson(const Json& json, std::string_view place = "animator controller");
     // Loads a controller from a resource path through the current World's resources.
     static std::shared_ptr<const AnimatorController> Load(std::string_view path);
 

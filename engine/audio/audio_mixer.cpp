@@ -26,24 +26,33 @@ const AudioClip* AudioMixer::AddClip(std::string name, float length) {
     return &clip;
 }
 
+void AudioClip::Visit(Fields& f) {
+    f.Required("name", name);
+    f.Required("length", length);
+}
+
+namespace {
+
+// A clip list kept under "clips" of a larger table.
+struct ClipList {
+    std::vector<AudioClip> clips;
+    void Visit(Fields& f) { f.Rows("clips", clips); }
+};
+
+}  // namespace
+
 int AudioMixer::LoadClips(std::string_view path) {
     auto json = world_.resources.LoadJson(path);
     if (!json) return 0;
-    const Json& list = json->is_object() ? json->value("clips", Json::array()) : *json;
-    if (!list.is_array()) {
-        Log::Warningf("audio clip list at '{}' is not an array", path);
+    // The list stands alone or under "clips".
+    ClipList list;
+    if (json->is_array()) {
+        list.clips = ReadRows<AudioClip>(*json, path);
+    } else if (!ReadRow(*json, list, path)) {
         return 0;
     }
-    int n = 0;
-    for (const Json& c : list) {
-        if (!c.is_object() || !c.contains("name") || !c["name"].is_string() || !c.value("length", Json()).is_number()) {
-            Log::Warningf("audio clip list at '{}': an entry without a name or length was skipped", path);
-            continue;
-        }
-        AddClip(c["name"].get<std::string>(), c["length"].get<float>());
-        ++n;
-    }
-    return n;
+    for (AudioClip& clip : list.clips) AddClip(std::move(clip.name), clip.length);
+    return static_cast<int>(list.clips.size());
 }
 
 const AudioClip* AudioMixer::Clip(std::string_view name) const {

@@ -99,6 +99,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     if (transform_ == nullptr) transform_ = c.As<Transform>();
     c.destroying_ = IsDestroying();  // one added to a going object gets no hooks
     World& world = GetWorld();
+    ++world.componentsAdded_;
     if (world.Building()) {
         world.built_.push_back(Ref<GameObject>(this));
     } else {

@@ -43,19 +43,34 @@ std::string TypeName() {
 //   a persistent manager (the first one stays, later copies remove themselves):
 //       if (!Instance<T>::ClaimFirst(*this)) { Destroy(&GetGameObject()); return; }
 //       DontDestroyOnLoad(GetGameObject());
-// How others reach it:
-//   Instance<T>::Get()      the instance or null: callers that log and skip when it is missing;
+// What it reads with:
+//   Instance<T>::Get()      the instance or null;
 //   Instance<T>::Require()  the instance, or InstanceMissing: where a missing manager is a
 //                           broken invariant (Require(message) when the game names the text);
+//   Instance<T>::Exists()   whether there is one;
 //   Instance<T>::Find()     the instance, else the first active T in the World, which then
 //                           becomes the instance: managers that look for themselves when
-//                           asked before their Awake.
-// The game's `Instance` members are written on it: `static T* Instance() { return engine::Instance<T>::Get(); }`.
+//                           asked before their Awake. A search that finds none is remembered
+//                           in the World, so later asks do not walk it again until a T claims
+//                           itself or the World gains a component (a T made in a scene still
+//                           loading claims itself only at its Awake, after the scene's builders
+//                           may have asked for it).
+// Only T's own files (its header and the .cpp beside it) spell Instance<T>; everyone else
+// reaches a manager through its three members, the same on every manager, so that a call site
+// says what it expects (scripts/check holds to it):
+//   static T* Instance()        the meaning the manager gives it: the instance or null, the
+//                               instance or an error, a search, or one made when missing;
+//   static T* InstanceOrNull()  the live instance or null: never a search, never a throw,
+//                               never a creation;
+//   static bool InstanceExists() whether there is a live instance.
+// For example: static T* InstanceOrNull() { return engine::Instance<T>::Get(); }
+//              static bool InstanceExists() { return engine::Instance<T>::Exists(); }
 //
 // A manager that is a plain object rather than a component (a registry made on first use) is
-// owned by the World: for it Get() makes it on first use and never returns null, and it is
-// destroyed with the World. Class-wide game state (a flag, a signal, a cache) that must outlive
-// its objects but not its World is such a plain struct too, reached as Instance<State>::Require().
+// owned by the World: for it Get() makes it on first use and never returns null, GetIfMade()
+// is the one made or null (for InstanceOrNull), and it is destroyed with the World. Class-wide
+// game state (a flag, a signal, a cache) that must outlive its objects but not its World is
+// such a plain struct too, reached as Instance<State>::Require() in its own files.
 // A plain manager that another object holds uses HeldInstance<T>.
 template <class T, bool IsComponent = std::is_base_of_v<Object, T>>
 class Instance;
@@ -66,8 +81,8 @@ public:
     static T* Get() {
         World* world = World::CurrentPtr();
         if (world == nullptr) return nullptr;
-        const Ref<Object>* slot = world->FindInstanceSlot(Key());
-        return slot != nullptr ? static_cast<T*>(slot->Get()) : nullptr;
+        const World::InstanceEntry* slot = world->FindInstanceSlot(Key());
+        return slot != nullptr ? static_cast<T*>(slot->live.Get()) : nullptr;
     }
     static T& Require() {
         T* live = Get();
@@ -82,14 +97,26 @@ public:
     static bool Exists() { return Get() != nullptr; }
     static T* Find() {
         if (T* live = Get()) return live;
-        if (World::CurrentPtr() == nullptr) return nullptr;
+        World* world = World::CurrentPtr();
+        if (world == nullptr) return nullptr;
+        World::InstanceEntry& slot = world->InstanceSlot(Key());
+        if (slot.missed && slot.missedAt == world->ComponentsAdded()) return nullptr;
         T* found = FindObjectOfType<T>();
-        if (found != nullptr) Claim(*found);
+        if (found != nullptr) {
+            Claim(*found);
+        } else {
+            slot.missed = true;
+            slot.missedAt = world->ComponentsAdded();
+        }
         return found;
     }
 
-    // Makes manager the instance, replacing any other.
-    static void Claim(T& manager) { World::Current().InstanceSlot(Key()).Reset(&static_cast<Object&>(manager)); }
+    // Makes manager the instance, replacing any other (and forgets a search that missed).
+    static void Claim(T& manager) {
+        World::InstanceEntry& slot = World::Current().InstanceSlot(Key());
+        slot.live.Reset(&static_cast<Object&>(manager));
+        slot.missed = false;
+    }
     // Makes manager the instance unless another live one holds it; false when it does (the
     // caller is a duplicate and removes itself).
     static bool ClaimFirst(T& manager) {
@@ -101,7 +128,7 @@ public:
     // Gives the instance up if manager holds it (a manager that stops serving before it is
     // destroyed; destroyed managers read null on their own).
     static void Release(T& manager) {
-        if (Get() == &manager) World::Current().InstanceSlot(Key()).Reset();
+        if (Get() == &manager) World::Current().InstanceSlot(Key()).live.Reset();
     }
 
 private:
@@ -119,6 +146,12 @@ public:
         return world != nullptr ? &world->Module<Owned>().value : nullptr;
     }
     static T& Require() { return World::Current().Module<Owned>().value; }
+    // The World's T if it has been made, else null; never makes it.
+    static T* GetIfMade() {
+        World* world = World::CurrentPtr();
+        Owned* owned = world != nullptr ? world->FindModule<Owned>() : nullptr;
+        return owned != nullptr ? &owned->value : nullptr;
+    }
     static bool Exists() {
         World* world = World::CurrentPtr();
         return world != nullptr && world->FindModule<Owned>() != nullptr;

@@ -171,9 +171,18 @@ public:
     RoutineScheduler routines;
     InvokeScheduler invokes;
 
-    // The slot of a manager's live instance, by its type's key (see Instance<T>).
-    Ref<Object>& InstanceSlot(const void* key) { return instances_[key]; }
-    const Ref<Object>* FindInstanceSlot(const void* key) const {
+    // The slot of a manager's live instance, by its type's key (see Instance<T>): the instance,
+    // and whether a search for one found none since the last claim, with the count of components
+    // the World had gained by then (a search is worth making again only once that has grown).
+    struct InstanceEntry {
+        Ref<Object> live;
+        bool missed = false;
+        uint64_t missedAt = 0;
+    };
+    // How many components have been added to this World so far.
+    uint64_t ComponentsAdded() const { return componentsAdded_; }
+    InstanceEntry& InstanceSlot(const void* key) { return instances_[key]; }
+    const InstanceEntry* FindInstanceSlot(const void* key) const {
         auto it = instances_.find(key);
         return it != instances_.end() ? &it->second : nullptr;
     }
@@ -286,7 +295,8 @@ private:
     uint64_t nextHookId_ = 0;
     std::vector<std::pair<const void*, std::unique_ptr<WorldModule>>> modules_;
     // Looked up only, never walked: the order of a hash map decides nothing.
-    std::unordered_map<const void*, Ref<Object>> instances_;
+    std::unordered_map<const void*, InstanceEntry> instances_;
+    uint64_t componentsAdded_ = 0;
     // The named methods of behaviours that have any, by their registration order.
     using MethodTable = std::map<std::string, std::function<void()>, std::less<>>;
     std::map<uint64_t, MethodTable> methods_;

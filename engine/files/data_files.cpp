@@ -211,6 +211,23 @@ bool DataFiles::WriteFileAtomically(const fs::path& path, const char* data, size
     return true;
 }
 
+bool DataFiles::WriteFileInPlace(const fs::path& path, std::string_view bytes, std::string& error) {
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        error = std::generic_category().message(errno);
+        return false;
+    }
+    errno = 0;
+    const bool written = WriteAll(fd, bytes.data(), bytes.size());
+    const int writeError = errno;
+    // A full disk or a lost network share may only say so at the close.
+    const bool closed = ::close(fd) == 0;
+    if (written && closed) return true;
+    const int cause = !written ? writeError : errno;
+    error = cause != 0 ? std::generic_category().message(cause) : std::string("the write stopped short");
+    return false;
+}
+
 bool DataFiles::Exists(std::string_view name) const {
     auto path = Resolve(name);
     std::error_code ec;

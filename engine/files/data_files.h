@@ -50,6 +50,10 @@ public:
     // Writes bytes to a path through a temporary file and a rename; for workers that
     // resolved their path on the main thread.
     static bool WriteFileAtomically(const std::filesystem::path& path, const char* data, size_t size);
+    // Writes bytes straight to a path the user named outside the folder (a file, made or emptied;
+    // a device or a pipe, which a rename would replace): false with the system's reason in
+    // `error` when any part fails, logging nothing.
+    static bool WriteFileInPlace(const std::filesystem::path& path, std::string_view bytes, std::string& error);
 
     // The current World's data files (main thread only).
     static DataFiles& Current();

@@ -1,5 +1,6 @@
 #include "engine/json/fields.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -16,12 +17,115 @@ namespace fields_detail {
 void WarnNotAnObject(const Json& json) {
     Log::Warningf("Fields: expected a JSON object, found {}", json.type_name());
 }
+
+void WarnNotATable(const Json& json, std::string_view table) {
+    Log::Warningf("{}: expected an array of rows, found {}; skipped", table, json.type_name());
+}
+
+std::string JoinPlace(std::string_view place, std::string_view path) {
+    if (place.empty()) return std::string(path);
+    if (path.empty()) return std::string(place);
+    std::string joined(place);
+    if (path.front() != '[' && path.front() != ':') joined += '.';
+    joined += path;
+    return joined;
+}
 }  // namespace fields_detail
 
 Fields::Fields(const Json* source, std::string prefix) : source_(source), prefix_(std::move(prefix)) {}
 
 Fields Fields::Writer() {
     return Fields(nullptr, {});
+}
+
+Fields Fields::ArrayWriter() {
+    Fields fields(nullptr, {});
+    fields.positional_ = true;
+    fields.written_ = Json::array();
+    return fields;
+}
+
+void Fields::Reject(std::string_view name, std::string_view reason) {
+    if (IsReading()) warnings_.push_back(prefix_ + std::string(name) + ": " + std::string(reason));
+}
+
+std::string Fields::PlaceOf(std::string_view name) const {
+    return fields_detail::JoinPlace(place_, prefix_ + std::string(name));
+}
+
+void Fields::Put(std::string_view name, Json value) {
+    if (positional_) {
+        written_.push_back(std::move(value));
+    } else {
+        written_[std::string(name)] = std::move(value);
+    }
+}
+
+const Json* Fields::Next(std::string_view name) {
+    if (positional_) {
+        const size_t at = position_++;
+        return at < source_->size() ? &(*source_)[at] : nullptr;
+    }
+    if (row_) named_.emplace_back(name);
+    auto it = source_->find(std::string(name));
+    return it == source_->end() ? nullptr : &*it;
+}
+
+void Fields::NoteUnknown() {
+    if (!row_ || source_ == nullptr) return;
+    if (positional_) {
+        const std::string path = prefix_.empty() ? prefix_ : prefix_.substr(0, prefix_.size() - 1);
+        for (size_t k = position_; k < source_->size(); ++k) unknown_.push_back(path + "[" + std::to_string(k) + "]");
+        return;
+    }
+    if (!source_->is_object()) return;
+    for (const auto& item : source_->items()) {
+        if (std::find(named_.begin(), named_.end(), item.key()) == named_.end())
+            unknown_.push_back(prefix_ + item.key());
+    }
+}
+
+Fields Fields::Child(const Json& source, const std::string& path, bool asArray) const {
+    Fields child(&source, path + ".");
+    child.row_ = row_;
+    child.place_ = place_;
+    child.positional_ = asArray;
+    return child;
+}
+
+void Fields::Merge(Fields& child) {
+    child.NoteUnknown();
+    warnings_.insert(warnings_.end(), child.warnings_.begin(), child.warnings_.end());
+    unknown_.insert(unknown_.end(), child.unknown_.begin(), child.unknown_.end());
+}
+
+bool Fields::RowShapeFits(const Json& json, bool asArray, std::string_view place, std::string* refusal) {
+    if (asArray ? json.is_array() : json.is_object()) return true;
+    std::string text =
+        std::string(place) + ": a row must be " + (asArray ? "an array" : "an object") + ", found " + json.type_name();
+    if (refusal != nullptr) {
+        *refusal = std::move(text);
+    } else {
+        Log::Warning(text + "; skipped");
+    }
+    return false;
+}
+
+bool Fields::FinishRow(std::string_view place, std::string* refusal) {
+    NoteUnknown();
+    if (!warnings_.empty()) {
+        // One line per refused row: its first fault says what to mend.
+        std::string text = fields_detail::JoinPlace(place, warnings_.front());
+        if (refusal != nullptr) {
+            *refusal = std::move(text);
+        } else {
+            Log::Warning(text + "; skipped");
+        }
+        return false;
+    }
+    for (const std::string& key : unknown_)
+        Log::Warning(fields_detail::JoinPlace(place, key) + ": unknown field; ignored");
+    return true;
 }
 
 Fields Fields::Reader(const Json& source) {
@@ -67,6 +171,11 @@ bool Fields::DecodeReal(const Json& j, double& out, bool asFloat, const std::str
 
 bool Fields::DecodeInteger(const Json& j, int64_t& signedOut, uint64_t& unsignedOut, bool& isUnsigned,
                            const std::string& path) {
+    if (j.is_number_float()) {
+        // The value itself says more than "number" (1e10 and 2.5 are both refused, never cut).
+        warnings_.push_back(path + ": expected an integer, found " + j.dump());
+        return false;
+    }
     if (!j.is_number_integer()) {
         Warn(path, "an integer", j);
         return false;

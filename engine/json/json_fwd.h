@@ -9,4 +9,8 @@ namespace engine {
 // one includes engine/json/fields.h.
 using Json = nlohmann::ordered_json;
 
+// The field visitor of records and table rows; headers that only declare a record's
+// `void Visit(Fields&)` name it through this one.
+class Fields;
+
 }  // namespace engine

@@ -99,6 +99,15 @@ struct Canvas {
     }
 };
 
+// The picture as the bytes of a PNG file; false when the encoder fails.
+bool EncodePng(const TopDownPicture& pic, std::vector<uint8_t>& png) {
+    auto append = [](void* context, void* data, int size) {
+        auto* bytes = static_cast<std::vector<uint8_t>*>(context);
+        bytes->insert(bytes->end(), static_cast<uint8_t*>(data), static_cast<uint8_t*>(data) + size);
+    };
+    return stbi_write_png_to_func(append, &png, pic.width, pic.height, 3, pic.rgb.data(), pic.width * 3) != 0;
+}
+
 Color KindColor(const Renderer& r) {
     std::string_view kind = r.Kind();
     if (kind == "Sprite") return {0.3f, 0.8f, 0.3f, 1};
@@ -174,8 +183,15 @@ bool ScreenCapture::WritePng(const TopDownPicture& picture, const std::string& p
         Log::Error("picture: nothing to write to " + path);
         return false;
     }
-    if (stbi_write_png(path.c_str(), picture.width, picture.height, 3, picture.rgb.data(), picture.width * 3) == 0) {
-        Log::Error("picture: could not write " + path);
+    std::vector<uint8_t> png;
+    if (!EncodePng(picture, png)) {
+        Log::Error("picture: could not encode the picture for " + path);
+        return false;
+    }
+    // In place: the path may be a device or a pipe the user chose, which a rename would replace.
+    std::string error;
+    if (!DataFiles::WriteFileInPlace(path, {reinterpret_cast<const char*>(png.data()), png.size()}, error)) {
+        Log::Errorf("picture: could not write {}: {}", path, error);
         return false;
     }
     return true;
@@ -196,13 +212,8 @@ bool ScreenCapture::CaptureScreenshot(std::string_view fileName, int width, int 
     }
     TopDownPicture pic = RenderTopDown(width, height);
     std::vector<uint8_t> png;
-    auto append = [](void* context, void* data, int size) {
-        auto* bytes = static_cast<std::vector<uint8_t>*>(context);
-        bytes->insert(bytes->end(), static_cast<uint8_t*>(data), static_cast<uint8_t*>(data) + size);
-    };
     // Through the data files, which follow no link out of the folder and never leave half a file.
-    if (stbi_write_png_to_func(append, &png, pic.width, pic.height, 3, pic.rgb.data(), pic.width * 3) == 0 ||
-        !DataFiles::Current().WriteBytes(relative.generic_string(), png)) {
+    if (!EncodePng(pic, png) || !DataFiles::Current().WriteBytes(relative.generic_string(), png)) {
         Log::Warningf("screenshot '{}' could not be written", fileName);
         return false;
     }

@@ -265,10 +265,24 @@ std::unique_ptr<SettingsStore> SettingsStore::Open(const std::string& path, std:
     // moved aside stays as it was found.
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     std::string check;
-    if (!RunFixed(db, "PRAGMA quick_check", &check)) return failed("check");
+    if (!RunFixed(db, "PRAGMA quick_check", &check)) {
+        // The check is the first read of the file, so a plain error there is SQLite refusing what
+        // the file holds (a schema format it does not know), which every later run would meet too.
+        if ((sqlite3_errcode(db) & 0xff) == SQLITE_ERROR) {
+            damage = sqlite3_errmsg(db);
+            return nullptr;
+        }
+        return failed("check");
+    }
     if (check != "ok") {
         std::replace(check.begin(), check.end(), '\n', ' ');
         damage = "quick check: " + check.substr(0, 120);
+        return nullptr;
+    }
+    // A file opened for writing that SQLite will only read (its header asks for a newer writer)
+    // would fail every save of every run.
+    if (sqlite3_db_readonly(db, "main") == 1) {
+        damage = "SQLite can only read it";
         return nullptr;
     }
 

@@ -22,12 +22,12 @@ class WallClock;
 class SettingsStore {
 public:
     // Opens the store in a folder (creating it and the file if missing); nullptr, logged, on
-    // failure. A damaged file (not a database, failing SQLite's quick check, a folder in its
-    // place) is moved aside as "settings.db.damaged-" plus the clock's date and time (or a
-    // counter without a clock), and the rows that can still be read go into a fresh store. So is
-    // a link in the file's place or in its log files' (moved as a link, nothing read through it):
-    // the store never follows a link out of the folder, though the folder itself may be reached
-    // through one.
+    // failure. A damaged file (not a database, failing SQLite's quick check, a header this SQLite
+    // will not read or write, a folder in its place) is moved aside as "settings.db.damaged-" plus
+    // the clock's date and time (or a counter without a clock), and the rows that can still be
+    // read go into a fresh store. So is a link in the file's place or in its log files' (moved as
+    // a link, nothing read through it): the store never follows a link out of the folder, though
+    // the folder itself may be reached through one.
     static std::unique_ptr<SettingsStore> OpenFile(const std::string& directory, const WallClock* clock = nullptr);
     // A store with no file behind it, for tests; Save only marks it clean.
     static std::unique_ptr<SettingsStore> InMemory();

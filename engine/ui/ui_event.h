@@ -7,10 +7,11 @@
 
 namespace engine {
 
-// The listener list of a widget (a button's click, a slider's value change). A component that
-// listens joins and keeps the subscription as a member, as with any Event; AddListener is the
-// scene's own wiring of a widget, which lives as long as the widget. A listener that throws is
-// logged and the rest still run.
+// The listener list of a widget (a button's click, a slider's value change), or of any
+// component the scene wires up (a boss's die reactions). A component that listens joins and
+// keeps the subscription as a member, as with any Event; AddListener is the scene's own wiring,
+// which lives as long as the widget or component. A listener that throws is logged and the rest
+// still run.
 template <typename... Args>
 class UiEvent {
 public:

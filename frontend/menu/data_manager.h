@@ -34,6 +34,8 @@ public:
     using Behaviour::Behaviour;
 
     static DataManager* Instance() { return engine::Instance<DataManager>::Get(); }
+    static DataManager* InstanceOrNull() { return engine::Instance<DataManager>::Get(); }
+    static bool InstanceExists() { return engine::Instance<DataManager>::Exists(); }
     // Whether the saved hero data has been set up in this run.
     static bool isInitialized() {
         const DataManager* live = Instance();

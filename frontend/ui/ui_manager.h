@@ -16,6 +16,8 @@ public:
 
     // The live interface manager, or null.
     static UIManager* Instance() { return engine::Instance<UIManager>::Get(); }
+    static UIManager* InstanceOrNull() { return engine::Instance<UIManager>::Get(); }
+    static bool InstanceExists() { return engine::Instance<UIManager>::Exists(); }
 
     // Hides every screen of its screen list.
     void HideAllScreens() {

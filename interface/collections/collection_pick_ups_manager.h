@@ -18,6 +18,8 @@ public:
     using Behaviour::Behaviour;
 
     static CollectionPickUpsManager* Instance() { return engine::Instance<CollectionPickUpsManager>::Get(); }
+    static CollectionPickUpsManager* InstanceOrNull() { return engine::Instance<CollectionPickUpsManager>::Get(); }
+    static bool InstanceExists() { return engine::Instance<CollectionPickUpsManager>::Exists(); }
 
     // Records the point and its item both ways, replacing earlier pairs of either; nothing for
     // an empty item.

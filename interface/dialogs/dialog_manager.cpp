@@ -2,27 +2,30 @@
 
 #include <algorithm>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/core/log.h"
+#include "engine/json/fields.h"
 
 namespace game::interface {
 
+void DialogReplica::Visit(engine::Fields& f) {
+    f("Actor", Actor);
+    f("Replica", Replica);
+}
+
+void Dialog::Visit(engine::Fields& f) {
+    f("DialogName", DialogName);
+    f("SaveDialog", SaveDialog);
+    f("Replics", Replics);
+}
+
 void DialogManager::StartDialog(const std::string& jsonFileText) {
-    const nlohmann::json j = nlohmann::json::parse(jsonFileText, nullptr, false);
-    if (!j.is_object()) {
+    std::optional<engine::Json> json = engine::TryParseJson(jsonFileText, nullptr, "dialog text");
+    if (!json) {
         engine::Log::Warning("dialog text is not a dialog: " + jsonFileText.substr(0, 60));
         return;
     }
     Dialog dialog;
-    dialog.DialogName = j.value("DialogName", std::string());
-    dialog.SaveDialog = j.value("SaveDialog", false);
-    if (auto lines = j.find("Replics"); lines != j.end() && lines->is_array()) {
-        for (const auto& line : *lines) {
-            if (!line.is_object()) continue;
-            dialog.Replics.push_back({line.value("Actor", std::string()), line.value("Replica", std::string())});
-        }
-    }
+    if (!engine::ReadRow(*json, dialog, "dialog text")) return;
     StartDialog(dialog);
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/core/instance.h"
+#include "engine/json/json_fwd.h"
 
 namespace game::interface {
 
@@ -13,6 +14,8 @@ namespace game::interface {
 struct DialogReplica {
     std::string Actor;
     std::string Replica;
+
+    void Visit(engine::Fields& f);
 };
 
 // A quest's short conversation.
@@ -20,6 +23,8 @@ struct Dialog {
     std::string DialogName;
     bool SaveDialog = false;
     std::vector<DialogReplica> Replics;
+
+    void Visit(engine::Fields& f);
 };
 
 // Quests tell their story through it. (So far the queue of dialogs: the first one is showing;
@@ -29,8 +34,11 @@ public:
     using Behaviour::Behaviour;
 
     static DialogManager* Instance() { return engine::Instance<DialogManager>::Get(); }
+    static DialogManager* InstanceOrNull() { return engine::Instance<DialogManager>::Get(); }
+    static bool InstanceExists() { return engine::Instance<DialogManager>::Exists(); }
 
-    // Parses the dialog's JSON text and starts it; bad text is logged and dropped.
+    // Parses the dialog's JSON text and starts it; bad text (a member of the wrong kind, in any
+    // line too) is logged and the dialog dropped; missing members keep their defaults.
     void StartDialog(const std::string& jsonFileText);
     // Queues the dialog unless one of its name already waits.
     void StartDialog(const Dialog& dialog);

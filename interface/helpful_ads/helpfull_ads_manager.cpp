@@ -47,6 +47,14 @@ HelpfullAdsManager* HelpfullAdsManager::Instance() {
     return live;
 }
 
+HelpfullAdsManager* HelpfullAdsManager::InstanceOrNull() {
+    return engine::Instance<HelpfullAdsManager>::Get();
+}
+
+bool HelpfullAdsManager::InstanceExists() {
+    return engine::Instance<HelpfullAdsManager>::Exists();
+}
+
 void HelpfullAdsManager::Awake() {
     engine::Instance<HelpfullAdsManager>::Claim(*this);
     for (HelpfulAds* help : GetGameObject().GetComponentsInChildren<HelpfulAds>(true)) helps.emplace_back(help);

@@ -19,6 +19,8 @@ public:
 
     // The live manager; logs "HelpfullAdsManager is not initialized" when there is none.
     static HelpfullAdsManager* Instance();
+    static HelpfullAdsManager* InstanceOrNull();
+    static bool InstanceExists();
 
     // The cool-down has passed and a rewarded ad can be shown.
     bool IsReady() const;

@@ -11,7 +11,7 @@ public:
     using HelpfulAds::HelpfulAds;
     HelpfullAdsType HelpType() const override { return HelpfullAdsType::Time; }
     void HelpAccepted() override {
-        if (auto* timer = engine::Instance<missions::QwestTimerManager>::Get()) {
+        if (auto* timer = missions::QwestTimerManager::InstanceOrNull()) {
             timer->AddAdditionalTimeOfProcentMaxTime(AdditionalTimeProcent);
         }
     }

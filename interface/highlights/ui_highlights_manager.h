@@ -20,7 +20,10 @@ public:
     using Behaviour::Behaviour;
 
     static UIHighlightsManager* Instance() { return engine::Instance<UIHighlightsManager>::Get(); }
-    static bool InstanceExist() { return Instance() != nullptr; }
+    static UIHighlightsManager* InstanceOrNull() { return engine::Instance<UIHighlightsManager>::Get(); }
+    static bool InstanceExists() { return engine::Instance<UIHighlightsManager>::Exists(); }
+    // InstanceExists under the name this manager has always offered.
+    static bool InstanceExist() { return InstanceExists(); }
 
     void SetTargetItem(items_shop::GameItem* gameItem) { targetItem = gameItem; }
     items_shop::GameItem* TargetItem() const { return targetItem; }

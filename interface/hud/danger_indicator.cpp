@@ -9,6 +9,14 @@ DangerIndicator* DangerIndicator::Instance() {
     return engine::Instance<DangerIndicator>::Get();
 }
 
+DangerIndicator* DangerIndicator::InstanceOrNull() {
+    return engine::Instance<DangerIndicator>::Get();
+}
+
+bool DangerIndicator::InstanceExists() {
+    return engine::Instance<DangerIndicator>::Exists();
+}
+
 void DangerIndicator::Awake() {
     engine::Instance<DangerIndicator>::Claim(*this);
     if (engine::GameObject* panel = Panel.Get()) panel->SetActive(false);

@@ -11,6 +11,8 @@ public:
     using Behaviour::Behaviour;
 
     static DangerIndicator* Instance();
+    static DangerIndicator* InstanceOrNull();
+    static bool InstanceExists();
 
     // Shows or hides the panel, once per change.
     void Activate();

@@ -22,6 +22,8 @@ public:
 
     // The live HUD, or null.
     static UIGame* Instance() { return engine::Instance<UIGame>::Get(); }
+    static UIGame* InstanceOrNull() { return engine::Instance<UIGame>::Get(); }
+    static bool InstanceExists() { return engine::Instance<UIGame>::Exists(); }
 
     // Raised by Pause before play stops.
     engine::Event<> OnPausePanelOpen;

@@ -35,6 +35,8 @@ public:
     using Behaviour::Behaviour;
 
     static InGameLogManager* Instance() { return engine::Instance<InGameLogManager>::Get(); }
+    static InGameLogManager* InstanceOrNull() { return engine::Instance<InGameLogManager>::Get(); }
+    static bool InstanceExists() { return engine::Instance<InGameLogManager>::Exists(); }
 
     // While the log panel is active: the type's preset with the text, queued for display.
     void RegisterNewMessage(MessageType messageType, const std::string& specificString) {

@@ -27,7 +27,10 @@ public:
     using Behaviour::Behaviour;
 
     static UIMarkManager* Instance() { return engine::Instance<UIMarkManager>::Get(); }
-    static bool InstanceExist() { return Instance() != nullptr; }
+    static UIMarkManager* InstanceOrNull() { return engine::Instance<UIMarkManager>::Get(); }
+    static bool InstanceExists() { return engine::Instance<UIMarkManager>::Exists(); }
+    // InstanceExists under the name this manager has always offered.
+    static bool InstanceExist() { return InstanceExists(); }
 
     // False while the dialog window is open.
     bool IsCanViewMark() const;

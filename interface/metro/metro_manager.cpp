@@ -8,6 +8,10 @@ MetroManager& MetroManager::Instance() {
     return engine::Instance<MetroManager>::Require("Metro Manager not find");
 }
 
+MetroManager* MetroManager::InstanceOrNull() {
+    return engine::Instance<MetroManager>::Get();
+}
+
 bool MetroManager::InstanceExists() {
     return engine::Instance<MetroManager>::Exists();
 }

@@ -14,6 +14,7 @@ public:
     // The scene's metro manager; raises "Metro Manager not find" when there is none.
     static MetroManager& Instance();
     static bool InstanceExists();
+    static MetroManager* InstanceOrNull();
 
     bool InMetro = false;
     engine::Ref<engine::GameObject> CurrentMetro;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/behaviour.h"
-#include "interface/minimap/mark_mini_map_config.h"
+#include "missions/bosses/mark_mini_map_config.h"
 
 namespace game::interface {
 

@@ -13,6 +13,8 @@ public:
     using Behaviour::Behaviour;
 
     static MiniMap* Instance() { return engine::Instance<MiniMap>::Get(); }
+    static MiniMap* InstanceOrNull() { return engine::Instance<MiniMap>::Get(); }
+    static bool InstanceExists() { return engine::Instance<MiniMap>::Exists(); }
 
     // Follows the first target again (the player).
     void ResetTarget() { Target = firstTarget; }

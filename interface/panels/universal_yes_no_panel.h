@@ -24,6 +24,8 @@ public:
     using Behaviour::Behaviour;
 
     static UniversalYesNoPanel* Instance() { return engine::Instance<UniversalYesNoPanel>::Get(); }
+    static UniversalYesNoPanel* InstanceOrNull() { return engine::Instance<UniversalYesNoPanel>::Get(); }
+    static bool InstanceExists() { return engine::Instance<UniversalYesNoPanel>::Exists(); }
 
     void DisplayOffer(const std::string& message, std::function<void()> onYesAction);
     void DisplayOffer(const std::string& header, const std::string& message, std::function<void()> onYesAction,

@@ -168,7 +168,7 @@ void QwestCompleteViewController::AddRow(const engine::Prefab& row, const std::s
 }
 
 void QwestCompleteViewController::PlayShowSound() {
-    core::PointSoundManager* sounds = engine::Instance<core::PointSoundManager>::Get();
+    core::PointSoundManager* sounds = core::PointSoundManager::InstanceOrNull();
     const player::PlayerManager* players = player::PlayerManager::Instance();
     const player::Player* body = players != nullptr ? players->Player.Get() : nullptr;
     if (sounds == nullptr || body == nullptr) return;

@@ -38,7 +38,7 @@ void QwestPanelManager::Init() {
     }
     m_Records.clear();
     m_GameEventManager.Reset(missions::GameEventManager::Instance());
-    m_QwestTimerManager.Reset(engine::Instance<missions::QwestTimerManager>::Get());
+    m_QwestTimerManager.Reset(missions::QwestTimerManager::InstanceOrNull());
     missions::GameEventManager* quests = m_GameEventManager.Get();
     if (quests == nullptr || !m_QwestTimerManager || quests->ActiveQwests.empty()) {
         ShowNoData(true);

@@ -33,6 +33,8 @@ public:
 
     // The live manager, or null.
     static AchievementManager* Instance() { return engine::Instance<AchievementManager>::Get(); }
+    static AchievementManager* InstanceOrNull() { return engine::Instance<AchievementManager>::Get(); }
+    static bool InstanceExists() { return engine::Instance<AchievementManager>::Exists(); }
 
     // Stores value, or the stored progress plus value when isAddValue; nothing while disabled.
     void AddAchievementProgress(EAchievement type, int value, bool isAddValue);

@@ -21,6 +21,8 @@ public:
     using Behaviour::Behaviour;
 
     static BoosterManager* Instance() { return engine::Instance<BoosterManager>::Get(); }
+    static BoosterManager* InstanceOrNull() { return engine::Instance<BoosterManager>::Get(); }
+    static bool InstanceExists() { return engine::Instance<BoosterManager>::Exists(); }
 
     // Shows or hides every button of the kind.
     void SetEnableBooster(EBooster eBooster, bool isEnable) {

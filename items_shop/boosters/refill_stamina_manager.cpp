@@ -16,6 +16,14 @@ RefillStaminaManager* RefillStaminaManager::Instance() {
     return engine::Instance<RefillStaminaManager>::Get();
 }
 
+RefillStaminaManager* RefillStaminaManager::InstanceOrNull() {
+    return engine::Instance<RefillStaminaManager>::Get();
+}
+
+bool RefillStaminaManager::InstanceExists() {
+    return engine::Instance<RefillStaminaManager>::Exists();
+}
+
 void RefillStaminaManager::Awake() {
     engine::Instance<RefillStaminaManager>::Claim(*this);
     isShowing = false;

@@ -16,6 +16,8 @@ public:
     using Behaviour::Behaviour;
 
     static RefillStaminaManager* Instance();
+    static RefillStaminaManager* InstanceOrNull();
+    static bool InstanceExists();
 
     // Shows the popup and pauses play, unless it shows already or keeps quiet.
     void Show();

@@ -40,6 +40,8 @@ public:
     using Behaviour::Behaviour;
 
     static ComboManager* Instance() { return engine::Instance<ComboManager>::Find(); }
+    static ComboManager* InstanceOrNull() { return engine::Instance<ComboManager>::Get(); }
+    static bool InstanceExists() { return engine::Instance<ComboManager>::Exists(); }
 
     const ComboInfo& WeaponComboInfo() const { return weaponComboInfo; }
     const ComboInfo& OverallComboInfo() const { return overallComboInfo; }

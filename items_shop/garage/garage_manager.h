@@ -24,6 +24,8 @@ public:
     using Behaviour::Behaviour;
 
     static GarageManager* Instance() { return engine::Instance<GarageManager>::Get(); }
+    static GarageManager* InstanceOrNull() { return engine::Instance<GarageManager>::Get(); }
+    static bool InstanceExists() { return engine::Instance<GarageManager>::Exists(); }
 
     // Forgets the stored garage vehicle (the progress reset).
     static void ClearGarageInfo();

@@ -23,6 +23,8 @@ public:
     using Behaviour::Behaviour;
 
     static HelperItemManager* Instance() { return engine::Instance<HelperItemManager>::Get(); }
+    static HelperItemManager* InstanceOrNull() { return engine::Instance<HelperItemManager>::Get(); }
+    static bool InstanceExists() { return engine::Instance<HelperItemManager>::Exists(); }
 
     // Unless the helper items are off: the helper weapon's slot is emptied, the laser slot taken
     // in hand and the animation controller reset.

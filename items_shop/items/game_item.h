@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <string>
 
-#include "combat/weapons/weapon_types.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
 #include "engine/scenes/prefabs.h"
+#include "vocabulary/combat/weapon_types.h"
 
 namespace game::combat {
 class Weapon;

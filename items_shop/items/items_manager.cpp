@@ -13,6 +13,14 @@ ItemsManager* ItemsManager::Instance() {
     return engine::Instance<ItemsManager>::Find();
 }
 
+ItemsManager* ItemsManager::InstanceOrNull() {
+    return engine::Instance<ItemsManager>::Get();
+}
+
+bool ItemsManager::InstanceExists() {
+    return engine::Instance<ItemsManager>::Exists();
+}
+
 void ItemsManager::Awake() {
     engine::Instance<ItemsManager>::Claim(*this);
 }

@@ -17,6 +17,8 @@ public:
 
     // The registered manager, else the scene's one (which is then registered), else null.
     static ItemsManager* Instance();
+    static ItemsManager* InstanceOrNull();
+    static bool InstanceExists();
 
     // Once: registers itself and assembles the catalogue.
     void Init();

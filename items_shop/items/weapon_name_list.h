@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "engine/json/enum_names.h"
+
 namespace game::items_shop {
 
 // The catalogue identity of a weapon kind.
@@ -75,3 +77,9 @@ inline constexpr std::pair<WeaponNameList, const char*> kWeaponNameListNames[] =
 };
 
 }  // namespace game::items_shop
+
+template <>
+struct engine::EnumNames<game::items_shop::WeaponNameList> {
+    static constexpr const char* kTypeName = "Game.Items.WeaponNameList";
+    static constexpr const auto& kNames = game::items_shop::kWeaponNameListNames;
+};

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "combat/weapons/weapon_types.h"
 #include "items_shop/pickups/pick_up.h"
+#include "vocabulary/combat/weapon_types.h"
 
 namespace game::items_shop {
 

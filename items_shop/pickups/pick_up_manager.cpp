@@ -95,8 +95,11 @@ void PickUpManager::PlacePickupPrefab(const engine::Prefab& prefab, engine::Vect
         engine::Log::Error("No pool manager for pickup '" + prefab.name + "'");
         return;
     }
-    engine::GameObject& pickup = pools->GetFromPool(prefab, point, engine::Quaternion(1, 0, 0, 0));
-    if (const PickUp* kind = pickup.GetComponent<PickUp>()) taken.erase(kind);
+    // With every copy of the kind lying out, this one is not placed (the pool warns): a drop on
+    // a death must not break the death.
+    engine::GameObject* pickup = pools->TryGetFromPool(prefab, point, engine::Quaternion(1, 0, 0, 0));
+    if (pickup == nullptr) return;
+    if (const PickUp* kind = pickup->GetComponent<PickUp>()) taken.erase(kind);
 }
 
 }  // namespace game::items_shop

@@ -3,12 +3,12 @@
 #include <set>
 #include <vector>
 
-#include "combat/weapons/weapon_types.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/instance.h"
 #include "engine/math/types.h"
 #include "engine/scenes/prefabs.h"
 #include "items_shop/pickups/pick_up.h"
+#include "vocabulary/combat/weapon_types.h"
 
 namespace engine {
 class Transform;
@@ -39,6 +39,8 @@ public:
     using Behaviour::Behaviour;
 
     static PickUpManager* Instance() { return engine::Instance<PickUpManager>::Get(); }
+    static PickUpManager* InstanceOrNull() { return engine::Instance<PickUpManager>::Get(); }
+    static bool InstanceExists() { return engine::Instance<PickUpManager>::Exists(); }
 
     // Places the first money template at the point (an error and nothing without one).
     void GenerateMoneyOnPoint(engine::Vector3 point);
@@ -72,6 +74,7 @@ protected:
 
 private:
     // A pooled copy of the template at the point, unrotated; it is no longer counted as taken.
+    // Nothing is placed while every copy of the kind is out.
     void PlacePickupPrefab(const engine::Prefab& prefab, engine::Vector3 point);
 
     std::set<const PickUp*> taken;

@@ -2,13 +2,13 @@
 
 #include "interface/log/in_game_log_manager.h"
 #include "missions/quests/game_event_manager.h"
-#include "missions/quests/qwest_enum_names.h"
+#include "missions/quests/qwest_pickup_type.h"
 
 namespace game::items_shop {
 
 void QuestPickUp::TakePickUp() {
     if (interface::InGameLogManager* log = interface::InGameLogManager::Instance()) {
-        const char* name = core::DorvelType<missions::QwestPickupType>::NameOf(type);
+        const char* name = engine::NameOf(type);
         log->RegisterNewMessage(interface::MessageType::QuestItem, name != nullptr ? name : "");
     }
     if (missions::GameEventManager* quests = missions::GameEventManager::Instance()) {

@@ -46,6 +46,14 @@ ShopManager* ShopManager::Instance() {
     return engine::Instance<ShopManager>::Find();
 }
 
+ShopManager* ShopManager::InstanceOrNull() {
+    return engine::Instance<ShopManager>::Get();
+}
+
+bool ShopManager::InstanceExists() {
+    return engine::Instance<ShopManager>::Exists();
+}
+
 bool ShopManager::IsOpen() {
     const ShopManager* shop = engine::Instance<ShopManager>::Get();
     return shop != nullptr && shop->Categories && shop->Categories->ActiveInHierarchy();

@@ -33,6 +33,8 @@ public:
 
     // The registered shop, else the scene's one (which is then registered), else null.
     static ShopManager* Instance();
+    static ShopManager* InstanceOrNull();
+    static bool InstanceExists();
     // The shop screen is showing.
     static bool IsOpen();
     // The ownership tables; they live with the World, across scene loads.

@@ -27,6 +27,14 @@ StuffManager* StuffManager::Instance() {
     return engine::Instance<StuffManager>::Find();
 }
 
+StuffManager* StuffManager::InstanceOrNull() {
+    return engine::Instance<StuffManager>::Get();
+}
+
+bool StuffManager::InstanceExists() {
+    return engine::Instance<StuffManager>::Exists();
+}
+
 void StuffManager::Awake() {
     engine::Instance<StuffManager>::Claim(*this);
 }

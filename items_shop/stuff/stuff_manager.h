@@ -18,6 +18,8 @@ public:
 
     // The registered manager, else the scene's one (which is then registered), else null.
     static StuffManager* Instance();
+    static StuffManager* InstanceOrNull();
+    static bool InstanceExists();
 
     // Registers the instance and loads the loadout.
     void Init();

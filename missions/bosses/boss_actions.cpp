@@ -1,6 +1,7 @@
 #include "missions/bosses/boss_actions.h"
 
 #include "engine/core/transform.h"
+#include "engine/json/fields.h"
 #include "engine/time/time.h"
 #include "missions/bosses/boss_movment.h"
 #include "missions/bosses/boss_shooting.h"
@@ -54,6 +55,20 @@ void AttackAction::Act(StateController& controller) {
                                      controller.m_EnemyStats.searchingTurnSpeed * 2 * engine::Time::DeltaTime(), false);
     }
     if (BossShooting* shooting = controller.m_Shooting.Get()) shooting->Atack(indexWeapon);
+}
+
+void WalkToPoint::Visit(engine::Fields& f) {
+    f("indexLevelPoint", indexLevelPoint);
+}
+
+void RotateToChaserAction::Visit(engine::Fields& f) {
+    f("turnSpeed", turnSpeed);
+}
+
+void AttackAction::Visit(engine::Fields& f) {
+    f("indexWeapon", indexWeapon);
+    f("stopMove", stopMove);
+    f("rotateToTarget", rotateToTarget);
 }
 
 }  // namespace game::missions

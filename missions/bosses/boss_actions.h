@@ -14,6 +14,7 @@ public:
 class WalkToPoint : public Action {
 public:
     void Act(StateController& controller) override;
+    void Visit(engine::Fields& f) override;
     int32_t indexLevelPoint = 0;
 };
 
@@ -27,6 +28,7 @@ public:
 class RotateToChaserAction : public Action {
 public:
     void Act(StateController& controller) override;
+    void Visit(engine::Fields& f) override;
     // Radians a second.
     float turnSpeed = 120;
 };
@@ -35,6 +37,7 @@ public:
 class AttackAction : public Action {
 public:
     void Act(StateController& controller) override;
+    void Visit(engine::Fields& f) override;
     int32_t indexWeapon = 0;
     bool stopMove = false;
     bool rotateToTarget = false;

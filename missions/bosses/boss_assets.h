@@ -15,8 +15,10 @@ class SelectPlayerTransformDecision;
 // name, so the player's tracker and every boss graph read one player decision.
 struct BossAssets {
     static BossAssets& Instance();
+    static BossAssets* InstanceOrNull();
+    static bool InstanceExists();
 
-    // The graph at a content path (cached); null (logged) when it cannot be read.
+    // The graph at a content path (cached); null when it cannot be read, reported once.
     std::shared_ptr<AIGraph> Graph(std::string_view path);
     // The shared decision of that name, made on first use.
     std::shared_ptr<SelectPlayerTransformDecision> PlayerDecision(std::string_view name);

@@ -1,5 +1,6 @@
 #include "missions/bosses/boss_decisions.h"
 
+#include "engine/json/fields.h"
 #include "engine/math/mathf.h"
 #include "missions/bosses/boss_hit_entity.h"
 #include "missions/bosses/boss_state_controller.h"
@@ -24,6 +25,18 @@ bool SelectPlayerTransformDecision::Decide(StateController& controller) {
     if (!m_PlayerTransform) return false;
     controller.chaseTarget = m_PlayerTransform;
     return true;
+}
+
+void HealthLowerThanDecision::Visit(engine::Fields& f) {
+    f("value", value);
+}
+
+void RangeDecision::Visit(engine::Fields& f) {
+    f("range", range);
+}
+
+void TimeOverStateDesition::Visit(engine::Fields& f) {
+    f("time", time);
 }
 
 }  // namespace game::missions

@@ -10,6 +10,7 @@ namespace game::missions {
 class HealthLowerThanDecision : public Decision {
 public:
     bool Decide(StateController& controller) override;
+    void Visit(engine::Fields& f) override;
     float value = 0.5f;
 };
 
@@ -17,6 +18,7 @@ public:
 class RangeDecision : public Decision {
 public:
     bool Decide(StateController& controller) override;
+    void Visit(engine::Fields& f) override;
     float range = 0;
 };
 
@@ -24,6 +26,7 @@ public:
 class TimeOverStateDesition : public Decision {
 public:
     bool Decide(StateController& controller) override;
+    void Visit(engine::Fields& f) override;
     float time = 0;
 };
 

@@ -11,11 +11,7 @@ void BossHitEntity::Setup(const HitEntityConfig& config) {
 }
 
 void BossHitEntity::CaseDieEvent() {
-    // A copy: a reaction may change the list.
-    const std::vector<std::function<void()>> reactions = m_DieEvent;
-    for (const auto& reaction : reactions) {
-        if (reaction) reaction();
-    }
+    m_DieEvent.Invoke();
 }
 
 float BossHitEntity::GetHpStatus() const {

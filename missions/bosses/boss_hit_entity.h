@@ -1,9 +1,7 @@
 #pragma once
 
-#include <functional>
-#include <vector>
-
 #include "engine/core/event.h"
+#include "engine/ui/ui_event.h"
 #include "player/body/defence.h"
 #include "player/body/hit_entity.h"
 
@@ -29,7 +27,8 @@ public:
     // Current health / maximum health.
     float GetHpStatus() const;
 
-    std::vector<std::function<void()>> m_DieEvent;
+    // The template's own reactions, wired with AddListener for the boss's whole life.
+    engine::UiEvent<> m_DieEvent;
 
 protected:
     void OnDisable() override;

@@ -7,7 +7,7 @@
 #include "engine/core/ref.h"
 #include "engine/math/types.h"
 #include "engine/scenes/prefabs.h"
-#include "player/body/damage_type.h"
+#include "vocabulary/player/damage_type.h"
 
 namespace game::missions {
 

@@ -18,6 +18,8 @@ class Action {
 public:
     virtual ~Action() = default;
     virtual void Act(StateController& controller) = 0;
+    // The action's own fields, as the graph's text gives them.
+    virtual void Visit(engine::Fields&) {}
 };
 
 // A question a transition asks (health below, in range, time over, player found).
@@ -25,6 +27,8 @@ class Decision {
 public:
     virtual ~Decision() = default;
     virtual bool Decide(StateController& controller) = 0;
+    // The decision's own fields, as the graph's text gives them.
+    virtual void Visit(engine::Fields&) {}
 };
 
 // The marker type of the graph's ports.
@@ -54,8 +58,10 @@ public:
 class AIGraph {
 public:
     // A graph from its text: states with their actions, transitions by port name and the
-    // ports' connections (see content/data/bosses). Null (logged) when unusable.
-    static std::shared_ptr<AIGraph> FromJson(const engine::Json& json);
+    // ports' connections (see content/data/bosses). A bad state, action or transition is logged
+    // with its place (under the name given) and left out; null (logged) when the graph itself
+    // is unusable.
+    static std::shared_ptr<AIGraph> FromJson(const engine::Json& json, std::string_view place = "boss graph");
     static std::shared_ptr<AIGraph> Load(std::string_view path);
 
     const State* FindState(std::string_view name) const;

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/scenes/prefabs.h"
-#include "interface/minimap/mark_mini_map_config.h"
+#include "missions/bosses/mark_mini_map_config.h"
 #include "missions/bosses/mission_point.h"
 #include "missions/bosses/mission_reward.h"
 

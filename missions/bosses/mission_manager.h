@@ -36,6 +36,8 @@ public:
     using Behaviour::Behaviour;
 
     static MissionManager* Instance() { return engine::Instance<MissionManager>::Get(); }
+    static MissionManager* InstanceOrNull() { return engine::Instance<MissionManager>::Get(); }
+    static bool InstanceExists() { return engine::Instance<MissionManager>::Exists(); }
 
     // No mission is offered, running or ending.
     bool MissionInactive() const { return m_State == MissionState::Inactive; }

@@ -26,9 +26,17 @@ int ExtraMissionGamePlay::CurrentLevel() {
     return missions != nullptr ? missions->selectedLevel : -1;
 }
 
+namespace {
+
+// Held by the World, so a kill never reaches a listener of an earlier World.
+struct KillSignal {
+    engine::Event<bool> OnKillEnemy;
+};
+
+}  // namespace
+
 engine::Event<bool>& ExtraMissionGamePlay::OnKillEnemy() {
-    static engine::Event<bool> event;
-    return event;
+    return engine::Instance<KillSignal>::Require().OnKillEnemy;
 }
 
 void ExtraMissionGamePlay::OnEnable() {

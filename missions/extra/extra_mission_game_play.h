@@ -36,6 +36,8 @@ public:
 
     // The live controller, or null.
     static ExtraMissionGamePlay* Instance() { return engine::Instance<ExtraMissionGamePlay>::Get(); }
+    static ExtraMissionGamePlay* InstanceOrNull() { return engine::Instance<ExtraMissionGamePlay>::Get(); }
+    static bool InstanceExists() { return engine::Instance<ExtraMissionGamePlay>::Exists(); }
     // The kind of the running mission (None in free play or without a controller).
     static ExtraMissionType MissionType() {
         const ExtraMissionGamePlay* live = Instance();

@@ -18,6 +18,8 @@ public:
 
     // The live manager; null outside a run started from the front end.
     static ExtraMissionsManager* Instance() { return engine::Instance<ExtraMissionsManager>::Get(); }
+    static ExtraMissionsManager* InstanceOrNull() { return engine::Instance<ExtraMissionsManager>::Get(); }
+    static bool InstanceExists() { return engine::Instance<ExtraMissionsManager>::Exists(); }
 
     // The highest unlocked level index (0 when nothing is stored).
     static int CurrentLevel();

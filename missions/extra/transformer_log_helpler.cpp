@@ -15,11 +15,20 @@
 namespace game::missions {
 
 namespace {
-int reportedSections = 0;
+
+// Counted in the World, as its start-up is the World's.
+struct ReportCount {
+    int reportedSections = 0;
+};
+
+int& ReportedSectionsOfWorld() {
+    return engine::Instance<ReportCount>::Require().reportedSections;
+}
+
 }  // namespace
 
 int TransformerLogHelpler::ReportedSections() {
-    return reportedSections;
+    return ReportedSectionsOfWorld();
 }
 
 void TransformerLogHelpler::Awake() {
@@ -120,7 +129,7 @@ void TransformerLogHelpler::LogEndSection() {
                             Bucket(static_cast<float>(log.transformation),
                                    {{0, "00"}, {1, "01"}, {3, "03"}, {5, "05"}, {7, "07"}, {10, "10"}}, "10+") +
                             "_times_in_section");
-        ++reportedSections;
+        ++ReportedSectionsOfWorld();
     }
     engine::Settings::SetString(GameLogKey, "");
     startCollectLog = false;

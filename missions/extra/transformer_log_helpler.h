@@ -49,6 +49,8 @@ public:
 
     // The live log, or null.
     static TransformerLogHelpler* Instance() { return engine::Instance<TransformerLogHelpler>::Get(); }
+    static TransformerLogHelpler* InstanceOrNull() { return engine::Instance<TransformerLogHelpler>::Get(); }
+    static bool InstanceExists() { return engine::Instance<TransformerLogHelpler>::Exists(); }
 
     // Starts a new play section record.
     void Initialize(GameMode mode);

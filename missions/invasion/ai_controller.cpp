@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "core/pools/pool_names.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/pooling/spawn_pools.h"
 #include "missions/invasion/camera_man.h"
-#include "missions/invasion/pool_name.h"
 #include "missions/invasion/toilet_enemy.h"
 #include "player/body/player.h"
 #include "player/body/player_manager.h"
@@ -28,7 +28,7 @@ bool Unlist(std::vector<engine::Ref<T>>& list, const U* item) {
 }
 
 void ReturnToPool(engine::Transform& transform) {
-    engine::SpawnPool* pool = engine::SpawnPools::Get(kToiletNodePool);
+    engine::SpawnPool* pool = engine::SpawnPools::Get(core::kToiletNodePool);
     if (pool != nullptr && pool->IsSpawned(&transform)) pool->Despawn(&transform);
 }
 

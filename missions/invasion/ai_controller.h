@@ -35,6 +35,8 @@ public:
 
     // The live registry, or null.
     static AIController* Instance() { return engine::Instance<AIController>::Get(); }
+    static AIController* InstanceOrNull() { return engine::Instance<AIController>::Get(); }
+    static bool InstanceExists() { return engine::Instance<AIController>::Exists(); }
 
     // Initialises the transform's enemy, then lists it as a boss or a plain enemy.
     void AddEnemy(engine::Transform& transform, bool isBoss);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/audio/audio_manager.h"
+#include "core/pools/pool_names.h"
 #include "engine/animation/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -200,7 +201,7 @@ void CameraMan::OnDie() {
 
 void CameraMan::RemoveCameraMan() {
     if (AIController* registry = Registry()) registry->DeleteCameraMan(this);
-    engine::SpawnPool* pool = engine::SpawnPools::Get(ToiletSpawnerManager::PoolName);
+    engine::SpawnPool* pool = engine::SpawnPools::Get(core::kToiletNodePool);
     if (pool != nullptr && pool->IsSpawned(&GetTransform())) pool->Despawn(&GetTransform());
 }
 

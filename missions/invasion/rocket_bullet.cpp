@@ -1,19 +1,19 @@
 #include "missions/invasion/rocket_bullet.h"
 
 #include "core/audio/audio_manager.h"
+#include "core/pools/pool_names.h"
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
 #include "engine/core/transform.h"
 #include "engine/pooling/spawn_pools.h"
 #include "engine/tween/ease.h"
 #include "engine/tween/tweens.h"
-#include "missions/invasion/pool_name.h"
 #include "player/body/hit_entity.h"
 
 namespace game::missions {
 
 void RocketBullet::MoveToTarget(int damage, player::HitEntity* target) {
-    engine::SpawnPool* pool = engine::SpawnPools::Get(kToiletNodePool);
+    engine::SpawnPool* pool = engine::SpawnPools::Get(core::kToiletNodePool);
     engine::Transform& self = GetTransform();
     if (target == nullptr) {
         if (pool != nullptr && pool->IsSpawned(&self)) pool->Despawn(&self);
@@ -26,7 +26,7 @@ void RocketBullet::MoveToTarget(int damage, player::HitEntity* target) {
     engine::Tweens::Move(self, aim, kFlightSeconds).SetEase(engine::Ease::Linear).OnComplete([rocket, victim, damage] {
         RocketBullet* r = rocket.Get();
         if (r == nullptr) return;
-        engine::SpawnPool* p = engine::SpawnPools::Get(kToiletNodePool);
+        engine::SpawnPool* p = engine::SpawnPools::Get(core::kToiletNodePool);
         engine::Transform& t = r->GetTransform();
         if (p != nullptr)
             if (engine::Transform* fx = p->Spawn("Expolsion_Fx1", t.Position(), engine::Quaternion(1, 0, 0, 0)))

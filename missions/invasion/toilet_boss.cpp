@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "core/audio/audio_manager.h"
+#include "core/pools/pool_names.h"
 #include "engine/animation/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/pooling/spawn_pools.h"
-#include "missions/invasion/pool_name.h"
 #include "missions/invasion/rocket_bullet.h"
 #include "missions/invasion/toilet_enemy_states.h"
 #include "player/body/player.h"
@@ -76,7 +76,7 @@ void ToiletBoss::ResetTimeAttack() {
         glm::distance(t->GetTransform().Position(), GetTransform().Position()) <= a->stoppingDistance)
         if (engine::Animator* animator = anim.Get()) animator->Play("Attack");
     MarkTarget();
-    if (engine::SpawnPool* pool = engine::SpawnPools::Get(kToiletNodePool))
+    if (engine::SpawnPool* pool = engine::SpawnPools::Get(core::kToiletNodePool))
         pool->Spawn("TargetPlayer", posPlayerTarget, engine::Quaternion(1, 0, 0, 0));
 }
 
@@ -95,7 +95,7 @@ engine::Routine ToiletBoss::Strike() {
     ShowShootPoints(false);
     co_await engine::WaitForSeconds{0.25f};
     PlayOneShot("APMineExp_03", 1);
-    if (engine::SpawnPool* pool = engine::SpawnPools::Get(kToiletNodePool))
+    if (engine::SpawnPool* pool = engine::SpawnPools::Get(core::kToiletNodePool))
         if (engine::Transform* fx =
                 pool->Spawn("Expolsion_Fx", posPlayerTarget + engine::Vector3(0, 1, 0), engine::Quaternion(1, 0, 0, 0)))
             fx->SetLocalScale(engine::Vector3(2));
@@ -147,7 +147,7 @@ void ToiletBossRocket::ResetTimeAttack() {
 
 void ToiletBossRocket::PlayHitFx() {
     PlayOneShot(soundAtk, 1);
-    engine::SpawnPool* pool = engine::SpawnPools::Get(kToiletNodePool);
+    engine::SpawnPool* pool = engine::SpawnPools::Get(core::kToiletNodePool);
     if (pool == nullptr) return;
     const engine::Vector3 from = pointRocket.Get() != nullptr ? pointRocket->Position() : GetTransform().Position();
     engine::Transform* rocket = pool->Spawn("RocketBullet", from, engine::Quaternion(1, 0, 0, 0));

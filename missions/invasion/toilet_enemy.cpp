@@ -6,6 +6,7 @@
 #include "combat/weapons/weapon.h"
 #include "combat/weapons/weapon_controller.h"
 #include "core/audio/audio_manager.h"
+#include "core/pools/pool_names.h"
 #include "core/world/sector_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/core/game_object.h"
@@ -29,7 +30,6 @@
 #include "missions/invasion/blood_text.h"
 #include "missions/invasion/change_mat.h"
 #include "missions/invasion/health_bar.h"
-#include "missions/invasion/pool_name.h"
 #include "missions/invasion/toilet_enemy_states.h"
 #include "missions/invasion/warning.h"
 #include "player/body/player.h"
@@ -71,7 +71,7 @@ AIController* Registry() {
 }
 
 engine::SpawnPool* NodePool() {
-    return engine::SpawnPools::Get(kToiletNodePool);
+    return engine::SpawnPools::Get(core::kToiletNodePool);
 }
 
 float Distance(engine::Vector3 a, engine::Vector3 b) {

@@ -6,6 +6,7 @@
 #include "camera_controls/camera/camera_manager.h"
 #include "city/traffic/traffic_manager.h"
 #include "core/audio/audio_manager.h"
+#include "core/pools/pool_names.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
@@ -104,7 +105,7 @@ int ToiletSpawnerManager::Random(int min, int maxExclusive) {
 }
 
 engine::Transform* ToiletSpawnerManager::TakeFromPool(const std::string& name, const engine::Vector3& p) {
-    engine::SpawnPool* pool = engine::SpawnPools::Get(PoolName);
+    engine::SpawnPool* pool = engine::SpawnPools::Get(core::kToiletNodePool);
     if (pool == nullptr) return nullptr;
     return pool->Spawn(name, p, engine::Quaternion{1, 0, 0, 0});
 }

@@ -23,7 +23,6 @@ class ToiletSpawnerManager : public engine::Behaviour {
 public:
     enum class SpawnType { Auto = 0, ExtraMission = 1, Invasion = 2 };
 
-    static constexpr const char* PoolName = "ToiletNodePool";
     static constexpr float slowUpdateTime = 0.5f;
     // Bosses are placed only this near the player.
     static constexpr float BossSpawnRange = 50;
@@ -32,6 +31,8 @@ public:
 
     // The live director, or null.
     static ToiletSpawnerManager* Instance() { return engine::Instance<ToiletSpawnerManager>::Get(); }
+    static ToiletSpawnerManager* InstanceOrNull() { return engine::Instance<ToiletSpawnerManager>::Get(); }
+    static bool InstanceExists() { return engine::Instance<ToiletSpawnerManager>::Exists(); }
     // The current state's level (0 without a director).
     static int GetLevel();
     // The current state's kind (Auto without a director).

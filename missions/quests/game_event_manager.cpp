@@ -1,6 +1,7 @@
 #include "missions/quests/game_event_manager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/audio/background_music.h"
 #include "core/audio/point_sound_manager.h"
@@ -61,6 +62,12 @@ void GameEventManager::PlaceQuestOnMap(Qwest* qwest) {
 }
 
 void GameEventManager::GenerateQwestStartPoint(Qwest* qwest) {
+    // A quest done inside its own start keeps the point it was started from: the hero stands in
+    // it, and starts the quest again by walking in anew (a new point around him would start it
+    // at once, over and over).
+    if (qwest == starting) {
+        if (StandingStartPoint(*qwest) != nullptr) return;
+    }
     core::PoolManager* pools = core::PoolManager::Instance();
     if (pools == nullptr || !QwestStartPrefab.IsSet()) {
         engine::Log::Warning("GameEventManager: no pool or start point template; '" + qwest->Name +
@@ -82,6 +89,16 @@ void GameEventManager::GenerateQwestStartPoint(Qwest* qwest) {
     transform.SetPosition(qwest->StartPosition);
     const float scale = qwest->AdditionalStartPointRadius + 1;
     transform.SetLocalScale(engine::Vector3(scale, scale, scale));
+}
+
+QwestStart* GameEventManager::StandingStartPoint(const Qwest& qwest) const {
+    const engine::Transform& points = GetTransform();
+    for (int i = 0; i < points.ChildCount(); ++i) {
+        engine::GameObject& child = points.GetChild(i)->GetGameObject();
+        auto* point = child.GetComponent<QwestStart>();
+        if (point != nullptr && point->Qwest == &qwest && child.ActiveSelf()) return point;
+    }
+    return nullptr;
 }
 
 void GameEventManager::ToggleQwestMark(Qwest* qwest, bool show) {
@@ -112,15 +129,19 @@ void GameEventManager::ToggleQwestMark(Qwest* qwest, bool show) {
 
 void GameEventManager::StartQwest(Qwest* qwest) {
     if (qwest == nullptr || TimeQwestActive() || !Contains(availableQwests, qwest)) return;
+    // Off the waiting list before the tasks start: a repeatable quest its first task completes
+    // at once is put back in the world inside Init, and that placement must stand.
+    Remove(availableQwests, qwest);
+    ToggleQwestMark(qwest, false);
     ActiveQwests.push_back(qwest);
+    Qwest* outer = std::exchange(starting, qwest);
     InitQwest(*qwest);
+    starting = outer;
     // A quest whose first task completes it at once is already resolved here: it must not stay
     // marked, nor hold the countdown's place that no countdown would ever free.
     const bool stillActive = Contains(ActiveQwests, qwest);
     if (stillActive) MarkedQwest = qwest;
     RefreshQwestArrow();
-    Remove(availableQwests, qwest);
-    ToggleQwestMark(qwest, false);
     if (stillActive && qwest->IsTimeQwest()) {
         CurrentTimeQwest = qwest;
         MarkedQwest = qwest;

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "city/factions/faction.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/event.h"
 #include "engine/core/instance.h"
@@ -13,6 +12,7 @@
 #include "engine/scenes/prefabs.h"
 #include "missions/quests/quest_event.h"
 #include "missions/quests/qwest_text.h"
+#include "vocabulary/city/faction.h"
 
 namespace game::player {
 class HitEntity;
@@ -30,6 +30,7 @@ namespace game::missions {
 
 class MissionManager;
 class Qwest;
+class QwestStart;
 
 // The quest run time: reads the quest text, puts the quests that may start into the world as
 // start points and map marks, starts, advances, completes and fails them, and hands world
@@ -77,6 +78,8 @@ public:
 
     // The live manager, or null.
     static GameEventManager* Instance() { return engine::Instance<GameEventManager>::Get(); }
+    static GameEventManager* InstanceOrNull() { return engine::Instance<GameEventManager>::Get(); }
+    static bool InstanceExists() { return engine::Instance<GameEventManager>::Exists(); }
 
     // Starts a quest waiting in the world; refused while a timed quest runs or when the quest
     // is not waiting.
@@ -124,6 +127,11 @@ protected:
 private:
     void MarkFirstActiveQwest();
     void StopTimeQwest();
+    // The start point still standing with the quest (the one it is being started from).
+    QwestStart* StandingStartPoint(const Qwest& qwest) const;
+
+    // The quest whose start is running, while its first task starts.
+    Qwest* starting = nullptr;
 };
 
 }  // namespace game::missions

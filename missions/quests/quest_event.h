@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <string>
 
-#include "city/factions/faction.h"
 #include "engine/math/types.h"
 #include "missions/quests/qwest_pickup_type.h"
+#include "vocabulary/city/faction.h"
 
 namespace game::player {
 class HitEntity;

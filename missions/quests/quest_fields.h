@@ -4,12 +4,12 @@
 #include <string>
 #include <string_view>
 
-#include "city/factions/faction.h"
 #include "engine/math/types.h"
 #include "items_shop/items/weapon_name_list.h"
 #include "missions/quests/qwest_pickup_type.h"
-#include "vehicles/body/vehicle_list.h"
-#include "vehicles/body/vehicle_type.h"
+#include "vocabulary/city/faction.h"
+#include "vocabulary/vehicles/vehicle_list.h"
+#include "vocabulary/vehicles/vehicle_type.h"
 
 namespace game::missions {
 

@@ -2,6 +2,7 @@
 
 #include "engine/time/time.h"
 #include "missions/quests/game_event_manager.h"
+#include "missions/quests/tasks.h"
 
 namespace game::missions {
 
@@ -10,6 +11,24 @@ void QwestDefensePoint::Initialize(int waves, bool boss) {
     totalWaves = waves;
     delayStart = 1.5f;
     hasBoss = boss;
+    StopRoutine(defense);
+    defense = StartRoutine(Defense());
+}
+
+engine::Routine QwestDefensePoint::Defense() {
+    co_await engine::WaitWhile([this] { return delayStart > 0; });
+    while (waveCount < totalWaves) {
+        co_await engine::WaitForSeconds{WaveLength};
+        ++waveCount;
+    }
+    // Another quest's countdown keeps every event from this one: the win is told once it is over.
+    auto silenced = [this] {
+        const GameEventManager* quests = GameEventManager::Instance();
+        const Qwest* timed = quests != nullptr ? quests->CurrentTimeQwest : nullptr;
+        return timed != nullptr && (Task == nullptr || Task->CurrentQwest != timed);
+    };
+    if (silenced()) co_await engine::WaitWhile{silenced};
+    EndTask();
 }
 
 void QwestDefensePoint::EndTask() {

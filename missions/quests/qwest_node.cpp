@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/core/game_object.h"
+#include "interface/minimap/mark_for_mini_map.h"
 #include "missions/quests/task_nodes.h"
 
 namespace game::missions {

@@ -8,8 +8,11 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
 #include "engine/core/transform.h"
-#include "interface/minimap/mark_for_mini_map.h"
 #include "missions/quests/qwest.h"
+
+namespace game::interface {
+class MarkForMiniMap;
+}
 
 namespace game::missions {
 

@@ -7,7 +7,11 @@
 #include "core/persistence/dorvel_serializier.h"
 #include "core/persistence/dorvel_types.h"
 #include "engine/core/log.h"
-#include "missions/quests/qwest_enum_names.h"
+#include "items_shop/items/weapon_name_list.h"
+#include "missions/quests/qwest_pickup_type.h"
+#include "vocabulary/city/faction.h"
+#include "vocabulary/vehicles/vehicle_list.h"
+#include "vocabulary/vehicles/vehicle_type.h"
 
 namespace game::missions {
 namespace {

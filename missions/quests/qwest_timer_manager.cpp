@@ -21,6 +21,14 @@ QwestTimerManager* QwestTimerManager::Instance() {
     return timer;
 }
 
+QwestTimerManager* QwestTimerManager::InstanceOrNull() {
+    return engine::Instance<QwestTimerManager>::Get();
+}
+
+bool QwestTimerManager::InstanceExists() {
+    return engine::Instance<QwestTimerManager>::Exists();
+}
+
 void QwestTimerManager::StartCountdown(float timerValue, Qwest* qwest) {
     currentTimerValue = timerValue;
     maxTimerValue = timerValue;
@@ -59,7 +67,7 @@ void QwestTimerManager::FixedUpdate() {
         currentTimerValue -= engine::Time::DeltaTime();
         if (currentTimerValue < 5) {
             // Only where the offers exist; the offer manager decides whether one shows.
-            if (auto* offers = engine::Instance<interface::HelpfullAdsManager>::Get()) {
+            if (auto* offers = interface::HelpfullAdsManager::InstanceOrNull()) {
                 offers->OfferAssistance(interface::HelpfullAdsType::Time, nullptr);
             }
         }

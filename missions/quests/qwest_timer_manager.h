@@ -19,6 +19,8 @@ public:
 
     // The scene's countdown; null, and an error in the log, when the scene has none.
     static QwestTimerManager* Instance();
+    static QwestTimerManager* InstanceOrNull();
+    static bool InstanceExists();
 
     void StartCountdown(float timerValue, Qwest* qwest);
     void EndCountdown();

@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "city/factions/faction.h"
+#include "vocabulary/city/faction.h"
 
 namespace game::missions {
 

@@ -1,6 +1,7 @@
 #include "missions/quests/search_process.h"
 
 #include "engine/core/log.h"
+#include "interface/marks/mark_container.h"
 #include "interface/marks/ui_mark_manager.h"
 #include "player/interactions/player_interactions_manager.h"
 
@@ -28,6 +29,10 @@ void RemoveMarks(std::vector<std::shared_ptr<interface::MarkContainer>>& marks, 
     if (manager == nullptr) return;
     const size_t owned = std::min(marks.size(), static_cast<size_t>(std::max(count, 0)));
     for (size_t i = 0; i < owned; ++i) manager->RemoveDinamicMarks(marks[i]);
+}
+
+void PointMark(interface::MarkContainer& mark, engine::Transform* target) {
+    mark.target = target;
 }
 
 }  // namespace search

@@ -14,7 +14,10 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/transform.h"
 #include "engine/math/types.h"
-#include "interface/marks/mark_container.h"
+
+namespace game::interface {
+class MarkContainer;
+}
 
 namespace game::missions {
 
@@ -46,6 +49,8 @@ engine::Vector3 PlayerPosition();
 void AddMarks(std::vector<std::shared_ptr<interface::MarkContainer>>& marks, int count, const std::string& markType);
 // Gives the marks back while the screen-mark manager is there.
 void RemoveMarks(std::vector<std::shared_ptr<interface::MarkContainer>>& marks, int count);
+// Points the mark at target (none when null).
+void PointMark(interface::MarkContainer& mark, engine::Transform* target);
 }  // namespace search
 
 // Points countMarks screen marks at the nearest pooled objects in use that carry a T and pass
@@ -77,10 +82,10 @@ public:
             std::sort(m_Founded.begin(), m_Founded.begin() + n, std::cref(*comparer));
             for (int i = 0; i < n && given < containersMarks.size(); ++i) {
                 if (!Condition(m_Founded[static_cast<size_t>(i)])) continue;
-                containersMarks[given++]->target = &m_Founded[static_cast<size_t>(i)]->GetTransform();
+                search::PointMark(*containersMarks[given++], &m_Founded[static_cast<size_t>(i)]->GetTransform());
             }
         }
-        for (; given < containersMarks.size(); ++given) containersMarks[given]->target = nullptr;
+        for (; given < containersMarks.size(); ++given) search::PointMark(*containersMarks[given], nullptr);
     }
 
     void Release() override { search::RemoveMarks(containersMarks, countMarks); }

@@ -27,6 +27,7 @@ public:
         return engine::Instance<StartSpontaiousQuest>::Require("StartSpontaiousQuest is not initialized");
     }
     static bool InstanceExists() { return engine::Instance<StartSpontaiousQuest>::Exists(); }
+    static StartSpontaiousQuest* InstanceOrNull() { return engine::Instance<StartSpontaiousQuest>::Get(); }
 
     // Without a branch draws a weapon and a car; with one, the reward each of its offers asks
     // for, dropping the branch when a draw yields none.

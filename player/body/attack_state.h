@@ -1,6 +1,6 @@
 #pragma once
 
-#include "combat/weapons/weapon_types.h"
+#include "vocabulary/combat/weapon_types.h"
 
 namespace game::player {
 

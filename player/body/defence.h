@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "player/body/damage_type.h"
+#include "vocabulary/player/damage_type.h"
 
 namespace game::player {
 

@@ -21,6 +21,8 @@ public:
 
     // The live effect, or null.
     static ExplosionSFX* Instance() { return engine::Instance<ExplosionSFX>::Get(); }
+    static ExplosionSFX* InstanceOrNull() { return engine::Instance<ExplosionSFX>::Get(); }
+    static bool InstanceExists() { return engine::Instance<ExplosionSFX>::Exists(); }
 
     // The explosion's own sound at volume 1.
     void Emit(engine::Vector3 pos, const engine::Prefab& prefub);

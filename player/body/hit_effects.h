@@ -33,6 +33,8 @@ public:
     using BaseHitEffect::BaseHitEffect;
 
     static Kind* Instance() { return engine::Instance<Kind>::Get(); }
+    static Kind* InstanceOrNull() { return engine::Instance<Kind>::Get(); }
+    static bool InstanceExists() { return engine::Instance<Kind>::Exists(); }
     void Emit(engine::Vector3 pos) override {
         GetTransform().SetPosition(pos);
         EmitEach(m_Particles, countEmit);

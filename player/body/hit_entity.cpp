@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "core/pools/pool_names.h"
 #include "core/utilities/tags.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -115,7 +116,7 @@ void HitEntity::SpecifficEffect(engine::Vector3 hitPos) {
         return;
     }
     // Blood splashes are pooled scene effects shared with the enemies' pool.
-    if (engine::SpawnPool* pool = engine::SpawnPools::Get("ToiletNodePool")) {
+    if (engine::SpawnPool* pool = engine::SpawnPools::Get(core::kToiletNodePool)) {
         pool->Spawn("Blood", hitPos, engine::Quaternion(1, 0, 0, 0));
     }
 }

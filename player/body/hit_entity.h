@@ -2,16 +2,16 @@
 
 #include <vector>
 
-#include "city/factions/faction.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/event.h"
 #include "engine/core/ref.h"
 #include "engine/math/types.h"
 #include "engine/physics/collider.h"
 #include "items_shop/items/weapon_name_list.h"
-#include "player/body/damage_type.h"
 #include "player/body/defence.h"
 #include "player/progress/character_stat.h"
+#include "vocabulary/city/faction.h"
+#include "vocabulary/player/damage_type.h"
 
 namespace game::player {
 

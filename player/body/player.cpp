@@ -44,7 +44,7 @@
 #include "player/world/target_manager.h"
 #include "vehicles/body/drivable_vehicle.h"
 #include "vehicles/body/vehicle_status.h"
-#include "vehicles/body/vehicle_type.h"
+#include "vocabulary/vehicles/vehicle_type.h"
 
 namespace game::player {
 
@@ -236,15 +236,7 @@ void Player::FixedUpdate() {
     Human::FixedUpdate();
     const float dt = engine::Time::FixedDeltaTime();
     AnimationController* controller = animController.Get();
-
-    interface::DangerIndicator* danger = interface::DangerIndicator::Instance();
-    if (ToHighToFly()) {
-        OnHit(DamageType::Instant, nullptr, controller->OverHighDamagePerTic * dt, engine::Vector3(0),
-              engine::Vector3(0), 0);
-        if (danger != nullptr) danger->Activate();
-    } else if (danger != nullptr) {
-        danger->Deactivate();
-    }
+    HurtWhenTooHighToFly(controller, dt);
 
     IsSwimming = CheckSwiming();
     IsDrowning = CheckDrowning();
@@ -255,19 +247,52 @@ void Player::FixedUpdate() {
     mode.Reset(cameras != nullptr ? cameras->GetCurrentCameraMode() : nullptr);
     camera_controls::InputManager* slots = inputManager.Get();
     if (slots == nullptr) return;
-    inputs.crouch = slots->GetInput(InputType::Crouch, false);
-    inputs.moveInput = slots->GetInput(InputType::Move, engine::Vector2(0, 0));
-    inputs.sprint = slots->GetInput(InputType::Sprint, false);
-    inputs.reset = slots->GetInput(InputType::Reset, false);
-    inputs.jump = slots->GetInput(InputType::Jump, false);
-    inputs.shootRope = slots->GetInput(InputType::ShootRope, false);
-    inputs.fly = slots->GetInput(InputType::Fly, false);
+    ReadInputs(*slots);
 
     ProceedStamina();
 
     Health.DoFixedUpdate();
     if (interface::UIGame* hud = interface::UIGame::Instance()) hud->OnInjured(Health.Current / Health.Max < 0.2f);
 
+    UpdateMoveVector(*slots, dt);
+    FollowDeathAndReset(cameras);
+
+    lookPos = GetTransform().Position() + LookVector() * 100.0f;
+    const bool attack = slots->GetInput(InputType::Fire, false) && !Dead && controller->CanShootInCurrentState();
+    const bool aimWithGun = AimsWithGun(*slots, *controller);
+    AttackState& record = Attack(attack);
+
+    const MoveState previous = state;
+    UpdateMoveState(previous, aimWithGun);
+    FollowMoveState(previous, *controller);
+
+    UpdateAim(record);
+    if (isMoveOther) return;
+    DriveAnimation(*controller, record);
+}
+
+void Player::HurtWhenTooHighToFly(const AnimationController* controller, float dt) {
+    interface::DangerIndicator* danger = interface::DangerIndicator::Instance();
+    if (ToHighToFly()) {
+        OnHit(DamageType::Instant, nullptr, controller->OverHighDamagePerTic * dt, engine::Vector3(0),
+              engine::Vector3(0), 0);
+        if (danger != nullptr) danger->Activate();
+    } else if (danger != nullptr) {
+        danger->Deactivate();
+    }
+}
+
+void Player::ReadInputs(camera_controls::InputManager& slots) {
+    inputs.crouch = slots.GetInput(InputType::Crouch, false);
+    inputs.moveInput = slots.GetInput(InputType::Move, engine::Vector2(0, 0));
+    inputs.sprint = slots.GetInput(InputType::Sprint, false);
+    inputs.reset = slots.GetInput(InputType::Reset, false);
+    inputs.jump = slots.GetInput(InputType::Jump, false);
+    inputs.shootRope = slots.GetInput(InputType::ShootRope, false);
+    inputs.fly = slots.GetInput(InputType::Fly, false);
+}
+
+void Player::UpdateMoveVector(camera_controls::InputManager& slots, float dt) {
     // The movement vector along the camera, or the walk to a vehicle door.
     engine::Vector3 forward{0, 0, 1};
     engine::Vector3 right{1, 0, 0};
@@ -291,23 +316,28 @@ void Player::FixedUpdate() {
     Footsteps();
 
     if (engine::Magnitude(move) > 1) move = engine::Normalize(move);
-    const bool walk = slots->GetInput(InputType::Walk, false);
+    const bool walk = slots.GetInput(InputType::Walk, false);
     move *= WalkByDefault ? (walk ? 1.0f : 0.5f) : (walk ? 0.5f : 1.0f);
+}
 
+void Player::FollowDeathAndReset(camera_controls::CameraManager* cameras) {
     if (Dead && cameras != nullptr) cameras->SetMode(camera_controls::Modes2::Type::Dead, false);
     if (inputs.reset) {
         if (cameras != nullptr) cameras->ResetCameraMode();
         Resurrect(true);
     }
+}
 
-    lookPos = GetTransform().Position() + LookVector() * 100.0f;
-    const bool attack = slots->GetInput(InputType::Fire, false) && !Dead && controller->CanShootInCurrentState();
+bool Player::AimsWithGun(camera_controls::InputManager& slots, const AnimationController& controller) {
     combat::WeaponController* weapons = weaponController.Get();
     const bool rangedInHand =
         weapons != nullptr && dynamic_cast<combat::RangedWeapon*>(weapons->CurrentWeapon()) != nullptr;
-    const bool aimWithGun = slots->GetInput(InputType::Aim, false) && !Dead && !inputs.shootRope &&
-                            (controller->AnimOnGround || IsFlying()) && rangedInHand;
+    return slots.GetInput(InputType::Aim, false) && !Dead && !inputs.shootRope &&
+           (controller.AnimOnGround || IsFlying()) && rangedInHand;
+}
 
+AttackState& Player::Attack(bool attack) {
+    combat::WeaponController* weapons = weaponController.Get();
     TargetManager* targets = TargetManager::Instance();
     if (targets != nullptr && targets->UseAutoAim) {
         targets->MoveCrosshair = targets->ColorCrosshair = static_cast<bool>(targets->AutoAimTarget);
@@ -324,10 +354,10 @@ void Player::FixedUpdate() {
             if (engine::Rigidbody* body = rigidbody.Get()) body->SetRotation(t.Rotation());
         }
     }
+    return record;
+}
 
-    const MoveState previous = state;
-    UpdateMoveState(previous, aimWithGun);
-
+void Player::FollowMoveState(MoveState previous, const AnimationController& controller) {
     if (state == MoveState::Fly && previous != MoveState::Fly) {
         camera_controls::Controls::SetControlsSubPanel(camera_controls::ControlsType::Character, 1);
     }
@@ -336,16 +366,18 @@ void Player::FixedUpdate() {
     }
 
     if (camera_controls::CameraMode* current = mode.Get()) {
-        if (controller->FlyNearWalls() && !nearWalls) {
+        if (controller.FlyNearWalls() && !nearWalls) {
             current->SetCameraConfigMode("SuperFlyNearWalls");
             nearWalls = true;
-        } else if (!controller->FlyNearWalls() && nearWalls) {
+        } else if (!controller.FlyNearWalls() && nearWalls) {
             current->SetCameraConfigMode(state == MoveState::FlySprint ? "SuperFlySprint" : "SuperFly");
             nearWalls = false;
         }
     }
     if (state != previous) FollowStateWithCamera(previous);
+}
 
+void Player::UpdateAim(AttackState& record) {
     record.Aim = state == MoveState::Aim || state == MoveState::FlyAim;
     Aim(record.Aim);
     const bool inVehicle = playerInteractionsManager && playerInteractionsManager->inVehicle;
@@ -355,8 +387,9 @@ void Player::FixedUpdate() {
         record.MeleeAttackState = combat::MeleeAttackState::None;
         record.RangedAttackState = combat::RangedAttackState::None;
     }
-    if (isMoveOther) return;
+}
 
+void Player::DriveAnimation(AnimationController& controller, AttackState& record) {
     AnimationController::Input step;
     step.camMove = move;
     step.inputMove = {inputs.moveInput.x, inputs.moveInput.y, 0};
@@ -371,9 +404,9 @@ void Player::FixedUpdate() {
     step.shootRope = inputs.shootRope;
     step.fly = IsFlying();
     step.AttackState = &record;
-    controller->Move(step);
+    controller.Move(step);
 
-    if (engine::GameObject* blob = shadow.Get()) blob->SetActive(controller->Enabled() && controller->AnimOnGround);
+    if (engine::GameObject* blob = shadow.Get()) blob->SetActive(controller.Enabled() && controller.AnimOnGround);
 }
 
 void Player::UpdateMoveState(MoveState previous, bool aimWithGun) {
@@ -604,6 +637,7 @@ void Player::Resurrect(bool reg) {
     HitEntity::Resurrect(reg);
     ClearCurrentRagdoll();
     StopAllRoutines();
+    ++life;
     MoveToCar = false;
 
     engine::GameObject& body = GetGameObject();

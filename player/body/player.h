@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "camera_controls/input/input_filter.h"
+#include "core/utilities/input_filter.h"
 #include "engine/core/event.h"
 #include "engine/core/ref.h"
 #include "engine/math/types.h"
@@ -21,6 +21,7 @@ class Rigidbody;
 }  // namespace engine
 
 namespace game::camera_controls {
+class CameraManager;
 class CameraMode;
 class InputManager;
 class SprintButton;
@@ -227,6 +228,25 @@ protected:
     void FixedUpdate() override;
 
 private:
+    // The steps of the physics step, in their order.
+    // Above the flight ceiling the body takes the controller's damage and the danger sign shows.
+    void HurtWhenTooHighToFly(const AnimationController* controller, float dt);
+    void ReadInputs(camera_controls::InputManager& slots);
+    // The movement vector along the camera (or the walk to a vehicle door), at walking pace when
+    // asked.
+    void UpdateMoveVector(camera_controls::InputManager& slots, float dt);
+    // Dead: the dead camera; the reset input resurrects.
+    void FollowDeathAndReset(camera_controls::CameraManager* cameras);
+    // The aim input with a ranged weapon in hand, on the ground or flying.
+    bool AimsWithGun(camera_controls::InputManager& slots, const AnimationController& controller);
+    // The attack record of this step; an attack fires the weapon and turns to the auto-aim target.
+    AttackState& Attack(bool attack);
+    // The control panel, the near-wall flight camera and the camera of a new move state.
+    void FollowMoveState(MoveState previous, const AnimationController& controller);
+    // Aims by the move state; walking to a car, in a vehicle or swimming, neither aim nor attack.
+    void UpdateAim(AttackState& record);
+    // The controller's step with this step's inputs; the blob shadow on the ground only.
+    void DriveAnimation(AnimationController& controller, AttackState& record);
     // The move state of this step from the inputs and the standing mode.
     void UpdateMoveState(MoveState previous, bool aimWithGun);
     // The camera configuration and effects that follow a change of the move state.
@@ -250,6 +270,9 @@ private:
     engine::Ref<engine::GameObject> driverStatusToActivate;
     // The vehicle the last SpawnVehicle summoned, until it is taken away.
     engine::Ref<vehicles::DrivableVehicle> spawnedVehicle;
+    // Counts the resurrections: a jump out, which runs on the interactions manager, ends with
+    // the life it began in.
+    int32_t life = 0;
 
     // The layer number of "SmallDynamic", looked up at the first frame.
     int smallDynamicLayerNumber = -1;

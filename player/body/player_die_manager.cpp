@@ -35,6 +35,14 @@ PlayerDieManager* PlayerDieManager::Instance() {
     return engine::Instance<PlayerDieManager>::Find();
 }
 
+PlayerDieManager* PlayerDieManager::InstanceOrNull() {
+    return engine::Instance<PlayerDieManager>::Get();
+}
+
+bool PlayerDieManager::InstanceExists() {
+    return engine::Instance<PlayerDieManager>::Exists();
+}
+
 void PlayerDieManager::Awake() {
     engine::Instance<PlayerDieManager>::Claim(*this);
 }

@@ -9,7 +9,7 @@
 #include "engine/core/ref.h"
 #include "engine/routines/routine.h"
 #include "engine/scenes/prefabs.h"
-#include "player/body/damage_type.h"
+#include "vocabulary/player/damage_type.h"
 
 namespace engine {
 class Animator;
@@ -59,6 +59,8 @@ public:
 
     using Behaviour::Behaviour;
     static PlayerDieManager* Instance();
+    static PlayerDieManager* InstanceOrNull();
+    static bool InstanceExists();
 
     // The player manager's current body.
     Player* player() const;

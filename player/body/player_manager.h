@@ -37,6 +37,8 @@ public:
 
     // The manager; when none is set the scene is searched for one.
     static PlayerManager* Instance() { return engine::Instance<PlayerManager>::Find(); }
+    static PlayerManager* InstanceOrNull() { return engine::Instance<PlayerManager>::Get(); }
+    static bool InstanceExists() { return engine::Instance<PlayerManager>::Exists(); }
 
     // The current body's ragdoll, made from the body's template under this object's root when
     // there is none yet.

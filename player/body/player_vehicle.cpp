@@ -16,9 +16,10 @@
 #include "player/body/player.h"
 #include "player/interactions/player_interactions_manager.h"
 #include "player/movement/animation_controller.h"
+#include "player/movement/character_sensor.h"
 #include "vehicles/body/drivable_vehicle.h"
 #include "vehicles/body/vehicle_specific.h"
-#include "vehicles/body/vehicle_type.h"
+#include "vocabulary/vehicles/vehicle_type.h"
 
 namespace game::player {
 
@@ -123,12 +124,23 @@ void Player::JumpOutFromVehicle(bool canWakeUp, float animationTimeLength, bool 
                                 DrivableVehicle* vehicle) {
     (void)lookOnVehicleFirst;
     if (IsTransformer) return;
-    StartRoutine(JumpOutRoutine(canWakeUp, animationTimeLength, isReplaceOnRagdoll, jumpInAir, revertYRotateOnFinish));
+    // This component is off while the body sits and the jump's first step switches it off
+    // again, so the jump runs on the interactions manager, which stays on for its whole length.
+    if (PlayerInteractionsManager* interactions = PlayerInteractionsManager::Instance()) {
+        interactions->StartRoutine(
+            JumpOutRoutine(canWakeUp, animationTimeLength, isReplaceOnRagdoll, jumpInAir, revertYRotateOnFinish));
+    }
     if (vehicle != nullptr) vehicle->ResetDriver();
 }
 
 engine::Routine Player::JumpOutRoutine(bool canWakeUp, float animationTimeLength, bool isReplaceOnRagdoll,
                                        bool jumpInAir, bool revertYRotateOnFinish) {
+    // As the body's own routines would, the jump ends with the body gone, put out of the scene
+    // (knocked down) or brought back to life since it began.
+    engine::Ref<Player> self(this);
+    const int32_t startedIn = life;
+    auto goesOn = [&] { return self && GetGameObject().ActiveInHierarchy() && life == startedIn; };
+
     PlayerInteractionsManager* interactions = PlayerInteractionsManager::Instance();
     if (interactions != nullptr) interactions->StopTweakingSkeleton();
     AnimationController* controller = animController.Get();
@@ -142,6 +154,7 @@ engine::Routine Player::JumpOutRoutine(bool canWakeUp, float animationTimeLength
         controller->GetInOutVehicle(vehicle->GetVehicleType(), false, false, true, true, jumpInAir);
     }
     co_await engine::WaitForFixedUpdate{};
+    if (!goesOn()) co_return;
 
     if (DrivableVehicle* v = vehicle.Get()) {
         if (engine::Transform* landing = v->VehiclePoints.JumpOutPosition.Get(); landing != nullptr && !Dead) {
@@ -152,15 +165,20 @@ engine::Routine Player::JumpOutRoutine(bool canWakeUp, float animationTimeLength
         cameras->SetCameraTarget(&GetGameObject());
     }
     co_await engine::WaitForSeconds{animationTimeLength};
+    if (!goesOn()) co_return;
 
     GetTransform().SetParent(nullptr, true);
     if (engine::Collider* c = collider.Get()) c->SetEnabled(true);
     if (engine::Rigidbody* body = rigidbody.Get()) body->SetIsKinematic(false);
     SetEnabled(true);
+    if (CharacterSensor* sensor = GetGameObject().GetComponentInChildren<CharacterSensor>(true))
+        sensor->GetGameObject().SetActive(true);
     controller = animController.Get();
     if (controller != nullptr) controller->ExitAnimEnd();
     if (isReplaceOnRagdoll) {
-        ReplaceOnRagdoll(canWakeUp);
+        // Killed at the wheel of a fast car, the hero is in two jumps, his own and his corpse's:
+        // whichever ends first leaves a corpse.
+        ReplaceOnRagdoll(canWakeUp && !Dead);
         engine::Transform* hips = GetRagdollHips();
         if (camera_controls::CameraManager* cameras = camera_controls::CameraManager::Instance(); hips != nullptr) {
             if (cameras != nullptr) cameras->SetCameraTarget(&hips->GetGameObject());

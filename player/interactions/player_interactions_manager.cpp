@@ -30,12 +30,12 @@
 #include "player/body/player_manager.h"
 #include "player/movement/animation_controller.h"
 #include "vehicles/body/drivable_vehicle.h"
-#include "vehicles/body/vehicle_list.h"
 #include "vehicles/body/vehicle_specific.h"
 #include "vehicles/drivers/dummy_driver.h"
 #include "vehicles/models/drivable_bike.h"
 #include "vehicles/models/drivable_helicopter.h"
 #include "vehicles/models/vehicle_controller.h"
+#include "vocabulary/vehicles/vehicle_list.h"
 
 namespace game::player {
 

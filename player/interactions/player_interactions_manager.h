@@ -9,7 +9,7 @@
 #include "engine/core/ref.h"
 #include "engine/math/types.h"
 #include "engine/routines/routine.h"
-#include "vehicles/body/vehicle_type.h"
+#include "vocabulary/vehicles/vehicle_type.h"
 
 namespace engine {
 class Image;
@@ -63,6 +63,8 @@ public:
 
     // The manager set at creation, else the first one in the scene, else null.
     static PlayerInteractionsManager* Instance() { return engine::Instance<PlayerInteractionsManager>::Find(); }
+    static PlayerInteractionsManager* InstanceOrNull() { return engine::Instance<PlayerInteractionsManager>::Get(); }
+    static bool InstanceExists() { return engine::Instance<PlayerInteractionsManager>::Exists(); }
 
     // ---- Who and what ----
     // The player manager's current body and animation controller.

@@ -11,7 +11,7 @@
 #include "engine/physics/physics_types.h"
 #include "engine/scenes/prefabs.h"
 #include "player/movement/obstacle_helper.h"
-#include "vehicles/body/vehicle_type.h"
+#include "vocabulary/vehicles/vehicle_type.h"
 
 namespace engine {
 class Animator;

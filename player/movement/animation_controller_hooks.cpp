@@ -7,6 +7,7 @@
 #include "combat/skills/player_skill_controller.h"
 #include "core/audio/audio_manager.h"
 #include "core/pools/pool_manager.h"
+#include "core/pools/pool_names.h"
 #include "core/world/explosion.h"
 #include "engine/animation/animator.h"
 #include "engine/core/game_object.h"
@@ -162,7 +163,7 @@ void AnimationController::StartSlowMotion() {
 void AnimationController::VFXSwordHitGround() {
     const combat::PlayerSkillController* skills = playerSkill.Get();
     const engine::Transform* point = skills != nullptr ? skills->WeaponPos() : nullptr;
-    engine::SpawnPool* pool = engine::SpawnPools::Get("ToiletNodePool");
+    engine::SpawnPool* pool = engine::SpawnPools::Get(core::kToiletNodePool);
     if (point == nullptr || pool == nullptr) return;
     pool->Spawn("Eff_Burst_3", point->Position() + engine::Vector3(0, 0.1f, 0), engine::Quaternion(1, 0, 0, 0));
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/core/transform.h"
-#include "interface/hud/shootin_ik_handler.h"
 #include "player/movement/hand_target.h"
+#include "player/movement/shootin_ik_handler.h"
 
 namespace game::player {
 

@@ -41,6 +41,14 @@ Tweener* Tweener::Instance() {
     return &made.AddComponent<Tweener>();
 }
 
+Tweener* Tweener::InstanceOrNull() {
+    return engine::Instance<Tweener>::Get();
+}
+
+bool Tweener::InstanceExists() {
+    return engine::Instance<Tweener>::Exists();
+}
+
 void Tweener::Awake() {
     engine::Instance<Tweener>::Claim(*this);
 }

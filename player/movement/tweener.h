@@ -46,6 +46,8 @@ public:
 
     // The registered tweener; else the one under the camera root, or a new one made there.
     static Tweener* Instance();
+    static Tweener* InstanceOrNull();
+    static bool InstanceExists();
 
     void MoveTo(engine::Transform& transform, engine::Vector3 targetPosition, float duration,
                 std::function<void()> onFinish = {});

@@ -24,6 +24,8 @@ public:
 
     // The last manager created, or null.
     static LevelManager* Instance() { return engine::Instance<LevelManager>::Get(); }
+    static LevelManager* InstanceOrNull() { return engine::Instance<LevelManager>::Get(); }
+    static bool InstanceExists() { return engine::Instance<LevelManager>::Exists(); }
 
     // The stored level, 1 when none.
     static int GetPlayerLevel();

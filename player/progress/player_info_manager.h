@@ -87,6 +87,8 @@ public:
 
     // The live wallet, or null.
     static PlayerInfoManager* Instance() { return engine::Instance<PlayerInfoManager>::Get(); }
+    static PlayerInfoManager* InstanceOrNull() { return engine::Instance<PlayerInfoManager>::Get(); }
+    static bool InstanceExists() { return engine::Instance<PlayerInfoManager>::Exists(); }
 
     // Counters of the live wallet (0 and no change without one).
     static int Money() { return Read(PlayerInfoType::Money); }

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "engine/json/enum_names.h"
+
 namespace game::player {
 
 // The player's upgradable stats; the member names are the stored keys of their levels.
@@ -59,3 +61,8 @@ inline constexpr std::pair<StatsList, const char*> kStatsListNames[] = {
 };
 
 }  // namespace game::player
+
+template <>
+struct engine::EnumNames<game::player::StatsList> {
+    static constexpr const auto& kNames = game::player::kStatsListNames;
+};

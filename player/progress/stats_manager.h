@@ -21,6 +21,8 @@ public:
 
     // The first manager initialised (while it lives), or null.
     static StatsManager* Instance() { return engine::HeldInstance<StatsManager>::Get(); }
+    static StatsManager* InstanceOrNull() { return engine::HeldInstance<StatsManager>::Get(); }
+    static bool InstanceExists() { return engine::HeldInstance<StatsManager>::Exists(); }
 
     // Takes the instance when free, copies the stored levels and refills stamina.
     void Init();

@@ -2,7 +2,21 @@
 
 #include <algorithm>
 
+#include "engine/json/fields.h"
+
 namespace game::player {
+
+void StatsMas::Visit(engine::Fields& f) {
+    f.Required("stat", stat);
+    if (f.IsReading()) {
+        if (stat == StatsList::none) f.Reject("stat", "\"none\" is no upgrade");
+        const char* statName = engine::NameOf(stat);
+        name = statName != nullptr ? statName : "";
+    }
+    f("name", name);
+    f.Required("values", values);
+    if (f.IsReading() && values.empty()) f.Reject("values", "no levels");
+}
 
 float StatsMas::ActualValue() const {
     if (values.empty()) return bonusvalue;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/utilities/base_list_scriptable.h"
+#include "engine/json/json_fwd.h"
 #include "player/progress/stats_list.h"
 
 namespace game::player {
@@ -19,6 +20,10 @@ struct StatsMas {
 
     // The value at the current level plus the clothing bonus.
     float ActualValue() const;
+
+    // A row of the shipped table: "stat" (any but none), "values" (at least one level) and
+    // "name", which defaults to the stat's.
+    void Visit(engine::Fields& f);
 };
 
 // A stat bonus a clothing item declares.

@@ -88,6 +88,7 @@ void EntityManager::OnDeath(HitEntity* enemy) {
     if (byPlayer && !PlayerKillEvent.Empty()) PlayerKillEvent.Invoke(enemy);
     killedEntities.insert_or_assign(Key(enemy), engine::Ref<HitEntity>(enemy));
     enemies.erase(Key(enemy));
+    if (!DeathEvent.Empty()) DeathEvent.Invoke(enemy);
 }
 
 size_t EntityManager::KilledCount() const {

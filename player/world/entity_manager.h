@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "city/factions/faction.h"
 #include "engine/core/event.h"
 #include "engine/core/instance.h"
 #include "engine/core/ref.h"
 #include "engine/math/types.h"
+#include "vocabulary/city/faction.h"
 
 namespace game::city {
 class BaseStatusNPC;
@@ -34,6 +34,8 @@ public:
 
     // The World's registry, made on first use.
     static EntityManager& Instance() { return engine::Instance<EntityManager>::Require(); }
+    static EntityManager* InstanceOrNull() { return engine::Instance<EntityManager>::GetIfMade(); }
+    static bool InstanceExists() { return engine::Instance<EntityManager>::Exists(); }
 
     // Adds to the live set; the entity no longer counts as killed.
     void Register(HitEntity* enemy);
@@ -71,6 +73,8 @@ public:
 
     // Raised for every death whose last hit came from the player body.
     engine::Event<HitEntity*> PlayerKillEvent;
+    // Raised for every death, whoever dealt it, once the registry holds the entity as killed.
+    engine::Event<HitEntity*> DeathEvent;
 
 private:
     // The relation that decides whether a kill pays: neutral, with a warning, without a

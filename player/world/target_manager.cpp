@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "camera_controls/camera/camera_manager.h"
-#include "city/factions/faction.h"
 #include "city/npc/base_npc.h"
 #include "combat/weapons/ranged_weapon.h"
 #include "combat/weapons/weapon_controller.h"
@@ -29,11 +28,20 @@
 #include "player/body/player.h"
 #include "player/body/player_manager.h"
 #include "vehicles/body/vehicle_status.h"
+#include "vocabulary/city/faction.h"
 
 namespace game::player {
 
 TargetManager* TargetManager::Instance() {
     return engine::Instance<TargetManager>::Get();
+}
+
+TargetManager* TargetManager::InstanceOrNull() {
+    return engine::Instance<TargetManager>::Get();
+}
+
+bool TargetManager::InstanceExists() {
+    return engine::Instance<TargetManager>::Exists();
 }
 
 void TargetManager::Awake() {

@@ -37,6 +37,8 @@ public:
 
     // The manager set at creation; null before.
     static TargetManager* Instance();
+    static TargetManager* InstanceOrNull();
+    static bool InstanceExists();
 
     // Auto-aim from the profile, defaulting to the remote setting "cf_auto_aim" = 1.
     void LoadAutoAim();

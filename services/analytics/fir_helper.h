@@ -17,6 +17,8 @@ public:
 
     // The gateway, or null when none has been made.
     static FIRhelper* Instance() { return engine::Instance<FIRhelper>::Get(); }
+    static FIRhelper* InstanceOrNull() { return engine::Instance<FIRhelper>::Get(); }
+    static bool InstanceExists() { return engine::Instance<FIRhelper>::Exists(); }
 
     // Sends the named event now when the service is ready, else queues it.
     static void logEvent(const std::string& title);

@@ -16,6 +16,8 @@ public:
 
     // The live services manager, or null.
     static SDKManager* Instance() { return engine::Instance<SDKManager>::Get(); }
+    static SDKManager* InstanceOrNull() { return engine::Instance<SDKManager>::Get(); }
+    static bool InstanceExists() { return engine::Instance<SDKManager>::Exists(); }
 
     // True when the device is online, or while the launch count is below "cf_count_open_checkcon"
     // (10) and the common level below "cf_lv_checkcon" (50); otherwise the no-connection popup

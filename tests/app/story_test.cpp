@@ -119,6 +119,17 @@ TEST(Story, ABadStepRefusesTheStoryNamingTheStep) {
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "cannot read"));
 }
 
+TEST(Story, AnUnknownKeyOfAStepIsLoggedAndTheStepKept) {
+    engine::LogCapture log;
+    auto story = ParseStory(R"({"input": [{"scene": "Game", "at": 2, "tap": "PauseButton", "colour": "red"}]})",
+                            "extra", kFrame);
+    ASSERT_TRUE(story);
+    ASSERT_EQ(story->steps.size(), 1u);
+    EXPECT_EQ(story->steps[0].frame, 120);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "story: extra: input step 1.colour: unknown field; ignored"));
+}
+
 TEST(Story, TheApplicationInTheBackgroundPlaysNoFrames) {
     auto story = ParseStory(R"({"input": [
         {"scene": "PerformanceDetecting", "at": 1, "app": "pause"},

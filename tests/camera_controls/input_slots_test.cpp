@@ -3,10 +3,10 @@
 #include <cmath>
 #include <vector>
 
-#include "camera_controls/input/input_filter.h"
 #include "camera_controls/input/input_manager.h"
 #include "camera_controls/input/position_filter.h"
 #include "camera_controls/input/third_person_input.h"
+#include "core/utilities/input_filter.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/input/virtual_input.h"

@@ -14,6 +14,7 @@
 #include "combat/skills/vanguard_skill_two.h"
 #include "combat/skills/weaver_skill_one.h"
 #include "content/prefabs/hero_prefabs.h"
+#include "core/pools/pool_names.h"
 #include "core/world/pseudo_dynamic_object.h"
 #include "engine/core/log.h"
 #include "engine/math/mathf.h"
@@ -67,7 +68,7 @@ struct SkillWorld {
         : hero({0, 0, 0}, 0, 1.0 / 60.0, [withAds, settings, this] {
               if (settings) settings();
               BuildSkillHud();
-              engine::SpawnPool& pool = engine::SpawnPools::Create("FxSkillPool");
+              engine::SpawnPool& pool = engine::SpawnPools::Create(core::kFxSkillPool);
               for (const content::SkillFxEntry& fx : content::SkillEffects()) pool.AddPrefab(fx.name, 1);
               if (!withAds) return;
               engine::GameObject& facade = engine::GameObject::Create("Ads");
@@ -170,7 +171,7 @@ TEST(HeroSkills, AnAreaBlowSparesTheHeroAndItsEffectsGoBackToThePool) {
     wave->TriggerSkill();
     EXPECT_FLOAT_EQ(w.hero.body->Health.Current, health);
     EXPECT_TRUE(prop.IsDynamic());
-    engine::SpawnPool* pool = engine::SpawnPools::Get("FxSkillPool");
+    engine::SpawnPool* pool = engine::SpawnPools::Get(core::kFxSkillPool);
     ASSERT_NE(pool, nullptr);
     engine::GameObject* fx = engine::GameObject::Find("Vanguard_Kick(Clone)");
     ASSERT_NE(fx, nullptr);

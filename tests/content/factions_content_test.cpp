@@ -37,7 +37,7 @@ TEST(FactionsContent, TheCityStartsFromTheShippedTablesAndTheStoredStandings) {
     for (int frame = 0; frame < 60 * 20 && !FactionsManager::InstanceExists(); ++frame) world.Step();
     ASSERT_TRUE(FactionsManager::InstanceExists());
     world.Step(30);
-    EXPECT_FALSE(log.Contains("factions: skipped"));
+    EXPECT_FALSE(log.Contains("Tables/Factions"));
     FactionsManager& factions = FactionsManager::Instance();
 
     // The stored standing is taken; the stored police friend is reset with the police.

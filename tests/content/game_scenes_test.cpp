@@ -62,6 +62,8 @@
 #include "missions/extra/extra_missions_manager.h"
 #include "missions/quests/game_event_manager.h"
 #include "missions/quests/qwest.h"
+#include "missions/quests/qwest_defense_point.h"
+#include "missions/quests/qwest_profile.h"
 #include "missions/quests/qwest_start.h"
 #include "missions/quests/qwest_timer_manager.h"
 #include "player/body/cheat_manager.h"
@@ -69,6 +71,7 @@
 #include "player/body/player_die_manager.h"
 #include "player/body/player_killer.h"
 #include "player/body/player_manager.h"
+#include "player/interactions/player_interactions_manager.h"
 #include "player/progress/level_manager.h"
 #include "player/progress/player_info_manager.h"
 #include "player/progress/upgrade_manager.h"
@@ -271,6 +274,43 @@ TEST_F(GameScenes, TheCitysRootQuestsWaitAtTheirStartPoints) {
         ASSERT_NE(found[i]->Qwest, nullptr);
         EXPECT_EQ(found[i]->GetTransform().Position(), found[i]->Qwest->StartPosition) << found[i]->Qwest->Name;
     }
+}
+
+// "Hold the line": the hero comes to its start point, is taken to the quay, holds it for its
+// three waves and is paid.
+TEST_F(GameScenes, HoldTheLineTakesTheHeroToTheQuayAndPaysWhenHeHasHeldIt) {
+    ASSERT_TRUE(EnterCity());
+    auto* quests = game::missions::GameEventManager::Instance();
+    ASSERT_NE(quests, nullptr);
+    game::missions::Qwest* hold = nullptr;
+    for (const auto& q : quests->allQwests) {
+        if (q->Name == "HoldTheLine") hold = q.get();
+    }
+    ASSERT_NE(hold, nullptr);
+    auto* toTheQuay = dynamic_cast<game::missions::TeleportPlayerToPositionTask*>(hold->TasksList.front().get());
+    auto* defense = dynamic_cast<game::missions::DefenseTask*>(hold->TasksList.back().get());
+    ASSERT_NE(toTheQuay, nullptr);
+    ASSERT_NE(defense, nullptr);
+    const game::player::Player* hero = game::player::PlayerManager::Instance()->Player.Get();
+    ASSERT_NE(hero, nullptr);
+    ASSERT_TRUE(game::player::PlayerInteractionsManager::Instance()->TeleportPlayerToPosition(hold->StartPosition));
+    world.Step(60 * 3);
+    ASSERT_EQ(hold->currentTask, defense);
+    EXPECT_LT(glm::distance(hero->GetTransform().Position(), toTheQuay->targetPosition), 2.0f);
+    const int money = game::player::PlayerInfoManager::Money();
+
+    const float held =
+        1.5f + static_cast<float>(defense->RequiredWaves) * game::missions::QwestDefensePoint::WaveLength;
+    world.Step(static_cast<int>(held * 60) - 60 * 3);
+    EXPECT_EQ(hold->currentTask, defense);
+    world.Step(60 * 4);
+    EXPECT_EQ(hold->currentTask, nullptr);
+    EXPECT_TRUE(game::missions::QwestProfile::QwestStatus().contains("HoldTheLine"));
+    const int paid = hold->Rewards.MoneyReward + game::player::PlayerInfoManager::Instance()->GetVipAmount(
+                                                     game::player::PlayerInfoType::Money, hold->Rewards.MoneyReward);
+    EXPECT_EQ(game::player::PlayerInfoManager::Money(), money + paid);
+    const auto& lines = game::interface::InGameLogManager::Instance()->Queued();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "'Hold the line' complete!"), 1);
 }
 
 // Cars taken from the pools while the city is built get the inertia of their box (their

@@ -44,8 +44,9 @@ void Put(const std::string& key, const std::string& text) {
 }  // namespace game::core
 
 template <>
-struct game::core::DorvelEnum<game::core::Tint> {
-    static constexpr const char* kTag = "Game.Tests.Tint";
+struct engine::EnumNames<game::core::Tint> {
+    static constexpr const char* kTypeName = "Game.Tests.Tint";
+    using Tint = game::core::Tint;
     static constexpr std::pair<Tint, const char*> kNames[] = {{Tint::Red, "Red"}, {Tint::Blue, "Blue"}};
 };
 

@@ -77,6 +77,26 @@ TEST(PoolManagerTest, EmptiedPoolIsRefilledThreeCopiesOnePerTick) {
     EXPECT_EQ(w.pools->PendingRequestCount(), 0);
 }
 
+// Each copy a pool makes is told once, as it lies vacant in its pool: the first take's two,
+// then the refill's.
+TEST(PoolManagerTest, EveryCopyMadeIsToldOnce) {
+    PoolWorld w;
+    std::vector<engine::GameObject*> made;
+    auto joined = w.pools->CopyMadeEvent.Join([&](engine::GameObject& copy) {
+        EXPECT_FALSE(copy.ActiveSelf());
+        made.push_back(&copy);
+    });
+    engine::GameObject& first = w.pools->GetFromPool(w.crate);
+    ASSERT_EQ(made.size(), 2u);
+    EXPECT_EQ(made[1], &first);  // the last made is taken
+    EXPECT_NE(made[0], made[1]);
+    w.pools->GetFromPool(w.crate);
+    EXPECT_EQ(made.size(), 2u);
+    w.world.RunFor(0.6);  // the emptied pool's refill makes one
+    EXPECT_EQ(made.size(), 3u);
+    EXPECT_EQ(w.pools->VacantCount("Crate"), 1);
+}
+
 TEST(PoolManagerTest, TakeBeyondTheMaximumWarnsAndRaises) {
     PoolWorld w;
     for (int i = 0; i < 30; ++i) w.pools->GetFromPool(w.barrel);

@@ -72,8 +72,11 @@ public:
 };
 
 TEST(Instance, FindTakesTheFirstActiveOneAndKeepsIt) {
+    {
+        World empty;
+        EXPECT_EQ(Instance<Unclaimed>::Find(), nullptr);
+    }
     World world;
-    EXPECT_EQ(Instance<Unclaimed>::Find(), nullptr);
     GameObject& hidden = GameObject::Create("hidden");
     hidden.AddComponent<Unclaimed>();
     hidden.SetActive(false);
@@ -84,6 +87,45 @@ TEST(Instance, FindTakesTheFirstActiveOneAndKeepsIt) {
     EXPECT_EQ(Instance<Unclaimed>::Find(), &first);  // found once, it is the instance
     DestroyImmediate(&first.GetGameObject());
     EXPECT_EQ(Instance<Unclaimed>::Find(), &second);
+}
+
+// A search that missed is not made again on every ask: the World remembers it until a T
+// claims itself or the World gains a component, so asking every frame costs no walk while
+// nothing is added.
+TEST(Instance, FindWalksTheWorldOnceUntilAClaimOrANewComponent) {
+    World world;
+    EXPECT_EQ(Instance<Unclaimed>::Find(), nullptr);
+    auto& late = GameObject::Create("late").AddComponent<Unclaimed>();
+    {
+        World other;  // the miss is the World's own
+        auto& there = GameObject::Create("there").AddComponent<Unclaimed>();
+        EXPECT_EQ(Instance<Unclaimed>::Find(), &there);
+    }
+    // A T made after the miss (one of a scene being built, before its Awake) is found.
+    EXPECT_EQ(Instance<Unclaimed>::Find(), &late);
+    DestroyImmediate(&late.GetGameObject());
+    EXPECT_EQ(Instance<Unclaimed>::Find(), nullptr);
+    // With nothing added since, the miss stands: a T that came back to life unseen, as an
+    // inactive one switched on, is not walked for.
+    auto& hidden = GameObject::Create("hidden");
+    hidden.SetActive(false);
+    auto& sleeper = hidden.AddComponent<Unclaimed>();
+    EXPECT_EQ(Instance<Unclaimed>::Find(), nullptr);  // inactive: passed over, and a miss
+    hidden.SetActive(true);
+    EXPECT_EQ(Instance<Unclaimed>::Find(), nullptr);  // no walk: nothing was added
+    Instance<Unclaimed>::Claim(sleeper);
+    EXPECT_EQ(Instance<Unclaimed>::Find(), &sleeper);
+}
+
+// A city built while the menu's recorders asked for its managers every frame: the manager's
+// object is made in a loading scene, whose builders ask for it before its Awake claims it.
+TEST(Instance, AManagerMadeAfterAMissInAnotherSceneIsFoundBeforeItsAwake) {
+    World world;
+    EXPECT_EQ(Instance<Unclaimed>::Find(), nullptr);  // the menu has none
+    world.BeginBuild();
+    auto& pools = GameObject::Create("pools").AddComponent<Unclaimed>();
+    EXPECT_EQ(Instance<Unclaimed>::Find(), &pools);
+    world.EndBuild();
 }
 
 TEST(Instance, EachWorldHasItsOwn) {
@@ -107,8 +149,11 @@ TEST(Instance, PlainManagerIsMadeOnFirstUseAndGoesWithItsWorld) {
     {
         World world;
         EXPECT_FALSE(Instance<PlainRegistry>::Exists());
+        EXPECT_EQ(Instance<PlainRegistry>::GetIfMade(), nullptr);
+        EXPECT_FALSE(Instance<PlainRegistry>::Exists());  // asking did not make it
         Instance<PlainRegistry>::Require().entries = 3;
         EXPECT_TRUE(Instance<PlainRegistry>::Exists());
+        EXPECT_EQ(Instance<PlainRegistry>::GetIfMade(), Instance<PlainRegistry>::Get());
         EXPECT_EQ(Instance<PlainRegistry>::Get()->entries, 3);
     }
     World fresh;

@@ -264,6 +264,12 @@ TEST_F(SettingsStoreTest, ADamagedFileIsMovedAsideAndItsReadableRowsKept) {
         {"a page zeroed", [](std::string& b) { std::fill(b.begin() + 4096 * 3, b.begin() + 4096 * 4, '\0'); }, 1,
          kKeys - 1},
         {"a folder in its place", nullptr, 0, 0},
+        // One byte of the header that SQLite takes at its word: the rows are still there to carry.
+        {"a write version past what SQLite writes", [](std::string& b) { b[18] = 3; }, kKeys, kKeys},
+        {"a read version past what SQLite reads", [](std::string& b) { b[19] = 3; }, 0, 0},
+        {"a schema format SQLite does not know", [](std::string& b) { b.replace(44, 4, std::string("\0\0\0\x09", 4)); },
+         0, 0},
+        {"all zeros", [](std::string& b) { std::fill(b.begin(), b.end(), '\0'); }, 0, 0},
     };
     WallClock clock;
     clock.SetUtcNow(DateTime(2027, 3, 4, 5, 6, 7, 0, DateTimeKind::Utc));

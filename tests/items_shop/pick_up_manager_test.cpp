@@ -110,6 +110,23 @@ TEST(PickUpManager, AmmunitionByTypeNothingForTheLaserEyes) {
     }
 }
 
+// With every copy of a kind lying out, one more of that kind is not placed (the pool warns); the
+// caller's death or drop goes on, and other kinds are still placed.
+TEST(PickUpManager, AKindWhosePoolIsFullIsNotPlacedAndTheRestGoesOn) {
+    Shelf s;
+    for (int i = 0; i < 30; ++i) s.manager->GenerateEnergyOnPoint({static_cast<float>(i), 0, 0});
+    ASSERT_EQ(s.pools->GetConfig("EnergyB")->ItemsInUse(), 30);
+    s.log.Clear();
+    s.manager->GenerateEnergyOnPoint({0, 0, 5});
+    EXPECT_EQ(s.pools->GetConfig("EnergyB")->ItemsInUse(), 30);
+    EXPECT_TRUE(
+        s.log.Contains(engine::LogLevel::Warning, "PoolManager: pool, named EnergyB exceed maximum object count 30"));
+    EXPECT_EQ(s.log.Count(engine::LogLevel::Error), 0);
+    s.manager->GenerateBulletsOnPoint({0, 0, 5}, AmmoTypes::mm9);
+    ASSERT_NE(s.pools->GetConfig("Bullets9"), nullptr);
+    EXPECT_EQ(s.pools->GetConfig("Bullets9")->ItemsInUse(), 1);
+}
+
 TEST(PickUpManager, TakenEnergyAndAmmunitionAreLoggedCountedAndPutBack) {
     Shelf s;
     player::CharacterStat& stamina = s.hero->stats.stamina;

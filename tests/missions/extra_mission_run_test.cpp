@@ -126,6 +126,20 @@ TEST(ExtraMissionRun, TheNumbersTheSpawnerAsksFor) {
     EXPECT_EQ(waves.run->GetRequireEnemies(), 21);
 }
 
+// A listener still joined when its World ends hears nothing of the next World's kills.
+TEST(ExtraMissionRun, AKillIsHeardOnlyInItsOwnWorld) {
+    int heard = 0;
+    engine::Subscription kept;
+    {
+        engine::World first;
+        kept = ExtraMissionGamePlay::OnKillEnemy().Join([&](bool) { ++heard; });
+        ExtraMissionGamePlay::OnKillEnemy().Invoke(false);
+    }
+    engine::World second;
+    ExtraMissionGamePlay::OnKillEnemy().Invoke(false);
+    EXPECT_EQ(heard, 1);
+}
+
 TEST(ExtraMissionRun, KillsOfTheMissionsKindWinAtTheExactCount) {
     City r({0, Type::KillEnemies, 3, 0, 0});
     ExtraMissionGamePlay::OnKillEnemy().Invoke(true);  // a boss: not this mission's count

@@ -39,6 +39,18 @@ TEST_F(PlayLog, AKilledSectionIsReportedAtTheNextStartFromItsLastSave) {
     EXPECT_EQ(engine::Settings::GetString("game_log", "x"), "");
 }
 
+// The count of reported sections belongs to its World: a new World starts from none.
+TEST(PlayLogCount, EachWorldCountsItsOwnReportedSections) {
+    for (const char* world : {"first", "second"}) {
+        engine::World w;
+        auto& playLog = engine::GameObject::Create("Log").AddComponent<TransformerLogHelpler>();
+        EXPECT_EQ(TransformerLogHelpler::ReportedSections(), 0) << world;
+        playLog.Initialize(Mode::FreeMode);
+        playLog.LogEndSection();
+        EXPECT_EQ(TransformerLogHelpler::ReportedSections(), 1) << world;
+    }
+}
+
 TEST_F(PlayLog, StoredRecordsThatCannotBeReadAreDroppedOrMended) {
     struct Case {
         const char* stored;

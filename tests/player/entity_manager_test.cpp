@@ -137,6 +137,28 @@ TEST_F(RegistryTest, PlayerKillsPayExperienceUnlessTheVictimIsAFriend) {
     EXPECT_TRUE(registry.EntityWasKilled(&other));
 }
 
+// Every death is told once, whoever dealt it; a body killed again after it registered anew is
+// told again.
+TEST_F(RegistryTest, EveryDeathIsToldOnceWhoeverDealtIt) {
+    std::vector<HitEntity*> deaths;
+    auto joined = registry.DeathEvent.Join([&](HitEntity* e) {
+        EXPECT_TRUE(registry.EntityWasKilled(e));
+        deaths.push_back(e);
+    });
+    auto& gangster = Npc("Gangster", Faction::Gang, kZero);
+    auto& civilian = Npc("Civilian", Faction::Civilian, kZero);
+    auto& other = Npc("Other", Faction::Gang, kZero);
+    gangster.Die(body);
+    civilian.Die(&gangster);
+    other.Die();
+    gangster.Die(body);
+    EXPECT_EQ(deaths, (std::vector<HitEntity*>{&gangster, &civilian, &other}));
+    other.Initialization(true, true);
+    other.Die();
+    EXPECT_EQ(deaths.size(), 4u);
+    EXPECT_EQ(deaths.back(), &other);
+}
+
 TEST_F(RegistryTest, APlayerKillWithoutFactionsCountsAsNeutralAndTheDeathCompletes) {
     std::vector<HitEntity*> kills;
     auto joined = registry.PlayerKillEvent.Join([&](HitEntity* e) { kills.push_back(e); });

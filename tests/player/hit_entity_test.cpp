@@ -1,4 +1,5 @@
 #include "player/body/hit_entity.h"
+#include "core/pools/pool_names.h"
 
 #include <gtest/gtest.h>
 
@@ -85,7 +86,7 @@ protected:
     }
 
     engine::World world;
-    engine::SpawnPool& blood = engine::SpawnPools::Create("ToiletNodePool");
+    engine::SpawnPool& blood = engine::SpawnPools::Create(core::kToiletNodePool);
 };
 
 TEST_F(HitTest, DefenceThenArmourThenHealth) {

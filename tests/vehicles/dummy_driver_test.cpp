@@ -427,5 +427,43 @@ TEST(DummyDriver, TheHeroPullsALivingDriverOutAndIsAttackedForIt) {
                             [](const auto& t) { return t && t->Faction == city::Faction::Player; }));
 }
 
+// Every copy of the driver's NPC template is out (the city's walkers use it too): he leaves the
+// car all the same, only nobody comes out (the pool warns), and nothing escapes.
+TEST(DummyDriver, WithTheNpcPoolFullTheDriverLeavesAndNobodyComesOut) {
+    const struct Case {
+        const char* name;
+        bool thrown;
+    } cases[] = {{"getting out", false}, {"thrown out", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::LogCapture log;
+        DriverWorld w;
+        auto [car, dummy] = w.SeatedCar({10, 0, 10});
+        ASSERT_NE(dummy, nullptr);
+        core::PoolManager& pools = *core::PoolManager::Instance();
+        for (int i = 0; i < 30; ++i) {
+            engine::GameObject& out = pools.GetFromPool(dummy->DriverNPC, {3.0f * static_cast<float>(i), -50, 40},
+                                                        engine::Quaternion(1, 0, 0, 0));
+            out.GetComponent<engine::Rigidbody>()->SetIsKinematic(true);
+        }
+        log.Clear();
+        if (c.thrown) {
+            dummy->DropRagdoll(w.body, {1, 0, 0}, true, false, 0);
+        } else {
+            dummy->InitOutOfVehicle(false, w.body, false);
+            w.Seconds(dummy->getOutAnimationLength + 0.2f);
+        }
+        EXPECT_EQ(dummy->InitedStatusNPC(), nullptr);
+        EXPECT_FALSE(dummy->HaveDriver());
+        EXPECT_FALSE(CarWorld::Pooled(dummy));
+        EXPECT_EQ(car->DummyDriver.Get(), nullptr);
+        EXPECT_EQ(w.exitEvents, c.thrown ? 0 : 1);
+        EXPECT_EQ(w.traffic->currentPedestrianCount, 0);
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "PoolManager: pool, named " + dummy->DriverNPC.name +
+                                                                " exceed maximum object count 30"));
+        EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+    }
+}
+
 }  // namespace
 }  // namespace game::vehicles

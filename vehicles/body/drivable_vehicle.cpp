@@ -3,7 +3,6 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "city/factions/faction.h"
 #include "city/npc/driver_status.h"
 #include "city/traffic/traffic_driver.h"
 #include "core/audio/point_sound_manager.h"
@@ -33,6 +32,7 @@
 #include "vehicles/drivers/autopilot.h"
 #include "vehicles/drivers/dummy_driver.h"
 #include "vehicles/models/vehicle_controller.h"
+#include "vocabulary/city/faction.h"
 
 namespace game::vehicles {
 

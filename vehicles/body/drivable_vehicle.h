@@ -16,7 +16,7 @@
 #include "engine/render/renderer.h"
 #include "engine/scenes/prefabs.h"
 #include "vehicles/body/vehicle_door.h"
-#include "vehicles/body/vehicle_type.h"
+#include "vocabulary/vehicles/vehicle_type.h"
 
 namespace engine {
 class BoxCollider;

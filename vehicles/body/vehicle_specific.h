@@ -5,7 +5,7 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
 #include "engine/math/types.h"
-#include "vehicles/body/vehicle_list.h"
+#include "vocabulary/vehicles/vehicle_list.h"
 
 namespace engine {
 class Transform;

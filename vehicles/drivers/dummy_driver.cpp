@@ -5,7 +5,6 @@
 #include "city/combat_ai/smart_humanoid_animation_controller.h"
 #include "city/combat_ai/smart_humanoid_controller.h"
 #include "city/combat_ai/smart_humanoid_weapon_controller.h"
-#include "city/factions/faction.h"
 #include "city/factions/factions_manager.h"
 #include "city/npc/base_npc.h"
 #include "city/npc/driver_status.h"
@@ -23,6 +22,7 @@
 #include "vehicles/body/vehicle_specific.h"
 #include "vehicles/body/vehicle_status.h"
 #include "vehicles/drivers/autopilot.h"
+#include "vocabulary/city/faction.h"
 
 namespace game::vehicles {
 
@@ -135,10 +135,12 @@ city::HumanoidStatusNPC* DummyDriver::TakeNpc() {
     engine::GameObject* seated = initedDriverModel.Get();
     if (pools == nullptr || !DriverNPC.IsSet() || seated == nullptr) return nullptr;
     engine::Transform& seat = seated->GetTransform();
-    engine::GameObject& npc = pools->GetFromPool(DriverNPC, seat.Position(), seat.Rotation());
-    auto* status = npc.GetComponentInChildren<city::HumanoidStatusNPC>(true);
+    // With every copy out (the walkers share the template) nobody comes out; the pool warns.
+    engine::GameObject* npc = pools->TryGetFromPool(DriverNPC, seat.Position(), seat.Rotation());
+    if (npc == nullptr) return nullptr;
+    auto* status = npc->GetComponentInChildren<city::HumanoidStatusNPC>(true);
     if (status == nullptr) {
-        pools->ReturnToPool(&npc);
+        pools->ReturnToPool(npc);
         return nullptr;
     }
     if (driverStatusGO) {
@@ -210,6 +212,40 @@ void DummyDriver::InitOutOfVehicle(bool force, player::HitEntity* disturber, boo
 
 engine::Routine DummyDriver::GetOutRoutine(bool force, engine::Ref<player::HitEntity> disturber,
                                            bool isReplaceOnRagdoll) {
+    ClimbingOut out;
+    StartClimbingOut(force, out);
+    co_await engine::WaitForEndOfFrame{};
+
+    const float wait = PlaceAtExit(force, out);
+    co_await engine::WaitForSeconds{wait};
+
+    if (city::HumanoidStatusNPC* status = initedStatusNpc.Get()) {
+        EndClimbingOut(*status, out);
+        if (DriverDead) {
+            status->ReplaceOnRagdoll(false, engine::Vector3(0, 0, 0));
+        } else {
+            if (city::BaseNPC* body = BodyOf(*status)) body->QuietControllerType = city::NPCControllerType::Pedestrian;
+            if (city::SmartHumanoidController* controller = out.smart.Get()) controller->InitBackToDummyLogic();
+            if (isReplaceOnRagdoll) {
+                status->ReplaceOnRagdoll(true, engine::Vector3(0, 0, 0));
+                co_await engine::WaitForSeconds{engine::Time::DeltaTime()};
+                const FallingBody fall = FallingBodyOf(initedStatusNpc.Get());
+                // The body falls backwards out of the car.
+                for (int i = 0; i < 4; ++i) {
+                    co_await engine::WaitForFixedUpdate{};
+                    PushBackwards(fall);
+                }
+            } else {
+                engine::Transform& t = status->GetGameObject().GetTransform();
+                t.SetRotation(engine::Euler(0, t.EulerAngles().y, 0));
+            }
+        }
+    }
+    TurnOnDisturber(force, disturber.Get(), out);
+    FinishGetOut();
+}
+
+void DummyDriver::StartClimbingOut(bool force, ClimbingOut& out) {
     driverOnVehicle = false;
     DrivableVehicle* vehicle = localDrivableVehicle.Get();
     if (vehicle != nullptr && !vehicle->CurrentDriver) {
@@ -218,55 +254,52 @@ engine::Routine DummyDriver::GetOutRoutine(bool force, engine::Ref<player::HitEn
     core::PoolManager* pools = core::PoolManager::Instance();
     city::HumanoidStatusNPC* status = TakeNpc();
     initedStatusNpc.Reset(status);
-    engine::Ref<city::SmartHumanoidController> smart;
-    std::vector<engine::Ref<engine::Collider>> solidColliders;
-    engine::Ref<engine::Rigidbody> npcBody;
-    engine::Ref<engine::GameObject> brain;
-    if (status != nullptr) {
-        engine::GameObject& npc = status->GetGameObject();
-        if (auto* sensor = npc.GetComponentInChildren<player::WaterSensor>(true)) sensor->Reset();
-        if (!DriverDead) TakePedestrianSlot(*status);
-        smart.Reset(SwitchToSmart(BodyOf(*status)));
-        if (pools != nullptr) {
-            engine::Ref<engine::GameObject> taken(&npc);
-            pools->AddBeforeReturnEvent(&npc, core::PoolEvent([taken](engine::GameObject&) {
-                engine::GameObject* g = taken.Get();
-                if (g == nullptr) return;
-                if (auto* sensor = g->GetComponentInChildren<player::WaterSensor>(true)) sensor->Reset();
-            }));
-        }
-        if (city::SmartHumanoidController* controller = smart.Get()) controller->InitBackToDummyLogic();
-        npcBody.Reset(npc.GetComponent<engine::Rigidbody>());
-        // The body passes through the car while it climbs out.
-        npc.GetTransform().SetParent(GetTransform().Parent(), true);
-        for (engine::Collider* collider : npc.GetComponentsInChildren<engine::Collider>(true)) {
-            if (collider->IsTrigger()) continue;
-            solidColliders.emplace_back(collider);
-            collider->SetIsTrigger(true);
-        }
-        if (engine::Rigidbody* body = npcBody.Get()) body->SetIsKinematic(true);
-        if (driverStatusGO) {
-            if (const city::DriverStatus* box = DriverStatus.Get()) status->Health.Current = box->Health.Current;
-        }
-        if (auto* animation = npc.GetComponentInChildren<city::SmartHumanoidAnimationController>(true)) {
-            animation->StartInCar(vehicle != nullptr ? vehicle->GetVehicleType() : VehicleType::Car, force, DriverDead);
-        }
-        // The brain pauses while the body climbs out.
-        if (city::SmartHumanoidController* controller = smart.Get()) {
-            if (&controller->GetGameObject() == &npc) {
-                controller->SetEnabled(false);
-            } else {
-                brain.Reset(&controller->GetGameObject());
-                brain->SetActive(false);
-            }
+    if (status == nullptr) return;
+    engine::GameObject& npc = status->GetGameObject();
+    if (auto* sensor = npc.GetComponentInChildren<player::WaterSensor>(true)) sensor->Reset();
+    if (!DriverDead) TakePedestrianSlot(*status);
+    out.smart.Reset(SwitchToSmart(BodyOf(*status)));
+    if (pools != nullptr) {
+        engine::Ref<engine::GameObject> taken(&npc);
+        pools->AddBeforeReturnEvent(&npc, core::PoolEvent([taken](engine::GameObject&) {
+            engine::GameObject* g = taken.Get();
+            if (g == nullptr) return;
+            if (auto* sensor = g->GetComponentInChildren<player::WaterSensor>(true)) sensor->Reset();
+        }));
+    }
+    if (city::SmartHumanoidController* controller = out.smart.Get()) controller->InitBackToDummyLogic();
+    out.npcBody.Reset(npc.GetComponent<engine::Rigidbody>());
+    // The body passes through the car while it climbs out.
+    npc.GetTransform().SetParent(GetTransform().Parent(), true);
+    for (engine::Collider* collider : npc.GetComponentsInChildren<engine::Collider>(true)) {
+        if (collider->IsTrigger()) continue;
+        out.solidColliders.emplace_back(collider);
+        collider->SetIsTrigger(true);
+    }
+    if (engine::Rigidbody* body = out.npcBody.Get()) body->SetIsKinematic(true);
+    if (driverStatusGO) {
+        if (const city::DriverStatus* box = DriverStatus.Get()) status->Health.Current = box->Health.Current;
+    }
+    if (auto* animation = npc.GetComponentInChildren<city::SmartHumanoidAnimationController>(true)) {
+        animation->StartInCar(vehicle != nullptr ? vehicle->GetVehicleType() : VehicleType::Car, force, DriverDead);
+    }
+    // The brain pauses while the body climbs out.
+    if (city::SmartHumanoidController* controller = out.smart.Get()) {
+        if (&controller->GetGameObject() == &npc) {
+            controller->SetEnabled(false);
+        } else {
+            out.brain.Reset(&controller->GetGameObject());
+            out.brain->SetActive(false);
         }
     }
-    co_await engine::WaitForEndOfFrame{};
+}
 
-    vehicle = localDrivableVehicle.Get();
-    status = initedStatusNpc.Get();
+float DummyDriver::PlaceAtExit(bool force, const ClimbingOut& out) {
+    DrivableVehicle* vehicle = localDrivableVehicle.Get();
+    city::HumanoidStatusNPC* status = initedStatusNpc.Get();
     // The gun sits in the hands, outside the paused brain, so it is hidden on its own.
-    if (city::SmartHumanoidController* controller = smart.Get(); controller != nullptr && controller->WeaponController)
+    if (city::SmartHumanoidController* controller = out.smart.Get();
+        controller != nullptr && controller->WeaponController)
         controller->WeaponController->HideWeapon();
     if (vehicle != nullptr && status != nullptr) {
         const size_t exit = force ? 2 : (DriverDead ? 4 : 0);
@@ -275,6 +308,7 @@ engine::Routine DummyDriver::GetOutRoutine(bool force, engine::Ref<player::HitEn
             status->GetTransform().SetPositionAndRotation(points[exit]->Position(), points[exit]->Rotation());
         }
     }
+    core::PoolManager* pools = core::PoolManager::Instance();
     if (pools != nullptr && initedDriverModel) pools->ReturnToPool(initedDriverModel.Get());
     initedDriverModel.Reset();
     float wait = getOutAnimationLength;
@@ -284,63 +318,56 @@ engine::Routine DummyDriver::GetOutRoutine(bool force, engine::Ref<player::HitEn
         VehicleSpecific* specific = vehicle != nullptr ? vehicle->VehicleSpecificData() : nullptr;
         wait = specific != nullptr ? specific->forceGetOutAnimationLength : 3.0f;
     }
-    co_await engine::WaitForSeconds{wait};
+    return wait;
+}
 
-    status = initedStatusNpc.Get();
-    if (status != nullptr) {
-        engine::GameObject& npc = status->GetGameObject();
-        if (city::SmartHumanoidController* controller = smart.Get()) {
-            if (controller->WeaponController) controller->WeaponController->ShowWeapon();
-            if (engine::GameObject* paused = brain.Get()) {
-                paused->SetActive(true);
-            } else {
-                controller->SetEnabled(true);
-            }
-        }
-        for (const engine::Ref<engine::Collider>& ref : solidColliders) {
-            if (engine::Collider* collider = ref.Get()) collider->SetIsTrigger(false);
-        }
-        if (engine::Rigidbody* body = npcBody.Get()) body->SetIsKinematic(false);
-        // Out into the street: under the car's own parent, never under the car itself.
-        engine::Transform& top = GetTransform().Root();
-        const DrivableVehicle* car = localDrivableVehicle.Get();
-        npc.GetTransform().SetParent(car != nullptr && &top == &car->GetTransform() ? nullptr : &top, true);
-        if (DriverDead) {
-            status->ReplaceOnRagdoll(false, engine::Vector3(0, 0, 0));
+void DummyDriver::EndClimbingOut(city::HumanoidStatusNPC& status, const ClimbingOut& out) {
+    engine::GameObject& npc = status.GetGameObject();
+    if (city::SmartHumanoidController* controller = out.smart.Get()) {
+        if (controller->WeaponController) controller->WeaponController->ShowWeapon();
+        if (engine::GameObject* paused = out.brain.Get()) {
+            paused->SetActive(true);
         } else {
-            if (city::BaseNPC* body = BodyOf(*status)) body->QuietControllerType = city::NPCControllerType::Pedestrian;
-            if (city::SmartHumanoidController* controller = smart.Get()) controller->InitBackToDummyLogic();
-            if (isReplaceOnRagdoll) {
-                status->ReplaceOnRagdoll(true, engine::Vector3(0, 0, 0));
-                co_await engine::WaitForSeconds{engine::Time::DeltaTime()};
-                status = initedStatusNpc.Get();
-                engine::Ref<engine::Rigidbody> hips(status != nullptr ? HipsBody(*status) : nullptr);
-                engine::Ref<engine::Rigidbody> spine;
-                if (engine::Rigidbody* h = hips.Get()) {
-                    if (engine::Transform* s = h->GetTransform().Find("spine"))
-                        spine.Reset(s->GetGameObject().GetComponent<engine::Rigidbody>());
-                }
-                // The body falls backwards out of the car.
-                for (int i = 0; i < 4; ++i) {
-                    co_await engine::WaitForFixedUpdate{};
-                    const engine::Vector3 forward = GetTransform().Forward();
-                    const engine::Vector3 up = GetTransform().Up();
-                    if (engine::Rigidbody* h = hips.Get()) h->AddForce((up * 0.05f - forward) * 1400.0f);
-                    if (engine::Rigidbody* s = spine.Get()) s->AddForce(forward * -2000.0f);
-                }
-            } else {
-                engine::Transform& t = npc.GetTransform();
-                t.SetRotation(engine::Euler(0, t.EulerAngles().y, 0));
-            }
+            controller->SetEnabled(true);
         }
     }
-    status = initedStatusNpc.Get();
-    if (player::HitEntity* who = disturber.Get(); who != nullptr && status != nullptr) {
-        status->OnStatusAlarm(who);
-        if (city::SmartHumanoidController* controller = smart.Get()) controller->AddPersonalTarget(who);
-        if (force && IsPlayerFaction(who) && city::FactionsManager::InstanceExists())
-            city::FactionsManager::Instance().CommitedACrime();
+    for (const engine::Ref<engine::Collider>& ref : out.solidColliders) {
+        if (engine::Collider* collider = ref.Get()) collider->SetIsTrigger(false);
     }
+    if (engine::Rigidbody* body = out.npcBody.Get()) body->SetIsKinematic(false);
+    // Out into the street: under the car's own parent, never under the car itself.
+    engine::Transform& top = GetTransform().Root();
+    const DrivableVehicle* car = localDrivableVehicle.Get();
+    npc.GetTransform().SetParent(car != nullptr && &top == &car->GetTransform() ? nullptr : &top, true);
+}
+
+DummyDriver::FallingBody DummyDriver::FallingBodyOf(city::HumanoidStatusNPC* status) {
+    FallingBody fall;
+    fall.hips.Reset(status != nullptr ? HipsBody(*status) : nullptr);
+    if (engine::Rigidbody* h = fall.hips.Get()) {
+        if (engine::Transform* s = h->GetTransform().Find("spine"))
+            fall.spine.Reset(s->GetGameObject().GetComponent<engine::Rigidbody>());
+    }
+    return fall;
+}
+
+void DummyDriver::PushBackwards(const FallingBody& fall) {
+    const engine::Vector3 forward = GetTransform().Forward();
+    const engine::Vector3 up = GetTransform().Up();
+    if (engine::Rigidbody* h = fall.hips.Get()) h->AddForce((up * 0.05f - forward) * 1400.0f);
+    if (engine::Rigidbody* s = fall.spine.Get()) s->AddForce(forward * -2000.0f);
+}
+
+void DummyDriver::TurnOnDisturber(bool force, player::HitEntity* who, const ClimbingOut& out) {
+    city::HumanoidStatusNPC* status = initedStatusNpc.Get();
+    if (who == nullptr || status == nullptr) return;
+    status->OnStatusAlarm(who);
+    if (city::SmartHumanoidController* controller = out.smart.Get()) controller->AddPersonalTarget(who);
+    if (force && IsPlayerFaction(who) && city::FactionsManager::InstanceExists())
+        city::FactionsManager::Instance().CommitedACrime();
+}
+
+void DummyDriver::FinishGetOut() {
     DummyExitEvent.Invoke();
     DummyExitEvent.Clear();
     if (DrivableVehicle* car = localDrivableVehicle.Get()) car->StopVehicle();

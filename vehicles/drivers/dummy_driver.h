@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/behaviour.h"
 #include "engine/core/event.h"
 #include "engine/core/ref.h"
@@ -8,12 +10,15 @@
 #include "engine/scenes/prefabs.h"
 
 namespace engine {
+class Collider;
+class Rigidbody;
 class Transform;
-}
+}  // namespace engine
 
 namespace game::city {
 class DriverStatus;
 class HumanoidStatusNPC;
+class SmartHumanoidController;
 }  // namespace game::city
 
 namespace game::player {
@@ -73,9 +78,38 @@ public:
     engine::Event<> DummyExitEvent;
 
 private:
+    // What the get-out holds from its start to its end.
+    struct ClimbingOut {
+        engine::Ref<city::SmartHumanoidController> smart;
+        // The NPC's solid colliders, triggers while it passes through the car.
+        std::vector<engine::Ref<engine::Collider>> solidColliders;
+        engine::Ref<engine::Rigidbody> npcBody;
+        // The brain's own object, switched off while the body climbs out.
+        engine::Ref<engine::GameObject> brain;
+    };
+    // The two bodies pushed as the ragdoll falls backwards out of the seat.
+    struct FallingBody {
+        engine::Ref<engine::Rigidbody> hips;
+        engine::Ref<engine::Rigidbody> spine;
+    };
+
     engine::Routine GetOutRoutine(bool force, engine::Ref<player::HitEntity> disturber, bool isReplaceOnRagdoll);
+    // The steps of the get-out, in their order.
+    // The NPC from the pools at the seat, counted, passing through the car with its brain paused.
+    void StartClimbingOut(bool force, ClimbingOut& out);
+    // The NPC at the car's exit point and the seated model back; the length of the get-out.
+    float PlaceAtExit(bool force, const ClimbingOut& out);
+    // The brain and the gun back, the body solid again and out in the street.
+    void EndClimbingOut(city::HumanoidStatusNPC& status, const ClimbingOut& out);
+    static FallingBody FallingBodyOf(city::HumanoidStatusNPC* status);
+    // One physics step's push backwards out of the car.
+    void PushBackwards(const FallingBody& fall);
+    // The NPC goes for whoever disturbed him; pulling him out is a crime of the player's.
+    void TurnOnDisturber(bool force, player::HitEntity* who, const ClimbingOut& out);
+    // The exit is reported, the car stops and the dummy goes back.
+    void FinishGetOut();
     // An NPC for the driver from the pools at the seat, with the hit box's health; null without
-    // a template.
+    // a template or with its pool full.
     city::HumanoidStatusNPC* TakeNpc();
     // Counts the NPC as a pedestrian and frees the slot when it goes back (only then).
     void TakePedestrianSlot(city::HumanoidStatusNPC& npc);

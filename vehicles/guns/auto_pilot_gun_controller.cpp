@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "city/factions/faction.h"
 #include "city/factions/factions_manager.h"
 #include "city/factions/relation_manager.h"
 #include "city/npc/driver_status.h"
@@ -21,6 +20,7 @@
 #include "vehicles/drivers/dummy_driver.h"
 #include "vehicles/guns/turret_launcher.h"
 #include "vehicles/models/drivable_tank.h"
+#include "vocabulary/city/faction.h"
 
 namespace game::vehicles {
 

@@ -21,7 +21,7 @@ bool HelicopterGunController::Airborne() const {
 }
 
 engine::Image* HelicopterGunController::PanelReloadIndicator() const {
-    HelicopterControlPanel* panel = engine::Instance<HelicopterControlPanel>::Get();
+    HelicopterControlPanel* panel = HelicopterControlPanel::InstanceOrNull();
     return panel != nullptr ? panel->ReloadIndicator.Get() : nullptr;
 }
 

@@ -25,7 +25,7 @@ bool PlaneGunController::Airborne() const {
 }
 
 engine::Image* PlaneGunController::PanelReloadIndicator() const {
-    camera_controls::PlaneControlPanel* panel = engine::Instance<camera_controls::PlaneControlPanel>::Get();
+    camera_controls::PlaneControlPanel* panel = camera_controls::PlaneControlPanel::InstanceOrNull();
     return panel != nullptr ? panel->ReloadIndicator.Get() : nullptr;
 }
 

@@ -100,7 +100,7 @@ void TankGunController::SetShootIndicator() {
     const combat::RangeWeaponProjectile* weapon = tankWeapon.Get();
     if (weapon == nullptr) return;
     if (!shootIndicator) {
-        camera_controls::TankControlPanel* panel = engine::Instance<camera_controls::TankControlPanel>::Get();
+        camera_controls::TankControlPanel* panel = camera_controls::TankControlPanel::InstanceOrNull();
         if (panel == nullptr || !panel->ReloadIndicator) {
             if (!missingPanelLogged) engine::Log::Warning("TankGunController: no tank panel reload indicator");
             missingPanelLogged = true;

@@ -28,6 +28,8 @@ public:
     static HelicopterControlPanel& Instance() {
         return engine::Instance<HelicopterControlPanel>::Require("HelicopterControlPanel is not initialized");
     }
+    static HelicopterControlPanel* InstanceOrNull() { return engine::Instance<HelicopterControlPanel>::Get(); }
+    static bool InstanceExists() { return engine::Instance<HelicopterControlPanel>::Exists(); }
 
     void OnOpen() override;
     void OnClose() override;

@@ -8,7 +8,7 @@
 #include "engine/core/ref.h"
 #include "engine/math/types.h"
 #include "engine/physics/physics_types.h"
-#include "vehicles/body/vehicle_type.h"
+#include "vocabulary/vehicles/vehicle_type.h"
 
 namespace engine {
 class AudioSource;

@@ -15,6 +15,14 @@ AdmixManager* AdmixManager::Instance() {
     return engine::Instance<AdmixManager>::Get();
 }
 
+AdmixManager* AdmixManager::InstanceOrNull() {
+    return engine::Instance<AdmixManager>::Get();
+}
+
+bool AdmixManager::InstanceExists() {
+    return engine::Instance<AdmixManager>::Exists();
+}
+
 void AdmixManager::Awake() {
     engine::Instance<AdmixManager>::Claim(*this);
 }

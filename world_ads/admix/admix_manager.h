@@ -24,6 +24,8 @@ public:
     using Behaviour::Behaviour;
 
     static AdmixManager* Instance();
+    static AdmixManager* InstanceOrNull();
+    static bool InstanceExists();
 
     // The fixed-spot pass (the player's animation step calls it every frame).
     void CheckGenAdmix();

@@ -178,6 +178,31 @@ TEST(CameraEffect, TheRecoilKickTiltsTheCameraUpAndSettles) {
     EXPECT_NEAR(engine::DeltaAngle(0, e.Camera().EulerAngles().x), -3, 1e-3f);  // half way back
 }
 
+// The camera's angles a tenth of a second into a swing of 5 degrees at full strength.
+template <class Swing>
+engine::Vector3 Swung() {
+    Effects e;
+    Swing& swing = e.rig.effects->template Create<Swing>();
+    swing.Length = 2;
+    swing.FadeIn = swing.FadeOut = 0;
+    swing.Angle = 5;
+    swing.Speed = 10;
+    swing.Play();
+    e.Step(swing, 0.1f);
+    const engine::Vector3 angles = e.Camera().EulerAngles();
+    return {engine::DeltaAngle(0, angles.x), engine::DeltaAngle(0, angles.y), engine::DeltaAngle(0, angles.z)};
+}
+
+TEST(CameraEffect, TheNodPitchesAndTheHeadShakeTurns) {
+    const float swing = 5 * std::sin(0.1f * 10);
+    const engine::Vector3 nod = Swung<Yes>();
+    EXPECT_NEAR(nod.x, swing, 1e-3f);
+    EXPECT_NEAR(nod.y, 0, 1e-3f);
+    const engine::Vector3 headShake = Swung<No>();
+    EXPECT_NEAR(headShake.x, 0, 1e-3f);
+    EXPECT_NEAR(headShake.y, swing, 1e-3f);
+}
+
 TEST(EffectManager, MakesOneEffectPerKindAndNothingForOtherValues) {
     Effects e;
     EffectManager& effects = *e.rig.effects;

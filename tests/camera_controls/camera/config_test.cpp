@@ -181,6 +181,24 @@ TEST(CameraPreset, MalformedEntriesAreSkippedWithALogLine) {
     }
 }
 
+TEST(CameraPreset, AParameterPastItsNumbersRangeIsRefusedAndAnExtraValueOnlyLogged) {
+    engine::World world;
+    engine::LogCapture log;
+    CollisionConfig& collision = Preset<CollisionConfig>(R"({"Default": {"CollisionAlgorithm": ["Selection", 1e10,
+        "Simple", "Spherical"], "MinDistance": ["Range", 1e300, 0, 10]}, "Transformer": {"MinDistance": ["Range", 2, 0, 10, 4]}})");
+    EXPECT_EQ(collision.GetSelection("Default", "CollisionAlgorithm"), "Simple");
+    EXPECT_FLOAT_EQ(collision.GetFloat("Default", "MinDistance"), 0.5f);
+    EXPECT_FLOAT_EQ(collision.GetFloat("Transformer", "MinDistance"), 2);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 3);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning,
+                             "camera preset CollisionConfig.Default.CollisionAlgorithm.index: out of range; skipped"));
+    EXPECT_TRUE(
+        log.Contains(engine::LogLevel::Warning,
+                     "camera preset CollisionConfig.Default.MinDistance.value: 1e+300 is out of range; skipped"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning,
+                             "camera preset CollisionConfig.Transformer.MinDistance[4]: unknown field; ignored"));
+}
+
 TEST(CameraPreset, ASelectionWithoutOptionsOrOutOfRangeReadsEmpty) {
     engine::World world;
     CollisionConfig& p = Preset<CollisionConfig>(R"({"Default": {"CollisionAlgorithm": ["Selection", 1]},

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "city/npc/humanoid_npc.h"
 #include "content/content.h"
@@ -105,6 +106,23 @@ TEST(SmartHumanoidAnimationController, TheGroundCheckKeepsTheFlagWhileRisingAndS
         b.Move(b.Standing());
         EXPECT_FALSE(b.driver->OnGround());
     }
+}
+
+TEST(SmartHumanoidAnimationController, ALandingIsRaisedOnceWithTheVerticalSpeed) {
+    Body b;
+    std::vector<float> landings;
+    const engine::Subscription joined =
+        b.driver->OnFallImpactCallback.Join([&](float speed) { landings.push_back(speed); });
+    b.object.GetTransform().SetPosition({0, 3, 0});
+    b.rbody->SetVelocity({0, -1, 0});
+    b.Move(b.Standing());
+    ASSERT_FALSE(b.driver->OnGround());
+    b.object.GetTransform().SetPosition({0, 0, 0});
+    b.rbody->SetVelocity({1, -6, 0});
+    b.Move(b.Standing());
+    ASSERT_TRUE(b.driver->OnGround());
+    b.Move(b.Standing());
+    EXPECT_EQ(landings, std::vector<float>{6});
 }
 
 TEST(SmartHumanoidAnimationController, AWallCloseAheadStopsThePullOntoTheGround) {

@@ -220,6 +220,35 @@ TEST(TrafficDriver, BehindASameHeadingCarItTakesItsVelocityBehindATrafficObstacl
     }
 }
 
+// The traffic-only layer's number is each World's own: a World whose layer table puts it
+// elsewhere still has its drivers start at rest behind such an obstacle.
+TEST(TrafficDriver, ATrafficObstacleIsKnownByItsOwnWorldsLayerNumber) {
+    struct Case {
+        const char* name;
+        bool moved;
+    };
+    for (const Case c : {Case{"the game's layers", false}, Case{"the layer moved to a free number", true}}) {
+        SCOPED_TRACE(c.name);
+        TrafficWorld w;
+        int layer = engine::LayerMask::NameToLayer(TrafficDriver::PseudoObstaclesLayerName);
+        if (c.moved) {
+            int free = 31;
+            while (free > 0 && !w.world.layers.Name(free).empty()) --free;
+            ASSERT_GT(free, 0);
+            w.world.layers.SetName(layer, "");
+            w.world.layers.SetName(free, TrafficDriver::PseudoObstaclesLayerName);
+            layer = free;
+        }
+        DrivableCar* car = w.Parked(-50);
+        const engine::GameObject& obstacle = TrafficWorld::Obstacle({kLaneX, 0.75f, -46.5f}, layer);
+        TrafficDriver* driver = w.Drive(*car);
+        car->MainRigidbody()->SetVelocity({0, 0, 2});
+        for (int i = 0; i < 6 && driver->calculateStartSpeed; ++i) w.world.Step();
+        EXPECT_EQ(driver->pseudoObsacleObject.Get(), &obstacle);
+        ExpectNear(TrafficWorld::Velocity(*car), engine::Vector3{0}, 1e-4f, c.name);
+    }
+}
+
 TEST(TrafficDriver, AnObstacleInTheSensorBrakesTheCarHonksAfterThreeSecondsAndFreesTheRoadAfterItLeaves) {
     TrafficWorld w;
     DrivableCar* car = w.Parked(-50);

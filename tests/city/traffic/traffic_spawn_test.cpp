@@ -654,5 +654,60 @@ TEST(TrafficSpawn, CalmingThePoliceSendsPoliceAndTransformerCarsBackAndCopsToThe
     EXPECT_EQ(w.factions.GetPlayerRelationsValue(Faction::Police), -10);
 }
 
+// For the traffic a pool with every copy out is a normal case: the spawn that needs it is skipped
+// with the pool's own warning (once an update: the sweep ends there), the rest of the update runs,
+// and a copy back in the pool is taken at the next update.
+TEST(TrafficSpawn, AFullPoolSkipsItsSpawnAndTheRestOfTheUpdateRuns) {
+    const struct Case {
+        const char* name;
+        const char* full;  // the template whose 30 copies are all out
+        int cars;          // after four updates
+        int people;
+        int carsOut;  // copies of "Car" taken then: a car given up for want of a driver went back
+    } cases[] = {
+        {"the cars' pool", "Car", 0, 3, 30},
+        {"the traffic drivers' pool", "TrafficDriver", 0, 3, 0},
+        {"the walkers' pool", "Walker", 3, 0, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TrafficWorld w({.vehicles = 3, .pedestrians = 3});
+        const TrafficManager& t = *w.traffic;
+        std::vector<engine::GameObject*> out;
+        // Out in a grid inside the live sectors (a car outside them goes back by itself), clear
+        // of the lanes and sidewalks.
+        for (int i = 0; i < 30; ++i) {
+            const engine::Vector3 at{-14.0f + 4.0f * static_cast<float>(i % 10), 0,
+                                     -12.0f + 6.0f * static_cast<float>(i / 10)};
+            out.push_back(&w.pools.GetFromPool(engine::Prefab{c.full}, at, engine::Quaternion(1, 0, 0, 0)));
+        }
+        const std::string warning =
+            std::string("PoolManager: pool, named ") + c.full + " exceed maximum object count 30";
+        auto warnings = [&] {
+            int n = 0;
+            for (const engine::LogEntry& e : w.street.log.Entries())
+                n += e.level == engine::LogLevel::Warning && e.message == warning ? 1 : 0;
+            return n;
+        };
+
+        w.Ticks(4);
+        EXPECT_EQ(static_cast<int>(w.Cars().size()), c.cars);
+        EXPECT_EQ(t.currentVehicleCount, c.cars);
+        EXPECT_EQ(static_cast<int>(w.People().size()), c.people);
+        EXPECT_EQ(t.currentPedestrianCount, c.people);
+        // The background refill the last take queued gives up with one; then one an update.
+        EXPECT_EQ(warnings(), 1 + 4);
+        EXPECT_EQ(w.street.log.Count(engine::LogLevel::Error), 0);
+        ASSERT_NE(w.pools.GetConfig("Car"), nullptr);
+        EXPECT_EQ(w.pools.GetConfig("Car")->ItemsInUse(), c.carsOut);
+
+        ASSERT_TRUE(w.pools.ReturnToPool(out.back()));
+        w.Tick();
+        EXPECT_EQ(static_cast<int>(w.Cars().size()), c.cars == 0 ? 1 : c.cars);
+        EXPECT_EQ(static_cast<int>(w.People().size()), c.people == 0 ? 1 : c.people);
+        EXPECT_EQ(w.street.log.Count(engine::LogLevel::Error), 0);
+    }
+}
+
 }  // namespace
 }  // namespace game::city

@@ -12,6 +12,7 @@
 
 #include "engine/core/log.h"
 #include "engine/platform/analytics_service.h"
+#include "tests/support/temp_path.h"
 
 namespace engine {
 namespace {
@@ -144,6 +145,40 @@ TEST(DataFiles, AWritePassesOverTemporaryNamesAlreadyTaken) {
     std::ifstream in(outside);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "secret");
     fs::remove(outside);
+}
+
+// A path the user named is written where it is, and a write that fails anywhere says why.
+TEST(DataFiles, AWriteInPlaceReplacesTheFileOrSaysWhyItCannot) {
+    const fs::path folder = tests::UniqueTempPath("brannic_in_place");
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    std::ofstream(folder / "plain") << "a longer text than the next one";
+    std::string error;
+    ASSERT_TRUE(DataFiles::WriteFileInPlace(folder / "plain", "short", error)) << error;
+    std::ifstream in(folder / "plain");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "short");
+
+    struct Case {
+        const char* name;
+        fs::path path;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"a full device", "/dev/full", "No space left on device"},
+        {"a folder that does not exist", folder / "missing" / "out.png", "No such file or directory"},
+        {"under a plain file", folder / "plain" / "out.png", "Not a directory"},
+        {"a folder in its place", folder, "Is a directory"},
+    };
+    // Larger than any buffer, so the full device fails in the writes and not only at the close.
+    const std::string bytes(1 << 20, 'x');
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        error.clear();
+        EXPECT_FALSE(DataFiles::WriteFileInPlace(c.path, bytes, error));
+        EXPECT_EQ(error, c.reason);
+    }
+    EXPECT_FALSE(fs::exists(folder / "missing"));
+    fs::remove_all(folder);
 }
 
 TEST(DataFiles, UsesTheWorldsFolderOrATemporaryOneRemovedWithTheWorld) {

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <vector>
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -15,6 +17,7 @@
 #include "engine/render/render_settings.h"
 #include "engine/render/render_system.h"
 #include "engine/render/screen_capture.h"
+#include "engine/web/texture_data.h"
 #include "tests/support/temp_path.h"
 
 namespace engine {
@@ -191,11 +194,35 @@ TEST(ScreenCapture, MarksOfTheCallersKindsAreFittedDrawnAndNamedInTheLegend) {
     EXPECT_GT(lit, 20);
 }
 
+TEST(ScreenCapture, APictureIsWrittenWhereTheUserSaysAndReadsBackPixelForPixel) {
+    World world;
+    GameObject::Create("House").AddComponent<MeshRenderer>().SetLocalBounds({{0, 0, 0}, {2, 2, 2}});
+    const TopDownPicture pic = ScreenCapture::RenderTopDown(48, 32);
+    const std::filesystem::path path = tests::UniqueTempPath("brannic_picture.png");
+    ASSERT_TRUE(ScreenCapture::WritePng(pic, path.string()));
+    std::ifstream in(path, std::ios::binary);
+    const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+    std::filesystem::remove(path);
+    auto decoded = TextureData::Decode(bytes.data(), bytes.size());
+    ASSERT_TRUE(decoded.has_value());
+    ASSERT_EQ(decoded->width, 48);
+    ASSERT_EQ(decoded->height, 32);
+    std::vector<uint8_t> rgb;  // the decoder gives RGBA
+    for (size_t i = 0; i < decoded->pixels.size(); ++i) {
+        if (i % 4 != 3) rgb.push_back(decoded->pixels[i]);
+    }
+    EXPECT_EQ(rgb, pic.rgb);
+}
+
 TEST(ScreenCapture, APictureThatCannotBeWrittenIsAnError) {
     World world;
     LogCapture log;
     EXPECT_FALSE(ScreenCapture::WritePng(ScreenCapture::RenderTopDown(8, 8), "/nonexistent-folder/x/pic.png"));
     EXPECT_TRUE(log.Contains(LogLevel::Error, "could not write"));
+    log.Clear();
+    // The device opens, and every write to it fails.
+    EXPECT_FALSE(ScreenCapture::WritePng(ScreenCapture::RenderTopDown(64, 64), "/dev/full"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "could not write /dev/full: No space left on device"));
 }
 
 }  // namespace

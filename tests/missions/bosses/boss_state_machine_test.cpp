@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "content/content.h"
+#include "content/prefabs/boss_prefabs.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_controller.h"
 #include "engine/core/game_object.h"
@@ -215,6 +217,132 @@ TEST(BossGraph, PortsResolveToTheirStatesAndUnknownPortsLeadNowhere) {
 
     EXPECT_EQ(AIGraph::FromJson(engine::Json::parse(R"({"start": "A"})")), nullptr);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "no states"));
+}
+
+// A graph with one damaged entry (an action, a transition or a state) put in: the entry is
+// logged with its place and left out, and the graph reads as it does without it.
+TEST(BossGraph, ADamagedEntryIsLoggedWithItsPlaceAndRefusedTheRestLoads) {
+    struct Case {
+        const char* name;
+        const char* action;
+        const char* transition;
+        const char* state;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"a weapon index of the wrong kind", R"({"type": "AttackAction", "indexWeapon": "x"})", "", "",
+         "bosses/test.states[0].actions[1].indexWeapon: expected an integer, found string; skipped"},
+        {"a weapon index past an int", R"({"type": "AttackAction", "indexWeapon": 1e10})", "", "",
+         "bosses/test.states[0].actions[1].indexWeapon: expected an integer, found 10000000000.0; skipped"},
+        {"a whole weapon index past an int", R"({"type": "AttackAction", "indexWeapon": 10000000000})", "", "",
+         "bosses/test.states[0].actions[1].indexWeapon: 10000000000 is out of range; skipped"},
+        {"a way point index past an int", R"({"type": "WalkToPoint", "indexLevelPoint": 1e10})", "", "",
+         "bosses/test.states[0].actions[1].indexLevelPoint: expected an integer, found 10000000000.0; skipped"},
+        {"a stop flag of the wrong kind", R"({"type": "AttackAction", "stopMove": "yes"})", "", "",
+         "bosses/test.states[0].actions[1].stopMove: expected a boolean, found string; skipped"},
+        {"an action without its type", R"({"turnSpeed": 90})", "", "",
+         "bosses/test.states[0].actions[1].type: missing; skipped"},
+        {"an unknown action", R"({"type": "Dance"})", "", "",
+         "bosses/test.states[0].actions[1].type: unknown action \"Dance\"; skipped"},
+        {"a decision's range of the wrong kind", "",
+         R"({"decision": {"type": "RangeDecision", "range": "far"}, "truePort": "near", "falsePort": "far"})", "",
+         "bosses/test.states[0].transitions[1].decision.range: expected a number, found string; skipped"},
+        {"a port name of the wrong kind", "", R"({"truePort": 5, "falsePort": "far"})", "",
+         "bosses/test.states[0].transitions[1].truePort: expected a string, found number; skipped"},
+        {"a state without a name", "", "", R"({"actions": [{"type": "ChaseAction"}]})",
+         "bosses/test.states[1].name: missing; skipped"},
+        {"a port leading to a number", "", "", R"({"name": "C", "ports": {"out": 5}})",
+         "bosses/test.states[1].ports.out: expected a string, found number; skipped"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::World world;
+        engine::LogCapture log;
+        auto slot = [](const char* entry) { return *entry ? std::string(entry) + ", " : std::string(); };
+        const std::string text =
+            R"({"start": "A", "states": [
+            {"name": "A", "actions": [{"type": "PatrolAction"}, )" +
+            slot(c.action) +
+            R"({"type": "AttackAction", "indexWeapon": 1, "stopMove": true}],
+             "transitions": [{"decision": {"type": "RangeDecision", "range": 6}, "truePort": "near", "falsePort": "far"}, )" +
+            slot(c.transition) +
+            R"({"decision": {"type": "HealthLowerThanDecision"}, "truePort": "hurt", "falsePort": "far"}],
+             "ports": {"near": "B", "far": null, "hurt": "B"}}, )" +
+            slot(c.state) + R"({"name": "B", "actions": [{"type": "ChaseAction"}]}]})";
+        std::optional<engine::Json> json = engine::ParseJson(text);
+        ASSERT_TRUE(json);
+        std::shared_ptr<AIGraph> graph = AIGraph::FromJson(*json, "bosses/test");
+        ASSERT_NE(graph, nullptr);
+        ASSERT_EQ(graph->states.size(), 2u);
+        const State* a = graph->FindState("A");
+        const State* b = graph->FindState("B");
+        ASSERT_NE(b, nullptr);
+        ASSERT_EQ(graph->m_StartState, a);
+        ASSERT_EQ(a->actions.size(), 2u);
+        auto* attack = dynamic_cast<AttackAction*>(a->actions[1].get());
+        ASSERT_NE(attack, nullptr);
+        EXPECT_EQ(attack->indexWeapon, 1);
+        EXPECT_TRUE(attack->stopMove);
+        ASSERT_EQ(a->transitions.size(), 2u);
+        EXPECT_EQ(a->transitions[0].trueState, b);
+        EXPECT_NE(dynamic_cast<HealthLowerThanDecision*>(a->transitions[1].decision.get()), nullptr);
+        EXPECT_EQ(a->transitions[1].trueState, b);
+        EXPECT_EQ(b->actions.size(), 1u);
+        EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1);
+        EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, c.logged));
+    }
+}
+
+// A boss graph asset that cannot be read is reported once, however many bosses ask for it.
+TEST(BossGraph, AnAssetThatCannotLoadIsReportedOnce) {
+    struct Case {
+        const char* name;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"no states", R"({"start": "A"})"},
+        {"states of the wrong kind", R"({"start": "A", "states": {"name": "A"}})"},
+        {"not JSON", R"({"start": )"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::World world;
+        world.resources.AddText("bosses/broken", c.text);
+        engine::LogCapture log;
+        EXPECT_EQ(AIGraph::Load("bosses/broken"), nullptr);
+        EXPECT_EQ(AIGraph::Load("bosses/broken"), nullptr);
+        EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "bosses/broken"));
+    }
+}
+
+// The shipped graph with one attack's weapon index damaged: the boss is still built and runs
+// every state of the graph, the damaged state without its attack.
+TEST(BossGraph, TheShippedBossIsBuiltWithADamagedAttack) {
+    engine::WorldOptions options;
+    options.contentDirectory = content::DataDirectory();
+    engine::World world(options);
+    content::Register(world);
+    std::optional<engine::Json> shipped = world.resources.LoadJson("bosses/boss_graph");
+    ASSERT_TRUE(shipped);
+    engine::Json& smash = (*shipped)["states"][3];
+    ASSERT_EQ(smash["name"], "Smash");
+    smash["actions"][0]["indexWeapon"] = "x";
+    world.resources.AddText("bosses/boss_graph", shipped->dump());
+    engine::LogCapture log;
+    engine::GameObject* boss = world.prefabs.Instantiate(content::kBossPrefab);
+    ASSERT_NE(boss, nullptr);
+    const StateController* controller = boss->GetComponent<StateController>();
+    ASSERT_NE(controller, nullptr);
+    ASSERT_NE(controller->m_AiGragh, nullptr);
+    EXPECT_EQ(controller->m_AiGragh->states.size(), 7u);
+    EXPECT_EQ(controller->m_AiGragh->m_StartState, controller->m_AiGragh->FindState("Patrol"));
+    EXPECT_TRUE(controller->m_AiGragh->FindState("Smash")->actions.empty());
+    ASSERT_EQ(controller->m_AiGragh->FindState("Rocket")->actions.size(), 1u);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning,
+                             "bosses/boss_graph.states[3].actions[0].indexWeapon: expected an integer, found string"));
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
 }
 
 TEST(BossPatrol, WalksTheWayPointsInALoop) {

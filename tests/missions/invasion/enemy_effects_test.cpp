@@ -5,6 +5,7 @@
 
 #include "content/content.h"
 #include "content/prefabs/invasion_enemy_prefabs.h"
+#include "core/pools/pool_names.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
@@ -13,7 +14,6 @@
 #include "missions/invasion/blood_text.h"
 #include "missions/invasion/break_item.h"
 #include "missions/invasion/health_bar.h"
-#include "missions/invasion/pool_name.h"
 #include "missions/invasion/warning.h"
 
 namespace game::missions {
@@ -29,7 +29,7 @@ engine::WorldOptions Options() {
 
 struct EffectsWorld {
     engine::World world{Options()};
-    engine::SpawnPool& pool = engine::SpawnPools::Create(kToiletNodePool);
+    engine::SpawnPool& pool = engine::SpawnPools::Create(core::kToiletNodePool);
 
     EffectsWorld() {
         world.time.frameStep = 0.5;

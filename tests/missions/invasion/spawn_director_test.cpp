@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "city/traffic/traffic_manager.h"
+#include "core/pools/pool_names.h"
 #include "core/world/sector_manager.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -31,7 +32,7 @@ constexpr engine::Vector3 kCamera{2, 0, 2};
 constexpr float kSectorSize = 20;
 // Only what stands on this layer takes a spawn point.
 constexpr int kBlockerLayer = 13;
-constexpr const char* kPool = ToiletSpawnerManager::PoolName;
+constexpr const char* kPool = core::kToiletNodePool;
 
 // Twenty-four sidewalk points on a ring 30 m round the camera: all outside its 20 m, all within
 // 50 m of a hero standing by the camera.

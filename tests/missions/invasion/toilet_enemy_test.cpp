@@ -6,6 +6,7 @@
 #include "city/traffic/traffic_manager.h"
 #include "content/content.h"
 #include "content/prefabs/invasion_enemy_prefabs.h"
+#include "core/pools/pool_names.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
@@ -18,7 +19,6 @@
 #include "missions/invasion/ai_controller.h"
 #include "missions/invasion/camera_man.h"
 #include "missions/invasion/health_bar.h"
-#include "missions/invasion/pool_name.h"
 #include "missions/invasion/toilet_boss.h"
 #include "missions/invasion/toilet_enemy.h"
 #include "missions/invasion/toilet_spawner_manager.h"
@@ -55,7 +55,7 @@ struct EnemyWorld {
         world.time.maximumDeltaTime = 0.5;
         world.time.fixedDeltaTime = 0.5;
         content::RegisterInvasionEnemyPrefabs(world);
-        pool = &engine::SpawnPools::Create(kToiletNodePool);
+        pool = &engine::SpawnPools::Create(core::kToiletNodePool);
         for (const char* name : content::InvasionEnemyPrefabNames()) pool->AddPrefab(name);
         auto& players = engine::GameObject::Create("Players").AddComponent<player::PlayerManager>();
         hero = &engine::GameObject::Create("Hero").AddComponent<player::Player>();

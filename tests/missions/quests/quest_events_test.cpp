@@ -15,6 +15,7 @@
 #include "engine/physics/sphere_collider.h"
 #include "interface/log/in_game_log_manager.h"
 #include "interface/marks/ui_mark_manager.h"
+#include "interface/minimap/mark_for_mini_map.h"
 #include "items_shop/combo/combo_manager.h"
 #include "items_shop/items/game_item.h"
 #include "items_shop/items/items_manager.h"
@@ -230,6 +231,43 @@ TEST(QuestEventsTest, AFailedQuestGoesBackToItsStartAndStartsAgainFromItsFirstTa
     EXPECT_EQ(root.currentTask, root.TasksList[0].get());
 }
 
+// A repeatable quest whose only task is done at once: it completes inside its own start, pays,
+// and waits again where it started, with its map mark, for the hero to walk in anew (standing
+// in its point does not replay it).
+TEST(QuestEventsTest, ARepeatableQuestDoneInsideItsStartWaitsThereAgain) {
+    QuestWorld w;
+    engine::GameObject& marks = engine::GameObject::Create("MapMarks");
+    engine::GameObject& markObject = engine::GameObject::Create("Mark0");
+    markObject.GetTransform().SetParent(&marks.GetTransform(), false);
+    auto& mark = markObject.AddComponent<interface::MarkForMiniMap>();
+    GameEventManager& m =
+        engine::GameObject::Create("Quests").AddComponentWith<GameEventManager>([&](GameEventManager& q) {
+            q.SerializedQwests = R"([{"Name":"Again","QwestTitle":"Again","RepeatableQuest":true,"MMMarkId":0,
+                "StartPosition":{"x":20,"y":0,"z":0},"Rewards":{"MoneyReward":100},
+                "TasksList":[{"$type":"Game.GlobalComponent.Qwest.CounterTask","TaskText":"Once",
+                              "TaskChecksCount":1}]}])";
+            q.QwestStartPrefab = {"QwestStart"};
+            q.MapMarksListTransform.Reset(&marks.GetTransform());
+        });
+    w.world.Step();
+    ASSERT_EQ(m.allQwests.size(), 1u);
+    Qwest& again = *m.allQwests[0];
+
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE(round);
+        w.Walk(again.StartPosition);
+        w.world.Step(30);  // standing in the point
+        EXPECT_EQ(w.Logged("'Again' complete!"), round);
+        EXPECT_EQ(w.Logged("100 money"), round);
+        EXPECT_FALSE(Active(m, again));
+        EXPECT_EQ(m.availableQwests, std::vector<Qwest*>{&again});
+        EXPECT_EQ(w.InUse<QwestStart>(), 1);
+        EXPECT_TRUE(markObject.ActiveSelf());
+        EXPECT_TRUE(mark.Drawing());
+        w.Walk({-500, 0, -500});
+    }
+}
+
 TEST(QuestEventsTest, EachTaskKindAdvancesOnlyOnItsOwnRule) {
     struct Case {
         const char* kind;
@@ -285,7 +323,12 @@ TEST(QuestEventsTest, EachTaskKindAdvancesOnlyOnItsOwnRule) {
              return t;
          },
          [&](GameEventManager& m, BaseTask&) { m.Event.BuyItemEvent(item(8)); }, false},
-        {"defense, waves fought but nobody ends it", [] { return std::make_shared<DefenseTask>(); },
+        {"defense of a wave, not yet held",
+         [] {
+             auto t = std::make_shared<DefenseTask>();
+             t->RequiredWaves = 1;
+             return t;
+         },
          [](GameEventManager& m, BaseTask&) { engine::World::Current().Step(100); }, false},
         {"defense, its point ends it", [] { return std::make_shared<DefenseTask>(); },
          [](GameEventManager& m, BaseTask& t) { static_cast<DefenseTask&>(t).point->EndTask(); }, true},
@@ -300,6 +343,81 @@ TEST(QuestEventsTest, EachTaskKindAdvancesOnlyOnItsOwnRule) {
         if (Active(m, q)) c.act(m, *q.TasksList[0]);
         EXPECT_EQ(!Active(m, q), c.completes);
     }
+}
+
+// A defense starts after its delay and is won when the hero has held out its last wave: then
+// its point goes back to the pool and the quest moves on (here: completes and pays).
+TEST(QuestEventsTest, ADefenseIsWonWhenItsLastWaveIsHeld) {
+    QuestWorld w;
+    GameEventManager& m = w.Manager();
+    auto defense = std::make_shared<DefenseTask>();
+    defense->RequiredWaves = 3;
+    defense->HasBossWave = true;
+    Qwest& q = w.Started(m, {defense});
+    q.Rewards.MoneyReward = 100;
+    QwestDefensePoint* point = defense->point;
+    ASSERT_NE(point, nullptr);
+    EXPECT_EQ(w.InUse<QwestDefensePoint>(), 1);
+    const float won = 1.5f + 3 * QwestDefensePoint::WaveLength;
+    w.world.Step(static_cast<int>((won - 0.5f) * 60));
+    EXPECT_TRUE(Active(m, q));
+    EXPECT_EQ(point->waveCount, 2);
+    w.world.Step(60);
+    EXPECT_FALSE(Active(m, q));
+    EXPECT_EQ(w.Logged("'T' complete!"), 1);
+    EXPECT_EQ(w.Logged("100 money"), 1);
+    EXPECT_EQ(defense->point, nullptr);
+    EXPECT_EQ(w.InUse<QwestDefensePoint>(), 0);
+}
+
+// A defense given up (the quest failed) leaves no point behind, and a new start holds all its
+// waves again.
+TEST(QuestEventsTest, ADefenseStartsOverWithItsQuest) {
+    QuestWorld w;
+    GameEventManager& m = w.Manager();
+    auto defense = std::make_shared<DefenseTask>();
+    defense->RequiredWaves = 1;
+    Qwest& q = w.Started(m, {defense});
+    w.world.Step(60 * 20);
+    m.QwestFailed(&q);
+    EXPECT_EQ(w.InUse<QwestDefensePoint>(), 0);
+    w.world.Step(60 * 20);
+    m.StartQwest(&q);
+    ASSERT_TRUE(Active(m, q));
+    w.world.Step(60 * 30);
+    EXPECT_TRUE(Active(m, q));
+    w.world.Step(60 * 2);
+    EXPECT_FALSE(Active(m, q));
+}
+
+// Another quest's countdown keeps every event from the defense's quest: a defense held out
+// under it is won when the countdown is over, not lost.
+TEST(QuestEventsTest, ADefenseHeldWhileAnotherQuestsCountdownRunsIsWonWhenTheCountdownEnds) {
+    QuestWorld w;
+    GameEventManager& m = w.Manager();
+    auto defense = std::make_shared<DefenseTask>();
+    defense->RequiredWaves = 1;
+    Qwest& held = w.Started(m, {defense}, "Held");
+    held.Rewards.MoneyReward = 100;
+    auto timed = std::make_shared<Qwest>();
+    timed->Name = timed->QwestTitle = "Timed";
+    timed->MMMarkId = -1;
+    timed->TimerValue = 600;
+    timed->TasksList = {std::make_shared<BaseTask>()};
+    m.allQwests.push_back(timed);
+    m.PlaceQuestOnMap(timed.get());
+    m.StartQwest(timed.get());
+    ASSERT_EQ(m.CurrentTimeQwest, timed.get());
+
+    w.world.Step(static_cast<int>((1.5f + QwestDefensePoint::WaveLength + 10) * 60));
+    EXPECT_TRUE(Active(m, held));
+    m.QwestFailed(timed.get());  // given up from the quest panel
+    ASSERT_EQ(m.CurrentTimeQwest, nullptr);
+    w.world.Step(2);
+    EXPECT_FALSE(Active(m, held));
+    EXPECT_EQ(w.Logged("'Held' complete!"), 1);
+    EXPECT_EQ(w.Logged("100 money"), 1);
+    EXPECT_EQ(w.InUse<QwestDefensePoint>(), 0);
 }
 
 TEST(QuestEventsTest, AMassacreCountsThePlayersKillsButNotVehicles) {

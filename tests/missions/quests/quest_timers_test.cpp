@@ -31,8 +31,8 @@
 #include "missions/quests/tasks.h"
 #include "tests/support/scripted_ad_adapter.h"
 #include "vehicles/body/drivable_vehicle.h"
-#include "vehicles/body/vehicle_list.h"
 #include "vehicles/body/vehicle_specific.h"
+#include "vocabulary/vehicles/vehicle_list.h"
 
 namespace game::missions {
 namespace {

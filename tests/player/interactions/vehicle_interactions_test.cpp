@@ -118,9 +118,26 @@ TEST(VehicleInteractions, LeavingACarFromFifteenMetresASecondIsAJumpOut) {
         const float fromDoor = engine::Distance(w.Position(), car->VehiclePoints.EnterFromPositions[0]->Position());
         if (c.jump) {
             EXPECT_GT(fromDoor, 1.0f) << c.speed;
+            const engine::Transform* landing = car->VehiclePoints.JumpOutPosition.Get();
+            ASSERT_NE(landing, nullptr);
+            EXPECT_LT(engine::Distance(w.Position(), landing->Position()), 0.1f) << c.speed;
         } else {
             EXPECT_LT(fromDoor, 0.3f) << c.speed;
         }
+        if (!c.jump) continue;
+        // The jump ends with the hero off the car and free, lying as a ragdoll that gets up again.
+        w.Seconds(PlayerInteractionsManager::JumpOutFromCarAnimationLenght + 0.1f);
+        EXPECT_EQ(w.body->GetTransform().Parent(), nullptr) << c.speed;
+        EXPECT_TRUE(w.body->Enabled()) << c.speed;
+        EXPECT_TRUE(w.body->collider->Enabled()) << c.speed;
+        EXPECT_FALSE(w.body->rigidbody->IsKinematic()) << c.speed;
+        engine::GameObject* ragdoll = w.body->GetCurrentRagdoll();
+        ASSERT_NE(ragdoll, nullptr) << c.speed;
+        EXPECT_TRUE(ragdoll->ActiveSelf()) << c.speed;
+        EXPECT_EQ(ragdoll->GetTransform().Parent(), nullptr) << c.speed;
+        w.Seconds(10);
+        EXPECT_TRUE(w.body->GetGameObject().ActiveSelf()) << c.speed;
+        EXPECT_EQ(w.body->GetTransform().Parent(), nullptr) << c.speed;
     }
 }
 

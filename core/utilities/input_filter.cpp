@@ -1,8 +1,8 @@
-#include "camera_controls/input/input_filter.h"
+#include "core/utilities/input_filter.h"
 
 #include <algorithm>
 
-#include "camera_controls/input/weighted_average.h"
+#include "core/utilities/weighted_average.h"
 
 namespace game::camera_controls {
 

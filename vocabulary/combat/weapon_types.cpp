@@ -1,4 +1,4 @@
-#include "combat/weapons/weapon_types.h"
+#include "vocabulary/combat/weapon_types.h"
 
 namespace game::combat {
 

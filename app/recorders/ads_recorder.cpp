@@ -1,0 +1,74 @@
+#include "app/recorders/ads_recorder.h"
+
+#include <map>
+#include <ostream>
+#include <string>
+#include <string_view>
+
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/json/fields.h"
+#include "engine/platform/ad_networks.h"
+#include "engine/platform/analytics_service.h"
+#include "services/analytics/fir_helper.h"
+
+namespace app {
+namespace {
+
+// The events the game logged through its analytics gateway, which writes one line for each,
+// whether the service took it, it waits for the service, or there was no gateway to keep it.
+int LoggedAnalyticsEvents(const engine::LogCapture& log) {
+    int logged = 0;
+    for (const engine::LogEntry& entry : log.Entries()) {
+        const std::string_view line = entry.message;
+        if (line.starts_with("roraz: fir log1 event=") || line.starts_with("roraz: fir memlog=")) ++logged;
+    }
+    return logged;
+}
+
+// The interstitials the game asked for, by placement: the ads facade writes one line for each.
+engine::Json InterstitialsAsked(const engine::LogCapture& log) {
+    constexpr std::string_view prefix = "roraz: ads helper showFull issplash=";
+    constexpr std::string_view where = ", where=";
+    std::map<std::string, int> asked;
+    for (const engine::LogEntry& entry : log.Entries()) {
+        const std::string_view line = entry.message;
+        if (!line.starts_with(prefix)) continue;
+        const size_t at = line.find(where);
+        if (at != std::string_view::npos) ++asked[std::string(line.substr(at + where.size()))];
+    }
+    engine::Json out = engine::Json::object();
+    for (const auto& [placement, count] : asked) out[placement] = count;
+    return out;
+}
+
+}  // namespace
+
+void AdsRecorder::Write(const RecorderContext& context, engine::Json& s) const {
+    int asked = 0, shown = 0, rewarded = 0;
+    if (auto* networks = context.world.FindModule<engine::AdNetworks>()) {
+        for (const std::string& name : networks->Names()) {
+            for (const engine::AdEventRecord& record : networks->Get(name).History()) {
+                if (record.event == "loaded" || record.event == "failed_to_load") ++asked;
+                if (record.event == "shown") ++shown;
+                if (record.event == "reward") ++rewarded;
+            }
+        }
+    }
+    s["ads"] = {
+        {"asked", asked}, {"shown", shown}, {"rewarded", rewarded}, {"interstitials", InterstitialsAsked(context.log)}};
+    size_t sent = 0;
+    if (auto* analytics = context.world.FindModule<engine::AnalyticsService>()) sent = analytics->Events().size();
+    const size_t waiting = game::services::FIRhelper::Instance() != nullptr
+                               ? game::services::FIRhelper::Instance()->listWaitLog.size()
+                               : 0;
+    s["analytics"] = {{"logged", LoggedAnalyticsEvents(context.log)}, {"sent", sent}, {"waiting", waiting}};
+}
+
+void AdsRecorder::Lines(const engine::Json& s, std::ostream& out) const {
+    out << "  ads: asked " << s["ads"]["asked"] << ", shown " << s["ads"]["shown"] << ", rewarded "
+        << s["ads"]["rewarded"] << "; analytics events: " << s["analytics"]["logged"] << " logged, "
+        << s["analytics"]["sent"] << " sent, " << s["analytics"]["waiting"] << " waiting\n";
+}
+
+}  // namespace app

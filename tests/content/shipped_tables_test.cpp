@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "city/factions/relation_manager.h"
+#include "content/content.h"
+#include "content/scenes/city_audio.h"
+#include "content/scenes/core_scenes.h"
+#include "core/audio/audio_manager.h"
+#include "core/audio/point_sound_manager.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/json/fields.h"
+#include "player/progress/upgrade_list.h"
+
+namespace content {
+namespace {
+
+// Each reader gives the number of rows it kept from the table text.
+size_t FactionRows(engine::World&, const engine::Json& table) {
+    auto relations = game::city::RelationManager::FromTable(table, "Tables/Factions");
+    return static_cast<size_t>(relations->m_DefaultPlayerRaltions.Count() + relations->m_DefaultNPCRelations.Count());
+}
+
+size_t UpgradeRows(engine::World& world, const engine::Json& table) {
+    world.resources.AddText("Tables/Upgrades", table.dump());
+    return static_cast<size_t>(UpgradeTable(world)->Count());
+}
+
+size_t AudioManagerRows(engine::World&, const engine::Json& table) {
+    auto& audio = engine::GameObject::Create("Audio").AddComponent<game::core::AudioManager>();
+    audio.ReadClipLists(table);
+    return audio.soundsFX.size() + audio.musics.size();
+}
+
+size_t PointSoundRows(engine::World&, const engine::Json& table) {
+    return game::core::PointSoundManager::ReadClipConfigs(table).size();
+}
+
+size_t CityAudioRows(engine::World& world, const engine::Json& table) {
+    world.resources.AddText("Audio/City", table.dump());
+    const CityAudioTable& audio = CityAudio(world);
+    size_t rows = audio.clips.size() + audio.stations.size() + audio.ambientZones.size();
+    for (const AmbientZoneRow& zone : audio.ambientZones) rows += zone.sounds.size();
+    return rows;
+}
+
+struct Table {
+    const char* path;
+    size_t (*rows)(engine::World&, const engine::Json&);
+};
+constexpr Table kTables[] = {
+    {"Tables/Factions", &FactionRows},
+    {"Tables/Upgrades", &UpgradeRows},
+    {"Audio/AudioManager", &AudioManagerRows},
+    {"Audio/PointSounds", &PointSoundRows},
+    {"Audio/City", &CityAudioRows},
+};
+
+engine::WorldOptions ShippedContent() {
+    engine::WorldOptions options;
+    options.contentDirectory = DataDirectory();
+    return options;
+}
+
+// One field of one row of a shipped table damaged (or taken out): that row alone is logged and
+// skipped with the rows it holds, every other row loads; an extra field is logged and its row
+// kept.
+TEST(ShippedTables, ADamagedRowIsLoggedAndSkippedTheRestOfTheTableLoads) {
+    struct Case {
+        const char* name;
+        const char* table;
+        const char* field;                  // JSON pointer into the table
+        std::optional<engine::Json> value;  // none: the field is taken out
+        size_t lost;                        // rows lost: the damaged one and the rows it holds
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"a standing with an unknown faction", "Tables/Factions", "/player/3/faction", "Pirates", 1,
+         "Tables/Factions.player[3].faction: unknown name \"Pirates\"; skipped"},
+        {"a pair without its relation", "Tables/Factions", "/pairs/0/relation", std::nullopt, 1,
+         "Tables/Factions.pairs[0].relation: missing; skipped"},
+        {"a standing of the wrong kind", "Tables/Factions", "/player/1/value", "zero", 1,
+         "Tables/Factions.player[1].value: expected a number, found string; skipped"},
+        {"an extra field on a standing", "Tables/Factions", "/player/0/colour", "red", 0,
+         "Tables/Factions.player[0].colour: unknown field; ignored"},
+        {"upgrade levels of the wrong kind", "Tables/Upgrades", "/upgrades/2/values", "many", 1,
+         "Tables/Upgrades.upgrades[2].values: expected an array, found string; skipped"},
+        {"an upgrade of an unknown stat", "Tables/Upgrades", "/upgrades/0/stat", "Luck", 1,
+         "Tables/Upgrades.upgrades[0].stat: unknown name \"Luck\"; skipped"},
+        {"an upgrade without levels", "Tables/Upgrades", "/upgrades/5/values", engine::Json::array(), 1,
+         "Tables/Upgrades.upgrades[5].values: no levels; skipped"},
+        {"an effect without a name", "Audio/AudioManager", "/soundsFX/1/name", std::nullopt, 1,
+         "Audio/AudioManager.soundsFX[1].name: missing; skipped"},
+        {"a music length of the wrong kind", "Audio/AudioManager", "/musics/0/length", "long", 1,
+         "Audio/AudioManager.musics[0].length: expected a number, found string; skipped"},
+        {"a point sound of an unknown kind", "Audio/PointSounds", "/sounds/4/type", "Bang", 1,
+         "Audio/PointSounds.sounds[4].type: unknown name \"Bang\"; skipped"},
+        {"a point sound without its clip", "Audio/PointSounds", "/sounds/7/clip", std::nullopt, 1,
+         "Audio/PointSounds.sounds[7].clip: missing; skipped"},
+        {"an extra field on a point sound", "Audio/PointSounds", "/sounds/2/pitch", 2, 0,
+         "Audio/PointSounds.sounds[2].pitch: unknown field; ignored"},
+        {"a city clip without its length", "Audio/City", "/clips/2/length", std::nullopt, 1,
+         "Audio/City.clips[2].length: missing; skipped"},
+        {"a station's clips of the wrong kind", "Audio/City", "/stations/1/clips", "radio", 1,
+         "Audio/City.stations[1].clips: expected an array, found string; skipped"},
+        {"an ambient zone of an unknown kind", "Audio/City", "/ambientZones/0/kind", "Cube", 2,
+         "Audio/City.ambientZones[0].kind: unknown name \"Cube\"; skipped"},
+        {"an ambient zone's crossing of one street", "Audio/City", "/ambientZones/1/street", engine::Json::array({1}),
+         2, "Audio/City.ambientZones[1].street: a crossing is two street numbers; skipped"},
+        {"a crossing past an int", "Audio/City", "/ambientZones/2/street/1", 10000000000, 3,
+         "Audio/City.ambientZones[2].street[1]: 10000000000 is out of range; skipped"},
+        {"an ambient volume past a float", "Audio/City", "/ambientZones/0/sounds/0/max", 1e300, 1,
+         "Audio/City.ambientZones[0].sounds[0].max: 1e+300 is out of range; skipped"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Table* table = nullptr;
+        for (const Table& t : kTables) {
+            if (std::string(t.path) == c.table) table = &t;
+        }
+        ASSERT_NE(table, nullptr);
+        size_t shipped = 0;
+        engine::Json damaged;
+        {
+            engine::World world(ShippedContent());
+            std::optional<engine::Json> json = world.resources.LoadJson(c.table);
+            ASSERT_TRUE(json);
+            damaged = *json;
+            engine::LogCapture log;
+            shipped = table->rows(world, *json);
+            EXPECT_EQ(log.Count(engine::LogLevel::Warning) + log.Count(engine::LogLevel::Error), 0);
+        }
+        const engine::Json::json_pointer field(c.field);
+        if (c.value) {
+            damaged[field] = *c.value;
+        } else {
+            ASSERT_TRUE(damaged.contains(field));
+            damaged[field.parent_pointer()].erase(field.back());
+        }
+        engine::World world(ShippedContent());
+        engine::LogCapture log;
+        EXPECT_EQ(table->rows(world, damaged), shipped - c.lost);
+        EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1);
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, c.logged));
+    }
+}
+
+}  // namespace
+}  // namespace content
