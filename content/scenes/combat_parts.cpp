@@ -33,6 +33,7 @@
 #include "items_shop/items/items_manager.h"
 #include "items_shop/shop/shop_manager.h"
 #include "items_shop/stuff/stuff_manager.h"
+#include "missions/invasion/despawn_obj.h"
 #include "player/body/hit_effects.h"
 #include "player/body/hit_entity.h"
 #include "player/body/player_manager.h"
@@ -115,6 +116,11 @@ void BuildCombatManagers(engine::Scene&) {
             drops.main.startLifetime = 0.4f;
             drops.emission.rateOverTime = 0;
             drops.emission.bursts.push_back({0, 6});
+            // Back to its pool once the drops have fallen, so that a long fight reuses a few
+            // splashes instead of making one for every hit.
+            blood.AddComponentWith<game::missions::DespawnObj>([&](game::missions::DespawnObj& d) {
+                d.m_TimeDisable = drops.main.duration + drops.main.startLifetime.max;
+            });
             return blood;
         });
     }

@@ -29,6 +29,7 @@
 #include "core/audio/sound_manager.h"
 #include "core/audio/underwater_effect.h"
 #include "core/pools/pool_manager.h"
+#include "core/pools/pool_names.h"
 #include "core/quality/quality_manager.h"
 #include "core/quality/waiting_panel_controller.h"
 #include "core/scenes/async_scene_loader.h"
@@ -47,6 +48,8 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/pooling/spawn_pool.h"
+#include "engine/pooling/spawn_pools.h"
 #include "engine/scenes/scene_system.h"
 #include "engine/time/time.h"
 #include "engine/ui/button.h"
@@ -72,6 +75,7 @@
 #include "missions/quests/qwest_timer_manager.h"
 #include "missions/quests/tasks.h"
 #include "player/body/cheat_manager.h"
+#include "player/body/hit_entity.h"
 #include "player/body/player.h"
 #include "player/body/player_die_manager.h"
 #include "player/body/player_killer.h"
@@ -377,6 +381,21 @@ TEST_F(GameScenes, TheCitysCarsStandOnTheirWheelsWithTheInertiaOfTheirBox) {
         EXPECT_NEAR(car->GetTransform().Position().y, 0, 0.1f) << car->GetTransform().Position().z;
         EXPECT_GT(car->GetTransform().Up().y, 0.99f);
     }
+}
+
+TEST_F(GameScenes, TheBloodOfHitsGoesBackToItsPoolSoThatAFightReusesAFewSplashes) {
+    ASSERT_TRUE(EnterCity());
+    engine::SpawnPool* pool = engine::SpawnPools::Get(game::core::kToiletNodePool);
+    ASSERT_NE(pool, nullptr);
+    const int kept = pool->SpawnedCount("Blood") + pool->DespawnedCount("Blood");
+    game::player::HitEntity& body = engine::GameObject::Create("struck").AddComponent<game::player::HitEntity>();
+    body.HitEffect = game::player::HitEffectType::Blood;
+    for (int hit = 0; hit < 20; ++hit) {
+        body.SpecifficEffect({0, 1, 0});
+        world.Step(60);
+    }
+    EXPECT_EQ(pool->SpawnedCount("Blood"), 0);
+    EXPECT_EQ(pool->SpawnedCount("Blood") + pool->DespawnedCount("Blood"), std::max(kept, 1));
 }
 
 TEST_F(GameScenes, TheDeathScreenBarsAndPanelsAreWiredAndTheDebugAidsStayOutOfAShippedBuild) {
