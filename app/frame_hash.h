@@ -26,7 +26,6 @@ class FrameHash {
 public:
     // Folds the state after a frame the World played; the hash so far.
     uint64_t Fold(engine::World& world);
-    uint64_t Value() const { return hash_; }
 
 private:
     void Mix(uint64_t word);
