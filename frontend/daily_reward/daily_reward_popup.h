@@ -6,7 +6,7 @@ namespace game::frontend {
 
 // The daily reward calendar's popup, offered by the main menu once per run. It closes again at
 // once when no day can be collected. (So far the popup's steps; the calendar's days, their
-// tiles and the claims come with the calendar Part, and until then no day can be collected.)
+// tiles and the claims come with the calendar, and until then no day can be collected.)
 class DailyRewardPopup : public PopupBase {
 public:
     using PopupBase::PopupBase;

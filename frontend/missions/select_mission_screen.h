@@ -6,7 +6,7 @@ namespace game::frontend {
 
 // The screen where the player picks an extra-mission level instead of free play, opened by the
 // main menu's mission button. (So far a screen of the menu; the level tiles, the pages and its
-// play button come with the mission select Part. The menu's level map serves meanwhile.)
+// play button come with the mission select screen itself. The menu's level map serves meanwhile.)
 class SelectMissionScreen : public ScreenBase {
 public:
     using ScreenBase::ScreenBase;

@@ -10,7 +10,7 @@ class Button;
 namespace game::frontend {
 
 // The settings popup of the main menu. (So far its close and rate buttons; the volume, quality,
-// view distance and traffic controls come with the settings Part.)
+// view distance and traffic controls come with the settings popup itself.)
 class SettingPopup : public PopupBase {
 public:
     using PopupBase::PopupBase;

@@ -32,7 +32,7 @@ public:
     // The standard banner at the bottom, landscape, 320 wide, not shifted.
     void ShowBanner();
 
-    // Scene data: the root's parts (the Part's ScreenManager, PopupManager, AudioManager and
+    // Scene data: the root's parts (its ScreenManager, PopupManager, AudioManager and
     // LoadSceneController properties) and the interface canvas's scaler.
     engine::Ref<ScreenManager> screenManager;
     engine::Ref<PopupManager> popupManager;

@@ -94,7 +94,10 @@ bool SDKManager::isNewDay() {
 
 bool SDKManager::isShowRate(int level) {
     const std::string list = engine::Settings::GetString("mem_lv_showrate", ",6,10,30,35,40,");
-    return list.find("," + std::to_string(level) + ",") != std::string::npos;
+    std::string item(",");
+    item += std::to_string(level);
+    item += ',';
+    return list.find(item) != std::string::npos;
 }
 
 void SDKManager::showWait4ShowFull() {

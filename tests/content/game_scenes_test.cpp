@@ -75,6 +75,7 @@
 #include "player/progress/level_manager.h"
 #include "player/progress/player_info_manager.h"
 #include "player/progress/upgrade_manager.h"
+#include "tests/support/menu_steps.h"
 #include "vehicles/models/drivable_car.h"
 
 namespace content {
@@ -116,8 +117,7 @@ protected:
         return options;
     }
 
-    // Steps until the scene is the active one (the menu presses play by itself), then a while
-    // longer so that its start-up has run.
+    // Steps until the scene is the active one, then a while longer so that its start-up has run.
     bool StepInto(Constants::Scenes scene, int settleFrames) {
         const std::string name = Constants::SceneName(scene);
         for (int frame = 0; frame < 60 * 20; ++frame) {
@@ -131,9 +131,12 @@ protected:
         return false;
     }
 
+    // From the menu into the city in free play, as a player taps his way there.
     bool EnterCity() {
         engine::SceneManager::LoadScene(Constants::SceneName(Constants::Scenes::Menu));
-        return StepInto(Constants::Scenes::Game, 60 * 4);
+        if (!tests::PlayFreeFromMenu(world)) return false;
+        world.Step(60 * 4);
+        return true;
     }
 
     engine::World world;

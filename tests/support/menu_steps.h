@@ -2,6 +2,10 @@
 
 #include <string>
 
+namespace engine {
+class World;
+}
+
 namespace tests {
 
 // Story steps that take a new player from the first menu into the city in free play, as the
@@ -25,5 +29,10 @@ inline std::string MenuToFreePlayInReview() {
     return R"({"scene": "Menu", "at": 4.7, "tap": "YearConfirmButton"},
               {"scene": "Menu", "at": 7.7, "tap": "FreeModeButton"})";
 }
+
+// Steps a World whose menu is loading or loaded into the city in free play as a player goes:
+// the first-start popup's confirm button, free play and the hero shop's play button, each
+// tapped as it comes up. True once the city is the active scene (within limitFrames).
+bool PlayFreeFromMenu(engine::World& world, int limitFrames = 60 * 40);
 
 }  // namespace tests
