@@ -28,8 +28,12 @@ void Bind(const engine::Ref<engine::Button>& ref, MainMenuScreen& screen, void (
     engine::Button* button = ref.Get();
     if (button == nullptr) return;
     engine::Ref<MainMenuScreen> self(&screen);
-    button->onClick.AddListener([self, action] {
-        if (MainMenuScreen* s = self.Get()) (s->*action)();
+    const std::string name = button->GetGameObject().Name();
+    button->onClick.AddListener([self, action, name] {
+        if (MainMenuScreen* s = self.Get()) {
+            s->CountTap(name);
+            (s->*action)();
+        }
     });
 }
 
@@ -115,8 +119,7 @@ void MainMenuScreen::OnShowShopTransformer() {
     if (ABTestConfigure::IsPreview()) {
         if (missions::ExtraMissionsManager* extra = missions::ExtraMissionsManager::Instance())
             extra->SetSelectedLevel(-1);
-        if (core::LoadSceneController* loader = ui != nullptr ? ui->loadSceneController.Get() : nullptr)
-            loader->Load();
+        if (core::LoadSceneController* loader = ui != nullptr ? ui->loadSceneController.Get() : nullptr) loader->Load();
         services::FIRhelper::logEvent("click_play_free_mode");
         return;
     }

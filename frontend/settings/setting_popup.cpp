@@ -7,10 +7,12 @@ namespace game::frontend {
 
 void SettingPopup::Awake() {
     engine::Ref<SettingPopup> self(this);
-    if (engine::Button* close = btnClose.Get()) close->onClick.AddListener([self] {
+    if (engine::Button* close = btnClose.Get())
+        close->onClick.AddListener([self] {
             if (self) self->Hide();
         });
-    if (engine::Button* rate = btnRateUs.Get()) rate->onClick.AddListener([self] {
+    if (engine::Button* rate = btnRateUs.Get())
+        rate->onClick.AddListener([self] {
             if (self) self->OpenRateUsPopup();
         });
 }

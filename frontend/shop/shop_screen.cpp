@@ -28,12 +28,20 @@ UIAudioManager* Audio() {
 void ShopScreen::Initialize() {
     ScreenBase::Initialize();
     engine::Ref<ShopScreen> self(this);
-    if (engine::Button* play = btnPlay.Get()) play->onClick.AddListener([self] {
-            if (self) self->OnClickPlayGame();
+    if (engine::Button* play = btnPlay.Get()) {
+        play->onClick.AddListener([self, name = play->GetGameObject().Name()] {
+            if (!self) return;
+            self->CountTap(name);
+            self->OnClickPlayGame();
         });
-    if (engine::Button* close = btnClose.Get()) close->onClick.AddListener([self] {
-            if (self) self->OnClickClose();
+    }
+    if (engine::Button* close = btnClose.Get()) {
+        close->onClick.AddListener([self, name = close->GetGameObject().Name()] {
+            if (!self) return;
+            self->CountTap(name);
+            self->OnClickClose();
         });
+    }
 }
 
 void ShopScreen::Show() {

@@ -24,7 +24,8 @@ void BaseUIManager::SetTargetFrameRate() {
 }
 
 void BaseUIManager::SetCanvasScaler() {
-    if (engine::CanvasScaler* scaler = canvasScaler.Get()) scaler->matchWidthOrHeight = services::SdkUtil::isiPad() ? 0 : 1;
+    if (engine::CanvasScaler* scaler = canvasScaler.Get())
+        scaler->matchWidthOrHeight = services::SdkUtil::isiPad() ? 0 : 1;
 }
 
 void BaseUIManager::ShowBanner() {

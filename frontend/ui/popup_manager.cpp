@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 
@@ -22,6 +23,7 @@ void PopupManager::ShowPopup(PopupBase& popup, bool isHide) {
     if (!popup.IsInitialized()) popup.Initialize(*this);
     popup.Show(true);
     if (!isHide) popupBack.emplace_back(&popup);
+    ++shown_[popup.GetGameObject().Name()];
 }
 
 void PopupManager::MissingPopup() {

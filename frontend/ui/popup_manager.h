@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,8 @@ public:
     void RefreshUI();
     // The back stack, the most recent last.
     const std::vector<engine::Ref<PopupBase>>& PopupBack() const { return popupBack; }
+    // How often each popup was asked to show through the manager, by the popup's name.
+    const std::map<std::string, int>& ShownCounts() const { return shown_; }
 
     // The scene's popups (scene data).
     std::vector<engine::Ref<PopupBase>> Popups;
@@ -74,6 +77,7 @@ private:
     static void SpawnFailed(const std::string& path, engine::GameObject* made);
 
     std::vector<engine::Ref<PopupBase>> popupBack;
+    std::map<std::string, int> shown_;
 };
 
 }  // namespace game::frontend

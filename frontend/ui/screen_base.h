@@ -1,5 +1,8 @@
 #pragma once
 
+#include <map>
+#include <string>
+
 #include "engine/core/behaviour.h"
 
 namespace game::frontend {
@@ -25,9 +28,17 @@ public:
     // Destroys the screen's object.
     void Destroyed();
 
+    // The taps on the screen's buttons so far, by the button's name.
+    const std::map<std::string, int>& Taps() const { return taps_; }
+    // A button of the screen was tapped.
+    void CountTap(const std::string& button) { ++taps_[button]; }
+
 protected:
     bool isShowing = false;
     bool isInitialized = false;
+
+private:
+    std::map<std::string, int> taps_;
 };
 
 }  // namespace game::frontend

@@ -1,5 +1,6 @@
 #include "frontend/ui/screen_manager.h"
 
+#include "engine/core/game_object.h"
 #include "engine/core/log.h"
 
 namespace game::frontend {
@@ -22,6 +23,7 @@ void ScreenManager::ShowScreen(ScreenBase& screen) {
     }
     screen.Show();
     currentScreen.Reset(&screen);
+    ++shown_[screen.GetGameObject().Name()];
 }
 
 void ScreenManager::MissingScreen() {

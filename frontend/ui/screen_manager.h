@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+#include <string>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -39,6 +41,8 @@ public:
     void RefreshUI();
     // The screen last shown through the manager, or null.
     ScreenBase* CurrentScreen() const { return currentScreen.Get(); }
+    // How often each screen was shown through the manager, by the screen's name.
+    const std::map<std::string, int>& ShownCounts() const { return shown_; }
 
     // The scene's screens (scene data).
     std::vector<engine::Ref<ScreenBase>> Screens;
@@ -48,6 +52,7 @@ private:
     static void MissingScreen();
 
     engine::Ref<ScreenBase> currentScreen;
+    std::map<std::string, int> shown_;
 };
 
 }  // namespace game::frontend

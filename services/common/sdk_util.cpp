@@ -36,8 +36,8 @@ int SdkUtil::getAndroidBuildVersion() {
     if (!cache.version) {
         int version = 0;
         try {
-            version = static_cast<int>(
-                engine::NativeInteger(engine::RuntimeBridge::Current().GetStatic("android.os.Build$VERSION", "SDK_INT")));
+            version = static_cast<int>(engine::NativeInteger(
+                engine::RuntimeBridge::Current().GetStatic("android.os.Build$VERSION", "SDK_INT")));
         } catch (const engine::NativeException&) {
             version = 0;
         }
