@@ -33,6 +33,13 @@ TEST(Scenario, TheDefaultStoryPlaysWhatIsBuiltAndPlaysTheSameEveryTime) {
     const app::SessionResult first = PlayDefaultStory(picture.string());
     const engine::Json& s = first.summary;
 
+    // The main menu came up when the splash ended, with the daily reward popup; free play opened
+    // the hero shop, whose play button went into the city.
+    const engine::Json& frontEnd = s["frontEnd"];
+    EXPECT_EQ(frontEnd["screens"], (engine::Json{{"MainMenuScreen", 1}, {"ShopScreen", 1}}));
+    EXPECT_EQ(frontEnd["popups"], (engine::Json{{"DailyRewardPopup", 1}}));
+    EXPECT_EQ(frontEnd["menuTaps"], (engine::Json{{"FreeModeButton", 1}, {"ShopPlayButton", 1}}));
+
     // Back to the menu from the pause panel, and into the city again for an extra mission.
     EXPECT_EQ(s["scenes"]["loaded"],
               (engine::Json{"PerformanceDetecting", "Menu", "Game", "BossArenaRoof", "Menu", "Game"}));
