@@ -51,6 +51,8 @@
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/scripted_input.h"
 #include "engine/ui/text.h"
+#include "frontend/menu/data_manager.h"
+#include "frontend/ui/ui_manager.h"
 #include "interface/extra_missions/extra_mission_panel.h"
 #include "interface/helpful_ads/helpfull_ads_manager.h"
 #include "interface/hud/ui_game.h"
@@ -75,6 +77,7 @@
 #include "player/progress/level_manager.h"
 #include "player/progress/player_info_manager.h"
 #include "player/progress/upgrade_manager.h"
+#include "services/sdk/sdk_manager.h"
 #include "tests/support/menu_steps.h"
 #include "vehicles/models/drivable_car.h"
 
@@ -154,6 +157,9 @@ constexpr Placed kPersistent[] = {
     {"BackgroundMusic", Count<game::core::BackgroundMusic>},
     {"AsyncSceneLoader", Count<game::core::AsyncSceneLoader>},
     {"MainThreadExecuter", Count<game::core::MainThreadExecuter>},
+    {"UIManager", Count<game::frontend::UIManager>},
+    {"DataManager", Count<game::frontend::DataManager>},
+    {"SDKManager", Count<game::services::SDKManager>},
 };
 
 // The city's own, once each.

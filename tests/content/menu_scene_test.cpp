@@ -13,13 +13,17 @@
 #include "engine/core/world.h"
 #include "engine/scenes/scene_system.h"
 #include "engine/settings/settings.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "frontend/daily_reward/daily_reward_popup.h"
 #include "frontend/menu/data_manager.h"
 #include "frontend/menu/main_menu_screen.h"
+#include "frontend/shop/shop_screen.h"
 #include "frontend/ui/popup_manager.h"
 #include "frontend/ui/screen_manager.h"
 #include "frontend/ui/ui_audio_manager.h"
 #include "frontend/ui/ui_manager.h"
+#include "missions/extra/extra_missions_manager.h"
 #include "services/sdk/sdk_manager.h"
 #include "tests/support/scripted_ad_adapter.h"
 
@@ -111,6 +115,28 @@ TEST(MenuScene, TheDataManagerSitsOnThePersistentRootWithBothCataloguesAndTheSho
     }
     EXPECT_FALSE(data->GetListData_Transformer_Shop().empty());
     EXPECT_FALSE(m.log.Contains(engine::LogLevel::Warning, "Frontend/"));
+}
+
+// A store-review build shows hero 2 whatever is saved, and its free-play button goes into the
+// city at once, without the hero shop; elsewhere the hero in use shows.
+TEST(MenuScene, AReviewBuildShowsHeroTwoAndFreePlayStartsAtOnce) {
+    for (const bool review : {false, true}) {
+        SCOPED_TRACE(review ? "review" : "shipped");
+        Menu m(false);
+        if (review) engine::Settings::SetInt("is_review", 0);
+        m.world.RunFor(4.2);
+        ASSERT_TRUE(m.MenuUp());
+        EXPECT_EQ(m.Screen()->avatar->Sprite(), review ? "avatar_nightclaw" : "avatar_weaver");
+        m.Screen()->buttons.btnFreeMode->Submit();
+        UIManager* ui = UIManager::InstanceOrNull();
+        EXPECT_EQ(ui->GetCurrentScreen<game::frontend::ShopScreen>()->IsShowing(), !review);
+        EXPECT_EQ(m.log.Contains("where=start_game"), review);
+        auto* extra = game::missions::ExtraMissionsManager::Instance();
+        ASSERT_NE(extra, nullptr);
+        if (review) {
+            EXPECT_EQ(extra->GetSelectedLevel(), -1);
+        }
+    }
 }
 
 // A first run asks for a year: the splash waits while the popup is up, which closes by itself
