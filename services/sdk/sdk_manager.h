@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/core/behaviour.h"
@@ -26,6 +27,15 @@ public:
 
     // The no-connection popup (scene data); shown when the test fails.
     engine::Ref<engine::GameObject> noConnectionPopup;
+
+    // What the ads read of this launch (the services' start-up fills them in): whether it is the
+    // first of a new day, the launches so far with this one, and the total level play in seconds.
+    bool flagNewDay = false;
+    int32_t counSessionGame = 0;
+    int32_t totalTimePlayGame = 0;
+    // The last online time and the local minute it was fetched at, in minutes; 0 until fetched.
+    int64_t timeOnline = 0;
+    int64_t timeWhenGetOnline = 0;
 
 protected:
     void Awake() override;
