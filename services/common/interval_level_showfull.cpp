@@ -1,24 +1,11 @@
 #include "services/common/interval_level_showfull.h"
 
-#include <charconv>
 #include <vector>
 
 #include "engine/core/log.h"
+#include "services/common/whole_number.h"
 
 namespace game::services {
-namespace {
-
-// A whole number with optional spaces around it, as the remote texts write them.
-bool ParseWhole(std::string_view text, int32_t& out) {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    if (text.empty()) return false;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return error == std::errc() && end == text.data() + text.size();
-}
-
-}  // namespace
 
 void IntervalLevelShowfull::fromStringData(std::string_view data) {
     deltal4Show = -1;
@@ -32,7 +19,7 @@ void IntervalLevelShowfull::fromStringData(std::string_view data) {
     if (parts.size() != 3) return;
     int32_t numbers[3] = {0, 0, 0};
     for (size_t i = 0; i < 3; ++i) {
-        if (!ParseWhole(parts[i], numbers[i])) {
+        if (!ParseWholeNumber(parts[i], numbers[i])) {
             engine::Log::Info("roraz: fromStringData ex=\"" + std::string(parts[i]) + "\" is not a whole number");
             return;
         }

@@ -1,11 +1,11 @@
 #include "services/common/special_condition_show.h"
 
-#include <charconv>
 #include <limits>
 #include <string_view>
 
 #include "engine/core/log.h"
 #include "engine/json/fields.h"
+#include "services/common/whole_number.h"
 
 namespace game::services {
 namespace {
@@ -18,11 +18,7 @@ bool ReadWhole(const engine::Json& value, int32_t& out) {
         out = static_cast<int32_t>(v);
         return true;
     }
-    if (value.is_string()) {
-        const std::string& text = value.get_ref<const std::string&>();
-        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
-        return error == std::errc() && end == text.data() + text.size() && !text.empty();
-    }
+    if (value.is_string()) return ParseWholeNumber(value.get_ref<const std::string&>(), out);
     return false;
 }
 
