@@ -49,7 +49,7 @@ struct City {
         engine::GameObject& ads = engine::GameObject::Create("Ads");
         network = &ads.AddComponent<testing_support::ScriptedAdAdapter>();
         ads.AddComponentWith<ads::AdsHelper>(
-            [&](ads::AdsHelper& a) { a.listStepShowGiftCircle.emplace_back(network); });
+            [&](ads::AdsHelper& a) { a.adsApplovinMax = network; });
         engine::UiFactory::CreateCanvas("Canvas");
         result = &layer.AddComponentWith<ExtraMissionGamePlayResultUI>([&](ExtraMissionGamePlayResultUI& r) {
             auto popup = [&](const char* name) -> engine::GameObject& {

@@ -60,7 +60,7 @@ struct DeathWorld {
         engine::GameObject& ads = engine::GameObject::Create("Ads");
         network = &ads.AddComponent<testing_support::ScriptedAdAdapter>();
         ads.AddComponentWith<ads::AdsHelper>(
-            [this](ads::AdsHelper& a) { a.listStepShowGiftCircle.emplace_back(network); });
+            [this](ads::AdsHelper& a) { a.adsApplovinMax = network; });
         engine::GameObject& panelObject = engine::GameObject::Create("YesNo");
         engine::GameObject& content = engine::GameObject::Create("Content");
         content.SetActive(false);
