@@ -447,6 +447,17 @@ bool AdsHelper::checkFullWillShow(bool isSplash, int level, bool isShowOnPlaying
 
 bool AdsHelper::showFull(bool isSplash, int level, bool isShowOnPlaying, bool isExcluse, const std::string& showWhere,
                          bool isShowLoad, bool ischecknumover, AdCallBack cb, bool isCheckDeltaTime) {
+    AdPlacementCount& count = placementCounts_["full:" + showWhere];
+    ++count.requests;
+    const bool shown = requestFull(isSplash, level, isShowOnPlaying, isExcluse, showWhere, isShowLoad, ischecknumover,
+                                   std::move(cb), isCheckDeltaTime);
+    ++(shown ? count.shows : count.failures);
+    return shown;
+}
+
+bool AdsHelper::requestFull(bool isSplash, int level, bool isShowOnPlaying, bool isExcluse,
+                            const std::string& showWhere, bool isShowLoad, bool ischecknumover, AdCallBack cb,
+                            bool isCheckDeltaTime) {
     engine::Log::Info(
         fmt::format("roraz: ads helper showFull issplash={}, lv={}, where={}", isSplash ? 1 : 0, level, showWhere));
     if (isNoAdsTime() || isRemoveAdsInterval() || isFullRemoved() || isDisableAds(1)) {
@@ -589,6 +600,7 @@ void AdsHelper::onFullState(int64_t show, AD_State state, const std::string& whe
                             bool ischecknumover) {
     if (show != fullShow_ || fullEnded_) return;  // an ended or abandoned show
     if (state == AD_State::AD_CLOSE || state == AD_State::AD_SHOW_FAIL) {
+        if (state == AD_State::AD_SHOW_FAIL) ++placementCounts_["full:" + where].failures;
         setIsAdsShowing(false);
         fullAnswered_ = true;
         fullEnded_ = true;
@@ -723,6 +735,14 @@ int AdsHelper::showGiftGuide(int lv, const std::string& showWhere, AdCallBack cb
 }
 
 int AdsHelper::showGift(int lv, const std::string& showWhere, AdCallBack cb) {
+    AdPlacementCount& count = placementCounts_["gift:" + showWhere];
+    ++count.requests;
+    const int answer = requestGift(lv, showWhere, std::move(cb));
+    ++(answer == 0 ? count.shows : count.failures);
+    return answer;
+}
+
+int AdsHelper::requestGift(int lv, const std::string& showWhere, AdCallBack cb) {
     // Ads removed for the player: the reward comes at once, inside this call.
     if (isRewardedRemoved()) {
         if (cb) cb(AD_State::AD_REWARD_OK);
@@ -751,6 +771,7 @@ int AdsHelper::showGift(int lv, const std::string& showWhere, AdCallBack cb) {
     Event("show_ads_reward_call");
     giftIsloadWhenErr = true;
     _cbGiftShow = std::move(cb);
+    giftWhere_ = showWhere;
     if (!showGiftCircle()) {
         if (!Online()) Event("show_ads_reward_fail_not_con");
         _cbGiftShow = nullptr;
@@ -825,6 +846,8 @@ bool AdsHelper::showGiftOn(AdsBase& adapter, bool isHigh) {
 
 void AdsHelper::onGiftState(int64_t show, AD_State state) {
     if (show != giftShow_) return;  // a show the facade gave up on
+    if (state == AD_State::AD_REWARD_OK) ++placementCounts_["gift:" + giftWhere_].rewards;
+    if (state == AD_State::AD_SHOW_FAIL) ++placementCounts_["gift:" + giftWhere_].failures;
     if (state == AD_State::AD_SHOW_FAIL || state == AD_State::AD_CLOSE) {
         setIsAdsShowing(false);
         giftAnswered_ = true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,6 +20,15 @@ enum class AD_BANNER_POS { TOP = 0, BOTTOM = 1, CENTER = 2, TOPDOWN = 3 };
 enum class App_Open_ad_Orien { Orien_Portrait = 0, Orien_Landscape = 1 };
 
 using AdsList = std::vector<engine::Ref<AdsBase>>;
+
+// What became of the requests at one placement, for the session's summary.
+struct AdPlacementCount {
+    int32_t requests = 0;
+    int32_t shows = 0;
+    int32_t rewards = 0;
+    // Requests refused and shows that failed.
+    int32_t failures = 0;
+};
 
 // The one facade through which the game asks for advertising: interstitials ("full") and
 // rewarded ads ("gift") at named placements, each format walking its circle of networks and
@@ -106,6 +116,9 @@ public:
     // The ms clock of ad times: the device's calendar clock.
     static int64_t NowMs();
 
+    // The requests of each placement so far ("full:" or "gift:" before the name).
+    const std::map<std::string, AdPlacementCount>& PlacementCounts() const { return placementCounts_; }
+
     // Raised with 1 when an interstitial, 2 when a rewarded ad has been shown.
     engine::Event<int> CBShowFullGift;
 
@@ -171,6 +184,9 @@ protected:
     void Start() override;
 
 private:
+    bool requestFull(bool isSplash, int level, bool isShowOnPlaying, bool isExcluse, const std::string& showWhere,
+                     bool isShowLoad, bool ischecknumover, AdCallBack cb, bool isCheckDeltaTime);
+    int requestGift(int lv, const std::string& showWhere, AdCallBack cb);
     bool isRewardedRemoved() const;
     bool isFullRemoved() const;
     // The request count an interstitial at this level needs.
@@ -213,6 +229,8 @@ private:
     // The show in progress of each kind, so that late states of an abandoned one are dropped.
     int64_t fullShow_ = 0, giftShow_ = 0, shows_ = 0;
     bool fullEnded_ = true, giftEnded_ = true;
+    std::map<std::string, AdPlacementCount> placementCounts_;
+    std::string giftWhere_;
     bool bannerShown = false;
     bool initAdsCalled_ = false;
     int64_t noAdsMinute_ = -1;

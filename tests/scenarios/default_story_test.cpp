@@ -78,9 +78,9 @@ TEST(Scenario, TheDefaultStoryPlaysWhatIsBuiltAndPlaysTheSameEveryTime) {
     EXPECT_EQ(s["weaponChoice"]["slotInHand"], 2);
     // The quest asks for the "qwest" one as it starts and at each of its two tasks, the car
     // quest found on the way to the mission as it starts. Leaving for the menu asks for the
-    // "exit_game" one.
+    // "exit_game" one; each way into the city from the menu asks for the "start_game" one.
     EXPECT_EQ(s["ads"]["interstitials"],
-              (engine::Json{{"choose_weapon", 1}, {"exit_game", 1}, {"helpfull", 2}, {"qwest", 4}}));
+              (engine::Json{{"choose_weapon", 1}, {"exit_game", 1}, {"helpfull", 2}, {"qwest", 4}, {"start_game", 2}}));
 
     // The first quest waits on the way to the dummies: walking in starts it, the point beyond
     // is its first task, the two dummies put down its second; it pays with the VIP bonus. The
