@@ -42,6 +42,12 @@ void FIRhelper::logEvent(const std::string& title) {
 
 void FIRhelper::logEventAdsPaidAdmob(int32_t typeAds, const std::string& adunitId, int32_t precisionType,
                                      const std::string& currencyCode, int64_t valueMicros) {
+    // Like every event, it goes out only once the analytics service has started.
+    FIRhelper* live = Instance();
+    if (live == nullptr || live->statusInitFir != 1) {
+        LogLine("roraz: fir memlog=", "ad_impression");
+        return;
+    }
     static constexpr const char* kFormats[] = {"banner", "interstitial", "reward_video", "app_open_ads", "native"};
     const char* format = typeAds >= 0 && typeAds < 5 ? kFormats[typeAds] : "";
     engine::Json parameters = {{"ad_platform", "admob"},

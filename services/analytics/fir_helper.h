@@ -24,7 +24,7 @@ public:
     // Sends the named event now when the service is ready, else queues it.
     static void logEvent(const std::string& title);
     // Reports the revenue of one ad the in-house plug-in served as the analytics event
-    // "ad_impression", at once whether or not the service is ready; typeAds names the format
+    // "ad_impression" once the service has started (before, it is logged and dropped); typeAds names the format
     // (0 "banner", 1 "interstitial", 2 "reward_video", 3 "app_open_ads", 4 "native"). (The
     // attribution report and the stored revenue sums come with the services layer.)
     static void logEventAdsPaidAdmob(int32_t typeAds, const std::string& adunitId, int32_t precisionType,
