@@ -1,11 +1,9 @@
-#include <string>
-#include <vector>
-
 #include "ads/bridges/ads_admob_my_bridge.h"
 #include "ads/mediation/ads_admob_my.h"
 #include "ads/mediation/ads_helper.h"
 #include "ads/mediation/ads_no_fill.h"
 #include "ads/mediation/ads_process_cb.h"
+#include "content/scenes/ads_mediation_data.h"
 #include "content/scenes/core_scenes.h"
 #include "content/scenes/scene_parts.h"
 #include "core/scenes/constants.h"
@@ -16,38 +14,6 @@
 
 namespace content {
 namespace {
-
-// The unit ids of one network.
-struct AdsNetworkIds {
-    int32_t type = 0;
-    std::string app, banner, bannerCollapse, native, full, gift;
-
-    void Visit(engine::Fields& f) {
-        f.Required("type", type);
-        f("app", app);
-        f("banner", banner);
-        f("bannerCollapse", bannerCollapse);
-        f("native", native);
-        f("full", full);
-        f("gift", gift);
-    }
-};
-
-// Ads/Mediation: the profile's defaults, the networks' unit ids, the test device and the
-// app-open unit. Ids and keys live only here and in the settings store.
-struct AdsMediationData {
-    game::ads::AdsProfileDefaults profile;
-    std::vector<AdsNetworkIds> networks;
-    std::string testDevice;
-    std::string openAd;
-
-    void Visit(engine::Fields& f) {
-        f("profile", profile);
-        f.Rows("networks", networks);
-        f("testDevice", testDevice);
-        f("openAd", openAd);
-    }
-};
 
 void SetIds(game::ads::AdsBase& adapter, const AdsMediationData& data) {
     for (const AdsNetworkIds& ids : data.networks) {
@@ -69,14 +35,18 @@ void BuildAds(engine::Scene&) {
     using namespace game::ads;
     if (AdsHelper::InstanceExists()) return;
     engine::World& world = engine::World::Current();
-    AdsMediationData data;
-    if (auto json = world.resources.LoadJson("Ads/Mediation"); json && !engine::ReadRow(*json, data, "Ads/Mediation"))
-        data = {};
+    const AdsMediationData data = ReadAdsMediation(world);
     engine::GameObject& root = engine::GameObject::Create("AdsHelper");
     engine::DontDestroyOnLoad(root);
     root.AddComponent<AdsProcessCB>();
-    root.AddComponent<AdsAdmobMyBridge>();
-    root.AddComponent<AdsAdmobMyLowBridge>();
+    // Each hub names its own object, which the plug-in's messages find.
+    auto hubObject = [&root](const char* name) -> engine::GameObject& {
+        engine::GameObject& hub = engine::GameObject::Create(name);
+        hub.GetTransform().SetParent(&root.GetTransform(), false);
+        return hub;
+    };
+    hubObject("AdsAdmobMyBridge").AddComponent<AdsAdmobMyBridge>();
+    hubObject("AdsAdmobMyLowBridge").AddComponent<AdsAdmobMyLowBridge>();
     auto& admobMy = root.AddComponentWith<AdsAdmobMy>([&](AdsAdmobMy& a) {
         a.adsType = 0;
         SetIds(a, data);
@@ -106,6 +76,13 @@ void BuildAds(engine::Scene&) {
 }
 
 }  // namespace
+
+AdsMediationData ReadAdsMediation(engine::World& world) {
+    AdsMediationData data;
+    if (auto json = world.resources.LoadJson("Ads/Mediation"); json && !engine::ReadRow(*json, data, "Ads/Mediation"))
+        data = {};
+    return data;
+}
 
 void RegisterAdsParts(SceneParts& parts) {
     using game::core::Constants;
