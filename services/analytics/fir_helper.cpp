@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/log.h"
+#include "engine/json/fields.h"
 #include "engine/platform/analytics_service.h"
 
 namespace game::services {
@@ -37,6 +38,26 @@ void FIRhelper::logEvent(const std::string& title) {
     // Before any FIRhelper exists there is no queue to keep it in: the event is lost.
     if (live != nullptr) live->listWaitLog.push_back(title);
     LogLine("roraz: fir memlog=", title);
+}
+
+void FIRhelper::logEventAdsPaidAdmob(int32_t typeAds, const std::string& adunitId, int32_t precisionType,
+                                     const std::string& currencyCode, int64_t valueMicros) {
+    // Like every event, it goes out only once the analytics service has started.
+    FIRhelper* live = Instance();
+    if (live == nullptr || live->statusInitFir != 1) {
+        LogLine("roraz: fir memlog=", "ad_impression");
+        return;
+    }
+    static constexpr const char* kFormats[] = {"banner", "interstitial", "reward_video", "app_open_ads", "native"};
+    const char* format = typeAds >= 0 && typeAds < 5 ? kFormats[typeAds] : "";
+    engine::Json parameters = {{"ad_platform", "admob"},
+                               {"ad_source", "admob"},
+                               {"ad_unit_name", adunitId},
+                               {"ad_format", format},
+                               {"value", static_cast<double>(valueMicros) / 1e6},
+                               {"currency", currencyCode},
+                               {"precision", precisionType}};
+    engine::AnalyticsService::Current().LogEvent("ad_impression", parameters);
 }
 
 void FIRhelper::InitializeFirebase() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,12 @@ public:
 
     // Sends the named event now when the service is ready, else queues it.
     static void logEvent(const std::string& title);
+    // Reports the revenue of one ad the in-house plug-in served as the analytics event
+    // "ad_impression" once the service has started (before, it is logged and dropped); typeAds names the format
+    // (0 "banner", 1 "interstitial", 2 "reward_video", 3 "app_open_ads", 4 "native"). (The
+    // attribution report and the stored revenue sums come with the services layer.)
+    static void logEventAdsPaidAdmob(int32_t typeAds, const std::string& adunitId, int32_t precisionType,
+                                     const std::string& currencyCode, int64_t valueMicros);
     // The service has started: flushes the queue.
     void InitializeFirebase();
 

@@ -5,6 +5,7 @@
 
 #include "city/factions/relation_manager.h"
 #include "content/content.h"
+#include "content/scenes/ads_mediation_data.h"
 #include "content/scenes/city_audio.h"
 #include "content/scenes/core_scenes.h"
 #include "core/audio/audio_manager.h"
@@ -13,6 +14,7 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/json/fields.h"
+#include "frontend/data/transformer_data.h"
 #include "player/progress/upgrade_list.h"
 
 namespace content {
@@ -47,6 +49,27 @@ size_t CityAudioRows(engine::World& world, const engine::Json& table) {
     return rows;
 }
 
+size_t HeroRows(engine::World&, const engine::Json& table) {
+    game::frontend::DataTransformerSO heroes;
+    if (!engine::ReadRow(table, heroes, "Frontend/HeroesSecondSet")) return 0;
+    size_t rows = heroes.TransformerDatas.size();
+    for (const auto& hero : heroes.TransformerDatas) rows += hero.Colors.size();
+    return rows;
+}
+
+size_t HeroShopRows(engine::World&, const engine::Json& table) {
+    game::frontend::DataTransformerShopSO shop;
+    if (!engine::ReadRow(table, shop, "Frontend/HeroShop")) return 0;
+    size_t rows = shop.ListData_Transformer_Shop.size();
+    for (const auto& hero : shop.ListData_Transformer_Shop) rows += hero.listColorTransformer.size();
+    return rows;
+}
+
+size_t AdsNetworkRows(engine::World& world, const engine::Json& table) {
+    world.resources.AddText("Ads/Mediation", table.dump());
+    return ReadAdsMediation(world).networks.size();
+}
+
 struct Table {
     const char* path;
     size_t (*rows)(engine::World&, const engine::Json&);
@@ -57,6 +80,9 @@ constexpr Table kTables[] = {
     {"Audio/AudioManager", &AudioManagerRows},
     {"Audio/PointSounds", &PointSoundRows},
     {"Audio/City", &CityAudioRows},
+    {"Frontend/HeroesSecondSet", &HeroRows},
+    {"Frontend/HeroShop", &HeroShopRows},
+    {"Ads/Mediation", &AdsNetworkRows},
 };
 
 engine::WorldOptions ShippedContent() {
@@ -78,6 +104,10 @@ TEST(ShippedTables, ADamagedRowIsLoggedAndSkippedTheRestOfTheTableLoads) {
         const char* logged;
     };
     const Case cases[] = {
+        {"a network's ids without its type", "Ads/Mediation", "/networks/0/type", std::nullopt, 1,
+         "Ads/Mediation.networks[0].type: missing; skipped"},
+        {"an extra field on a network's ids", "Ads/Mediation", "/networks/0/colour", "red", 0,
+         "Ads/Mediation.networks[0].colour: unknown field; ignored"},
         {"a standing with an unknown faction", "Tables/Factions", "/player/3/faction", "Pirates", 1,
          "Tables/Factions.player[3].faction: unknown name \"Pirates\"; skipped"},
         {"a pair without its relation", "Tables/Factions", "/pairs/0/relation", std::nullopt, 1,
@@ -114,6 +144,15 @@ TEST(ShippedTables, ADamagedRowIsLoggedAndSkippedTheRestOfTheTableLoads) {
          "Audio/City.ambientZones[2].street[1]: 10000000000 is out of range; skipped"},
         {"an ambient volume past a float", "Audio/City", "/ambientZones/0/sounds/0/max", 1e300, 1,
          "Audio/City.ambientZones[0].sounds[0].max: 1e+300 is out of range; skipped"},
+        {"a hero without its id", "Frontend/HeroesSecondSet", "/TransformerDatas/2/Id", std::nullopt, 5,
+         "Frontend/HeroesSecondSet.TransformerDatas[2].Id: missing; skipped"},
+        {"a hero colour's tint of the wrong kind", "Frontend/HeroesSecondSet", "/TransformerDatas/1/Colors/3/Color",
+         "blue", 1, "Frontend/HeroesSecondSet.TransformerDatas[1].Colors[3].Color: expected an object"},
+        {"a hero sold for an unknown price kind", "Frontend/HeroShop", "/ListData_Transformer_Shop/1/typeBuy", "Gems",
+         5, "Frontend/HeroShop.ListData_Transformer_Shop[1].typeBuy: unknown name \"Gems\"; skipped"},
+        {"a colour without its price", "Frontend/HeroShop",
+         "/ListData_Transformer_Shop/0/listColorTransformer/1/requireValue", std::nullopt, 1,
+         "Frontend/HeroShop.ListData_Transformer_Shop[0].listColorTransformer[1].requireValue: missing; skipped"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
