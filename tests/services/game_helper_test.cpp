@@ -50,6 +50,16 @@ TEST(GameHelper, TheAppOpenAdvertMayShowOnlyWhenNoFacadeAdvertShowsAndThePermiss
     }
 }
 
+TEST(GameHelper, TheFacadeTellsTheAppOpenAdvertWhenItsOwnAdvertComesAndGoes) {
+    engine::World world;
+    auto& bridge = world.Module<engine::RuntimeBridge>();
+    auto& ads = engine::GameObject::Create("Ads").AddComponent<ads::AdsHelper>();
+    ads.setIsAdsShowing(true);
+    EXPECT_FALSE(LastAllow(bridge));
+    ads.setIsAdsShowing(false);
+    EXPECT_TRUE(LastAllow(bridge));
+}
+
 TEST(GameHelper, PassesTheAppOpenSettingsAfterTheActivity) {
     engine::World world;
     auto& bridge = world.Module<engine::RuntimeBridge>();
