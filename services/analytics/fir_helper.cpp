@@ -70,10 +70,11 @@ void FIRhelper::logEvent(const std::string& title) {
 
 void FIRhelper::logEventAdsPaidAdmob(int32_t typeAds, const std::string& adunitId, int32_t precisionType,
                                      const std::string& currencyCode, int64_t valueMicros) {
+    // Ad unit ids stay out of the log.
     engine::Log::Debug(
-        fmt::format("roraz: firhelper logEventAdsPaidAdmob typeAds={}, adunitId={}, precisionType={}, "
+        fmt::format("roraz: firhelper logEventAdsPaidAdmob typeAds={}, precisionType={}, "
                     "currencyCode={} valueMicros={}",
-                    typeAds, adunitId, precisionType, currencyCode, valueMicros));
+                    typeAds, precisionType, currencyCode, valueMicros));
     static constexpr const char* kFormats[] = {"banner", "interstitial", "reward_video", "app_open_ads", "native"};
     const char* format = typeAds >= 0 && typeAds < 5 ? kFormats[typeAds] : "";
     const int64_t share = valueMicros * PostShare() / 100;
@@ -104,9 +105,9 @@ void FIRhelper::logEventAdsPaidMax(const std::string& adunitId, const std::strin
                                    const std::string& countrycode, const std::string& netplacement) {
     const double amount = PostShare() * revenue / 100;
     engine::Log::Debug(
-        fmt::format("roraz: firhelper logEventAdsPaidMax adunitId={}, adUnitIdentifier={}, adSource={}, "
-                    "adformat={}, revenue={}, newva={}, countrycode={}, netplacement={}",
-                    adunitId, adUnitIdentifier, adSource, adformat, revenue, amount, countrycode, netplacement));
+        fmt::format("roraz: firhelper logEventAdsPaidMax adSource={}, adformat={}, revenue={}, newva={}, "
+                    "countrycode={}, netplacement={}",
+                    adSource, adformat, revenue, amount, countrycode, netplacement));
     const engine::Json extra = {
         {"ad_unit", adunitId}, {"ad_type", adformat}, {"country", countrycode}, {"placement", netplacement}};
     std::string network = adSource;
