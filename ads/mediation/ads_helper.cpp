@@ -14,6 +14,7 @@
 #include "services/analytics/analytic_common_param.h"
 #include "services/analytics/fir_helper.h"
 #include "services/common/game_res.h"
+#include "services/device/game_helper.h"
 #include "services/sdk/sdk_manager.h"
 
 namespace game::ads {
@@ -170,10 +171,16 @@ void AdsHelper::initAds() {
         if (adapter) adapter->InitAds();
     // The networks that started may now serve: the lists take them.
     buildLists();
+    if (isShowOpenAds(true) > 0) services::GameHelper::loadAppOpenAdFull4First();
     Invoke("initAdsLoad", 1.1f, [this] {
         if (isFullLoadStart) loadFull4ThisTurn(false, 99, false, nullptr);
         if (isGiftLoadStart) loadGift4ThisTurn(99, nullptr);
     });
+}
+
+void AdsHelper::setIsAdsShowing(bool isshow) {
+    isAdsShowing = isshow;
+    services::GameHelper::setFlagAdShowing();
 }
 
 void AdsHelper::onAdsInitSuc() {

@@ -107,7 +107,8 @@ public:
     void subCountShowGift();
     // 1 (or the first-open setting) when app-open ads may show at this launch and level, else 0.
     int isShowOpenAds(bool isShowFirst) const;
-    void setIsAdsShowing(bool isshow) { isAdsShowing = isshow; }
+    // Also tells the platform app-open advert whether it may show now.
+    void setIsAdsShowing(bool isshow);
 
     // Shows the banner unless banners are removed or switched off.
     void showBanner(AD_BANNER_POS location, App_Open_ad_Orien orien, int width, float dxCenter);
