@@ -245,10 +245,12 @@ std::string FloorList(const Json& sub, const std::string& where, bool joined) {
     if (list == sub.end()) throw RemoteValueError(where + " has no list");
     std::string text = Reader::JsonText(*list, where + ".list");
     for (int i = 1; joined; ++i) {
-        const std::string key = "list" + std::to_string(i);
+        std::string key = "list";
+        key += std::to_string(i);
         const auto more = sub.find(key);
         if (more == sub.end()) break;
-        text += "#" + Reader::JsonText(*more, where + "." + key);
+        text += '#';
+        text += Reader::JsonText(*more, where + "." + key);
     }
     return text;
 }

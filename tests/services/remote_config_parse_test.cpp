@@ -130,7 +130,8 @@ TEST(RemoteConfigParse, TheKeysQuirksAndEmptyTexts) {
     FIRhelper::parserConfig({{"level_show_request_IDFA_iOS", "5"},
                              {"cf_lv_checkcon", ""},
                              {"cf_log_level", "75"},
-                             {"cf_bncl_placement", R"({"rect_splash":0,"home":1})"}});
+                             {"cf_bncl_placement", R"({"rect_splash":0,"home":1})"},
+                             {"cf_game_update_android", R"({"status":1,"version":"7","title":"New"})"}});
     // Once the tracking question was answered, the remote level no longer applies.
     EXPECT_EQ(Settings::GetInt("lv_show_request_idfa", 0), -1);
     // Empty text leaves the stored value.
@@ -141,6 +142,13 @@ TEST(RemoteConfigParse, TheKeysQuirksAndEmptyTexts) {
     EXPECT_EQ(s.facade->getCfCollapsePlacement("rect_splash", 1), 0);
     EXPECT_EQ(s.facade->getCfCollapsePlacement("home", 0), 1);
     EXPECT_EQ(Settings::GetString("cf_bncl_placement", ""), R"({"rect_splash":0,"home":1})");
+    // The update record, with its defaults.
+    EXPECT_EQ(Settings::GetInt("update_ver", 0), 7);
+    EXPECT_EQ(Settings::GetInt("update_status", 0), 1);
+    EXPECT_EQ(Settings::GetInt("update_day_cf", -1), 0);
+    EXPECT_EQ(Settings::GetString("update_gameid", ""), "com.tamvor.brannic");
+    EXPECT_EQ(Settings::GetString("update_title", ""), "New");
+    EXPECT_EQ(Settings::GetString("update_link", "absent"), "");
 }
 
 // ---- A bad value ends the parse without a half-written section ----
