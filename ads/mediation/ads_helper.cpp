@@ -1,6 +1,7 @@
 #include "ads/mediation/ads_helper.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include <fmt/format.h>
 
@@ -9,6 +10,7 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/input/network_reachability.h"
+#include "engine/json/fields.h"
 #include "engine/settings/settings.h"
 #include "engine/time/date_time.h"
 #include "services/analytics/analytic_common_param.h"
@@ -197,6 +199,27 @@ void AdsHelper::configWithRegion(bool iSFromFir) {
     if (iSFromFir) {
         if (auto* admob = dynamic_cast<AdsAdmobMy*>(adapterOf(0))) admob->checkFloorInitRemote();
     }
+    if (currConfig.OpenAdShowat != -1) {
+        const std::string openId = engine::Settings::GetString("mem_df0_open_id", OpenAdIdAndroid);
+        services::GameHelper::configAppOpenAd(currConfig.OpenAdShowtype, currConfig.OpenAdShowat,
+                                              currConfig.OpenAdIsShowFirstOpen, currConfig.OpenAdDelTimeOpen, openId);
+        if (isDisableAds(0)) hideBanner(0);
+    }
+}
+
+void AdsHelper::parserConfigCollapse(const std::string& data) {
+    if (data.size() <= 3) return;
+    const engine::Json placements = engine::Json::parse(data, nullptr, false);
+    // Checked whole first, so a bad value leaves the table as it was.
+    bool usable = placements.is_object();
+    for (auto it = placements.begin(); usable && it != placements.end(); ++it) {
+        usable = it->is_number_integer() && it->get<int64_t>() >= INT32_MIN && it->get<int64_t>() <= INT32_MAX;
+    }
+    if (!usable) {
+        engine::Log::Debug("roraz: ads helper parserConfigCollapse ex=not an object of placements to integers");
+        return;
+    }
+    for (const auto& [placement, flag] : placements.items()) listCfCollapse[placement] = flag.get<int32_t>();
 }
 
 void AdsHelper::checkChangeSpecialCon() {

@@ -91,8 +91,14 @@ public:
     // --- start-up and configuration ---
     void initAds();
     void onAdsInitSuc();
-    // Saves and applies a changed profile.
+    // Saves and applies a changed profile, then passes the app-open settings (the unit id
+    // stored as "mem_df0_open_id", else OpenAdIdAndroid) to the platform app-open advert unless
+    // OpenAdShowat is -1, and hides the banner when the mask switches banners off.
     void configWithRegion(bool iSFromFir);
+    // A JSON object of placement names to integers into listCfCollapse, replacing placements of
+    // the same name. A text of 3 characters or fewer changes nothing; one that is not such an
+    // object (a value no integer) is logged and changes nothing.
+    void parserConfigCollapse(const std::string& data);
     void checkChangeSpecialCon();
     void reinit();
     bool checkSpecialCon(bool isForceNew);

@@ -1,8 +1,21 @@
 #include "ads/mediation/ads_no_fill.h"
 
+#include "engine/core/instance.h"
 #include "engine/core/log.h"
 
 namespace game::ads {
+
+namespace {
+
+struct NativeFloors {
+    std::string stepFloorECPMNative;
+};
+
+}  // namespace
+
+std::string& AdsAdmob::stepFloorECPMNative() {
+    return engine::Instance<NativeFloors>::Require().stepFloorECPMNative;
+}
 
 void AdsNoFill::fail(AdCallBack cb) {
     if (cb) cb(AD_State::AD_LOAD_FAIL);

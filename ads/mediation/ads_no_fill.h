@@ -58,6 +58,8 @@ public:
 class AdsAdmob : public AdsNoFill {
 public:
     explicit AdsAdmob(engine::GameObject& owner) : AdsNoFill(owner, "adsmob") {}
+    // The native floor list remote configuration gives (empty at start), one per World.
+    static std::string& stepFloorECPMNative();
 };
 class AdsMyTarget : public AdsNoFill {
 public:

@@ -8,11 +8,13 @@
 #include "engine/core/event.h"
 #include "engine/core/instance.h"
 #include "engine/json/json_fwd.h"
+#include "services/remote_config/remote_values.h"
 
 namespace game::services {
 
 // The gateway to the analytics service. Events logged before the service is ready wait in a
-// queue and go out, in order, once it is. (Plain events only so far.)
+// queue and go out, in order, once it is. (Plain events only so far.) It also parses the
+// fetched remote values into stored settings, the ad profile and the live objects.
 class FIRhelper : public engine::Behaviour {
 public:
     explicit FIRhelper(engine::GameObject& owner);
@@ -39,6 +41,23 @@ public:
     static void logEventAdsPaidMax(const std::string& adunitId, const std::string& adUnitIdentifier,
                                    const std::string& adSource, const std::string& adformat, double revenue,
                                    const std::string& countrycode, const std::string& netplacement);
+    // Told that a parse of the remote values has finished whole.
+    static engine::Event<>& CBGetconfig();
+    // 0 until a parse starts, then 1 for the rest of the run (also after a parse that failed).
+    static int32_t& isFetchConfig();
+    // The parse of the fetched values: the ad-mediation sections, the update record, the
+    // service settings and the in-game keys, then CBGetconfig. A key with empty text leaves its
+    // stored value alone. Each section is read whole before any of it is written; a value
+    // without its key's shape ends the parse there ("roraz: ex=" ...), what earlier steps
+    // wrote staying, and CBGetconfig is not raised.
+    static void parserConfig(const RemoteValues& values);
+    // The six ad-mediation sections ("ads_region_android", "ads_region2_android",
+    // "admob_defaultid_android" and the three floor sections) into the facade's profile, the
+    // adapters' unit ids and their stored keys; then, when any entry applied, the facade's
+    // configWithRegion(true) once. All six are read before anything is written: false
+    // (logged, nothing written) when one of them is bad.
+    static bool parserCfGame(const RemoteValues& values);
+
     // The service has started: flushes the queue.
     void InitializeFirebase();
 

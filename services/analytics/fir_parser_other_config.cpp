@@ -1,17 +1,14 @@
 #include "services/analytics/fir_parser_other_config.h"
 
-#include <charconv>
-#include <cmath>
 #include <cstdint>
-#include <functional>
-#include <limits>
-#include <optional>
 #include <string>
 
 #include "engine/core/log.h"
-#include "engine/platform/remote_config_service.h"
 #include "engine/settings/settings.h"
 #include "items_shop/ab_test/ab_test_configure.h"
+#include "missions/extra/extra_mission_game_play.h"
+#include "services/common/player_prefs_util.h"
+#include "services/common/sdk_util.h"
 
 namespace game::services {
 
@@ -19,77 +16,88 @@ namespace {
 
 using items_shop::ABTestConfigure;
 
-// The remote keys stored as they come, as integers.
-constexpr const char* kIntegerKeys[] = {"cf_character",
-                                        "disable_extra_mission",
-                                        "use_old_enemy_spawn",
-                                        "disable_wanted",
-                                        "free_weapons",
-                                        "enable_mission_mode_ios",
-                                        "delay_update_spawn_ios",
-                                        "cf_hide_mode_game_play",
-                                        "cf_swap_position_mode_game_play",
-                                        "cf_ads_rect"};
+enum class Kind { Integer, Switch, Float };
 
-// The free-gift timer of the in-game interface is set by the remote log level's key.
-constexpr const char* kRemoteTimeShowAds = "cf_log_level";
-constexpr const char* kTimeShowAds = "cf_time_show_ads";
-
-// The switches: 1 when the remote integer is 1, else 0, through their flags' setters.
-struct Switch {
-    const char* key;
-    void (*set)(int32_t);
+// One remote game key and where it goes. A switch stores 1 when the remote integer is 1, else
+// 0, through its flag's setter; `also` hears an integer key's value besides the store.
+struct InGameKey {
+    const char* remote;
+    const char* stored;
+    Kind kind;
+    void (*set)(int32_t) = nullptr;
+    void (*also)(int32_t) = nullptr;
 };
-constexpr Switch kSwitches[] = {{"cf_banner_full", &ABTestConfigure::SetIsEnableShowBannerFullWidth},
-                                {"cf_enable_plane", &ABTestConfigure::SetEnablePlane},
-                                {"is_review", &ABTestConfigure::SetIsPreview},
-                                {"is_enable_line_to_quest", &ABTestConfigure::SetIsEnableLineToQuest}};
 
-constexpr const char* kFloatKeys[] = {"time_delay_start_loot_box", "time_delay_per_loot_box"};
+void SetLogLevel(int32_t level) {
+    SdkUtil::levelLog() = level;
+}
 
-// The value's whole number when it has one that a stored integer holds; logged otherwise.
-std::optional<int32_t> StoredInteger(const std::string& key, const engine::RemoteConfigValue& value) {
-    const std::string& text = value.AsString();
-    double number = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(number) ||
-        std::trunc(number) < std::numeric_limits<int32_t>::min() ||
-        std::trunc(number) > std::numeric_limits<int32_t>::max()) {
-        engine::Log::Warning("roraz: remote " + key + " \"" + text.substr(0, 40) +
-                             "\" is no whole number a setting holds; the stored value stays");
-        return std::nullopt;
+// In the order they are applied. The free-gift timer of the in-game interface is set by the
+// remote log level's key; the second-chance switch of the free mode is the key the extra
+// missions read.
+const InGameKey kInGameKeys[] = {
+    {"cf_log_level", "cf_time_show_ads", Kind::Integer, nullptr, &SetLogLevel},
+    {"cf_character", "cf_character", Kind::Integer},
+    {"free_mode_disable_second_chance", missions::ExtraMissionGamePlay::DisableSecondChanceKey, Kind::Integer},
+    {"disable_extra_mission", "disable_extra_mission", Kind::Integer},
+    {"disable_web_shooter", "disable_web_shooter", Kind::Integer},
+    {"use_old_enemy_spawn", "use_old_enemy_spawn", Kind::Integer},
+    {"disable_wanted", "disable_wanted", Kind::Integer},
+    {"free_weapons", "free_weapons", Kind::Integer},
+    {"cf_auto_aim", "cf_auto_aim", Kind::Switch, &PlayerPrefsUtil::SetCfAutoAim},
+    {"disable_mission_mode", "disable_mission_mode", Kind::Integer},
+    {"enable_mission_mode_ios", "enable_mission_mode_ios", Kind::Integer},
+    {"delay_update_spawn_ios", "delay_update_spawn_ios", Kind::Integer},
+    {"enable_mission_mode_rw_ios", "enable_mission_mode_rw_ios", Kind::Integer},
+    {"delay_update_spawn_rw_ios", "delay_update_spawn_rw_ios", Kind::Integer},
+    {"transformation_to_car_ads_step", "transformation_to_car_ads_step", Kind::Integer},
+    {"cf_hide_mode_game_play", "cf_hide_mode_game_play", Kind::Integer},
+    {"cf_swap_position_mode_game_play", "cf_swap_position_mode_game_play", Kind::Integer},
+    {"cf_banner_full", "cf_banner_full", Kind::Switch, &ABTestConfigure::SetIsEnableShowBannerFullWidth},
+    {"time_delay_start_loot_box", "time_delay_start_loot_box", Kind::Float},
+    {"time_delay_per_loot_box", "time_delay_per_loot_box", Kind::Float},
+    {"cf_enable_plane", "cf_enable_plane", Kind::Switch, &ABTestConfigure::SetEnablePlane},
+    {"is_review", "is_review", Kind::Switch, &ABTestConfigure::SetIsPreview},
+    {"is_enable_line_to_quest", "is_enable_line_to_quest", Kind::Switch, &ABTestConfigure::SetIsEnableLineToQuest},
+    {"cf_ads_rect", "cf_ads_rect", Kind::Integer},
+};
+
+// Reads the value in its key's kind (throwing when it has not that shape) and, when write is
+// set, stores it.
+void Apply(const InGameKey& key, const std::string& text, bool write) {
+    if (key.kind == Kind::Float) {
+        const double number = RemoteValueReader::Number(key.remote, text);
+        if (write) engine::Settings::SetFloat(key.stored, static_cast<float>(number));
+        return;
     }
-    return static_cast<int32_t>(std::trunc(number));
+    const int32_t number = RemoteValueReader::Int(key.remote, text);
+    if (!write) return;
+    if (key.kind == Kind::Switch) {
+        key.set(number == 1 ? 1 : 0);
+        return;
+    }
+    engine::Settings::SetInt(key.stored, number);
+    if (key.also != nullptr) key.also(number);
 }
 
 }  // namespace
 
-void FIRParserOtherConfig::parserInGameConfig(const engine::RemoteConfigService& remote) {
-    if (const engine::RemoteConfigValue value = remote.GetValue(kRemoteTimeShowAds); !value.AsString().empty()) {
-        if (std::optional<int32_t> number = StoredInteger(kRemoteTimeShowAds, value))
-            engine::Settings::SetInt(kTimeShowAds, *number);
-    }
-    for (const char* key : kIntegerKeys) {
-        const engine::RemoteConfigValue value = remote.GetValue(key);
-        if (value.AsString().empty()) continue;
-        if (std::optional<int32_t> number = StoredInteger(key, value)) engine::Settings::SetInt(key, *number);
-    }
-    for (const Switch& s : kSwitches) {
-        const engine::RemoteConfigValue value = remote.GetValue(s.key);
-        if (value.AsString().empty()) continue;
-        const std::optional<int32_t> number = StoredInteger(s.key, value);
-        if (number) s.set(*number == 1 ? 1 : 0);
-    }
-    for (const char* key : kFloatKeys) {
-        const engine::RemoteConfigValue value = remote.GetValue(key);
-        if (value.AsString().empty()) continue;
-        const double number = value.AsDouble(std::numeric_limits<double>::quiet_NaN());
-        if (!std::isfinite(number)) {
-            engine::Log::Warning("roraz: remote " + std::string(key) + " \"" + value.AsString().substr(0, 40) +
-                                 "\" is no number; the stored value stays");
-            continue;
+void FIRParserOtherConfig::parserInGameConfig(const RemoteValues& values) {
+    for (const InGameKey& key : kInGameKeys) {
+        const std::string text = RemoteValueReader::Text(values, key.remote);
+        if (text.empty()) continue;
+        try {
+            Apply(key, text, true);
+        } catch (const RemoteValueError& e) {
+            engine::Log::Warning(std::string("roraz: remote ") + e.what() + "; the stored value stays");
         }
-        engine::Settings::SetFloat(key, static_cast<float>(number));
+    }
+}
+
+void FIRParserOtherConfig::checkInGameConfig(const RemoteValues& values) {
+    for (const InGameKey& key : kInGameKeys) {
+        const std::string text = RemoteValueReader::Text(values, key.remote);
+        if (!text.empty()) Apply(key, text, false);
     }
 }
 

@@ -8,6 +8,9 @@ public:
     // "check_first_quest" (default 0): 1 once the first-start popup has been shown.
     static int CheckFistQuest();
     static void SetCheckFistQuest(int value);
+    // "cf_auto_aim" (default 0): 1 makes auto-aim the default of a new profile.
+    static int CfAutoAim();
+    static void SetCfAutoAim(int value);
 };
 
 }  // namespace game::services

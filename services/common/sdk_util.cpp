@@ -18,6 +18,10 @@ struct BuildVersionCache {
     std::optional<int> version;
 };
 
+struct LogLevel {
+    int32_t level = 0;
+};
+
 }  // namespace
 
 std::string SdkUtil::convertMoneyToString(int64_t money) {
@@ -63,6 +67,10 @@ engine::DateTime SdkUtil::timeStamp2DateTime(int64_t stamp) {
     const int64_t ticks = stamp > 1'000'000'000'000 ? stamp * engine::TimeSpan::TicksPerMillisecond
                                                     : stamp * engine::TimeSpan::TicksPerSecond;
     return engine::DateTime::FromTicks(engine::DateTime::UnixEpochTicks + ticks, engine::DateTimeKind::Utc);
+}
+
+int32_t& SdkUtil::levelLog() {
+    return engine::Instance<LogLevel>::Require().level;
 }
 
 }  // namespace game::services

@@ -24,6 +24,8 @@ public:
     static void logd(const std::string& text);
     // A stamp above 10^12 is read as milliseconds, any other as seconds since 1970 (UTC).
     static engine::DateTime timeStamp2DateTime(int64_t stamp);
+    // The log level remote configuration gives (0 at start); the services' logging ignores it.
+    static int32_t& levelLog();
 };
 
 }  // namespace game::services

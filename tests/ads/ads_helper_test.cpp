@@ -346,5 +346,30 @@ TEST(AdsHelper, ASpecialConditionSetsTheIntervalForItsLaunches) {
     }
 }
 
+TEST(AdsHelper, RemotePlacementsReplaceTheirFlagsOnlyWhenTheWholeTextIsUsable) {
+    struct Case {
+        const char* name;
+        const char* data;
+        int home;
+        int shop;
+    };
+    const Case cases[] = {
+        {"placements to integers", R"({"home":0,"shop":2})", 0, 2},
+        {"too short a text", "{}", 1, -1},
+        {"no JSON", "{home:0}", 1, -1},
+        {"not an object", "[1,2,3,4]", 1, -1},
+        {"a flag that is no integer", R"({"shop":3,"home":"off"})", 1, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Scene s;
+        s.facade->listCfCollapse["home"] = 1;
+        s.facade->parserConfigCollapse(c.data);
+        EXPECT_EQ(s.facade->getCfCollapsePlacement("home", -1), c.home);
+        const auto shop = s.facade->listCfCollapse.find("shop");
+        EXPECT_EQ(shop == s.facade->listCfCollapse.end() ? -1 : shop->second, c.shop);
+    }
+}
+
 }  // namespace
 }  // namespace game::ads

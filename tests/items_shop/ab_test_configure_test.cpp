@@ -15,6 +15,13 @@ namespace {
 
 using AB = ABTestConfigure;
 
+// The service's current values as the parse takes them: text by key.
+services::RemoteValues TextsOf(const engine::RemoteConfigService& remote) {
+    services::RemoteValues values;
+    for (const std::string& key : remote.Keys()) values[key] = remote.GetValue(key).AsString();
+    return values;
+}
+
 struct Switch {
     const char* key;
     bool (*read)();
@@ -86,7 +93,7 @@ TEST(ABTestConfigure, RemoteSwitchesStoreOneOrZeroAndRemoteNumbersAsTheyCome) {
         engine::World world;
         auto& remote = world.Module<engine::RemoteConfigService>();
         remote.SetDefaults(engine::Json{{c.key, c.remote}});
-        services::FIRParserOtherConfig::parserInGameConfig(remote);
+        services::FIRParserOtherConfig::parserInGameConfig(TextsOf(remote));
         EXPECT_EQ(engine::Settings::GetInt(c.key, 99), c.stored);
     }
     // A remote 5 for the plane stores 0, which turns the plane's switch on.
@@ -94,7 +101,7 @@ TEST(ABTestConfigure, RemoteSwitchesStoreOneOrZeroAndRemoteNumbersAsTheyCome) {
     auto& remote = world.Module<engine::RemoteConfigService>();
     remote.SetDefaults(engine::Json{{"cf_enable_plane", "5"}});
     AB::SetEnablePlane(1);
-    services::FIRParserOtherConfig::parserInGameConfig(remote);
+    services::FIRParserOtherConfig::parserInGameConfig(TextsOf(remote));
     EXPECT_TRUE(AB::EnablePlane());
 }
 
@@ -103,7 +110,7 @@ TEST(ABTestConfigure, AnEmptyRemoteValueLeavesTheStoredOneAlone) {
     AB::SetIsPreview(0);
     auto& remote = world.Module<engine::RemoteConfigService>();
     remote.SetDefaults(engine::Json{{"is_review", ""}});
-    services::FIRParserOtherConfig::parserInGameConfig(remote);
+    services::FIRParserOtherConfig::parserInGameConfig(TextsOf(remote));
     EXPECT_TRUE(AB::IsPreview());
 }
 

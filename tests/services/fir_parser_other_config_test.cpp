@@ -14,6 +14,13 @@ namespace {
 
 using engine::Settings;
 
+// The service's current values as the parse takes them: text by key.
+RemoteValues TextsOf(const engine::RemoteConfigService& remote) {
+    RemoteValues values;
+    for (const std::string& key : remote.Keys()) values[key] = remote.GetValue(key).AsString();
+    return values;
+}
+
 // One remote value and what the store holds afterwards; the store starts with 77 (7.5 for the
 // floats), so "left alone" reads as that.
 struct Case {
@@ -57,7 +64,7 @@ TEST(FIRParserOtherConfig, StoresEachGoodRemoteValueAndLogsAndSkipsTheRest) {
         }
         auto& remote = world.Module<engine::RemoteConfigService>();
         remote.SetDefaults(engine::Json{{c.remoteKey, c.remote}, {"disable_extra_mission", "1"}});
-        FIRParserOtherConfig::parserInGameConfig(remote);
+        FIRParserOtherConfig::parserInGameConfig(TextsOf(remote));
         if (isFloat) {
             EXPECT_FLOAT_EQ(Settings::GetFloat(c.storedKey, 0), static_cast<float>(c.stored));
         } else {
@@ -73,7 +80,7 @@ TEST(FIRParserOtherConfig, TheTimerIsNotReadFromAKeyOfItsOwnName) {
     engine::World world;
     auto& remote = world.Module<engine::RemoteConfigService>();
     remote.SetDefaults(engine::Json{{"cf_time_show_ads", "30"}});
-    FIRParserOtherConfig::parserInGameConfig(remote);
+    FIRParserOtherConfig::parserInGameConfig(TextsOf(remote));
     EXPECT_FALSE(Settings::HasKey("cf_time_show_ads"));
 }
 
