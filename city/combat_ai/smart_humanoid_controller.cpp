@@ -7,6 +7,7 @@
 #include "city/factions/factions_manager.h"
 #include "city/npc/base_npc.h"
 #include "city/npc/base_status_npc.h"
+#include "city/npc/body_part_damage_reciever.h"
 #include "city/npc/driver_status.h"
 #include "city/npc/humanoid_status_npc.h"
 #include "city/npc/ragdoll_damage_reciever.h"
@@ -145,6 +146,8 @@ void SmartHumanoidController::DeInit() {
 }
 
 void SmartHumanoidController::AddTarget(player::HitEntity* newTarget, bool toSecondary) {
+    // A body part's hit box stands for the body it passes its hits to; the box itself never dies.
+    if (auto* part = dynamic_cast<BodyPartDamageReciever*>(newTarget)) newTarget = part->RerouteEntity.Get();
     if (!isInited || newTarget == nullptr) return;
     const player::HitEntity* own = currentStatus.Get();
     // Nothing of the NPC's own body (its limbs and boxes hang under the root, not under us).

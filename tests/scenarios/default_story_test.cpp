@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <initializer_list>
 #include <string>
+#include <utility>
 
 #include "app/session.h"
 #include "app/story.h"
@@ -189,8 +191,22 @@ TEST(Scenario, TheDefaultStoryPlaysWhatIsBuilt) {
         EXPECT_EQ(heroes["skills"].value(skill, 0), std::string(skill) == "WeaverSkillTwo" ? 2 : 1) << skill;
     // The extra mission's city gives its two free uses again.
     EXPECT_EQ(heroes["freeSkillsLeft"], 2);
-    EXPECT_EQ(s["ads"]["shown"], 1);
-    EXPECT_EQ(s["ads"]["rewarded"], 1);
+    // A new player gets interstitials from the first launch: two of the quests' requests, both
+    // "helpfull" ones and the way out to the menu show one (the others fall to the request
+    // count or the minimum interval; the first way into the city comes before any has loaded). Once an interstitial
+    // is ready the free skills' window closes, so the second skill on the roof plays after a
+    // rewarded ad, as the third in the city does; the story's later steps wait out its pause.
+    EXPECT_EQ(s["ads"]["shown"], 7);
+    EXPECT_EQ(s["ads"]["rewarded"], 2);
+    const engine::Json& placements = s["ads"]["placements"];
+    for (const auto& [placement, shown] : std::initializer_list<std::pair<const char*, int>>{{"full:qwest", 2},
+                                                                                             {"full:helpfull", 2},
+                                                                                             {"full:exit_game", 1},
+                                                                                             {"full:start_game", 0},
+                                                                                             {"full:choose_weapon", 0},
+                                                                                             {"gift:use_Skill2", 1},
+                                                                                             {"gift:use_Skill3", 1}})
+        EXPECT_EQ(placements[placement]["shown"], shown) << placement;
 
     // Pedestrians walked the sidewalks of the hero's street all along and the traffic brought
     // more; the hero pulled the parked car's driver out of his seat to get in (he joins the

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "city/npc/body_part_damage_reciever.h"
 #include "tests/city/npc_street.h"
 
 namespace game::city::testing {
@@ -95,6 +96,37 @@ TEST(SmartHumanoidController, NothingUnderItsOwnBodyIsSighted) {
     f.smart->AddTarget(&limb, true);
     EXPECT_TRUE(f.smart->targetInSightSensor.empty());
     EXPECT_TRUE(f.smart->secondaryTargetInSightSensor.empty());
+}
+
+// A sensor that meets a hit box on another NPC's head sights that NPC, not the box: the box
+// never dies, so a fight against it would never end.
+TEST(SmartHumanoidController, ABodyPartsHitBoxIsSightedAsItsBody) {
+    Fighter f;
+    player::HitEntity& gang = f.At(Faction::Gang, -2, "Gang");
+    auto part = [&](const char* name, player::HitEntity* body) -> BodyPartDamageReciever& {
+        auto& box = engine::GameObject::Create(name).AddComponent<BodyPartDamageReciever>();
+        box.Faction = Faction::Gang;
+        box.RerouteEntity.Reset(body);
+        box.GetTransform().SetParent(&gang.GetTransform(), false);
+        return box;
+    };
+    BodyPartDamageReciever& head = part("Head", &gang);
+    f.smart->AddTarget(&head, false);
+    f.smart->AddTarget(&part("Chest", &gang), false);
+    f.smart->AddTarget(&head, true);
+    ASSERT_EQ(f.smart->targetInSightSensor.size(), 1u);
+    EXPECT_EQ(f.smart->targetInSightSensor[0].Get(), &gang);
+    ASSERT_EQ(f.smart->secondaryTargetInSightSensor.size(), 1u);
+    EXPECT_EQ(f.smart->secondaryTargetInSightSensor[0].Get(), &gang);
+    EXPECT_EQ(f.Chosen(), &gang);
+}
+
+TEST(SmartHumanoidController, AHitBoxThatPassesItsHitsNowhereIsNoTarget) {
+    Fighter f;
+    auto& loose = engine::GameObject::Create("Loose").AddComponent<BodyPartDamageReciever>();
+    loose.Faction = Faction::Gang;
+    f.smart->AddTarget(&loose, false);
+    EXPECT_TRUE(f.smart->targetInSightSensor.empty());
 }
 
 // The decision step's log lines by what the lists hold.
