@@ -7,6 +7,7 @@
 #include "engine/scenes/scene_system.h"
 #include "frontend/data/stored_record.h"
 #include "minigame/flow/zavere_der_game_manager.h"
+#include "minigame/ui/zavere_der_ui_manager.h"
 #include "player/progress/player_info_manager.h"
 
 namespace game::minigame {
@@ -103,6 +104,8 @@ void DataManager::UpgradeLvNumberBullets(float plus) {
 }
 
 void DataManager::ResetLevel() {
+    // The screen manager refreshes on the same event too, so the prices grow twice a load.
+    if (ZavereDerUIManager* ui = ZavereDerUIManager::InstanceOrNull()) ui->ResetUILevel();
     SaveData();
 }
 

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/core/behaviour.h"
+
+namespace game::minigame {
+
+class TT_Player;
+
+enum class PathType { Ground = 0, Air = 1 };
+
+// A route node that switches the player's hands between running and flying when the player
+// first heads for it.
+class PathScript : public engine::Behaviour {
+public:
+    using Behaviour::Behaviour;
+
+    void SetAnimPlayer(TT_Player& player);
+
+    PathType pathType = PathType::Ground;
+    bool active = false;
+};
+
+}  // namespace game::minigame
