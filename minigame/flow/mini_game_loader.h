@@ -6,8 +6,9 @@
 #include "engine/core/ref.h"
 
 namespace engine {
+class GameObject;
 class Transform;
-}
+}  // namespace engine
 
 namespace game::minigame {
 
@@ -17,6 +18,10 @@ const char* MiniGameTypeName(MiniGameType type);
 // The mini-game's entrance in the city: shown while today's run is not finished, it takes the
 // player who walks in to the mini-game's scene, and brings the player back to its return
 // point when the city loads again after the visit.
+//
+// Its trigger is the area within radius of it, tested against the player's position each
+// frame rather than a physics body: a body added to the city, even far off, changes the order
+// in which the solver meets the others and so the rest of the play.
 class MiniGameLoader : public engine::Behaviour {
 public:
     using Behaviour::Behaviour;
@@ -25,7 +30,8 @@ public:
     // active exactly while key is 0.
     void CheckReset();
 
-    void OnTriggerEnter(engine::Collider& other) override;
+    // The player came into the area: the play event, then the switch to the mini-game.
+    void OnPlayerEnter();
 
     MiniGameType miniGameType = MiniGameType::VuvuzoRazuder;
     // The stored finished flag as read at start.
@@ -33,9 +39,17 @@ public:
     std::string Yesterday;
     // Where the player stands in the city after a visit.
     engine::Ref<engine::Transform> returnPosition;
+    // How far from the entrance the player counts as inside (metres, on the ground plane).
+    float radius = 2;
 
 protected:
     void Start() override;
+    void Update() override;
+
+private:
+    engine::Ref<engine::GameObject> player_;
+    bool inside_ = false;
+    bool returning_ = false;
 };
 
 }  // namespace game::minigame

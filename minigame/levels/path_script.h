@@ -1,6 +1,9 @@
 #pragma once
 
+#include <utility>
+
 #include "engine/core/behaviour.h"
+#include "engine/json/enum_names.h"
 
 namespace game::minigame {
 
@@ -21,3 +24,11 @@ public:
 };
 
 }  // namespace game::minigame
+
+template <>
+struct engine::EnumNames<game::minigame::PathType> {
+    static constexpr std::pair<game::minigame::PathType, const char*> kNames[] = {
+        {game::minigame::PathType::Ground, "Ground"},
+        {game::minigame::PathType::Air, "Air"},
+    };
+};

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <string>
 
+#include <fmt/format.h>
+
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
@@ -28,7 +30,7 @@ namespace game::minigame {
 namespace {
 
 std::string Bum() {
-    return "bum" + std::to_string(engine::World::Current().random.Range(1, 3));
+    return fmt::format("bum{}", engine::World::Current().random.Range(1, 3));
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include <fmt/format.h>
+
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
@@ -26,14 +28,14 @@ void ZavereDerLevelManager::LoadLevel(int level) {
     if (ZavereDerLevelObject* live = currentLevel.Get()) engine::Destroy(&live->GetGameObject());
     currentLevel = nullptr;
     if (level < 1 || level > static_cast<int>(levelObjects.size())) {
-        engine::Log::Error("mini-game: there is no level " + std::to_string(level));
+        engine::Log::Error(fmt::format("mini-game: there is no level {}", level));
         return;
     }
     engine::GameObject* made = engine::Instantiate(levelObjects[level - 1], &GetTransform());
     ZavereDerLevelObject* loaded = made != nullptr ? made->GetComponent<ZavereDerLevelObject>() : nullptr;
     ZavereDerGameManager* manager = gameManager.Get();
     if (loaded == nullptr || manager == nullptr || !loaded->Initialize(*manager, *this)) {
-        engine::Log::Error("mini-game: level " + std::to_string(level) + " failed to load");
+        engine::Log::Error(fmt::format("mini-game: level {}", level) + " failed to load");
         if (made != nullptr) engine::Destroy(made);
         return;
     }

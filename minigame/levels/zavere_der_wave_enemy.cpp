@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include <fmt/format.h>
+
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
@@ -101,8 +103,7 @@ void ZavereDerWaveEnemy::OnEnemyDie() {
     if (level == nullptr) return;
     const bool last = level->indexWave + 1 >= static_cast<int>(level->waves.size());
     if (!last)
-        AudioController::Instance().PlayOneShot("LetGo" + std::to_string(engine::World::Current().random.Range(1, 4)),
-                                                1);
+        AudioController::Instance().PlayOneShot(fmt::format("LetGo{}", engine::World::Current().random.Range(1, 4)), 1);
     ++level->indexWave;
     level->StartMove();
 }

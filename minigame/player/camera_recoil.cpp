@@ -6,6 +6,7 @@
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/time/time.h"
+#include "minigame/player/primary_pointer.h"
 
 namespace game::minigame {
 
@@ -17,7 +18,7 @@ void CameraRecoil::Initialize() {
 
 void CameraRecoil::Update() {
     engine::Transform& t = GetTransform();
-    if (engine::Input::GetMouseButton(0)) {
+    if (PrimaryPointer::Held()) {
         currentRecoil = std::min(currentRecoil + maxRecoil, maxRecoil);
         engine::Random& random = engine::World::Current().random;
         const float r1 = random.Range(-maxRecoil, currentRecoil);

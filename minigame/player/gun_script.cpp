@@ -13,6 +13,7 @@
 #include "minigame/flow/audio_controller.h"
 #include "minigame/flow/zavere_der_game_manager.h"
 #include "minigame/player/bullet_scrpit.h"
+#include "minigame/player/primary_pointer.h"
 #include "minigame/player/tt_player.h"
 #include "minigame/ui/screen_in_game.h"
 #include "minigame/ui/zavere_der_ui_manager.h"
@@ -50,8 +51,7 @@ void GunScript::Update() {
     TT_Player* owner = player.Get();
     if (!bullet || (owner != nullptr && owner->hasPath) || waitTillNextFire > 0) {
         if (engine::Animator* aim = pointAtkAnimator.Get()) aim->SetBool("Shoot", false);
-    } else if (currentStyle == GunStyles::automatic ? engine::Input::GetMouseButton(0)
-                                                    : engine::Input::GetMouseButtonDown(0)) {
+    } else if (currentStyle == GunStyles::automatic ? PrimaryPointer::Held() : PrimaryPointer::Down()) {
         ShootMethod();
     }
     waitTillNextFire -= dt;

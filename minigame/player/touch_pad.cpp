@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include <fmt/format.h>
+
 #include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/ui/pointer_event_data.h"
@@ -12,7 +14,7 @@ void TouchPad::OnPointerDown(engine::PointerEventData& data) {
     isDragging = true;
     center = data.position;
     pid = data.pointerId;
-    engine::Log::Info("aaaaaaa=" + std::to_string(pid));
+    engine::Log::Info(fmt::format("aaaaaaa={}", pid));
     onPressed.Invoke(true);
 }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include <fmt/format.h>
+
 #include "engine/animation/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
@@ -26,7 +28,7 @@ namespace game::minigame {
 namespace {
 
 std::string Bum() {
-    return "bum" + std::to_string(engine::World::Current().random.Range(1, 3));
+    return fmt::format("bum{}", engine::World::Current().random.Range(1, 3));
 }
 
 }  // namespace

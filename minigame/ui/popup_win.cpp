@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include <fmt/format.h>
+
 #include "core/scenes/switch_scene_manager.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
@@ -28,7 +30,7 @@ void PopupWin::Initialize(ZavereDerUIManager& manager) {
     PopupUI::Initialize(manager);
     if (engine::Button* next = nextBtn.Get()) next->onClick.AddListener([this] { NextLevel(); });
     if (engine::Button* bonus = bonusBtn.Get()) bonus->onClick.AddListener([this] { OnBonus(); });
-    if (engine::Text* money = moneyTxt.Get()) money->SetText("+ " + std::to_string(reward * PopupAds::CommonLevel()));
+    if (engine::Text* money = moneyTxt.Get()) money->SetText(fmt::format("+ {}", reward * PopupAds::CommonLevel()));
 }
 
 void PopupWin::NextLevel() {
@@ -65,7 +67,7 @@ void PopupLose::Initialize(ZavereDerUIManager& manager) {
     PopupUI::Initialize(manager);
     if (engine::Button* retry = retryBtn.Get()) retry->onClick.AddListener([this] { RetryLevel(); });
     if (engine::Button* bonus = bonusBtn.Get()) bonus->onClick.AddListener([this] { OnBonus(); });
-    if (engine::Text* money = moneyTxt.Get()) money->SetText("+ " + std::to_string(reward * PopupAds::CommonLevel()));
+    if (engine::Text* money = moneyTxt.Get()) money->SetText(fmt::format("+ {}", reward * PopupAds::CommonLevel()));
 }
 
 void PopupLose::RetryLevel() {

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <string>
 
+#include <fmt/format.h>
+
 #include "core/scenes/switch_scene_manager.h"
 #include "engine/core/game_object.h"
 #include "engine/tween/tweens.h"
@@ -26,7 +28,7 @@ void ScreenInGame::Initialize(ZavereDerUIManager& manager) {
     TT_Player* player = gm != nullptr ? gm->player.Get() : nullptr;
     GunScript* gun = player != nullptr ? player->gunScript.Get() : nullptr;
     if (engine::Text* count = countTxt.Get(); count != nullptr && gun != nullptr)
-        count->SetText("x" + std::to_string(gun->MagazineSize()));
+        count->SetText(fmt::format("x{}", gun->MagazineSize()));
     if (engine::Text* money = monneyTxt.Get())
         money->SetText(ZavereDerUIManager::ConvertMoneyToString(player::PlayerInfoManager::Gems()));
     ShowLevel();
@@ -36,7 +38,7 @@ void ScreenInGame::Initialize(ZavereDerUIManager& manager) {
 
 void ScreenInGame::ShowLevel() {
     if (engine::Text* label = level.Get())
-        label->SetText("Level " + std::to_string(services::GameRes::GetLevel(services::Level_type::Common)));
+        label->SetText(fmt::format("Level {}", services::GameRes::GetLevel(services::Level_type::Common)));
 }
 
 void ScreenInGame::OnPlayBtn() {
@@ -67,7 +69,7 @@ void ScreenInGame::SetGoldText(int start, int end, float) {
 }
 
 void ScreenInGame::UpdateCount(int bullets) {
-    if (engine::Text* count = countTxt.Get()) count->SetText("x" + std::to_string(bullets));
+    if (engine::Text* count = countTxt.Get()) count->SetText(fmt::format("x{}", bullets));
 }
 
 void ScreenInGame::ResetLevel() {

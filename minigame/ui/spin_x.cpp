@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include <fmt/format.h>
+
 #include "engine/core/transform.h"
 #include "engine/time/time.h"
 #include "engine/ui/text.h"
@@ -29,7 +31,7 @@ void SpinX::Update() {
     at.x += engine::Time::DeltaTime() * speedSpin * static_cast<float>(hoz);
     countBonus = Multiplier(at.x);
     arrow->SetLocalPosition(at);
-    if (engine::Text* text = countBonusTxt.Get()) text->SetText("X" + std::to_string(countBonus));
+    if (engine::Text* text = countBonusTxt.Get()) text->SetText(fmt::format("X{}", countBonus));
 }
 
 }  // namespace game::minigame

@@ -1,5 +1,7 @@
 #include "minigame/ui/zavere_der_ui_manager.h"
 
+#include <fmt/format.h>
+
 #include "core/utilities/singleton.h"
 #include "engine/core/instance.h"
 #include "minigame/flow/zavere_der_game_manager.h"
@@ -42,10 +44,10 @@ void ZavereDerUIManager::DeactiveAllScreen() {
 }
 
 std::string ZavereDerUIManager::ConvertMoneyToString(int64_t money) {
-    if (money > 999'999'999) return std::to_string(money / 1'000'000'000) + "B";
-    if (money > 999'999) return std::to_string(money / 1'000'000) + "M";
-    if (money >= 10'000) return std::to_string(money / 1'000) + "K";
-    return std::to_string(money);
+    if (money > 999'999'999) return fmt::format("{}B", money / 1'000'000'000);
+    if (money > 999'999) return fmt::format("{}M", money / 1'000'000);
+    if (money >= 10'000) return fmt::format("{}K", money / 1'000);
+    return fmt::format("{}", money);
 }
 
 }  // namespace game::minigame
