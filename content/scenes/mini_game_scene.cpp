@@ -522,10 +522,10 @@ void BuildMiniGame(engine::Scene&) {
 
 // ---- The city's entrance ----
 
-// Behind the hero's start point, on the street the hero walks north from; the player comes back
-// beside it, on the west sidewalk.
-constexpr engine::Vector3 kEntrance{0, 0, 76};
-constexpr engine::Vector3 kEntranceReturn{-6, 0, 76};
+// On the east sidewalk beside the hero's start point, off the ways the stories walk and fly from
+// it; the player comes back a few steps south of it.
+constexpr engine::Vector3 kEntrance{7, 0, 84};
+constexpr engine::Vector3 kEntranceReturn{7, 0, 78};
 
 [[maybe_unused]] void BuildEntrance(engine::Scene&) {
     engine::GameObject& entrance = engine::GameObject::Create("MiniGameLoader");

@@ -50,6 +50,8 @@ void ZavereDerGameManager::Start() {
         Yesterday = today;
         engine::Settings::SetString(kDayKey, today);
     }
+    // A first start stores the level it begins at.
+    if (!engine::Settings::HasKey(kLevelKey)) SetLevel(1);
     DataManager& data = dataManager ? *dataManager : DataManager::Instance();
     dataManager = &data;
     data.Initialize();

@@ -5,13 +5,18 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/scenes/scene_system.h"
 #include "engine/settings/settings.h"
 #include "engine/time/date_time.h"
+#include "engine/ui/text.h"
 #include "frontend/data/stored_record.h"
 #include "minigame/flow/data_manager.h"
 #include "minigame/flow/mini_game_day.h"
 #include "minigame/flow/mini_game_loader.h"
 #include "minigame/flow/zavere_der_game_manager.h"
+#include "minigame/levels/zavere_der_level_manager.h"
+#include "minigame/ui/popup_win.h"
+#include "minigame/ui/zavere_der_ui_manager.h"
 #include "player/progress/player_info_manager.h"
 #include "services/analytics/fir_helper.h"
 
@@ -44,7 +49,8 @@ TEST(MiniGameFlow, AFirstStartStoresTheDefaultRecordAndLevelOneAndWaitsInTheMenu
     ZavereDerGameManager& manager = f.StartScene();
     EXPECT_EQ(Settings::GetString("game_data"),
               R"({"idGun":1,"levelDamge":1,"levelReload":1,"levelTimesShoots":1,"levelNumberBullets":1})");
-    EXPECT_EQ(ZavereDerGameManager::Level(), 1);
+    EXPECT_TRUE(Settings::HasKey("ttlv_xd"));
+    EXPECT_EQ(Settings::GetInt("ttlv_xd", 0), 1);
     EXPECT_EQ(manager.gameState(), GameState::MENU);
 }
 
@@ -226,6 +232,50 @@ TEST(MiniGameDay, StampsReadBackAsTheDayTheyName) {
     EXPECT_EQ(MiniGameDay::Text(*day), "03/07/2025 00:00:00");
     for (const char* bad : {"", "3/7/2025", "03/07/2025 00:00:00 extra", "13/01/2025 00:00:00", "00/10/2025 00:00:00"})
         EXPECT_FALSE(MiniGameDay::Parse(bad).has_value()) << bad;
+}
+
+}  // namespace
+}  // namespace game::minigame
+
+namespace game::minigame {
+namespace {
+
+// With 5 level templates a day's run is 4 levels: winning the fourth closes the entrance for
+// the day, and the win popup's button then leaves for the city.
+TEST(MiniGameFlow, WinningTheLastLevelOfADayEndsTheRunAndTheWinPopupLeavesForTheCity) {
+    Flow f;
+    f.world.scenes.Register("Game", [](engine::Scene&) {});
+    Settings::SetInt("ttlv_xd", 4);
+    Settings::SetString("game_data", R"({"idGun":1,"levelDamge":3})");
+    engine::GameObject& root = engine::GameObject::Create("Manager");
+    ZavereDerGameManager& manager = root.AddComponent<ZavereDerGameManager>();
+    root.AddComponent<DataManager>();
+    ZavereDerLevelManager& levels = root.AddComponent<ZavereDerLevelManager>();
+    levels.levelObjects.resize(5);
+    ZavereDerUIManager& ui = root.AddComponent<ZavereDerUIManager>();
+    engine::GameObject& popup = engine::GameObject::Create("WinPopup");
+    PopupWin& win = popup.AddComponent<PopupWin>();
+    engine::Text& label = engine::GameObject::Create("Next").AddComponent<engine::Text>();
+    win.nextTxt = &label;
+    ui.popups.emplace_back(&win);
+    manager.levelManager = &levels;
+    manager.zavereDerUIManager = &ui;
+    f.world.Step();
+    player::PlayerInfoManager::SetGems(0);
+
+    manager.OnWin();
+    EXPECT_EQ(Settings::GetInt("VuvuzoRazuder"), 1);
+    EXPECT_EQ(ZavereDerGameManager::Level(), 1);
+    EXPECT_EQ(DataManager::Instance().gameData.levelDamge, 1);
+    EXPECT_TRUE(win.isEnd);
+    EXPECT_TRUE(popup.ActiveSelf());
+    EXPECT_EQ(player::PlayerInfoManager::Gems(), 25);  // the raised level 5 x 5
+
+    win.NextLevel();
+    EXPECT_EQ(label.GetText(), "Quit");
+    f.world.Step();  // the mini-game's objects go with its scene
+    EXPECT_TRUE(f.log.Contains("event=MiniGames_VuvuzoRazuder_quit"));
+    EXPECT_EQ(engine::SceneManager::GetActiveScene()->Name(), "Game");
 }
 
 }  // namespace

@@ -59,8 +59,7 @@ struct MiniGame {
 TEST(MiniGameScene, AFirstVisitOpensLevelOneWithTwoDifferentUpgradesOnOfferAndWaits) {
     MiniGame g;
     EXPECT_EQ(g.Manager().gameState(), GameState::MENU);
-    EXPECT_EQ(engine::Settings::GetInt("ttlv_xd", 0), 0);  // read as 1, never written yet
-    EXPECT_EQ(ZavereDerGameManager::Level(), 1);
+    EXPECT_EQ(engine::Settings::GetInt("ttlv_xd", 0), 1);
     UpgradePopup* popup = ZavereDerUIManager::Instance().GetPopup<UpgradePopup>();
     ASSERT_NE(popup, nullptr);
     EXPECT_TRUE(popup->GetGameObject().ActiveSelf());

@@ -28,7 +28,7 @@ private:
     int frames_ = 0;
 };
 
-// The mini-game story: the hero walks from the start point into the entrance behind it, buys
+// The mini-game story: the hero walks from the start point into the entrance on the sidewalk beside it, buys
 // the magazine upgrade, closes the popup, clears level 1 by dragging the look area and holding
 // it to fire, takes the next level from the win popup and goes home to the city.
 TEST(Scenario, TheMiniGameStoryClearsLevelOneAndComesBackToTheCity) {
@@ -53,8 +53,8 @@ TEST(Scenario, TheMiniGameStoryClearsLevelOneAndComesBackToTheCity) {
     EXPECT_EQ(m["gemsPaid"], 20);    // the win's 2 x 5 and the popup's 10 x common level 1
     EXPECT_EQ(m["gemsSpent"], 150);  // the magazine upgrade
     EXPECT_EQ(cityLoads, 2);
-    EXPECT_NEAR(back.x, -6, 0.5);
-    EXPECT_NEAR(back.z, 76, 0.5);
+    EXPECT_NEAR(back.x, 7, 0.5);
+    EXPECT_NEAR(back.z, 78, 0.5);
 }
 
 }  // namespace
