@@ -20,6 +20,7 @@
 #include "app/recorders/invasion_recorder.h"
 #include "app/recorders/kills_recorder.h"
 #include "app/recorders/log_recorder.h"
+#include "app/recorders/mini_game_recorder.h"
 #include "app/recorders/missions_recorder.h"
 #include "app/recorders/moves_recorder.h"
 #include "app/recorders/people_recorder.h"
@@ -63,6 +64,7 @@ void RegisterRecorders(RecorderTable& table, engine::World& world) {
     table.Add("weaponChoice", 2300, make_unique<WeaponChoiceRecorder>());
     table.Add("heroes", 2400, make_unique<HeroesRecorder>());
     table.Add("accessories", 2500, make_unique<AccessoriesRecorder>());
+    table.Add("miniGame", 2550, make_unique<MiniGameRecorder>());
     table.Add("log", 2600, make_unique<LogRecorder>());
 }
 
