@@ -26,8 +26,8 @@ void RagdollStatus::Init(float maxHp, float currentHp, const player::Defence& de
     Dead = false;
     Faction = faction;
     if (rigidbodies.empty()) {
-        for (engine::Rigidbody* body : rootObject.GetComponentsInChildren<engine::Rigidbody>(true))
-            rigidbodies.emplace_back(body);
+        rootObject.GetComponentsInChildren<engine::Rigidbody>(foundBodies, true);
+        for (engine::Rigidbody* body : foundBodies) rigidbodies.emplace_back(body);
     }
     if (player::CharacterWaterSensor* sensor = WaterSensor.Get()) sensor->Init(this);
     SetupBones(rootObject, faction);

@@ -80,6 +80,8 @@ private:
 
     std::vector<engine::Ref<RagdollDamageReciever>> damageRecievers;
     std::vector<engine::Ref<engine::Rigidbody>> rigidbodies;
+    // The bodies found at a binding, listed into the room of the last one.
+    std::vector<engine::Rigidbody*> foundBodies;
 };
 
 }  // namespace game::city

@@ -1,5 +1,6 @@
 #include "core/pools/pool_event_processor.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "engine/core/log.h"
@@ -22,6 +23,9 @@ void PoolEventProcessor::AddBeforeReturnToPoolEvent(const engine::GameObject& ob
     for (const PoolEvent& existing : handlers) {
         if (existing.SameAs(handler)) return;
     }
+    // Lists pass from object to object: one that must grow takes room for a few at once, so
+    // that it grows at most once over the objects it serves.
+    if (handlers.size() == handlers.capacity()) handlers.reserve(std::max<size_t>(4, 2 * handlers.capacity()));
     handlers.push_back(std::move(handler));
 }
 

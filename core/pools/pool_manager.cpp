@@ -124,7 +124,7 @@ engine::GameObject* PoolManager::Take(const std::string& poolName, const engine:
     engine::GameObject& copy = *vacant.back().Get();
     copy.GetTransform().SetParent(&GetTransform().Root(), KeepsWorldPlacement(copy));
     copy.GetTransform().SetPositionAndRotation(position, rotation);
-    MarkInUse(Key(copy), poolName);
+    MarkInUse(Key(copy), it->first);
     activeItems.emplace_back(&copy);
     if (IsDebug) debugItemsInUse[Key(copy)] = engine::Time::TimeSinceLevelLoad();
     vacant.pop_back();
@@ -168,17 +168,17 @@ void PoolManager::AutoFill() {
 
 void PoolManager::MarkInUse(uint64_t key, const std::string& poolName) {
     if (auto used = itemsInUse.find(key); used != itemsInUse.end()) {
-        used->second = poolName;
+        used->second = &poolName;
         return;
     }
     if (spareInUse.empty()) {
-        itemsInUse.emplace(key, poolName);
+        itemsInUse.emplace(key, &poolName);
         return;
     }
     auto entry = std::move(spareInUse.back());
     spareInUse.pop_back();
     entry.key() = key;
-    entry.mapped() = poolName;
+    entry.mapped() = &poolName;
     itemsInUse.insert(std::move(entry));
 }
 
@@ -186,7 +186,7 @@ bool PoolManager::ReturnToPool(engine::GameObject* object) {
     if (object == nullptr) return false;
     auto it = itemsInUse.find(Key(*object));
     if (it == itemsInUse.end()) return object->GetTransform().IsChildOf(GetTransform());
-    const std::string poolName = it->second;
+    const std::string& poolName = *it->second;
 
     eventProcessor.InvokeBeforeReturnToPoolEvents(*object);
 
@@ -229,7 +229,7 @@ engine::Prefab PoolManager::PrefabOf(const engine::GameObject* object) const {
     if (object == nullptr) return {};
     auto it = itemsInUse.find(Key(*object));
     if (it == itemsInUse.end()) return {};
-    return poolConfigsByName.at(it->second)->Prefab;
+    return poolConfigsByName.at(*it->second)->Prefab;
 }
 
 const PoolConfig* PoolManager::GetConfig(const std::string& poolName) const {

@@ -136,7 +136,7 @@ private:
     // Takes a vacant copy of an existing pool, growing it by one when empty; null when it cannot.
     engine::GameObject* Take(const std::string& poolName, const engine::Vector3& position,
                              const engine::Quaternion& rotation);
-    // Records a taken object under its pool's name.
+    // Records a taken object under its pool's name (the storage's own key).
     void MarkInUse(uint64_t key, const std::string& poolName);
     // Makes at most one copy for a request; returns how many it made.
     int CompleteRequest(PoolFillRequest& request);
@@ -146,10 +146,12 @@ private:
     engine::Routine DelayedReturn(engine::Ref<engine::GameObject> object, float delay);
 
     std::map<std::string, Vacant> storage;
-    std::map<uint64_t, std::string> itemsInUse;
+    // Each taken object's pool, by the pool's name as the storage keeps it (never erased), so an
+    // entry holds no copy of the name.
+    std::map<uint64_t, const std::string*> itemsInUse;
     // Entries of returned objects, kept for the next takes: a steady stream of takes and returns
     // asks the heap for nothing.
-    std::vector<std::map<uint64_t, std::string>::node_type> spareInUse;
+    std::vector<std::map<uint64_t, const std::string*>::node_type> spareInUse;
     std::vector<engine::Ref<engine::GameObject>> activeItems;
     std::map<uint64_t, float> debugItemsInUse;
     std::map<std::string, std::unique_ptr<PoolConfig>> poolConfigsByName;

@@ -75,6 +75,20 @@ void Animator::OnDisable() {
 // ---- Controller ----
 
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
+    if (controller && controller == controller_) {
+        // The same machine again (a pooled ragdoll's wake-up): the list already holds its
+        // parameters, each keeping the value of the last of its name and type.
+        for (size_t i = 0; i < params_.size(); ++i) {
+            for (size_t j = params_.size(); j-- > i + 1;) {
+                if (params_[j].hash == params_[i].hash && params_[j].type == params_[i].type) {
+                    params_[i] = params_[j];
+                    break;
+                }
+            }
+        }
+        BuildLayers();
+        return;
+    }
     std::vector<Param> old = std::move(params_);
     params_.clear();
     controller_ = std::move(controller);
@@ -121,29 +135,42 @@ void Animator::Rebind() {
         }
     }
     BuildLayers();
-    boneCache_.clear();
+    boneCache_.fill({});
     deltaPosition_ = {0, 0, 0};
     deltaRotation_ = Identity();
 }
 
 void Animator::BuildLayers() {
     ++generation_;
-    std::vector<Layer> old = std::move(layers_);
-    layers_.clear();
-    for (Layer& l : old) retired_.push_back(std::move(l));
-    if (!controller_) return;
-    auto* system = &GetWorld().Module<AnimationSystem>();
-    for (const auto& def : controller_->layers) {
-        Layer layer;
+    const size_t count = controller_ ? controller_->layers.size() : 0;
+    if (layers_.size() != count) {
+        // Another shape: a step in progress may still hold the old layers, so they retire.
+        for (Layer& l : layers_) retired_.push_back(std::move(l));
+        layers_.clear();
+        layers_.resize(count);
+    }
+    auto* system = count > 0 ? &GetWorld().Module<AnimationSystem>() : nullptr;
+    for (size_t li = 0; li < count; ++li) {
+        const auto& def = controller_->layers[li];
+        Layer& layer = layers_[li];
+        // Every layer restarts with new state behaviours; the old ones may be running, so they
+        // retire, and a machine without any keeps its lists' room.
+        auto behaviours = std::move(layer.behaviours);
+        const bool held = std::any_of(behaviours.begin(), behaviours.end(), [](const auto& l) { return !l.empty(); });
+        if (held) {
+            retired_.emplace_back().behaviours = std::move(behaviours);
+            behaviours.clear();
+        }
+        layer = Layer{};
         layer.current = {def.defaultState, 0};
         layer.weight = def.weight;
+        layer.behaviours = std::move(behaviours);
         layer.behaviours.resize(def.states.size());
         for (size_t s = 0; s < def.states.size(); ++s) {
             for (const std::string& name : def.states[s].behaviours) {
                 if (auto b = system->MakeBehaviour(name)) layer.behaviours[s].push_back(std::move(b));
             }
         }
-        layers_.push_back(std::move(layer));
     }
 }
 
@@ -755,9 +782,9 @@ Transform* Animator::GetBoneTransform(HumanBodyBones bone) {
     int key = static_cast<int>(bone);
     if (key < 0 || key >= static_cast<int>(HumanBodyBones::LastBone)) return nullptr;
     if (auto it = boneOverrides_.find(key); it != boneOverrides_.end()) return it->second.Get();
-    if (auto it = boneCache_.find(key); it != boneCache_.end() && it->second.Get() != nullptr) return it->second.Get();
+    if (Transform* cached = boneCache_[static_cast<size_t>(key)].Get()) return cached;
     Transform* found = FindBone(GetTransform(), BoneName(bone));
-    if (found != nullptr) boneCache_[key] = Ref<Transform>(found);
+    if (found != nullptr) boneCache_[static_cast<size_t>(key)] = Ref<Transform>(found);
     return found;
 }
 

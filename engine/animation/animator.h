@@ -311,7 +311,7 @@ private:
     std::array<IKHintState, 4> hints_{};
     int ikLayer_ = -1;
     std::map<int, Ref<Transform>> boneOverrides_;
-    std::map<int, Ref<Transform>> boneCache_;
+    std::array<Ref<Transform>, static_cast<size_t>(HumanBodyBones::LastBone)> boneCache_{};
     std::vector<Layer> retired_;            // layers replaced inside a callback, kept until the next step
     uint64_t generation_ = 0;               // bumped whenever the layers or clips are replaced
     std::vector<Ref<Behaviour>> handlers_;  // the object's behaviours, gathered once a step

@@ -57,30 +57,35 @@ class Event {
 public:
     using Handler = std::function<void(Args...)>;
 
-    Event() : state_(std::make_shared<State>()) {}
+    // The handler list is made by the first Join: most events of an object never get one.
+    Event() = default;
     Event(const Event&) = delete;
     Event& operator=(const Event&) = delete;
 
     // Joins for as long as the returned subscription lives.
     [[nodiscard]] Subscription Join(Handler handler) {
+        if (!state_) state_ = std::make_shared<State>();
         uint64_t id = ++state_->nextId;
         state_->entries.push_back(Entry{id, std::move(handler)});
         return Subscription(std::weak_ptr<void>(std::static_pointer_cast<void>(state_)), &LeaveThunk, id);
     }
     // Drops every handler (their subscriptions then hold nothing): for the event's owner.
     void Clear() {
+        if (!state_) return;
         for (Entry& e : state_->entries) e.removed = true;
         Compact();
     }
     bool Empty() const { return Count() == 0; }
     int Count() const {
         int n = 0;
+        if (!state_) return n;
         for (const Entry& e : state_->entries) n += e.removed ? 0 : 1;
         return n;
     }
 
     // Calls every joined handler in joining order.
     void Invoke(Args... args) {
+        if (!state_) return;
         std::shared_ptr<State> keep = state_;
         State& s = *keep;
         ++s.raising;

@@ -9,7 +9,12 @@
 
 namespace engine {
 
-Rigidbody::Rigidbody(GameObject& owner) : Component(owner) {}
+Rigidbody::Rigidbody(GameObject& owner) : Component(owner) {
+    // A body nearly always has a collider: the room is taken with the body, not at its first
+    // rebuild (a ragdoll's first fall happens in the middle of play).
+    colliders_.reserve(1);
+    children_.reserve(1);
+}
 
 Rigidbody::~Rigidbody() {
     if (physics_ != nullptr) physics_->RemoveBody(*this);

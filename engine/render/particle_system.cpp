@@ -89,6 +89,11 @@ bool ParticleSystem::IsAlive(bool withChildren) const {
 
 void ParticleSystem::Spawn(int count) {
     Random& random = GetWorld().random;
+    // Room for the most the system may hold, taken once: a system that fills up step by step
+    // asks the heap only the first time.
+    const size_t wanted = std::min(particles_.size() + static_cast<size_t>(std::max(count, 0)),
+                                   static_cast<size_t>(std::max(main.maxParticles, 0)));
+    if (wanted > particles_.capacity()) particles_.reserve(static_cast<size_t>(main.maxParticles));
     for (int i = 0; i < count && static_cast<int>(particles_.size()) < main.maxParticles; ++i) {
         particles_.push_back({0, std::max(0.0f, main.startLifetime.Sample(random))});
     }

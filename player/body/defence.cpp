@@ -5,7 +5,7 @@
 namespace game::player {
 
 void Defence::Init(int capacity) {
-    if (capacity > 0) defencePrimitives.reserve(static_cast<size_t>(capacity));
+    capacity_ = capacity;
 }
 
 float Defence::GetValue(DamageType type) const {
@@ -25,6 +25,7 @@ void Defence::SetValue(DamageType type, float defValue) {
             return;
         }
     }
+    if (capacity_ > 0 && defencePrimitives.capacity() == 0) defencePrimitives.reserve(static_cast<size_t>(capacity_));
     defencePrimitives.emplace_back(type, defValue);
 }
 

@@ -18,7 +18,7 @@ public:
         float DefenceMultiplier = 0;
     };
 
-    // Reserves room for capacity entries.
+    // Reserves room for capacity entries (taken with the first entry: most bodies never get one).
     void Init(int capacity);
     // The multiplier of the last entry of the type, 0 when none.
     float GetValue(DamageType type) const;
@@ -38,6 +38,9 @@ public:
     std::vector<DefencePrimitive> defencePrimitives;
     float MinLimit = 0;
     float MaxLimit = 1;
+
+private:
+    int capacity_ = 0;
 };
 
 }  // namespace game::player

@@ -185,6 +185,39 @@ TEST(PoolManagerTest, BeforeReturnHandlersRunNewestFirstAndOnce) {
     EXPECT_FALSE(w.pools->AddBeforeReturnEvent(&again, PoolEvent{[](engine::GameObject&) {}}));
 }
 
+// Taken objects' entries and handler lists pass from one object to the next, across pools:
+// each object is still known by its own pool and runs only its own handlers.
+TEST(PoolManagerTest, KeptEntriesAndHandlerListsServeTheNextObjectsAsTheirOwn) {
+    PoolWorld w;
+    const engine::Prefab longNamed{"AWheelbarrowWithAVeryLongPoolName"};
+    w.world.prefabs.Register(longNamed.name,
+                             []() -> engine::GameObject& { return engine::GameObject::Create("Wheelbarrow"); });
+    engine::GameObject& barrow = w.pools->GetFromPool(longNamed);
+    std::string ran;
+    int tag = 0;
+    w.pools->AddBeforeReturnEvent(&barrow, PoolEvent{[&](engine::GameObject&) { ran += "1"; }, &tag, "1"});
+    w.pools->AddBeforeReturnEvent(&barrow, PoolEvent{[&](engine::GameObject&) { ran += "2"; }, &tag, "2"});
+    ASSERT_TRUE(w.pools->ReturnToPool(&barrow));
+    EXPECT_EQ(ran, "21");
+    EXPECT_EQ(w.pools->VacantCount(longNamed.name), 2);
+
+    engine::GameObject& crate = w.pools->GetFromPool(w.crate);
+    EXPECT_EQ(w.pools->PrefabOf(&crate), w.crate);
+    EXPECT_EQ(w.pools->PrefabOf(&barrow), engine::Prefab{});
+    w.pools->AddBeforeReturnEvent(&crate, PoolEvent{[&](engine::GameObject&) { ran += "c"; }, &tag, "c"});
+    ASSERT_TRUE(w.pools->ReturnToPool(&crate));
+    EXPECT_EQ(ran, "21c");
+    EXPECT_EQ(w.pools->VacantCount("Crate"), 2);
+    EXPECT_EQ(w.pools->VacantCount(longNamed.name), 2);
+
+    engine::GameObject& again = w.pools->GetFromPool(longNamed);
+    EXPECT_EQ(w.pools->PrefabOf(&again), longNamed);
+    ASSERT_TRUE(w.pools->ReturnToPool(&again));
+    EXPECT_EQ(ran, "21c");
+    EXPECT_EQ(w.pools->VacantCount(longNamed.name), 2);
+    EXPECT_EQ(w.pools->VacantCount("Crate"), 2);
+}
+
 TEST(PoolManagerTest, DelayedReturnWaitsGameTime) {
     PoolWorld w;
     engine::GameObject& copy = w.pools->GetFromPool(w.crate);

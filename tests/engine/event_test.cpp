@@ -75,5 +75,24 @@ TEST(Event, SubscriptionOutlivingItsEventIsHarmless) {
     s.Leave();
 }
 
+// An event makes its handler list at its first join: before that, and after a clear, it is
+// simply empty, and the first handler joins and hears it like any other.
+TEST(Event, AnEventNobodyJoinedIsEmptyUntilItsFirstHandler) {
+    Event<int> e;
+    EXPECT_TRUE(e.Empty());
+    e.Invoke(1);
+    e.Clear();
+    EXPECT_EQ(e.Count(), 0);
+    int heard = 0;
+    Subscription s = e.Join([&](int v) { heard += v; });
+    EXPECT_TRUE(s.Active());
+    e.Invoke(2);
+    EXPECT_EQ(heard, 2);
+    e.Clear();
+    EXPECT_TRUE(e.Empty());
+    e.Invoke(3);
+    EXPECT_EQ(heard, 2);
+}
+
 }  // namespace
 }  // namespace engine

@@ -335,6 +335,67 @@ TEST(Animator, BonesAreNamedChildrenAndRebindRestartsWithDefaultParameters) {
     EXPECT_EQ(rig.State(), "Grounded");
 }
 
+// The same machine given again, or a rebind, restarts in the layers' own room: nothing of the
+// step before may stay behind (a blend half done, a layer's weight, a state behaviour's counts,
+// a bone found before).
+TEST(Animator, ItsOwnMachineAgainOrARebindLeavesNothingOfThePlayBefore) {
+    enum class Restart { SameMachine, Rebind };
+    for (Restart restart : {Restart::SameMachine, Restart::Rebind}) {
+        SCOPED_TRACE(restart == Restart::SameMachine ? "same machine" : "rebind");
+        Rig rig;
+        GameObject& hips = GameObject::Create("Hips");
+        hips.GetTransform().SetParent(&rig.body->GetTransform());
+        ASSERT_EQ(rig.animator->GetBoneTransform(HumanBodyBones::Hips), &hips.GetTransform());
+        rig.animator->SetFloat("Speed", 0.5f);
+        rig.animator->SetBool("Walk", true);
+        rig.world.Step(20);
+        auto* before = rig.animator->GetBehaviour<JournalBehaviour>();
+        ASSERT_NE(before, nullptr);
+        ASSERT_GT(before->moves, 0);
+        rig.animator->SetBool("Walk", false);
+        rig.animator->CrossFadeInFixedTime("Jump", 1.0f);
+        rig.world.Step(2);
+        ASSERT_TRUE(rig.animator->IsInTransition(0));
+        rig.animator->SetLayerWeight(0, 0.25f);
+        rig.animator->Play("Hit");  // asked, not yet played
+        // The rig's hips are replaced: a look-up a rebind kept would find the old ones.
+        hips.SetName("OldHips");
+        GameObject& newHips = GameObject::Create("Hips");
+        newHips.GetTransform().SetParent(&rig.body->GetTransform());
+
+        if (restart == Restart::SameMachine) {
+            rig.animator->SetController(rig.animator->Controller());
+        } else {
+            rig.animator->Rebind();
+        }
+        EXPECT_EQ(rig.State(), "Grounded");
+        EXPECT_FALSE(rig.animator->IsInTransition(0));
+        EXPECT_FLOAT_EQ(rig.animator->TransitionProgress(0), 0.0f);
+        EXPECT_FLOAT_EQ(rig.animator->GetLayerWeight(0), 1.0f);
+        EXPECT_FLOAT_EQ(rig.animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.0f);
+        // The machine's parameters keep their values; a rebind puts them back to their defaults.
+        EXPECT_FLOAT_EQ(rig.animator->GetFloat("Speed"), restart == Restart::SameMachine ? 0.5f : 0.0f);
+        EXPECT_EQ(rig.animator->ParameterCount(), 4);
+        // The state behaviours are new ones.
+        auto* after = rig.animator->GetBehaviour<JournalBehaviour>();
+        ASSERT_NE(after, nullptr);
+        EXPECT_EQ(after->moves, 0);
+        EXPECT_TRUE(after->lastUpdate.empty());
+        if (restart == Restart::Rebind) {
+            EXPECT_EQ(rig.animator->GetBoneTransform(HumanBodyBones::Hips), &newHips.GetTransform());
+        }
+
+        // The asked state is gone with the old step; the machine plays on from its default state.
+        rig.journal.clear();
+        rig.world.Step();
+        EXPECT_EQ(rig.State(), "Grounded");
+        rig.animator->SetBool("Walk", true);
+        rig.world.Step(20);
+        EXPECT_EQ(rig.State(), "Walk");
+        EXPECT_EQ(rig.journal, (Journal{"enter Walk", "update Walk"}));
+    }
+}
+
 // A controller of one state whose clip has the given length (JSON number text).
 Json OneClip(const std::string& length) {
     return Json::parse(R"({"name": "Clip", "layers": [{"states": [{"name": "A", "clip": {"name": "a", "length": )" +
