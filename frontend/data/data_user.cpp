@@ -5,12 +5,12 @@
 namespace game::frontend {
 
 void Data_User_ColorTransformer::Visit(engine::Fields& f) {
-    f.Required("idColor", idColor);
+    f("idColor", idColor);
     f("isUse", isUse);
 }
 
 void Data_User_Transformer::Visit(engine::Fields& f) {
-    f.Required("idTransformer", idTransformer);
+    f("idTransformer", idTransformer);
     f("listColorUnlocked", listColorUnlocked);
     f("isUse", isUse);
 }
@@ -47,16 +47,16 @@ Data_User Data_User::Default() {
 }
 
 void Data_User::Visit(engine::Fields& f) {
-    f.Required("listTransformerUnlocked", listTransformerUnlocked);
+    f("listTransformerUnlocked", listTransformerUnlocked);
 }
 
 void Data_User_ProgressColorTransformer_Shop::Visit(engine::Fields& f) {
-    f.Required("idColorTransformer", idColorTransformer);
+    f("idColorTransformer", idColorTransformer);
     f("progressRequireValue", progressRequireValue);
 }
 
 void Data_User_Progress_Shop::Visit(engine::Fields& f) {
-    f.Required("idTransformer", idTransformer);
+    f("idTransformer", idTransformer);
     f("listProgressColorTransformer", listProgressColorTransformer);
     f("progressRequireValue", progressRequireValue);
 }
@@ -68,16 +68,16 @@ Data_User_Progress_Shop* Data_User_Shop::FindHero(int32_t idTransformer) {
 }
 
 void Data_User_Shop::Visit(engine::Fields& f) {
-    f.Required("listProgressTransformer", listProgressTransformer);
+    f("listProgressTransformer", listProgressTransformer);
 }
 
 void Data_User_Reward::Visit(engine::Fields& f) {
-    f.Required("id", id);
+    f("id", id);
     f("isCollectd", isCollectd);
 }
 
 void Data_User_DailyReward::Visit(engine::Fields& f) {
-    f.Required("ListDataUser_Reward", ListDataUser_Reward);
+    f("ListDataUser_Reward", ListDataUser_Reward);
 }
 
 Data_User_DailyReward Data_User_DailyReward::Default(const DataDailyRewardSO& calendar) {

@@ -166,5 +166,31 @@ TEST(DataManager, ADamagedStoredRecordIsKeptAsideLoggedOnceAndTheDefaultUsed) {
     }
 }
 
+TEST(DataManager, AStoredRecordMissingAKeyTakesItsDefaultThereAndKeepsTheRest) {
+    engine::World world;
+    engine::LogCapture log;
+    // An owned colour without its id, and a progress entry without its colours.
+    engine::Settings::SetString(
+        DataManager::kDataUserKey,
+        R"({"listTransformerUnlocked":[{"idTransformer":0,"listColorUnlocked":[{"isUse":false}],)"
+        R"("isUse":false},{"idTransformer":1,"listColorUnlocked":[{"idColor":1,"isUse":true},)"
+        R"({"isUse":false}],"isUse":true}]})");
+    engine::Settings::SetString(DataManager::kDataUserShopKey,
+                                R"({"listProgressTransformer":[{"idTransformer":1,"progressRequireValue":2}]})");
+    DataManager& data = MakeData();
+    EXPECT_FALSE(log.Contains("damaged"));
+    EXPECT_EQ(engine::Settings::GetString(StoredRecord::BackupKey(DataManager::kDataUserKey), ""), "");
+    EXPECT_EQ(engine::Settings::GetString(StoredRecord::BackupKey(DataManager::kDataUserShopKey), ""), "");
+    ASSERT_EQ(data.GetListTransformerUnlocked_Data_User().size(), 2u);
+    EXPECT_EQ(data.data_User.CurrentIdTransformerSelected(), 1);
+    EXPECT_EQ(data.data_User.CurrentIdColorSelected(), 1);
+    const Data_User_Transformer& one = *data.data_User.FindHero(1);
+    ASSERT_EQ(one.listColorUnlocked.size(), 2u);
+    EXPECT_EQ(one.listColorUnlocked[1].idColor, 0);
+    ASSERT_EQ(data.data_User_Shop.listProgressTransformer.size(), 1u);
+    EXPECT_EQ(Progress(data, 1).progressRequireValue, 2);
+    EXPECT_TRUE(Progress(data, 1).listProgressColorTransformer.empty());
+}
+
 }  // namespace
 }  // namespace game::frontend
