@@ -1,6 +1,7 @@
 #include "frontend/data/data_user.h"
 
 #include <charconv>
+#include <cstdio>
 
 namespace game::frontend {
 
@@ -88,10 +89,10 @@ Data_User_DailyReward Data_User_DailyReward::Default(const DataDailyRewardSO& ca
 
 std::string FirstTimeLoginText(const engine::DateTime& local) {
     const int hour12 = local.Hour() % 12 == 0 ? 12 : local.Hour() % 12;
-    auto two = [](int n) { return (n < 10 ? "0" : "") + std::to_string(n); };
-    return std::to_string(local.Month()) + "/" + std::to_string(local.Day()) + "/" + std::to_string(local.Year()) +
-           " " + std::to_string(hour12) + ":" + two(local.Minute()) + ":" + two(local.Second()) +
-           (local.Hour() < 12 ? " AM" : " PM");
+    char text[48];
+    std::snprintf(text, sizeof text, "%d/%d/%d %d:%02d:%02d %s", local.Month(), local.Day(), local.Year(), hour12,
+                  local.Minute(), local.Second(), local.Hour() < 12 ? "AM" : "PM");
+    return text;
 }
 
 namespace {
