@@ -1,9 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/json/fields.h"
+#include "engine/time/date_time.h"
+#include "frontend/data/transformer_data.h"
 
 // The front end's saved records, each stored as one JSON object whose keys are the field names
 // in this order.
@@ -82,9 +87,23 @@ struct Data_User_Reward {
 
 // "[transformer]data_user_daily_reward": the days of the calendar taken so far.
 struct Data_User_DailyReward {
+    static constexpr const char* kKey = "[transformer]data_user_daily_reward";
+
     std::vector<Data_User_Reward> ListDataUser_Reward;
+
+    // A first run's record: one entry per day of the calendar, in its order, with the day's id
+    // and not collected.
+    static Data_User_DailyReward Default(const DataDailyRewardSO& calendar);
 
     void Visit(engine::Fields& f);
 };
+
+// "[transformer]first_time_login": the local date and time the daily record was first made,
+// as the phone's general date-and-time text (short date, long time; the phone's culture is
+// en-US: "M/d/yyyy h:mm:ss AM").
+inline constexpr const char* kFirstTimeLoginKey = "[transformer]first_time_login";
+std::string FirstTimeLoginText(const engine::DateTime& local);
+// Reads that text back (as a plain calendar reading); nullopt for any other form.
+std::optional<engine::DateTime> ParseFirstTimeLogin(std::string_view text);
 
 }  // namespace game::frontend

@@ -14,7 +14,8 @@ public:
     // Reads the record under key into record. False, with record untouched, when nothing (or an
     // empty text) is stored, and when the stored text is damaged: not JSON, not an object, or a
     // field of the wrong kind. A damaged text is kept under BackupKey(key) before anything
-    // overwrites it, and logged once.
+    // overwrites it, and logged once. A key the text lacks is no damage: that field keeps its
+    // default and the rest is read (the record's fields are not Required).
     template <engine::FieldRecord T>
     static bool Load(const std::string& key, T& record) {
         std::string text;

@@ -68,6 +68,10 @@ void RewardData::Visit(engine::Fields& f) {
     f.Required("typeReward", typeReward);
 }
 
+void DataDailyRewardSO::AutoID() {
+    for (size_t i = 0; i < listRewardDaily.size(); ++i) listRewardDaily[i].id = static_cast<int32_t>(i);
+}
+
 void DataDailyRewardSO::Visit(engine::Fields& f) {
     f.Rows("listRewardDaily", listRewardDaily);
 }

@@ -121,6 +121,9 @@ struct RewardData {
 struct DataDailyRewardSO {
     std::vector<RewardData> listRewardDaily;
 
+    // Sets every day's id to its index in the list (run when the calendar is edited).
+    void AutoID();
+
     void Visit(engine::Fields& f);
 };
 

@@ -30,7 +30,10 @@ IntervalLevelShowfull::IntervalLevelShowfull(std::string_view data) {
 void IntervalLevelShowfull::fromStringData(std::string_view data) {
     deltal4Show = -1;
     const std::vector<std::string_view> parts = Split(data, ',');
-    if (parts.size() != 3) return;
+    if (parts.size() != 3) {
+        engine::Log::Info("roraz: fromStringData ex=expected three parts: \"" + std::string(data) + "\"");
+        return;
+    }
     int32_t start = 0, end = 0, delta = 0;
     for (auto [part, into] : {std::pair{parts[0], &start}, std::pair{parts[1], &end}, std::pair{parts[2], &delta}}) {
         if (!ParseWholeNumber(part, *into)) {

@@ -113,10 +113,13 @@ TEST(DataManager, TheGoldHeroStepRecordsTheSpendAndTheColourStepChargesItself) {
     EXPECT_EQ(Progress(data, 2).progressRequireValue, 1000);
     // The hero's price is charged by the caller; the step records the spend.
     EXPECT_EQ(player::PlayerInfoManager::Money(), 1500);
-    EXPECT_NE(player::PlayerInfoManager::TotalSpentMoney(), spentBefore);
+    // The spend is recorded as the negated price, as the item shop's purchases record theirs.
+    EXPECT_EQ(player::PlayerInfoManager::TotalSpentMoney(), spentBefore - 1000);
 
+    const int spentBeforeColour = player::PlayerInfoManager::TotalSpentMoney();
     data.UpdateDataUserShop_Color(2, 1);
     EXPECT_EQ(player::PlayerInfoManager::Money(), 1200);
+    EXPECT_EQ(player::PlayerInfoManager::TotalSpentMoney(), spentBeforeColour);
     ASSERT_EQ(data.data_User.FindHero(2)->listColorUnlocked.size(), 2u);
     EXPECT_EQ(data.data_User.FindHero(2)->listColorUnlocked[1].idColor, 1);
 }
@@ -137,25 +140,33 @@ TEST(DataManager, WithNoHeroInUseBothCurrentIdsAreZero) {
 TEST(DataManager, ADamagedStoredRecordIsKeptAsideLoggedOnceAndTheDefaultUsed) {
     struct Case {
         const char* name;
+        const char* key;
         const char* text;
     };
     const Case cases[] = {
-        {"not JSON", "{\"listTransformerUnlocked\": [{"},
-        {"not an object", "[1, 2]"},
-        {"a field of the wrong kind", R"({"listTransformerUnlocked": "all of them"})"},
+        {"not JSON", DataManager::kDataUserKey, "{\"listTransformerUnlocked\": [{"},
+        {"not an object", DataManager::kDataUserKey, "[1, 2]"},
+        {"a field of the wrong kind", DataManager::kDataUserKey, R"({"listTransformerUnlocked": "all of them"})"},
+        {"shop: not JSON", DataManager::kDataUserShopKey, "{\"listProgressTransformer\": [{"},
+        {"shop: not an object", DataManager::kDataUserShopKey, "7"},
+        {"shop: a field of the wrong kind", DataManager::kDataUserShopKey,
+         R"({"listProgressTransformer": [{"idTransformer": 1, "progressRequireValue": "three"}]})"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         engine::World world;
         engine::LogCapture log;
-        engine::Settings::SetString(DataManager::kDataUserKey, c.text);
+        engine::Settings::SetString(c.key, c.text);
         DataManager& data = MakeData();
-        EXPECT_EQ(engine::Settings::GetString(StoredRecord::BackupKey(DataManager::kDataUserKey), ""), c.text);
+        EXPECT_EQ(engine::Settings::GetString(StoredRecord::BackupKey(c.key), ""), c.text);
+        // Both records are the first run's.
         EXPECT_EQ(data.data_User.CurrentIdTransformerSelected(), 0);
         ASSERT_EQ(data.GetListTransformerUnlocked_Data_User().size(), 1u);
+        ASSERT_EQ(data.data_User_Shop.listProgressTransformer.size(), 3u);
+        EXPECT_EQ(Progress(data, 1).progressRequireValue, 0);
         int warnings = 0;
         for (const engine::LogEntry& e : log.Entries())
-            warnings += e.message.find("[transformer]data_user is damaged") != std::string::npos;
+            warnings += e.message.find(std::string(c.key) + " is damaged") != std::string::npos;
         EXPECT_EQ(warnings, 1);
         // The default is stored over it: the next run reads it without a word.
         log.Clear();
@@ -164,6 +175,32 @@ TEST(DataManager, ADamagedStoredRecordIsKeptAsideLoggedOnceAndTheDefaultUsed) {
         MakeData();
         EXPECT_FALSE(log.Contains("damaged"));
     }
+}
+
+TEST(DataManager, AStoredRecordMissingAKeyTakesItsDefaultThereAndKeepsTheRest) {
+    engine::World world;
+    engine::LogCapture log;
+    // An owned colour without its id, and a progress entry without its colours.
+    engine::Settings::SetString(
+        DataManager::kDataUserKey,
+        R"({"listTransformerUnlocked":[{"idTransformer":0,"listColorUnlocked":[{"isUse":false}],)"
+        R"("isUse":false},{"idTransformer":1,"listColorUnlocked":[{"idColor":1,"isUse":true},)"
+        R"({"isUse":false}],"isUse":true}]})");
+    engine::Settings::SetString(DataManager::kDataUserShopKey,
+                                R"({"listProgressTransformer":[{"idTransformer":1,"progressRequireValue":2}]})");
+    DataManager& data = MakeData();
+    EXPECT_FALSE(log.Contains("damaged"));
+    EXPECT_EQ(engine::Settings::GetString(StoredRecord::BackupKey(DataManager::kDataUserKey), ""), "");
+    EXPECT_EQ(engine::Settings::GetString(StoredRecord::BackupKey(DataManager::kDataUserShopKey), ""), "");
+    ASSERT_EQ(data.GetListTransformerUnlocked_Data_User().size(), 2u);
+    EXPECT_EQ(data.data_User.CurrentIdTransformerSelected(), 1);
+    EXPECT_EQ(data.data_User.CurrentIdColorSelected(), 1);
+    const Data_User_Transformer& one = *data.data_User.FindHero(1);
+    ASSERT_EQ(one.listColorUnlocked.size(), 2u);
+    EXPECT_EQ(one.listColorUnlocked[1].idColor, 0);
+    ASSERT_EQ(data.data_User_Shop.listProgressTransformer.size(), 1u);
+    EXPECT_EQ(Progress(data, 1).progressRequireValue, 2);
+    EXPECT_TRUE(Progress(data, 1).listProgressColorTransformer.empty());
 }
 
 }  // namespace
