@@ -78,6 +78,15 @@ public:
         out = GetComponent<T>();
         return out != nullptr;
     }
+    // Each live component of the type, in order, without making a list (for per-frame paths);
+    // the callback must not add or remove components.
+    template <typename T, typename F>
+    void ForEachComponent(F&& f) const {
+        for (const auto& c : components_) {
+            if (c->IsDestroying()) continue;
+            if (T* t = c->template As<T>()) f(*t);
+        }
+    }
     template <typename T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;

@@ -54,31 +54,32 @@ void EventSystem::UnregisterCanvas(Canvas& canvas) {
 }
 
 std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) {
-    struct Hit {
-        RaycastResult result;
-        uint64_t canvas;
-    };
-    std::vector<Hit> hits;
+    std::vector<RaycastResult> out;
+    HitTest(screenPoint, out);
+    return out;
+}
+
+void EventSystem::HitTest(Vector2 screenPoint, std::vector<RaycastResult>& out) {
+    hits_.clear();
     for (const auto& [ref, index] : canvases_) {
         Canvas* canvas = ref.Get();
         if (canvas == nullptr || !canvas->IsActiveAndEnabled() || !canvas->IsRootCanvas()) continue;
         // A canvas in the world needs a camera to meet the screen; headless, pointers reach
         // only screen-space canvases.
         if (canvas->renderMode == RenderMode::WorldSpace) continue;
-        std::vector<RaycastResult> found;
+        found_.clear();
         int depth = 0;
-        Collect(canvas->GetGameObject(), screenPoint, canvas->sortingOrder, depth, found);
-        for (RaycastResult& r : found) hits.push_back(Hit{r, index});
+        Collect(canvas->GetGameObject(), screenPoint, canvas->sortingOrder, depth, found_);
+        for (const RaycastResult& r : found_) hits_.push_back(CanvasHit{r, index});
     }
-    std::stable_sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) {
+    std::stable_sort(hits_.begin(), hits_.end(), [](const CanvasHit& a, const CanvasHit& b) {
         if (a.result.sortingOrder != b.result.sortingOrder) return a.result.sortingOrder > b.result.sortingOrder;
         if (a.canvas != b.canvas) return a.canvas > b.canvas;
         return a.result.depth > b.result.depth;
     });
-    std::vector<RaycastResult> out;
-    out.reserve(hits.size());
-    for (Hit& h : hits) out.push_back(h.result);
-    return out;
+    out.clear();
+    out.reserve(hits_.size());
+    for (const CanvasHit& h : hits_) out.push_back(h.result);
 }
 
 void EventSystem::Collect(GameObject& object, Vector2 point, int sortingOrder, int& depth,
@@ -92,19 +93,19 @@ void EventSystem::Collect(GameObject& object, Vector2 point, int sortingOrder, i
         if (!RectTransform::Of(object).ContainsScreenPoint(point)) return;  // clipped away
     }
     ++depth;
-    for (Graphic* g : object.GetComponents<Graphic>()) {
-        if (!g->Enabled() || !g->raycastTarget) continue;
-        if (!CanvasGroup::AllowsRaycast(object)) continue;
-        if (!g->Raycast(point)) continue;
-        out.push_back(RaycastResult{Ref<GameObject>(object), g, sortingOrder, depth});
-    }
+    object.ForEachComponent<Graphic>([&](Graphic& g) {
+        if (!g.Enabled() || !g.raycastTarget) return;
+        if (!CanvasGroup::AllowsRaycast(object)) return;
+        if (!g.Raycast(point)) return;
+        out.push_back(RaycastResult{Ref<GameObject>(object), &g, sortingOrder, depth});
+    });
     Transform& t = object.GetTransform();
     for (int i = 0; i < t.ChildCount(); ++i) Collect(t.GetChild(i)->GetGameObject(), point, sortingOrder, depth, out);
 }
 
 GameObject* EventSystem::Raycast(Vector2 screenPoint) {
-    std::vector<RaycastResult> hits = RaycastAll(screenPoint);
-    return hits.empty() ? nullptr : hits.front().gameObject.Get();
+    HitTest(screenPoint, topmost_);
+    return topmost_.empty() ? nullptr : topmost_.front().gameObject.Get();
 }
 
 bool EventSystem::IsPointerOverGameObject(int pointerId) const {

@@ -82,6 +82,13 @@ private:
     void Release(PointerEventData& data, const Ref<GameObject>& current);
     void EnterExit(PointerEventData& data, GameObject* current);
     void Collect(GameObject& object, Vector2 point, int sortingOrder, int& depth, std::vector<RaycastResult>& out);
+    // Fills out with every target under the point, topmost first, in the lists kept below.
+    void HitTest(Vector2 screenPoint, std::vector<RaycastResult>& out);
+
+    struct CanvasHit {
+        RaycastResult result;
+        uint64_t canvas = 0;
+    };
 
     World& world_;
     uint64_t inputHook_ = 0;
@@ -94,6 +101,10 @@ private:
     std::vector<std::pair<Ref<Component>, LayoutInput*>> watched_;
     std::vector<std::pair<Ref<Canvas>, uint64_t>> canvases_;
     std::map<int, PointerEventData> pointers_;
+    // A held finger is hit-tested every frame: these keep their room between tests.
+    std::vector<CanvasHit> hits_;
+    std::vector<RaycastResult> found_;
+    std::vector<RaycastResult> topmost_;
 };
 
 }  // namespace engine
