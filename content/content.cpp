@@ -66,6 +66,7 @@ void Register(engine::World& world) {
     RegisterAudioParts(parts);
     RegisterWorldParts(parts);
     RegisterCombatParts(parts);
+    RegisterShopParts(parts);
     RegisterVehicleParts(parts);
     RegisterAircraftParts(parts);
     RegisterGarageParts(parts);

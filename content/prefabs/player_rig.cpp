@@ -1,4 +1,6 @@
 #include "content/prefabs/player_rig.h"
+#include "content/prefabs/stuff_rig.h"
+#include "items_shop/stuff/stuff_helper.h"
 
 #include <memory>
 #include <string>
@@ -86,6 +88,9 @@ engine::GameObject& BuildRagdoll() {
         if (bone->GetGameObject().GetComponent<game::camera_controls::IgnoreCollision>() == nullptr)
             bone->GetGameObject().AddComponent<game::camera_controls::IgnoreCollision>();
     }
+    // Its own equipment rig, which the equipment manager dresses like the body's.
+    engine::GameObject& meshes = Child(root.GetTransform(), "Meshes", {0, 0, 0});
+    BuildStuffRig(root.GetTransform(), meshes.GetTransform(), root.AddComponent<game::items_shop::StuffHelper>());
     // The get-up blend finds the bones through the ragdoll's animator.
     auto& animator = root.AddComponent<engine::Animator>();
     MapHumanBones(animator, root.GetTransform());

@@ -29,9 +29,6 @@
 #include "engine/ui/ui_factory.h"
 #include "items_shop/helpers/helper_item_manager.h"
 #include "items_shop/items/game_item.h"
-#include "items_shop/items/items_manager.h"
-#include "items_shop/shop/shop_manager.h"
-#include "items_shop/stuff/stuff_manager.h"
 #include "player/body/hit_effects.h"
 #include "player/body/hit_entity.h"
 #include "player/body/player_manager.h"
@@ -42,12 +39,6 @@ namespace {
 
 namespace combat = game::combat;
 namespace shop = game::items_shop;
-
-// Catalogue identifiers of the city's weapons and ammunition.
-constexpr int32_t kGlockItem = 8001;
-constexpr int32_t kLauncherItem = 8002;
-constexpr int32_t kMm9Item = 8101;
-constexpr int32_t kRocketItem = 8102;
 
 engine::GameObject& Child(engine::Transform& parent, const std::string& name) {
     engine::GameObject& g = engine::GameObject::Create(name);
@@ -69,16 +60,8 @@ engine::GameObject& Flash(engine::Transform& parent, const char* name) {
     return flash;
 }
 
-template <class Item>
-Item& AddItem(engine::Transform& catalogue, const char* name, int32_t id) {
-    return Child(catalogue, name).AddComponentWith<Item>([&](Item& item) {
-        item.ID = id;
-        item.ShopVariables.Name = name;
-    });
-}
-
-// The ammunition keeper, the muzzle flashes and tracer pool, the helper items, then the
-// catalogue of weapons and ammunition with the equipment manager and the shop that grants them.
+// The ammunition keeper, the muzzle flashes and tracer pool and the helper items (the catalogue
+// of weapons and ammunition comes with the shop's parts).
 void BuildCombatManagers(engine::Scene&) {
     engine::GameObject::Create("AmmoManager").AddComponent<combat::AmmoManager>();
 
@@ -113,26 +96,6 @@ void BuildCombatManagers(engine::Scene&) {
     }
     engine::SpawnPool& hits = engine::SpawnPools::Create(game::core::kToiletNodePool);
     if (!hits.HasPrefab("Blood")) hits.AddPrefab("Blood", 4);
-
-    engine::GameObject& catalogue = engine::GameObject::Create("Catalogue");
-    engine::Transform& c = catalogue.GetTransform();
-    AddItem<shop::GameItemWeapon>(c, "Glock", kGlockItem).Weapon = engine::Prefab{kGlockPrefab};
-    auto& launcher = AddItem<shop::GameItemWeapon>(c, "Launcher", kLauncherItem);
-    launcher.Weapon = engine::Prefab{kLauncherPrefab};
-    launcher.ShopVariables.price = 5000;
-    auto& mm9 = AddItem<shop::GameItemAmmo>(c, "Ammo mm9", kMm9Item);
-    mm9.AmmoType = combat::AmmoTypes::mm9;
-    mm9.ShopVariables.PerStackAmount = 30;
-    mm9.ShopVariables.MaxAmount = 0;
-    mm9.ShopVariables.price = 100;
-    auto& rockets = AddItem<shop::GameItemAmmo>(c, "Ammo rockets", kRocketItem);
-    rockets.AmmoType = combat::AmmoTypes::Rocket;
-    rockets.ShopVariables.PerStackAmount = 5;
-    rockets.ShopVariables.MaxAmount = 0;
-    rockets.ShopVariables.price = 400;
-    catalogue.AddComponent<shop::ItemsManager>();
-    engine::GameObject::Create("StuffManager").AddComponent<shop::StuffManager>();
-    engine::GameObject::Create("ShopManager").AddComponent<shop::ShopManager>();
 }
 
 // The weapon choice panel over the HUD, shut until its button opens it (which pauses play): one
@@ -259,7 +222,7 @@ constexpr engine::Vector3 kSecondDummy{StreetCentre(3) + 2.5f, 0, StreetCentre(4
 void BuildCombatDressing(engine::Scene&) {
     auto* weapons = engine::FindObjectOfType<combat::WeaponController>(true);
     // The catalogue assembles when the shop wakes; the item is taken off its object.
-    engine::GameObject* glock = engine::GameObject::Find("Catalogue/Glock");
+    engine::GameObject* glock = engine::GameObject::Find("Catalogue/Weapons/Glock");
     if (weapons != nullptr && glock != nullptr) {
         weapons->item.Reset(glock->GetComponent<shop::GameItemWeapon>());
         weapons->quickChangeWeapon.Reset(engine::FindObjectOfType<combat::QuickChangeWeapon>(true));

@@ -112,7 +112,9 @@ void ExchangeViewController::UpdateViews() {
         Replace(profit, "{m}", std::to_string(m_RemainingOutCurrency));
         engine::SetText(m_ProfitLabel, profit);
     }
-    engine::SetText(m_RemainigBonusOutCurrencyLabel, "+" + std::to_string(m_OutBonusCurrency));
+    std::string bonusText = "+";
+    bonusText += std::to_string(m_OutBonusCurrency);
+    engine::SetText(m_RemainigBonusOutCurrencyLabel, bonusText);
     const bool vip = PlayerInfoManager::VipLevel() > 0;
     if (engine::GameObject* get = m_GetVipButton.Get()) get->SetActive(!vip);
     if (engine::GameObject* object = m_VipObject.Get()) object->SetActive(vip);

@@ -399,7 +399,11 @@ void ShopManager::ManageBuyButton(interface::BuyButtonView* view, ShopItem* entr
     view->GetGameObject().SetActive(true);
     const int32_t stack = item->ShopVariables.PerStackAmount;
     view->SetActiveStack(stack > 1);
-    if (stack > 1) view->SetStack("+" + core::StringsUtility::FormatNumber(stack));
+    if (stack > 1) {
+        std::string text = "+";
+        text += core::StringsUtility::FormatNumber(stack);
+        view->SetStack(text);
+    }
     view->SetIcon(item->ShopVariables.ItemIcon);
     view->SetPrice(core::StringsUtility::FormatNumber(ItemPrice(*item, false)));
     view->SetPriceColor(EnoughMoneyToBuyItem(item) ? ShopIcons.AvailablePriceColor : ShopIcons.NotAvailablePriceColor);
