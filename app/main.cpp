@@ -22,6 +22,7 @@ struct Options {
     app::SessionOptions session;
     std::string story;
     std::string summary;
+    std::string frameHashes;
     bool help = false;
     bool quiet = false;
 };
@@ -38,6 +39,10 @@ void PrintHelp() {
                  "                  (default: the data folder's stories/default.json)\n"
                  "  --summary FILE  also write the closing summary to FILE as JSON\n"
                  "  --picture FILE  write the game's top-down picture of the end of the run to FILE (PNG)\n"
+                 "  --frame-hashes FILE\n"
+                 "                  write a line per frame played to FILE: the frame and a hash of the game's state\n"
+                 "                  so far, the same for every run of one story and seed (compare two runs with\n"
+                 "                  scripts/compare_runs)\n"
                  "  --quiet         print warnings, errors and the summary only\n"
                  "  --help          this text\n";
 }
@@ -81,6 +86,11 @@ bool Parse(int argc, char** argv, Options& o) {
             const char* v = value("--picture");
             if (v == nullptr) return false;
             o.session.picture = v;
+        } else if (a == "--frame-hashes") {
+            const char* v = value("--frame-hashes");
+            if (v == nullptr) return false;
+            o.frameHashes = v;
+            o.session.frameHashes = true;
         } else if (a == "--seed") {
             const char* v = value("--seed");
             if (v == nullptr) return false;
@@ -203,7 +213,8 @@ int main(int argc, char** argv) {
         options.session.dataDir.clear();
     }
     for (const auto& [option, path] : {std::pair<const char*, const std::string&>{"--summary", options.summary},
-                                       {"--picture", options.session.picture}}) {
+                                       {"--picture", options.session.picture},
+                                       {"--frame-hashes", options.frameHashes}}) {
         if (path.empty()) continue;
         if (std::string problem = OutputFileProblem(path); !problem.empty()) {
             std::cerr << "brannic: " << option << " " << path << ": " << problem << "\n";
@@ -221,6 +232,13 @@ int main(int argc, char** argv) {
         std::string error;
         if (!engine::DataFiles::WriteFileInPlace(options.summary, result.summary.dump(2) + "\n", error)) {
             engine::Log::Error("summary: could not write " + options.summary + ": " + error);
+            status = 1;
+        }
+    }
+    if (!options.frameHashes.empty()) {
+        std::string error;
+        if (!engine::DataFiles::WriteFileInPlace(options.frameHashes, app::FrameHashLines(result.frameHashes), error)) {
+            engine::Log::Error("frame hashes: could not write " + options.frameHashes + ": " + error);
             status = 1;
         }
     }

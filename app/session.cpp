@@ -36,12 +36,14 @@ SessionResult RunSession(const SessionOptions& options, const Story& story) {
         });
     engine::SceneManager::LoadScene(content::FirstScene());
     const int64_t total = static_cast<int64_t>(options.seconds / world.time.frameStep + 0.5);
+    FrameHash hash;
     for (int64_t frame = 0; frame < total; ++frame) {
         if (!player.BeforeFrame()) break;
         // A phone gives an application in the background no frames; the story's clock goes on.
         if (world.ApplicationPaused()) continue;
         world.Step();
         recorder.AfterFrame();
+        if (options.frameHashes) result.frameHashes.push_back({world.time.frameCount, hash.Fold(world)});
     }
     if (!options.picture.empty()) {
         result.pictureWritten = engine::ScreenCapture::WritePng(

@@ -4,7 +4,9 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "app/frame_hash.h"
 #include "app/story.h"
 #include "engine/json/fields.h"
 
@@ -20,6 +22,8 @@ struct SessionOptions {
     uint32_t seed = 1;
     std::string picture;  // where the top-down picture goes at the end; empty: none
     int pictureSize = 1024;
+    // Whether to keep the hash of every frame played (see FrameHash), to compare two runs by.
+    bool frameHashes = false;
     // Told of each scene as it loads, before the story's steps for it (tests set things up here).
     std::function<void(engine::World&, const std::string&)> onSceneLoaded;
 };
@@ -28,6 +32,8 @@ struct SessionResult {
     engine::Json summary;
     std::string text;
     bool pictureWritten = false;
+    // One entry per frame played, when asked for.
+    std::vector<FrameHashEntry> frameHashes;
 };
 
 // The default story's file in the data folder.

@@ -1,8 +1,12 @@
 // Costs of the engine core, each beside what it is measured against: a frame of many behaviours
 // beside a plain loop of virtual calls doing the same phases, a Ref check beside a raw pointer's,
-// and the teardown and mass destroy of many objects.
+// and the teardown and mass destroy of many objects. The paired benchmarks run the two sides in
+// turn within one run and report the median of their ratios, which a busy machine sways less
+// than two separate figures.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -130,6 +134,80 @@ void BM_RawPointerCheckAndDereference(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_RawPointerCheckAndDereference);
+
+// The median of paired ratios, and the first side's time as the benchmark's.
+class Pairs {
+public:
+    template <typename A, typename B>
+    void Run(benchmark::State& state, A&& a, B&& b) {
+        using Clock = std::chrono::steady_clock;
+        bool aFirst = true;
+        for (auto _ : state) {
+            double ta = 0, tb = 0;
+            // In turns, so that neither side always runs on the other's warm caches.
+            for (int side = 0; side < 2; ++side) {
+                const bool runA = (side == 0) == aFirst;
+                const auto t0 = Clock::now();
+                if (runA)
+                    a();
+                else
+                    b();
+                const double t = std::chrono::duration<double>(Clock::now() - t0).count();
+                (runA ? ta : tb) = t;
+            }
+            aFirst = !aFirst;
+            ratios_.push_back(ta / tb);
+            state.SetIterationTime(ta);
+        }
+        std::sort(ratios_.begin(), ratios_.end());
+        state.counters["median_ratio"] = ratios_.empty() ? 0 : ratios_[ratios_.size() / 2];
+    }
+
+private:
+    std::vector<double> ratios_;
+};
+
+// The engine's frame of 10,000 behaviours against the plain loop, frame by frame.
+void BM_FrameAgainstPlainLoop(benchmark::State& state) {
+    engine::World world;
+    for (int i = 0; i < Behaviours; ++i) engine::GameObject::Create().AddComponent<Counter>();
+    world.Step(2);
+    PlainLoop loop;
+    for (int i = 0; i < Behaviours; ++i) loop.objects.push_back(std::make_unique<PlainCounter>());
+    loop.Frame();
+    loop.Frame();
+    Pairs pairs;
+    pairs.Run(
+        state, [&] { world.Step(); }, [&] { loop.Frame(); });
+}
+BENCHMARK(BM_FrameAgainstPlainLoop)->Unit(benchmark::kMicrosecond)->UseManualTime()->MinTime(2.0);
+
+// A pass over 10,000 references to as many components, checked and read, against the same pass
+// over raw pointers: the handle table is read beside each object.
+void BM_RefsAgainstRawPointers(benchmark::State& state) {
+    engine::World world;
+    std::vector<Holder> holders;
+    holders.reserve(Behaviours);
+    for (int i = 0; i < Behaviours; ++i) {
+        Counter& c = engine::GameObject::Create().AddComponent<Counter>();
+        c.n = i;
+        holders.push_back(Holder{engine::Ref<Counter>(c), &c});
+    }
+    Pairs pairs;
+    pairs.Run(
+        state,
+        [&] {
+            for (const Holder& h : holders) {
+                if (Counter* p = h.ref.Get()) Load(p->n);
+            }
+        },
+        [&] {
+            for (const Holder& h : holders) {
+                if (Counter* p = h.raw) Load(p->n);
+            }
+        });
+}
+BENCHMARK(BM_RefsAgainstRawPointers)->Unit(benchmark::kMicrosecond)->UseManualTime()->MinTime(2.0);
 
 // A World of n objects (one behaviour each, some in a hierarchy) that has run a few frames.
 std::unique_ptr<engine::World> WorldOf(int n) {

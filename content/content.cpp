@@ -35,10 +35,12 @@ const char* FirstScene() {
 }
 
 void Register(engine::World& world) {
-    // The game's own layers beside the engine's fixed ones.
+    // The game's own layers beside the engine's fixed ones. The vehicles read "Terrain" for their
+    // impact rules; a two-wheeler's rider sensor lets what lies on "CollisionSensor" pass.
     const char* layers[] = {
         "Character", "SimpleStaticObject", "ComplexStaticObject", "SmallDynamic",           "BigDynamic",
-        "FarCity",   "AmbiantSound",       kHeroTriggerLayer,     "TrafficPseudoObstacles", kNpcSightLayer};
+        "FarCity",   "AmbiantSound",       kHeroTriggerLayer,     "TrafficPseudoObstacles", kNpcSightLayer,
+        "Terrain",   "CollisionSensor"};
     int index = 8;
     for (const char* name : layers) world.layers.SetName(index++, name);
 

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <ostream>
 
+#include "combat/weapons/range_weapon_projectile.h"
 #include "combat/weapons/ranged_weapon.h"
 #include "combat/weapons/weapon.h"
 #include "combat/weapons/weapon_controller.h"
 #include "engine/core/game_object.h"
 #include "engine/json/fields.h"
+#include "items_shop/combo/combo_manager.h"
 #include "player/body/hit_entity.h"
 #include "player/body/player.h"
 
@@ -22,7 +24,18 @@ void CombatRecorder::AfterFrame(RecorderContext& context) {
             if (gun == nullptr) continue;
             const uint64_t key = (static_cast<uint64_t>(gun->HandleIndex()) << 32) | gun->HandleGeneration();
             if (!guns_.count(key)) {
-                guns_[key] = gun->AfterAttackEvent.Join([this](game::combat::Weapon&) { ++shots_; });
+                guns_[key] = gun->AfterAttackEvent.Join([this](game::combat::Weapon& shot) {
+                    ++shots_;
+                    ++shotsByWeapon_[game::items_shop::WeaponNameText(shot.WeaponNameInList)];
+                });
+            }
+            if (dynamic_cast<game::combat::RangeWeaponProjectile*>(gun) != nullptr) {
+                auto [loaded, first] = launcherLoaded_.try_emplace(key, gun->ammoInCartridgeCount);
+                // Putting the launcher away empties its cartridge too: only the one in hand counts.
+                if (!first && gun->ammoInCartridgeCount < loaded->second && gun == weapons->CurrentWeapon())
+                    shotsByWeapon_[game::items_shop::WeaponNameText(gun->WeaponNameInList)] +=
+                        loaded->second - gun->ammoInCartridgeCount;
+                loaded->second = gun->ammoInCartridgeCount;
             }
             bool& was = recharging_[key];
             if (gun->IsRecharging && !was) ++reloads_;
@@ -60,6 +73,7 @@ void CombatRecorder::AfterFrame(RecorderContext& context) {
 
 void CombatRecorder::Write(const RecorderContext&, engine::Json& s) const {
     s["combat"] = {{"shots", shots_},
+                   {"shotsByWeapon", shotsByWeapon_},
                    {"reloads", reloads_},
                    {"hits", {{"bullet", bulletHits_}, {"melee", meleeHits_}}},
                    {"dummies", {{"placed", dummiesPlaced_}, {"down", dummiesDown_}}}};

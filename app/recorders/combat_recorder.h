@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "app/recorders/recorder.h"
@@ -13,8 +14,8 @@ class HitEntity;
 
 namespace app {
 
-// What the hero's weapons did: shot rays of its guns, reloads, and hits and kills on the
-// practice dummies.
+// What the hero's weapons did: shot rays of its guns (and by gun, with the launches of its
+// launchers, which fire no ray), reloads, and hits and kills on the practice dummies.
 class CombatRecorder final : public Recorder {
 public:
     void AfterFrame(RecorderContext& context) override;
@@ -23,6 +24,9 @@ public:
 
 private:
     int shots_ = 0;
+    // By the gun's name: its shot rays, or a launcher's launches (each a round out of its cartridge).
+    std::map<std::string, int> shotsByWeapon_;
+    std::map<uint64_t, int> launcherLoaded_;
     int reloads_ = 0;
     int bulletHits_ = 0;
     int meleeHits_ = 0;

@@ -108,8 +108,8 @@ void TrafficDriver::Init(std::shared_ptr<const RoadMap> map, engine::Rigidbody* 
     drivableVehicle.Reset(body->GetGameObject().GetComponent<vehicles::DrivableVehicle>());
     steeringWheels.Reset(body->GetGameObject().GetComponent<vehicles::SteeringWheels>());
     wheels.clear();
-    for (engine::WheelCollider* wheel : body->GetGameObject().GetComponentsInChildren<engine::WheelCollider>(true))
-        wheels.emplace_back(wheel);
+    body->GetGameObject().GetComponentsInChildren<engine::WheelCollider>(foundWheels, true);
+    for (engine::WheelCollider* wheel : foundWheels) wheels.emplace_back(wheel);
     vehicles::DrivableVehicle* vehicle = drivableVehicle.Get();
     if (vehicle != nullptr) vehicle->ConstraintsSetup(true);
 

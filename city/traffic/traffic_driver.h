@@ -123,6 +123,8 @@ private:
     void Drive(float dt);
 
     engine::RoutineHandle startSpeedRoutine;
+    // The car's wheels as Init finds them, in a list kept for the next car.
+    std::vector<engine::WheelCollider*> foundWheels;
 };
 
 }  // namespace game::city

@@ -180,14 +180,21 @@ void TrafficManager::WalkActivePoints(SectorPoints& table, bool includeEdge,
 
 int TrafficManager::SpawnTraffic(int count, SectorPoints& table, const SpawnAtPoint& spawn) {
     if (count <= 0) return 0;
-    int spawned = 0;
+    // The sweep's state in one place, so that the visitor holds a single reference and its
+    // std::function needs no heap.
+    struct Sweep {
+        TrafficManager& manager;
+        const SpawnAtPoint& spawn;
+        int count;
+        int spawned = 0;
+    } sweep{*this, spawn, count};
     takeRefused = false;
-    WalkActivePoints(table, false, [&](const RoadMapPoint& point) {
-        if (spawn(point)) ++spawned;
+    WalkActivePoints(table, false, [&sweep](const RoadMapPoint& point) {
+        if (sweep.spawn(point)) ++sweep.spawned;
         // A pool at its maximum would refuse every further point too: the sweep ends here.
-        return spawned < count && !takeRefused;
+        return sweep.spawned < sweep.count && !sweep.manager.takeRefused;
     });
-    return spawned;
+    return sweep.spawned;
 }
 
 int TrafficManager::SpawnTrafficWithMethod(int count, SectorPoints& table, const SpawnMethod& method) {

@@ -12,6 +12,11 @@ void EnergyAmmoContainer::Awake() {
     if (player::PlayerManager* players = player::PlayerManager::Instance()) stamina = players->Player;
 }
 
+void EnergyAmmoContainer::Start() {
+    // Made with the city, it may wake before the hero's manager has found the hero.
+    if (IsPlayer && !stamina) Awake();
+}
+
 int32_t EnergyAmmoContainer::GetAmmoCount() const {
     const player::Player* body = stamina.Get();
     if (!IsPlayer || body == nullptr) return ammoCount;

@@ -63,6 +63,12 @@ void RangeWeaponProjectile::Launch(combat::Projectile& projectile, engine::Vecto
 }
 
 void RangeWeaponProjectile::Attack(player::HitEntity* owner) {
+    // A launcher of homing rockets launches them steered: after the aim assist's target when it
+    // has one, else to the point under the crosshair.
+    if (dynamic_cast<const HomingProjectile*>(TemplateProjectile()) != nullptr) {
+        HomingShot(owner);
+        return;
+    }
     if (!PrepareAttack()) return;
     player::TargetManager* targets = player::TargetManager::Instance();
     if (targets == nullptr) return;
@@ -106,6 +112,27 @@ void RangeWeaponProjectile::Attack(player::HitEntity* owner, engine::Vector3 dir
     if (combat::Projectile* projectile = TakeProjectile()) Launch(*projectile, NormalizedOrZero(direction));
     OnShootAlarm(owner, nullptr);
     isShooting = true;
+}
+
+void RangeWeaponProjectile::HomingShot(player::HitEntity* owner) {
+    player::TargetManager* targets = player::TargetManager::Instance();
+    if (targets == nullptr) return;
+    const engine::Transform* aimed = targets->UseAutoAim ? targets->AutoAimTarget.Get() : nullptr;
+    if (player::HitEntity* target =
+            aimed != nullptr ? aimed->GetGameObject().GetComponent<player::HitEntity>() : nullptr) {
+        HomingAttack(owner, target);
+        return;
+    }
+    engine::Vector3 shotDirection{0, 0, 0};
+    const player::CastResult& result =
+        targets->ShootFromCamera(owner, GetScatterVector(), shotDirection, AttackDistance, this, true);
+    engine::Vector3 point = result.HitPosition;
+    if (!result.TargetObject) {
+        const engine::Camera* camera = targets->Camera.Get();
+        const engine::Vector3 eye = camera != nullptr ? camera->GetTransform().Position() : GetTransform().Position();
+        point = eye + shotDirection * 100.0f;
+    }
+    HomingAttack(owner, point);
 }
 
 void RangeWeaponProjectile::HomingAttack(player::HitEntity* owner, engine::Vector3 targetPosition) {

@@ -17,7 +17,8 @@ public:
 
     using RangedWeapon::RangedWeapon;
 
-    // The player's form, through the crosshair; point blank the blast goes off at once.
+    // The player's form, through the crosshair; point blank the blast goes off at once. A
+    // launcher of homing projectiles launches them steered (HomingShot).
     void Attack(player::HitEntity* owner) override;
     // Vehicle guns and NPCs: along the direction, no scatter, no point blank.
     void Attack(player::HitEntity* owner, engine::Vector3 direction) override;
@@ -36,6 +37,8 @@ private:
     // The template's projectile, read off one inactive copy kept under the launcher.
     const combat::Projectile* TemplateProjectile();
     combat::Projectile* TakeProjectile();
+    // After the aim assist's target when it has one, else to the point under the crosshair.
+    void HomingShot(player::HitEntity* owner);
     void Launch(combat::Projectile& projectile, engine::Vector3 direction);
     engine::Vector3 BaseVelocity() const;
 

@@ -196,6 +196,9 @@ engine::GameObject& BuildRig() {
     reachTrigger.SetRadius(1.5f);
     reachTrigger.SetIsTrigger(true);
     reach.AddComponent<game::player::CharacterSensor>();
+    // The body's own collider is off while the hero drives: then the quests' vehicle points know
+    // him by his reach.
+    reach.AddComponent<game::player::CharacterSource>();
 
     auto& sensorTrigger = sensorObject.AddComponent<engine::SphereCollider>();
     sensorTrigger.SetRadius(0.3f);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "city/activities/rigid_body_slow_down.h"
 #include "combat/weapons/range_weapon_projectile.h"
 #include "content/prefabs/city_car.h"
 #include "content/prefabs/prefab_parts.h"
@@ -110,6 +111,10 @@ engine::GameObject& BuildHull(const char* name) {
         h.SetAxis({0, 1, 0});
         h.SetUseLimits(true);
     });
+    // A hard knock must not tear the turret off the hinge: it keeps up with the hull and is put
+    // back when it drifts away.
+    tower.AddComponentWith<game::city::RigidBodySlowDown>(
+        [&](game::city::RigidBodySlowDown& s) { s.MainRigidbody.Reset(&hull); });
     tower.AddComponentWith<engine::MeshRenderer>([](engine::MeshRenderer& r) { r.mesh = "tank_turret"; });
     engine::GameObject& gun = Under(tower, "MainGun", {0, 0.1f, 1.3f});
     gun.AddComponentWith<engine::MeshRenderer>([](engine::MeshRenderer& r) { r.mesh = "tank_barrel"; });

@@ -5,11 +5,14 @@
 #include "city/npc/base_npc.h"
 #include "city/npc/base_status_npc.h"
 #include "combat/weapons/ballistic_projectile.h"
+#include "combat/weapons/energy_ammo_ranged_weapon.h"
 #include "combat/weapons/fire_eyes.h"
 #include "combat/weapons/fire_eyes_tracer.h"
+#include "combat/weapons/homing_projectile.h"
 #include "combat/weapons/laser_tracer.h"
 #include "combat/weapons/melee_damage_trigger.h"
 #include "combat/weapons/melee_weapon.h"
+#include "combat/weapons/minigun_ranged_weapon.h"
 #include "combat/weapons/range_weapon_projectile.h"
 #include "combat/weapons/ranged_weapon.h"
 #include "combat/weapons/trace_sfx.h"
@@ -115,6 +118,102 @@ engine::GameObject& BuildLauncher() {
         w.Projectile = engine::Prefab{kRocketPrefab};
         w.ProjectileSpeedRate = 40;
         w.image = "icon_launcher";
+    });
+    return g;
+}
+
+// A minigun: its barrels spin up while fire is held (a little over a second) and it sprays
+// while they turn fast enough; its model shows only while it is used.
+engine::GameObject& BuildMinigun() {
+    engine::GameObject& g = engine::GameObject::Create(kMinigunPrefab);
+    Child(g.GetTransform(), "Muzzle", {0, 0.05f, 0.9f});
+    engine::GameObject& barrels = Child(g.GetTransform(), "Barrels", {0, 0.05f, 0.5f});
+    g.AddComponentWith<game::combat::MinigunRangedWeapon>([&](game::combat::MinigunRangedWeapon& w) {
+        w.Type = game::combat::WeaponTypes::Heavy;
+        w.WeaponNameInList = game::items_shop::WeaponNameList::Minigun;
+        w.RangedWeaponType = game::combat::RangedWeaponType::Minigun;
+        w.AmmoType = game::combat::AmmoTypes::mm762;
+        w.Damage = 12;
+        w.AttackDelay = 0.08f;
+        w.AttackDistance = 90;
+        w.AmmoCartridgeCapacity = 100;
+        w.RechargeDelay = 3;
+        w.ScatterAngle = 2;
+        w.FireKickPower = 0.4f;
+        w.BigGun = true;
+        w.ShotSfx = game::combat::ShotSFXType::Gun;
+        w.Tracer = engine::Prefab{kTracerPrefab};
+        w.SoundAttack = {"MinigunShot", 0.1f};
+        w.RechargeSound = {"MinigunReload", 2.5f};
+        w.image = "icon_minigun";
+        w.RotatedObject.Reset(&barrels);
+        w.RotateToShooting = 10;
+        w.CrankingCounter = 8;
+    });
+    return g;
+}
+
+// A blaster that runs on the hero's stamina: each shot a beam, five stamina a shot.
+engine::GameObject& BuildBlaster() {
+    engine::GameObject& g = engine::GameObject::Create(kBlasterPrefab);
+    Child(g.GetTransform(), "Muzzle", {0, 0.05f, 0.45f});
+    g.AddComponentWith<game::combat::EnergyAmmoRangedWeapon>([](game::combat::EnergyAmmoRangedWeapon& w) {
+        w.Type = game::combat::WeaponTypes::Rifle;
+        w.WeaponNameInList = game::items_shop::WeaponNameList::Blaster;
+        w.RangedWeaponType = game::combat::RangedWeaponType::Lasergun;
+        w.AmmoType = game::combat::AmmoTypes::Battery;
+        w.WeaponDamageType = game::player::DamageType::Energy;
+        w.EnergyPerShot = 5;
+        w.Damage = 30;
+        w.AttackDelay = 0.35f;
+        w.AttackDistance = 80;
+        w.ShotSfx = game::combat::ShotSFXType::Laser;
+        w.SoundAttack = {"BlasterShot", 0.3f};
+        w.image = "icon_blaster";
+    });
+    g.AddComponentWith<game::combat::LaserTracer>(
+        [](game::combat::LaserTracer& t) { t.LaserPrefab = engine::Prefab{kLaserBeamPrefab}; });
+    return g;
+}
+
+// A launcher of homing rockets: each climbs to a point ahead of the launcher, then steers.
+engine::GameObject& BuildHomingLauncher() {
+    engine::GameObject& g = engine::GameObject::Create(kHomingLauncherPrefab);
+    Child(g.GetTransform(), "Muzzle", {0, 0.1f, 0.6f});
+    g.AddComponentWith<game::combat::RangeWeaponProjectile>([](game::combat::RangeWeaponProjectile& w) {
+        w.Type = game::combat::WeaponTypes::Heavy;
+        w.WeaponNameInList = game::items_shop::WeaponNameList::RPG;
+        w.RangedWeaponType = game::combat::RangedWeaponType::RocketLauncher;
+        w.AmmoType = game::combat::AmmoTypes::HomingRocket;
+        w.Damage = 60;
+        w.AttackDelay = 1.5f;
+        w.AttackDistance = 150;
+        w.AmmoCartridgeCapacity = 2;
+        w.RechargeDelay = 2.5f;
+        w.ShotSfx = game::combat::ShotSFXType::Gun;
+        w.Projectile = engine::Prefab{kHomingRocketPrefab};
+        w.ProjectileSpeedRate = 30;
+        w.image = "icon_homing_launcher";
+    });
+    return g;
+}
+
+engine::GameObject& BuildHomingRocket() {
+    engine::GameObject& g = engine::GameObject::Create(kHomingRocketPrefab);
+    auto& body = g.AddComponent<engine::Rigidbody>();
+    body.SetMass(2);
+    body.SetUseGravity(false);
+    g.AddComponent<engine::SphereCollider>().SetRadius(0.15f);
+    auto& trail = g.AddComponent<engine::TrailRenderer>();
+    g.AddComponentWith<game::combat::HomingProjectile>([&](game::combat::HomingProjectile& p) {
+        p.ExplosionPrefab = engine::Prefab{"Explosion"};
+        p.Trail.Reset(&trail);
+        p.ExplosionRange = 4;
+        p.ExplosionDamage = 100;
+        p.ExplosionForce = 1200;
+        p.ProjectileDamage = 60;
+        p.FirstPoint = {0, 2, 4};
+        p.Speed = 25;
     });
     return g;
 }
@@ -247,6 +346,10 @@ void RegisterWeaponPrefabs(engine::World& world) {
     world.prefabs.Register(kTracerPrefab, []() -> engine::GameObject& { return BuildTracer(); });
     world.prefabs.Register(kLaserBeamPrefab, []() -> engine::GameObject& { return BuildLaserBeam(); });
     world.prefabs.Register(kTargetDummyPrefab, []() -> engine::GameObject& { return BuildTargetDummy(); });
+    world.prefabs.Register(kMinigunPrefab, []() -> engine::GameObject& { return BuildMinigun(); });
+    world.prefabs.Register(kBlasterPrefab, []() -> engine::GameObject& { return BuildBlaster(); });
+    world.prefabs.Register(kHomingLauncherPrefab, []() -> engine::GameObject& { return BuildHomingLauncher(); });
+    world.prefabs.Register(kHomingRocketPrefab, []() -> engine::GameObject& { return BuildHomingRocket(); });
 }
 
 }  // namespace content

@@ -17,6 +17,10 @@ inline constexpr const char* kRocketPrefab = "Rocket";
 inline constexpr const char* kTracerPrefab = "Tracer";
 inline constexpr const char* kLaserBeamPrefab = "LaserBeam";
 inline constexpr const char* kTargetDummyPrefab = "TargetDummy";
+inline constexpr const char* kMinigunPrefab = "Minigun";
+inline constexpr const char* kBlasterPrefab = "Blaster";
+inline constexpr const char* kHomingLauncherPrefab = "HomingLauncher";
+inline constexpr const char* kHomingRocketPrefab = "HomingRocket";
 
 // The guns, projectiles, tracer and beam effects and the target dummy, as templates.
 void RegisterWeaponPrefabs(engine::World& world);

@@ -62,7 +62,9 @@ void BuildCityLayout() {
         }
     }
     BakeBar bar;
-    if (!engine::BakeSceneNavMesh(engine::World::Current(), {}, {}, [&](float p) { bar(p); })) {
+    // Kept in the data folder: later starts read the mesh instead of baking it.
+    if (!engine::BakeSceneNavMesh(
+            engine::World::Current(), {}, {}, [&](float p) { bar(p); }, kCity)) {
         engine::Log::Warning("navigation mesh: the city has none");
     }
 }

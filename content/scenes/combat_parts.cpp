@@ -2,6 +2,7 @@
 
 #include "combat/weapons/ammo_manager.h"
 #include "combat/weapons/choose_weapon_panel.h"
+#include "combat/weapons/energy_ammo_container.h"
 #include "combat/weapons/quick_change_weapon.h"
 #include "combat/weapons/tracers.h"
 #include "combat/weapons/ui_weapon_helper.h"
@@ -29,6 +30,7 @@
 #include "engine/ui/ui_factory.h"
 #include "items_shop/helpers/helper_item_manager.h"
 #include "items_shop/items/game_item.h"
+#include "missions/invasion/despawn_obj.h"
 #include "player/body/hit_effects.h"
 #include "player/body/hit_entity.h"
 #include "player/body/player_manager.h"
@@ -39,6 +41,9 @@ namespace {
 
 namespace combat = game::combat;
 namespace shop = game::items_shop;
+
+// The stamina battery's identifier (it is no item of the shop).
+constexpr int32_t kBatteryItem = 8105;
 
 engine::GameObject& Child(engine::Transform& parent, const std::string& name) {
     engine::GameObject& g = engine::GameObject::Create(name);
@@ -91,6 +96,11 @@ void BuildCombatManagers(engine::Scene&) {
             drops.main.startLifetime = 0.4f;
             drops.emission.rateOverTime = 0;
             drops.emission.bursts.push_back({0, 6});
+            // Back to its pool once the drops have fallen, so that a long fight reuses a few
+            // splashes instead of making one for every hit.
+            blood.AddComponentWith<game::missions::DespawnObj>([&](game::missions::DespawnObj& d) {
+                d.m_TimeDisable = drops.main.duration + drops.main.startLifetime.max;
+            });
             return blood;
         });
     }
@@ -220,6 +230,21 @@ constexpr engine::Vector3 kSecondDummy{StreetCentre(3) + 2.5f, 0, StreetCentre(4
 
 // The hero's always-owned pistol and HUD links, and the two practice dummies by the start point.
 void BuildCombatDressing(engine::Scene&) {
+    // The blaster's reserve is the hero's stamina: its battery is no item of the shop (whose
+    // ammunition items each make a plain reserve), and it is made after the hero, whose stamina
+    // it reads from its creation on.
+    if (auto* ammo = engine::FindObjectOfType<combat::AmmoManager>(true)) {
+        engine::GameObject& battery = Child(ammo->GetTransform(), "Battery");
+        auto& item = battery.AddComponentWith<shop::GameItemAmmo>([](shop::GameItemAmmo& a) {
+            a.ID = kBatteryItem;
+            a.ShopVariables.Name = "Battery";
+            a.AmmoType = combat::AmmoTypes::Battery;
+        });
+        battery.AddComponentWith<combat::EnergyAmmoContainer>([&](combat::EnergyAmmoContainer& c) {
+            c.IsPlayer = true;
+            c.GameItemAmmo.Reset(&item);
+        });
+    }
     auto* weapons = engine::FindObjectOfType<combat::WeaponController>(true);
     // The catalogue assembles when the shop wakes; the item is taken off its object.
     engine::GameObject* glock = engine::GameObject::Find("Catalogue/Weapons/Glock");

@@ -75,6 +75,12 @@ game::interface::MarkListBase MarkKinds() {
     pickup.color = {1, 0.85f, 0.2f, 1};
     pickup.offset = {0, 1};
     list.m_Details.push_back(pickup);
+    game::interface::MarkDetails vehicle = kill;
+    vehicle.markType = "Vehicle";
+    vehicle.icon = "mark_vehicle";
+    vehicle.color = {0.3f, 0.8f, 1, 1};
+    vehicle.offset = {0, 2.5f};
+    list.m_Details.push_back(vehicle);
     return list;
 }
 

@@ -1,4 +1,5 @@
 #include <string>
+#include <utility>
 
 #include "content/scenes/core_scenes.h"
 #include "content/scenes/scene_parts.h"
@@ -24,6 +25,9 @@ using game::missions::QwestPickupType;
 
 // The city's quest text under the data folder.
 constexpr const char* kQuestsData = "quests/SerializedQwests";
+
+constexpr std::pair<const char*, QwestPickupType> kQuestPickUps[] = {{"QuestPickUpPhone", QwestPickupType::Phone},
+                                                                     {"QuestPickUpCase", QwestPickupType::Case}};
 
 engine::GameObject& Trigger(const char* name, float radius) {
     engine::GameObject& g = engine::GameObject::Create(name);
@@ -55,11 +59,14 @@ void RegisterQuestPrefabs(engine::World& world) {
         g.AddComponent<game::missions::QwestDefensePoint>();
         return g;
     });
-    world.prefabs.Register("QuestPickUpPhone", []() -> engine::GameObject& {
-        engine::GameObject& g = Trigger("QuestPickUpPhone", 0.6f);
-        g.AddComponent<game::items_shop::QuestPickUp>().type = QwestPickupType::Phone;
-        return g;
-    });
+    // The quest items the shipped quests drop: a phone, and the case the collector's gang carries.
+    for (auto [name, kind] : kQuestPickUps) {
+        world.prefabs.Register(name, [name, kind]() -> engine::GameObject& {
+            engine::GameObject& g = Trigger(name, 0.6f);
+            g.AddComponent<game::items_shop::QuestPickUp>().type = kind;
+            return g;
+        });
+    }
 }
 
 // The quest hub with the city's quest text, its point templates and its map-mark container; the
@@ -85,7 +92,7 @@ void BuildQuests(engine::Scene&) {
             m.QwestPointPrefab = {"QwestPoint"};
             m.QwestVehiclePointPrefab = {"QwestVehiclePoint"};
             m.qwestDefensePointPrefab = {"QwestDefensePoint"};
-            m.questPickUps = {{"QuestPickUpPhone"}};
+            for (const auto& pickup : kQuestPickUps) m.questPickUps.push_back(engine::Prefab{pickup.first});
         });
 }
 

@@ -35,17 +35,19 @@ void PointSoundManager::Awake() {
 }
 
 void PointSoundManager::PlaySoundAtPoint(const engine::Vector3& position, TypeOfSound type) {
-    std::vector<const AudioClipConfig*> matching;
-    for (const AudioClipConfig& config : AudioClips) {
-        if (config.type == type) matching.push_back(&config);
-    }
-    if (matching.empty()) {
+    // Counted, then the chosen one found again: a honk every few seconds lists nothing.
+    int matching = 0;
+    for (const AudioClipConfig& config : AudioClips) matching += config.type == type ? 1 : 0;
+    if (matching == 0) {
         engine::Log::Error("Wrong type");
         return;
     }
-    const AudioClipConfig& chosen =
-        *matching[static_cast<size_t>(engine::Rng::Range(0, static_cast<int>(matching.size())))];
-    PlaySound(chosen.clip, position, currentVolume * chosen.volume, chosen.specificPointSound);
+    int chosen = engine::Rng::Range(0, matching);
+    for (const AudioClipConfig& config : AudioClips) {
+        if (config.type != type || chosen-- > 0) continue;
+        PlaySound(config.clip, position, currentVolume * config.volume, config.specificPointSound);
+        return;
+    }
 }
 
 void PointSoundManager::PlaySoundAtPoint(const engine::Vector3& position, const AudioClip& clip, float soundVolume) {

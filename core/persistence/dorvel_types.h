@@ -8,6 +8,12 @@
 //   Read(json, v)    fills v from its JSON form; false when the form does not fit
 // Records opt in with a static `DorvelTag` and a `template <class F> void Visit(F& f)` listing
 // their fields as f("name", member); enumerations by their engine::EnumNames with a kTypeName.
+//
+// The records share their Visit with the data tables' engine::Fields, but are written and read
+// by the visitors below: stored profiles must keep their bytes, and Fields builds a Json value,
+// which keeps no width of a real (a float member is stored with 7 digits, "0.1", a double with 15;
+// both are the same Json number), nor the integer-keyed maps' {"Key","Value"} lists, the quoted
+// number of a value that is no member of its enumeration, or dates.
 
 #include <cstdint>
 #include <map>

@@ -7,7 +7,18 @@
 namespace game::core {
 
 void PoolEventProcessor::AddBeforeReturnToPoolEvent(const engine::GameObject& object, PoolEvent handler) {
-    std::vector<PoolEvent>& handlers = beforeReturnToPoolEvent[Key(object)];
+    auto entry = beforeReturnToPoolEvent.find(Key(object));
+    if (entry == beforeReturnToPoolEvent.end()) {
+        if (spareEntries.empty()) {
+            entry = beforeReturnToPoolEvent.emplace(Key(object), std::vector<PoolEvent>()).first;
+        } else {
+            auto spare = std::move(spareEntries.back());
+            spareEntries.pop_back();
+            spare.key() = Key(object);
+            entry = beforeReturnToPoolEvent.insert(std::move(spare)).position;
+        }
+    }
+    std::vector<PoolEvent>& handlers = entry->second;
     for (const PoolEvent& existing : handlers) {
         if (existing.SameAs(handler)) return;
     }
@@ -17,9 +28,16 @@ void PoolEventProcessor::AddBeforeReturnToPoolEvent(const engine::GameObject& ob
 void PoolEventProcessor::InvokeBeforeReturnToPoolEvents(engine::GameObject& object) {
     auto it = beforeReturnToPoolEvent.find(Key(object));
     if (it == beforeReturnToPoolEvent.end()) return;
-    // Taken out first, so that a handler registering again lands in a fresh list.
-    std::vector<PoolEvent> handlers = std::move(it->second);
-    beforeReturnToPoolEvent.erase(it);
+    // Taken out first, so that a handler registering again lands in a fresh list. The entry and
+    // the list keep their room for later objects: steady takes and returns allocate nothing.
+    auto entry = beforeReturnToPoolEvent.extract(it);
+    std::vector<PoolEvent> handlers;
+    handlers.swap(entry.mapped());
+    if (!spareLists.empty()) {
+        entry.mapped().swap(spareLists.back());
+        spareLists.pop_back();
+    }
+    spareEntries.push_back(std::move(entry));
     for (auto h = handlers.rbegin(); h != handlers.rend(); ++h) {
         if (!h->call) continue;
         try {
@@ -30,6 +48,8 @@ void PoolEventProcessor::InvokeBeforeReturnToPoolEvents(engine::GameObject& obje
             engine::Log::Error("unknown error\n", "before-return handler of " + object.Name());
         }
     }
+    handlers.clear();
+    spareLists.push_back(std::move(handlers));
 }
 
 }  // namespace game::core

@@ -41,6 +41,9 @@ private:
         return (static_cast<uint64_t>(object.HandleIndex()) << 32) | object.HandleGeneration();
     }
     std::map<uint64_t, std::vector<PoolEvent>> beforeReturnToPoolEvent;
+    // Entries and lists of objects that went back, empty, for the next ones taken.
+    std::vector<std::map<uint64_t, std::vector<PoolEvent>>::node_type> spareEntries;
+    std::vector<std::vector<PoolEvent>> spareLists;
 };
 
 }  // namespace game::core

@@ -124,7 +124,7 @@ engine::GameObject* PoolManager::Take(const std::string& poolName, const engine:
     engine::GameObject& copy = *vacant.back().Get();
     copy.GetTransform().SetParent(&GetTransform().Root(), KeepsWorldPlacement(copy));
     copy.GetTransform().SetPositionAndRotation(position, rotation);
-    itemsInUse[Key(copy)] = poolName;
+    MarkInUse(Key(copy), poolName);
     activeItems.emplace_back(&copy);
     if (IsDebug) debugItemsInUse[Key(copy)] = engine::Time::TimeSinceLevelLoad();
     vacant.pop_back();
@@ -166,6 +166,22 @@ void PoolManager::AutoFill() {
     if (made == 0 || request.ToFillCount <= 0) fillRequests.erase(fillRequests.begin());
 }
 
+void PoolManager::MarkInUse(uint64_t key, const std::string& poolName) {
+    if (auto used = itemsInUse.find(key); used != itemsInUse.end()) {
+        used->second = poolName;
+        return;
+    }
+    if (spareInUse.empty()) {
+        itemsInUse.emplace(key, poolName);
+        return;
+    }
+    auto entry = std::move(spareInUse.back());
+    spareInUse.pop_back();
+    entry.key() = key;
+    entry.mapped() = poolName;
+    itemsInUse.insert(std::move(entry));
+}
+
 bool PoolManager::ReturnToPool(engine::GameObject* object) {
     if (object == nullptr) return false;
     auto it = itemsInUse.find(Key(*object));
@@ -179,7 +195,9 @@ bool PoolManager::ReturnToPool(engine::GameObject* object) {
     --config.itemsInUse;
     CallInitables(*object, config, false);
 
-    itemsInUse.erase(Key(*object));
+    if (auto used = itemsInUse.find(Key(*object)); used != itemsInUse.end()) {
+        spareInUse.push_back(itemsInUse.extract(used));
+    }
     std::erase_if(activeItems, [object](const engine::Ref<engine::GameObject>& r) { return r.Raw() == object; });
     if (IsDebug) debugItemsInUse.erase(Key(*object));
     storage[poolName].emplace_back(object);

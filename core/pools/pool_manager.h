@@ -136,6 +136,8 @@ private:
     // Takes a vacant copy of an existing pool, growing it by one when empty; null when it cannot.
     engine::GameObject* Take(const std::string& poolName, const engine::Vector3& position,
                              const engine::Quaternion& rotation);
+    // Records a taken object under its pool's name.
+    void MarkInUse(uint64_t key, const std::string& poolName);
     // Makes at most one copy for a request; returns how many it made.
     int CompleteRequest(PoolFillRequest& request);
     void AutoFill();
@@ -145,6 +147,9 @@ private:
 
     std::map<std::string, Vacant> storage;
     std::map<uint64_t, std::string> itemsInUse;
+    // Entries of returned objects, kept for the next takes: a steady stream of takes and returns
+    // asks the heap for nothing.
+    std::vector<std::map<uint64_t, std::string>::node_type> spareInUse;
     std::vector<engine::Ref<engine::GameObject>> activeItems;
     std::map<uint64_t, float> debugItemsInUse;
     std::map<std::string, std::unique_ptr<PoolConfig>> poolConfigsByName;

@@ -627,7 +627,7 @@ bool Animator::DeliverEvent(const AnimationEvent& e, const Ref<Animator>& self, 
     std::vector<Ref<Behaviour>> receivers = std::move(eventReceivers_);
     receivers.clear();
     for (const auto& c : GetGameObject().Components()) {
-        if (auto* b = dynamic_cast<Behaviour*>(c.get()); b != nullptr && !b->IsDestroying()) receivers.emplace_back(b);
+        if (auto* b = c->As<Behaviour>(); b != nullptr && !b->IsDestroying()) receivers.emplace_back(b);
     }
     currentEvent_ = &e;
     bool received = false;
@@ -694,7 +694,7 @@ void Animator::ApplyBuiltinRootMotion() {
 
 bool Animator::HasMoveHandler() const {
     for (const auto& c : GetGameObject().Components()) {
-        auto* b = dynamic_cast<Behaviour*>(c.get());
+        auto* b = c->As<Behaviour>();
         if (b != nullptr && !b->IsDestroying() && b->IsActiveAndEnabled() && b->HasMethod("OnAnimatorMove"))
             return true;
     }
@@ -704,8 +704,7 @@ bool Animator::HasMoveHandler() const {
 void Animator::CollectHandlers() {
     handlers_.clear();
     for (const auto& c : GetGameObject().Components()) {
-        if (auto* b = dynamic_cast<Behaviour*>(c.get()); b != nullptr && !b->IsDestroying())
-            handlers_.push_back(Ref<Behaviour>(b));
+        if (auto* b = c->As<Behaviour>(); b != nullptr && !b->IsDestroying()) handlers_.push_back(Ref<Behaviour>(b));
     }
 }
 

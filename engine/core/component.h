@@ -2,7 +2,9 @@
 
 #include <cstddef>
 #include <string>
+#include <type_traits>
 
+#include "engine/core/component_type.h"
 #include "engine/core/object.h"
 
 namespace engine {
@@ -31,6 +33,27 @@ public:
     template <typename T>
     T* GetComponent() const;
 
+    // This component as a T, or null when it is not one: dynamic_cast's answer, learnt once per
+    // type and then looked up.
+    template <typename T>
+    T* As() {
+        using U = std::remove_cv_t<T>;
+        if constexpr (std::is_base_of_v<U, Component>) {
+            return this;
+        } else {
+            // Its own type needs no lookup.
+            if constexpr (std::is_base_of_v<Component, U>) {
+                if (type_->Key() == TypeKey<U>()) return static_cast<U*>(this);
+            }
+            return static_cast<U*>(
+                type_->Cast(this, TypeKey<U>(), [this]() -> void* { return dynamic_cast<U*>(this); }));
+        }
+    }
+    template <typename T>
+    const T* As() const {
+        return const_cast<Component*>(this)->As<T>();
+    }
+
     explicit Component(GameObject& owner);
 
     // Components live in their World's pools, a pool per type (see ComponentPools): they are
@@ -48,11 +71,16 @@ protected:
     virtual void OnDisable() {}
     // When the component or its object is destroyed (only after Awake).
     virtual void OnDestroy() {}
+    // The object was put under another parent, or the set or order of its children changed
+    // (for engine components that keep something about the hierarchy, UI layouts).
+    virtual void OnTransformParentChanged() {}
+    virtual void OnTransformChildrenChanged() {}
 
 private:
     friend class GameObject;
     friend class World;
     friend class Behaviour;
+    friend class Transform;
 
     // Brings Awake / OnEnable / OnDisable in line with the current state.
     void RefreshLifecycle();
@@ -66,6 +94,7 @@ private:
     bool enableDelivered_ = false;
     bool behaviour_ = false;  // a Behaviour (saves a cast on every activation change)
     GameObject* gameObject_;
+    const ComponentType* type_ = nullptr;  // set as it is added, before anyone can look for it
 };
 
 }  // namespace engine

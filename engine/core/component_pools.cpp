@@ -31,8 +31,9 @@ size_t RoundUp(size_t n, size_t to) {
 // each object, so its memory finds its way back without knowing its type.
 class ComponentPools::Pool {
 public:
-    Pool(size_t size, size_t alignment)
-        : alignment_(std::max(alignment, alignof(Pool*))),
+    Pool(const void* key, size_t size, size_t alignment)
+        : type(key),
+          alignment_(std::max(alignment, alignof(Pool*))),
           header_(RoundUp(sizeof(Pool*), alignment_)),
           stride_(RoundUp(header_ + size, alignment_)),
           size_(size) {}
@@ -71,6 +72,8 @@ public:
         }
     }
 
+    const ComponentType type;
+
 private:
     struct Chunk {
         std::byte* memory;
@@ -104,9 +107,10 @@ private:
 ComponentPools::ComponentPools() = default;
 ComponentPools::~ComponentPools() = default;
 
-void* ComponentPools::Allocate(const void* type, size_t size, size_t alignment) {
+void* ComponentPools::Allocate(const void* type, size_t size, size_t alignment, const ComponentType*& record) {
     std::unique_ptr<Pool>& pool = pools_[type];
-    if (!pool) pool = std::make_unique<Pool>(size, alignment);
+    if (!pool) pool = std::make_unique<Pool>(type, size, alignment);
+    record = &pool->type;
     return pool->Allocate();
 }
 

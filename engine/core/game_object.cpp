@@ -1,7 +1,6 @@
 #include "engine/core/game_object.h"
 
 #include <algorithm>
-#include <array>
 
 #include "engine/core/behaviour.h"
 #include "engine/core/log.h"
@@ -68,45 +67,36 @@ void GameObject::RefreshActive() {
     } else {
         // Also when nothing changed now: a build scope may have changed it without the hooks.
         // Components may add or remove others from their hooks: walk a list of the present ones
-        // (one added meanwhile is brought in line as it is attached).
-        // Objects switched on and off every shot (pooled effects) keep their few entries on
-        // the stack: no heap allocation below eight.
-        std::array<Ref<Component>, 8> few;
-        std::vector<Ref<Component>> many;
-        const size_t count = components_.size();
-        Ref<Component>* present = few.data();
-        if (count > few.size()) {
-            many.resize(count);
-            present = many.data();
-        }
-        for (size_t i = 0; i < count; ++i) present[i].Reset(components_[i].get());
-        for (size_t i = 0; i < count; ++i) {
+        // (one added meanwhile is brought in line as it is attached). The lists of nested
+        // changes sit on top of this one in the World's stack, so none allocates once it grew.
+        std::vector<Ref<Component>>& present = world.refreshComponents_;
+        const size_t first = present.size();
+        for (const auto& c : components_) present.emplace_back(c.get());
+        const size_t end = present.size();
+        for (size_t i = first; i < end; ++i) {
             if (Component* live = present[i].Get()) live->RefreshLifecycle();
         }
+        present.resize(first);
     }
     if (transform_ == nullptr || transform_->ChildCount() == 0) return;
     // Hooks may reparent or destroy children: walk the present ones that are still children here
     // (one that arrives meanwhile was refreshed by SetParent).
-    std::array<Ref<GameObject>, 8> few;
-    std::vector<Ref<GameObject>> many;
-    const size_t count = static_cast<size_t>(transform_->ChildCount());
-    Ref<GameObject>* children = few.data();
-    if (count > few.size()) {
-        many.resize(count);
-        children = many.data();
-    }
-    for (size_t i = 0; i < count; ++i) children[i].Reset(&transform_->GetChild(static_cast<int>(i))->GetGameObject());
-    for (size_t i = 0; i < count; ++i) {
+    std::vector<Ref<GameObject>>& children = world.refreshChildren_;
+    const size_t first = children.size();
+    for (int i = 0; i < transform_->ChildCount(); ++i) children.emplace_back(&transform_->GetChild(i)->GetGameObject());
+    const size_t end = children.size();
+    for (size_t i = first; i < end; ++i) {
         GameObject* live = children[i].Get();
         if (live != nullptr && live->GetTransform().Parent() == transform_) live->RefreshActive();
     }
+    children.resize(first);
 }
 
 void GameObject::Attach(std::unique_ptr<Component> component) {
     Component& c = *component;
     if (c.behaviour_ && (static_cast<Behaviour&>(c).hooks_ & Behaviour::ContactHooks) != 0) ++contactListeners_;
     components_.push_back(std::move(component));
-    if (transform_ == nullptr) transform_ = dynamic_cast<Transform*>(&c);
+    if (transform_ == nullptr) transform_ = c.As<Transform>();
     c.destroying_ = IsDestroying();  // one added to a going object gets no hooks
     World& world = GetWorld();
     ++world.componentsAdded_;

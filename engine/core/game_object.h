@@ -47,9 +47,11 @@ public:
     // Adds a component; configure (if given) runs before its Awake.
     template <typename T, typename... Args>
     T& AddComponent(Args&&... args) {
-        void* memory = GetWorld().pools_.Allocate(ComponentPools::KeyOf<T>(), sizeof(T), alignof(T));
+        const ComponentType* type = nullptr;
+        void* memory = GetWorld().pools_.Allocate(ComponentPools::KeyOf<T>(), sizeof(T), alignof(T), type);
         auto component = std::unique_ptr<T>(new (memory) T(*this, std::forward<Args>(args)...));
         T& ref = *component;
+        static_cast<Component&>(ref).type_ = type;
         if constexpr (std::is_base_of_v<Behaviour, T>) static_cast<Behaviour&>(ref).hooks_ = Behaviour::HooksOf<T>();
         Attach(std::move(component));
         return ref;
@@ -66,7 +68,8 @@ public:
     template <typename T>
     T* GetComponent() const {
         for (const auto& c : components_) {
-            if (auto* t = dynamic_cast<T*>(c.get()); t != nullptr && !c->IsDestroying()) return t;
+            if (c->IsDestroying()) continue;
+            if (T* t = c->template As<T>()) return t;
         }
         return nullptr;
     }
@@ -79,7 +82,8 @@ public:
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (const auto& c : components_) {
-            if (auto* t = dynamic_cast<T*>(c.get()); t != nullptr && !c->IsDestroying()) out.push_back(t);
+            if (c->IsDestroying()) continue;
+            if (T* t = c->template As<T>()) out.push_back(t);
         }
         return out;
     }
@@ -152,7 +156,8 @@ private:
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy_) return;
         for (const auto& c : components_) {
-            if (auto* t = dynamic_cast<T*>(c.get()); t != nullptr && !c->IsDestroying()) out.push_back(t);
+            if (c->IsDestroying()) continue;
+            if (T* t = c->template As<T>()) out.push_back(t);
         }
         for (int i = 0; i < transform_->ChildCount(); ++i) {
             transform_->GetChild(i)->GetGameObject().CollectInChildren<T>(out, includeInactive);

@@ -196,6 +196,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     glm::vec3 scale = LossyScale();
     // A new root stays in the scene it was in; children belong to their root's scene.
     Scene* scene = GetGameObject().GetScene();
+    Transform* old = parent_;
     if (parent_ != nullptr) parent_->RemoveChild(*this);
     parent_ = parent;
     if (parent_ != nullptr) parent_->children_.push_back(this);
@@ -207,7 +208,21 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         glm::vec3 parentScale = parent_ != nullptr ? parent_->LossyScale() : glm::vec3(1);
         SetLocalScale(SafeDivide(scale, parentScale));
     }
+    NotifyParentChanged();
+    if (old != nullptr) old->NotifyChildrenChanged();
+    if (parent_ != nullptr) parent_->NotifyChildrenChanged();
     GetGameObject().RefreshActive();
+}
+
+void Transform::NotifyParentChanged() {
+    // By index: the hooks may add components.
+    const auto& components = GetGameObject().Components();
+    for (size_t i = 0; i < components.size(); ++i) components[i]->OnTransformParentChanged();
+}
+
+void Transform::NotifyChildrenChanged() {
+    const auto& components = GetGameObject().Components();
+    for (size_t i = 0; i < components.size(); ++i) components[i]->OnTransformChildrenChanged();
 }
 
 Transform& Transform::Root() {
@@ -266,6 +281,7 @@ void Transform::SetSiblingIndex(int index) {
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     index = std::clamp(index, 0, static_cast<int>(siblings.size()));
     siblings.insert(siblings.begin() + index, this);
+    parent_->NotifyChildrenChanged();
 }
 
 void Transform::SetAsLastSibling() {

@@ -86,6 +86,9 @@ public:
 private:
     void MarkDirty();
     void RemoveChild(const Transform& child);
+    // Tells the object's components that its parent changed, or that its children did.
+    void NotifyParentChanged();
+    void NotifyChildrenChanged();
     void UpdateWorld() const;
 
     glm::vec3 localPosition_{0, 0, 0};

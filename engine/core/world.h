@@ -285,6 +285,10 @@ private:
     std::vector<PendingDestroy> destroys_;
     std::vector<PendingDestroy> dueDestroys_;
     std::vector<Ref<GameObject>> built_;
+    // What an activation change walks (see GameObject::RefreshActive): a stack the nested
+    // changes of hooks share, kept from one change to the next.
+    std::vector<Ref<Component>> refreshComponents_;
+    std::vector<Ref<GameObject>> refreshChildren_;
     std::vector<std::function<void()>> quitHooks_;
     std::vector<Ref<Component>> callbacks_;  // running callbacks, innermost last (development builds)
     std::vector<Hook> hooks_;

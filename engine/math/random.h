@@ -18,6 +18,8 @@ public:
     void SetSeed(uint32_t seed);
     // The seed the current sequence started from.
     uint32_t Seed() const { return seed_; }
+    // Where the sequence stands: two runs that drew the same numbers hold the same state.
+    const std::array<uint32_t, 4>& State() const { return state_; }
 
     // The next raw 32 random bits.
     uint32_t NextUInt();

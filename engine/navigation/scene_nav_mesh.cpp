@@ -1,6 +1,8 @@
 #include "engine/navigation/scene_nav_mesh.h"
 
 #include <algorithm>
+#include <optional>
+#include <string>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -8,7 +10,9 @@
 #include "engine/core/layers.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/files/data_files.h"
 #include "engine/navigation/nav_mesh_areas.h"
+#include "engine/navigation/nav_mesh_cache.h"
 #include "engine/navigation/navigation_system.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/character_controller.h"
@@ -32,14 +36,13 @@ std::vector<NavMeshBuildSource> CollectStaticColliderSources(World& world) {
         if (!g.ActiveInHierarchy() || g.IsDestroying()) return;
         for (Collider* c : g.GetComponents<Collider>()) {
             if (!c->Enabled() || c->IsTrigger() || c->AttachedRigidbody() != nullptr) continue;
-            if (dynamic_cast<WheelCollider*>(c) != nullptr || dynamic_cast<CharacterController*>(c) != nullptr)
-                continue;
+            if (c->As<WheelCollider>() != nullptr || c->As<CharacterController>() != nullptr) continue;
             const int area = g.Layer() == waterLayer ? waterArea : walkableArea;
             const Transform& t = g.GetTransform();
-            if (auto* box = dynamic_cast<BoxCollider*>(c)) {
+            if (auto* box = c->As<BoxCollider>()) {
                 sources.push_back(NavMeshBuildSource::Box(t.TransformPoint(box->Center()), box->Size() * t.LossyScale(),
                                                           t.Rotation(), area));
-            } else if (auto* mesh = dynamic_cast<MeshCollider*>(c)) {
+            } else if (auto* mesh = c->As<MeshCollider>()) {
                 if (!mesh->SharedMesh()) continue;
                 Matrix4x4 m = glm::translate(Matrix4x4{1.0f}, t.Position()) * glm::mat4_cast(t.Rotation()) *
                               glm::scale(Matrix4x4{1.0f}, t.LossyScale());
@@ -55,7 +58,7 @@ std::vector<NavMeshBuildSource> CollectStaticColliderSources(World& world) {
 }
 
 bool BakeSceneNavMesh(World& world, std::vector<NavMeshBuildSource> extraSources, const NavMeshBuildSettings& settings,
-                      const NavMeshBakeProgress& progress) {
+                      const NavMeshBakeProgress& progress, std::string_view cacheName) {
     std::vector<NavMeshBuildSource> sources = CollectStaticColliderSources(world);
     sources.insert(sources.end(), std::make_move_iterator(extraSources.begin()),
                    std::make_move_iterator(extraSources.end()));
@@ -64,13 +67,41 @@ bool BakeSceneNavMesh(World& world, std::vector<NavMeshBuildSource> extraSources
             if (progress) progress(from + p * share);
         });
     };
+    NavigationSystem& navigation = world.Module<NavigationSystem>();
+    // Tests and worlds without a data folder bake every time.
+    const bool cached = !cacheName.empty() && !world.DataDirectory().empty();
+    const std::string file = cached ? "navigation/" + std::string(cacheName) + ".navmesh" : std::string();
+    const uint64_t key = cached ? NavMeshBakeKey(sources, settings) : 0;
+    if (cached) {
+        DataFiles& files = world.Module<DataFiles>();
+        if (std::optional<std::vector<uint8_t>> bytes = files.ReadBytes(file)) {
+            NavMeshData data;
+            switch (DecodeNavMeshData(*bytes, key, settings, data)) {
+                case NavMeshFileRead::Loaded:
+                    if (navigation.Load(data, scaled(0, 1))) {
+                        Log::Infof("navigation: the {} mesh is read from {}", cacheName, file);
+                        return true;
+                    }
+                    Log::Warningf("navigation: the kept {} mesh in {} does not load; baking it again", cacheName, file);
+                    break;
+                case NavMeshFileRead::Mismatched:
+                    Log::Infof("navigation: the {} geometry or bake settings changed; baking its mesh again",
+                               cacheName);
+                    break;
+                case NavMeshFileRead::Damaged:
+                    Log::Warningf("navigation: the kept {} mesh in {} is damaged; baking it again", cacheName, file);
+                    break;
+            }
+        }
+    }
     NavMeshData data = BakeNavMesh(sources, settings, scaled(0, kBakeShare));
     if (data.Empty()) {
         Log::Warning("navigation: the scene has nothing walkable; no mesh baked");
         if (progress) progress(1.0f);
         return false;
     }
-    return world.Module<NavigationSystem>().Load(data, scaled(kBakeShare, 1.0f - kBakeShare));
+    if (cached) world.Module<DataFiles>().WriteBytes(file, EncodeNavMeshData(key, data));
+    return navigation.Load(data, scaled(kBakeShare, 1.0f - kBakeShare));
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "engine/navigation/nav_mesh_build.h"
@@ -15,8 +16,12 @@ std::vector<NavMeshBuildSource> CollectStaticColliderSources(World& world);
 
 // Bakes the world's navigation mesh from its static colliders plus extra sources and loads
 // it, reporting progress from 0 to 1 (baking, then building the tiles). False when nothing
-// walkable came of it.
+// walkable came of it. With a cache name and a data folder, the bake is kept in the data folder
+// under that name ("navigation/<name>.navmesh") and read back on the next start while the
+// geometry and settings are the same; a file of another geometry, or a damaged one (logged), is
+// baked again and replaced.
 bool BakeSceneNavMesh(World& world, std::vector<NavMeshBuildSource> extraSources,
-                      const NavMeshBuildSettings& settings = {}, const NavMeshBakeProgress& progress = {});
+                      const NavMeshBuildSettings& settings = {}, const NavMeshBakeProgress& progress = {},
+                      std::string_view cacheName = {});
 
 }  // namespace engine

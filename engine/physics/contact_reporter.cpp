@@ -42,7 +42,7 @@ bool ContactReporter::Listens(const Collider& c) {
 Vector3 ContactReporter::VelocityOf(const Collider& c) {
     // The velocities from before the step: after it the solver has already parted the pair.
     if (const Rigidbody* body = c.AttachedRigidbody()) return body->preStepVelocity_;
-    if (const auto* controller = dynamic_cast<const CharacterController*>(&c)) return controller->Velocity();
+    if (const auto* controller = c.As<CharacterController>()) return controller->Velocity();
     return {0, 0, 0};
 }
 
@@ -163,8 +163,7 @@ void ContactReporter::AddBehavioursOf(const GameObject& object, std::vector<Ref<
         l.object = &object;
         l.first = static_cast<uint32_t>(behaviours_.size());
         for (const auto& c : object.Components()) {
-            if (auto* b = dynamic_cast<Behaviour*>(c.get()); b != nullptr && !b->IsDestroying())
-                behaviours_.emplace_back(b);
+            if (auto* b = c->As<Behaviour>(); b != nullptr && !b->IsDestroying()) behaviours_.emplace_back(b);
         }
         l.count = static_cast<uint32_t>(behaviours_.size()) - l.first;
         ++listedCount_;

@@ -262,7 +262,11 @@ int Physics::OverlapCapsuleNonAlloc(const Vector3& point0, const Vector3& point1
 }
 
 bool Physics::CheckSphere(const Vector3& position, float radius, int32_t layerMask, QueryTriggerInteraction triggers) {
-    return !OverlapSphere(position, radius, layerMask, triggers).empty();
+    // Into the scratch list, as the non-allocating overlap does: the check runs every few steps.
+    std::vector<Collider*>& found = Sim().overlapScratch;
+    found.clear();
+    PhysicsQuery::OverlapSphere(Sim(), position, radius, Filter(layerMask, triggers), found);
+    return !found.empty();
 }
 
 bool Physics::CheckBox(const Vector3& center, const Vector3& halfExtents, const Quaternion& orientation,

@@ -6,6 +6,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/physics/bullet.h"
+#include "engine/physics/bullet_memory.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/joint.h"
 #include "engine/physics/rigidbody.h"
@@ -14,6 +15,9 @@
 namespace engine {
 
 namespace {
+
+// Before anything Bullet makes: its blocks must all come from the same place (see bullet_memory.h).
+const bool pooledBulletMemory = (bullet::UsePooledMemory(), true);
 
 constexpr int ColliderKind = 1;
 constexpr int BodyKind = 2;
@@ -99,6 +103,7 @@ float VolumeOf(const btCollisionShape& shape) {
 }  // namespace
 
 PhysicsWorld::PhysicsWorld(World& world) : world_(world) {
+    static_cast<void>(pooledBulletMemory);
     configuration_ = std::make_unique<btDefaultCollisionConfiguration>();
     dispatcher_ = std::make_unique<btCollisionDispatcher>(configuration_.get());
     broadphase_ = std::make_unique<btDbvtBroadphase>();
@@ -323,8 +328,10 @@ void PhysicsWorld::AddBody(Rigidbody& body) {
     bodies_.push_back(&body);
     bodiesUnsorted_ = true;
     MarkDirty(body);
-    // Colliders below the body now move with it.
-    for (Collider* c : body.GetGameObject().GetComponentsInChildren<Collider>()) {
+    // Colliders below the body now move with it (in a list kept for it: a pooled body coming
+    // back allocates nothing).
+    body.GetGameObject().GetComponentsInChildren<Collider>(belowBody_, false);
+    for (Collider* c : belowBody_) {
         if (c->physics_ == this) MarkDirty(*c);
     }
 }
@@ -497,19 +504,20 @@ void PhysicsWorld::RebuildBody(Rigidbody& b) {
     DetachJointsOf(b);
     RemoveFromBullet(b);
     b.dirty_ = false;
-    const std::vector<btTransform> relative = GatherChildren(b);
+    const std::vector<btTransform>& relative = GatherChildren(b);
     ComputeMassProperties(b, relative);
     std::unique_ptr<btCompoundShape> compound;
     btCollisionShape& shape = BuildBodyShape(b, relative, compound);
     AddToBullet(b, shape, std::move(compound));
 }
 
-std::vector<btTransform> PhysicsWorld::GatherChildren(Rigidbody& b) {
+const std::vector<btTransform>& PhysicsWorld::GatherChildren(Rigidbody& b) {
     b.children_.clear();
     b.childScales_.clear();
     const Quaternion toBody = glm::inverse(b.GetTransform().Rotation());
     const Vector3 bodyPosition = b.GetTransform().Position();
-    std::vector<btTransform> relative;
+    std::vector<btTransform>& relative = childPoses_;
+    relative.clear();
     for (Collider* c : b.colliders_) {
         if (c->isTrigger_ || c->controller_ || !c->shape_) continue;
         c->childIndex_ = static_cast<int>(b.children_.size());
@@ -526,8 +534,8 @@ std::vector<btTransform> PhysicsWorld::GatherChildren(Rigidbody& b) {
 void PhysicsWorld::ComputeMassProperties(Rigidbody& b, const std::vector<btTransform>& relative) {
     // The centre is the children's volume-weighted middle; each child's share of the mass is its
     // share of the volume.
-    std::vector<float> volumes;
-    volumes.reserve(b.children_.size());
+    std::vector<float>& volumes = childVolumes_;
+    volumes.clear();
     float totalVolume = 0;
     Vector3 weighted(0);
     for (size_t i = 0; i < b.children_.size(); ++i) {
@@ -644,8 +652,14 @@ void PhysicsWorld::AddToBullet(Rigidbody& b, btCollisionShape& shape, std::uniqu
 
 void PhysicsWorld::SortBodies() {
     // Parents are written back before their children, so a child's pose is not moved again.
-    std::stable_sort(bodies_.begin(), bodies_.end(),
-                     [](const Rigidbody* a, const Rigidbody* b) { return a->depth_ < b->depth_; });
+    // Stable and in place: a body rebuilt in a steady frame leaves the list as it was, and the
+    // sort must not ask the heap for a buffer each time (the standard stable sort does).
+    for (size_t i = 1; i < bodies_.size(); ++i) {
+        Rigidbody* body = bodies_[i];
+        size_t j = i;
+        for (; j > 0 && bodies_[j - 1]->depth_ > body->depth_; --j) bodies_[j] = bodies_[j - 1];
+        bodies_[j] = body;
+    }
     bodiesUnsorted_ = false;
 }
 

@@ -101,8 +101,9 @@ private:
     // A body is rebuilt from its own colliders in three steps: the mass properties, the shape
     // Bullet sees (a lone collider's own, or a compound), and the Bullet body with its flags.
     void RebuildBody(Rigidbody& body);
-    // Lists the body's solid colliders as compound children; their poses within the body.
-    std::vector<btTransform> GatherChildren(Rigidbody& body);
+    // Lists the body's solid colliders as compound children; their poses within the body (in a
+    // list the world keeps, so that a rebuild allocates nothing once it has grown).
+    const std::vector<btTransform>& GatherChildren(Rigidbody& body);
     void ComputeMassProperties(Rigidbody& body, const std::vector<btTransform>& relative);
     // A compound made for the body is handed back in compound.
     btCollisionShape& BuildBodyShape(const Rigidbody& body, const std::vector<btTransform>& relative,
@@ -140,6 +141,9 @@ private:
     std::vector<Rigidbody*> bodies_;
     std::vector<Joint*> joints_;
     std::vector<WheelCollider*> wheels_;
+    std::vector<btTransform> childPoses_;  // GatherChildren's list
+    std::vector<float> childVolumes_;      // ComputeMassProperties' list
+    std::vector<Collider*> belowBody_;     // AddBody's list
     bool dirty_ = false;
     bool refreshing_ = false;
     bool bodiesUnsorted_ = false;

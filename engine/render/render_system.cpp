@@ -64,7 +64,7 @@ void RenderSystem::RenderPass() {
     if (main != nullptr) planes = GeometryUtility::CalculateFrustumPlanes(*main);
     for (Renderer* r : renderers_) {
         if (r == nullptr) continue;
-        if (auto* trail = dynamic_cast<TrailRenderer*>(r)) trail->Advance(scaled);
+        if (auto* trail = r->As<TrailRenderer>()) trail->Advance(scaled);
         bool visible = main != nullptr && main->Draws(r->GetGameObject().Layer()) &&
                        GeometryUtility::TestPlanesAABB(planes, r->WorldBounds());
         r->SetVisibleForRenderPass(visible);

@@ -142,6 +142,31 @@ Tween JumpTween(Transform& t, Vector3 to, float power, int count, float duration
     return System().Add(core);
 }
 
+// A turn to a rotation, in the world or in the parent's space; its values live in the core.
+Tween RotationTween(Transform& t, Quaternion to, float duration, bool local) {
+    struct Turn {
+        Transform* transform;
+        Quaternion from, to;
+        bool local;
+    };
+    auto core = TransformCore(t, duration);
+    core->SetState(Turn{&t, Quaternion{}, to, local});
+    TweenCore* c = core.get();  // the functions live in the core they read
+    core->begin = [c] {
+        Turn& s = c->State<Turn>();
+        s.from = s.local ? s.transform->LocalRotation() : s.transform->Rotation();
+    };
+    core->apply = [c](float e, float, int) {
+        const Turn& s = c->State<Turn>();
+        const Quaternion q = glm::normalize(glm::slerp(s.from, s.to, e));
+        if (s.local)
+            s.transform->SetLocalRotation(q);
+        else
+            s.transform->SetRotation(q);
+    };
+    return System().Add(core);
+}
+
 }  // namespace
 
 Tween Tweens::Move(Transform& t, Vector3 to, float duration) {
@@ -240,23 +265,11 @@ Tween Tweens::LocalRotate(Transform& t, Vector3 eulerTo, float duration) {
 }
 
 Tween Tweens::RotateQuaternion(Transform& t, Quaternion to, float duration) {
-    auto core = TransformCore(t, duration);
-    auto from = std::make_shared<Quaternion>();
-    Transform* tr = &t;
-    core->begin = [from, tr] { *from = tr->Rotation(); };
-    core->apply = [from, tr, to](float e, float, int) { tr->SetRotation(glm::normalize(glm::slerp(*from, to, e))); };
-    return System().Add(core);
+    return RotationTween(t, to, duration, false);
 }
 
 Tween Tweens::LocalRotateQuaternion(Transform& t, Quaternion to, float duration) {
-    auto core = TransformCore(t, duration);
-    auto from = std::make_shared<Quaternion>();
-    Transform* tr = &t;
-    core->begin = [from, tr] { *from = tr->LocalRotation(); };
-    core->apply = [from, tr, to](float e, float, int) {
-        tr->SetLocalRotation(glm::normalize(glm::slerp(*from, to, e)));
-    };
-    return System().Add(core);
+    return RotationTween(t, to, duration, true);
 }
 
 Tween Tweens::Scale(Transform& t, Vector3 to, float duration) {

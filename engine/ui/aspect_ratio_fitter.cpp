@@ -43,4 +43,8 @@ void AspectRatioFitter::SetLayout(int) {
     }
 }
 
+bool AspectRatioFitter::ValuesChanged() {
+    return seen_.Changed(aspectMode, aspectRatio);
+}
+
 }  // namespace engine

@@ -16,6 +16,10 @@ public:
     float aspectRatio = 1;
 
     void SetLayout(int axis) override;
+    bool ValuesChanged() override;
+
+private:
+    LastValues<AspectMode, float> seen_;
 };
 
 }  // namespace engine

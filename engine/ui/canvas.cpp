@@ -44,6 +44,7 @@ int Canvas::EffectiveSortingOrder() const {
 void Canvas::OnEnable() {
     EventSystem& events = GetWorld().Module<EventSystem>();
     registration_ = events.RegisterCanvas(*this);
+    events.MarkLayoutForRebuild(RectTransform::Of(GetGameObject()));
 }
 
 void Canvas::OnDisable() {
@@ -58,7 +59,10 @@ void Canvas::DriveRect(RectTransform& rect) {
     Transform& t = GetTransform();
     const Vector3 local = t.LocalPosition();
     rect.anchorMin_ = rect.anchorMax_ = rect.pivot_ = Vector2(0.5f, 0.5f);
-    rect.sizeDelta_ = scale > 0 ? size / scale : size;
+    const Vector2 sizeDelta = scale > 0 ? size / scale : size;
+    // A new screen size is a new layout for the whole canvas.
+    if (sizeDelta != rect.sizeDelta_) rect.MarkLayout();
+    rect.sizeDelta_ = sizeDelta;
     rect.anchoredPosition_ = size * 0.5f;
     rect.written_ = Vector2(local.x, local.y);
     if (t.LocalScale() != Vector3(scale, scale, scale)) t.SetLocalScale(Vector3(scale, scale, scale));

@@ -19,4 +19,8 @@ void ContentSizeFitter::SetLayout(int axis) {
     rect.SetSizeWithCurrentAnchors(static_cast<RectTransform::Axis>(axis), size);
 }
 
+bool ContentSizeFitter::ValuesChanged() {
+    return seen_.Changed(horizontalFit, verticalFit);
+}
+
 }  // namespace engine

@@ -15,6 +15,10 @@ public:
     FitMode verticalFit = FitMode::Unconstrained;
 
     void SetLayout(int axis) override;
+    bool ValuesChanged() override;
+
+private:
+    LastValues<FitMode, FitMode> seen_;
 };
 
 }  // namespace engine

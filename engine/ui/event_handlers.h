@@ -84,7 +84,7 @@ public:
         for (const Ref<Component>& ref : components) {
             Component* c = ref.Get();
             if (c == nullptr) continue;
-            auto* handler = dynamic_cast<Handler*>(c);
+            auto* handler = c->template As<Handler>();
             if (handler == nullptr || c->IsDestroying() || !c->IsActiveAndEnabled()) continue;
             handled = true;
             const CallbackScope scope(c);
@@ -97,8 +97,7 @@ public:
     static GameObject* GetEventHandler(GameObject* target) {
         for (GameObject* g = target; g != nullptr;) {
             for (const auto& c : g->Components()) {
-                if (dynamic_cast<Handler*>(c.get()) != nullptr && !c->IsDestroying() && c->IsActiveAndEnabled())
-                    return g;
+                if (!c->IsDestroying() && c->template As<Handler>() != nullptr && c->IsActiveAndEnabled()) return g;
             }
             Transform* parent = g->GetTransform().Parent();
             g = parent == nullptr ? nullptr : &parent->GetGameObject();

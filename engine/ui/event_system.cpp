@@ -7,6 +7,8 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/event_handlers.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/layout_group.h"
+#include "engine/ui/layout_input.h"
 #include "engine/ui/layout_rebuilder.h"
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/rect_transform.h"
@@ -28,7 +30,7 @@ EventSystem::EventSystem(World& world) : world_(world) {
     world.Module<InputState>();
     inputHook_ = world.AddHook(FramePhase::Input, kInputOrder, [this] { Process(); });
     layoutHook_ = world.AddHook(FramePhase::LateUpdate, kLayoutOrder, [this] {
-        if (layoutComponents_ > 0) RebuildLayouts();
+        if (layoutComponents_ > 0) RebuildMarkedLayouts();
     });
 }
 
@@ -128,6 +130,85 @@ void EventSystem::RebuildLayouts() {
         if (canvas == nullptr || !canvas->IsActiveAndEnabled() || !canvas->IsRootCanvas()) continue;
         LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform::Of(canvas->GetGameObject()));
     }
+}
+
+namespace {
+
+// Whether a layout group on the rectangle places its children (so a child's change is its too).
+bool LaysOutChildren(const RectTransform& rect) {
+    for (const auto& c : rect.GetGameObject().Components()) {
+        if (c->IsDestroying()) continue;
+        if (const LayoutGroup* group = c->As<LayoutGroup>(); group != nullptr && group->Enabled()) return true;
+    }
+    return false;
+}
+
+// The canvas at the top of the rectangle's tree, or null outside any.
+const Canvas* TopCanvas(const RectTransform& rect) {
+    const Canvas* top = nullptr;
+    for (const Transform* t = &rect.GetTransform(); t != nullptr; t = t->Parent()) {
+        if (const Canvas* c = t->GetGameObject().GetComponent<Canvas>()) top = c;
+    }
+    return top;
+}
+
+}  // namespace
+
+void EventSystem::MarkLayoutForRebuild(RectTransform& rect) {
+    if (layoutComponents_ == 0 || layingOut_ > 0) return;
+    RectTransform* root = &rect;
+    for (RectTransform* p = root->ParentRect(); p != nullptr && LaysOutChildren(*p); p = p->ParentRect()) root = p;
+    if (root->layoutMarked_) return;
+    root->layoutMarked_ = true;
+    marked_.emplace_back(root);
+}
+
+void EventSystem::WatchLayoutInput(Component& owner, LayoutInput& input) {
+    watched_.emplace_back(Ref<Component>(owner), &input);
+}
+
+void EventSystem::UnwatchLayoutInput(const Component& owner) {
+    std::erase_if(watched_, [&](const auto& entry) { return entry.first.Raw() == &owner || !entry.first; });
+}
+
+void EventSystem::RebuildMarkedLayouts() {
+    // A new screen size reaches the root canvases' rectangles (and marks them) before anything
+    // is laid out.
+    for (const auto& entry : canvases_) {
+        if (Canvas* canvas = entry.first.Get(); canvas != nullptr && canvas->IsActiveAndEnabled()) {
+            RectTransform::Of(canvas->GetGameObject()).Sync();
+        }
+    }
+    for (size_t i = 0; i < watched_.size(); ++i) {
+        Component* owner = watched_[i].first.Get();
+        if (owner == nullptr || owner->IsDestroying()) continue;
+        if (watched_[i].second->ValuesChanged()) MarkLayoutForRebuild(RectTransform::Of(owner->GetGameObject()));
+    }
+    if (marked_.empty()) return;
+    // Branches marked while these are laid out (by a hook along the way) wait for the next frame.
+    marking_.swap(marked_);
+    // A branch inside another marked one is laid out with it.
+    for (Ref<RectTransform>& ref : marking_) {
+        RectTransform* root = ref.Get();
+        if (root == nullptr) continue;
+        for (const RectTransform* p = root->ParentRect(); p != nullptr; p = p->ParentRect()) {
+            if (!p->layoutMarked_) continue;
+            root->layoutMarked_ = false;
+            ref.Reset();
+            break;
+        }
+    }
+    for (const Ref<RectTransform>& ref : marking_) {
+        RectTransform* root = ref.Get();
+        if (root == nullptr) continue;
+        root->layoutMarked_ = false;
+        if (!root->GetGameObject().ActiveInHierarchy() || root->IsDestroying()) continue;
+        // Only what lies on an enabled canvas is laid out, as a pass over the canvases would.
+        const Canvas* canvas = TopCanvas(*root);
+        if (canvas == nullptr || !canvas->IsActiveAndEnabled()) continue;
+        LayoutRebuilder::ForceRebuildLayoutImmediate(*root);
+    }
+    marking_.clear();
 }
 
 void EventSystem::Process() {

@@ -13,6 +13,8 @@ namespace engine {
 
 class Canvas;
 class Graphic;
+class LayoutInput;
+class RectTransform;
 struct PointerSample;
 
 // One graphic under a screen point.
@@ -27,7 +29,7 @@ struct RaycastResult {
 // end drag and drop, on the topmost raycast target under each pointer. Hits are ordered by
 // canvas sort order, then by the later-registered root canvas, then by hierarchy order (later
 // siblings and children draw over earlier ones). Runs in the input phase after the input state;
-// lays out the canvases after LateUpdate.
+// after LateUpdate it lays out again the branches of the canvases where something changed.
 class EventSystem : public WorldModule {
 public:
     explicit EventSystem(World& world);
@@ -55,13 +57,24 @@ public:
     // Canvases register while enabled; the index orders root canvases of equal sort order.
     uint64_t RegisterCanvas(Canvas& canvas);
     void UnregisterCanvas(Canvas& canvas);
-    // Lays out every enabled root canvas now (it also happens after each LateUpdate while
-    // there are layout groups or fitters).
+    // Lays out every enabled root canvas now.
     void RebuildLayouts();
     // Layout groups and fitters count themselves in and out, so frames without any skip the pass.
     void CountLayoutComponent(int delta) { layoutComponents_ += delta; }
+    // Something the layout around the rectangle reads changed (its values, its children, a
+    // text's size): after this frame's LateUpdate the branch that lays it out is worked out
+    // again, from the highest parent up a chain of layout groups. The layout's own writes mark
+    // nothing.
+    void MarkLayoutForRebuild(RectTransform& rect);
+    // Layout inputs ask to be watched while enabled (see LayoutInput).
+    void WatchLayoutInput(Component& owner, LayoutInput& input);
+    void UnwatchLayoutInput(const Component& owner);
 
 private:
+    friend class LayoutRebuilder;
+
+    // The marked branches, after the watched inputs and the screen have had their say.
+    void RebuildMarkedLayouts();
     void Process();
     void ProcessSample(const PointerSample& sample);
     void Press(PointerEventData& data, const Ref<GameObject>& current);
@@ -75,6 +88,10 @@ private:
     uint64_t layoutHook_ = 0;
     uint64_t nextCanvas_ = 0;
     int layoutComponents_ = 0;
+    int layingOut_ = 0;  // layout passes running: what they write marks nothing
+    std::vector<Ref<RectTransform>> marked_;
+    std::vector<Ref<RectTransform>> marking_;  // the list being laid out, kept for its room
+    std::vector<std::pair<Ref<Component>, LayoutInput*>> watched_;
     std::vector<std::pair<Ref<Canvas>, uint64_t>> canvases_;
     std::map<int, PointerEventData> pointers_;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
 
 namespace engine {
@@ -20,6 +21,18 @@ Canvas* Graphic::GetCanvas() const {
 
 bool Graphic::Raycast(Vector2 screenPoint) const {
     return GetRectTransform().ContainsScreenPoint(screenPoint);
+}
+
+void Graphic::OnEnable() {
+    MarkLayout();
+}
+
+void Graphic::OnDisable() {
+    MarkLayout();
+}
+
+void Graphic::MarkLayout() {
+    if (EventSystem* events = GetWorld().FindModule<EventSystem>()) events->MarkLayoutForRebuild(GetRectTransform());
 }
 
 }  // namespace engine

@@ -26,6 +26,13 @@ public:
     // Layout input (0 when the graphic has no natural size).
     virtual float PreferredWidth() const { return 0; }
     virtual float PreferredHeight() const { return 0; }
+
+protected:
+    // Its natural size counts in a layout only while it is enabled.
+    void OnEnable() override;
+    void OnDisable() override;
+    // Its natural size changed.
+    void MarkLayout();
 };
 
 }  // namespace engine

@@ -105,4 +105,9 @@ void GridLayoutGroup::SetLayout(int axis) {
     }
 }
 
+bool GridLayoutGroup::ValuesChanged() {
+    return seen_.Changed(padding, childAlignment, cellSize, spacing, startCorner, startAxis, constraint,
+                         constraintCount);
+}
+
 }  // namespace engine

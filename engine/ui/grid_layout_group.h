@@ -22,6 +22,10 @@ public:
 
     void CalculateLayoutInput(int axis) override;
     void SetLayout(int axis) override;
+    bool ValuesChanged() override;
+
+private:
+    LastValues<RectOffset, TextAnchor, Vector2, Vector2, Corner, GridAxis, Constraint, int> seen_;
 };
 
 }  // namespace engine

@@ -108,4 +108,9 @@ void HorizontalOrVerticalLayoutGroup::SetLayout(int axis) {
     }
 }
 
+bool HorizontalOrVerticalLayoutGroup::ValuesChanged() {
+    return seen_.Changed(padding, childAlignment, spacing, childForceExpandWidth, childForceExpandHeight,
+                         childControlWidth, childControlHeight);
+}
+
 }  // namespace engine

@@ -19,12 +19,14 @@ public:
 
     void CalculateLayoutInput(int axis) override;
     void SetLayout(int axis) override;
+    bool ValuesChanged() override;
 
 private:
     void ChildSizes(RectTransform& child, int axis, bool controlSize, bool forceExpand, float& min, float& preferred,
                     float& flexible) const;
 
     bool vertical_;
+    LastValues<RectOffset, TextAnchor, float, bool, bool, bool, bool> seen_;
 };
 
 // Children in a row, left to right.

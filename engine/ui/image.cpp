@@ -8,7 +8,9 @@ namespace engine {
 
 void Image::SetSprite(std::string name, Vector2 size) {
     sprite_ = std::move(name);
+    if (size == spriteSize_) return;
     spriteSize_ = size;
+    MarkLayout();
 }
 
 void Image::SetNativeSize() {

@@ -16,6 +16,19 @@ LayoutGroup::~LayoutGroup() {
     if (EventSystem* events = GetWorld().FindModule<EventSystem>()) events->CountLayoutComponent(-1);
 }
 
+void LayoutGroup::OnEnable() {
+    EventSystem& events = GetWorld().Module<EventSystem>();
+    events.WatchLayoutInput(*this, *this);
+    events.MarkLayoutForRebuild(Rect());
+}
+
+void LayoutGroup::OnDisable() {
+    if (EventSystem* events = GetWorld().FindModule<EventSystem>()) {
+        events->UnwatchLayoutInput(*this);
+        events->MarkLayoutForRebuild(Rect());
+    }
+}
+
 RectTransform& LayoutGroup::Rect() const {
     return RectTransform::Of(GetGameObject());
 }

@@ -4,6 +4,7 @@
 
 #include "engine/core/component.h"
 #include "engine/math/types.h"
+#include "engine/ui/layout_input.h"
 #include "engine/ui/text.h"
 
 namespace engine {
@@ -15,12 +16,14 @@ struct RectOffset {
     float left = 0, right = 0, top = 0, bottom = 0;
     float Horizontal() const { return left + right; }
     float Vertical() const { return top + bottom; }
+    bool operator==(const RectOffset&) const = default;
 };
 
 // Places the active children of its object (those without ignoreLayout). The rebuilder first
 // asks every group for its sizes, children before parents, then lets each group place its
-// children, parents before children; horizontal first, then vertical.
-class LayoutGroup : public Component {
+// children, parents before children; horizontal first, then vertical. Its values are watched
+// while it is enabled (see LayoutInput).
+class LayoutGroup : public Component, public LayoutInput {
 public:
     explicit LayoutGroup(GameObject& owner);
     ~LayoutGroup() override;
@@ -38,6 +41,9 @@ public:
     float TotalFlexibleSize(int axis) const { return totalFlexible_[axis]; }
 
 protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
     RectTransform& Rect() const;
     std::vector<RectTransform*> RectChildren() const;
     // Where content of that size starts on the axis, after padding and alignment.

@@ -3,6 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
 
 namespace engine {
 
@@ -22,6 +23,32 @@ void RectTransform::Change(const auto& apply) {
     Sync();
     apply();
     Sync();
+    MarkLayout();
+}
+
+void RectTransform::MarkLayout() {
+    if (EventSystem* events = GetWorld().FindModule<EventSystem>()) events->MarkLayoutForRebuild(*this);
+}
+
+void RectTransform::MarkParentLayout() {
+    if (RectTransform* parent = ParentRect()) parent->MarkLayout();
+}
+
+void RectTransform::OnEnable() {
+    MarkLayout();
+    MarkParentLayout();
+}
+
+void RectTransform::OnDisable() {
+    MarkParentLayout();
+}
+
+void RectTransform::OnTransformParentChanged() {
+    MarkLayout();
+}
+
+void RectTransform::OnTransformChildrenChanged() {
+    MarkLayout();
 }
 
 void RectTransform::SetAnchorMin(Vector2 value) {

@@ -71,9 +71,20 @@ public:
     // Brings the Transform and the layout values in line (called by every read).
     void Sync() const;
 
+protected:
+    // Appearing, going, moving and the children coming and going change the layout around it.
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnTransformParentChanged() override;
+    void OnTransformChildrenChanged() override;
+
 private:
     friend class Canvas;
+    friend class EventSystem;
 
+    // Asks for the layout around this rectangle to be worked out again.
+    void MarkLayout();
+    void MarkParentLayout();
     Vector2 ParentSize() const;
     Vector2 AnchorReference(Vector2 parentSize) const;
     void Change(const auto& apply);
@@ -84,6 +95,7 @@ private:
     Vector2 sizeDelta_{100, 100};
     mutable Vector2 anchoredPosition_{0, 0};
     mutable Vector2 written_{0, 0};
+    bool layoutMarked_ = false;  // waiting in the event system's list of branches to lay out
 };
 
 }  // namespace engine

@@ -4,6 +4,8 @@
 #include <sstream>
 #include <vector>
 
+#include "engine/core/game_object.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
 
 namespace engine {
@@ -36,6 +38,26 @@ int Length(std::string_view s) {
     return static_cast<int>(std::count_if(s.begin(), s.end(), [](char c) { return (c & 0xC0) != 0x80; }));
 }
 }  // namespace
+
+void Text::SetText(std::string text) {
+    if (text == text_) return;
+    text_ = std::move(text);
+    MarkLayout();
+}
+
+bool Text::ValuesChanged() {
+    return seen_.Changed(fontSize, lineSpacing, richText, wrap);
+}
+
+void Text::OnEnable() {
+    Graphic::OnEnable();
+    GetWorld().Module<EventSystem>().WatchLayoutInput(*this, *this);
+}
+
+void Text::OnDisable() {
+    Graphic::OnDisable();
+    if (EventSystem* events = GetWorld().FindModule<EventSystem>()) events->UnwatchLayoutInput(*this);
+}
 
 std::string Text::PlainText() const {
     if (!richText) return text_;

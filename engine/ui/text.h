@@ -5,6 +5,7 @@
 
 #include "engine/core/ref.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/layout_input.h"
 
 namespace engine {
 
@@ -23,12 +24,12 @@ enum class TextAnchor {
 // A string on a rectangle. Rich-text tags ("<color=#ff0000>", "<b>") stay in the string as
 // given; measuring skips them. Headless metrics: a character is half the font size wide and a
 // line is fontSize × lineSpacing high; words wrap at the rectangle's width.
-class Text final : public Graphic {
+class Text final : public Graphic, public LayoutInput {
 public:
     explicit Text(GameObject& owner) : Graphic(owner) {}
 
     const std::string& GetText() const { return text_; }
-    void SetText(std::string text) { text_ = std::move(text); }
+    void SetText(std::string text);
 
     int fontSize = 14;
     float lineSpacing = 1;
@@ -43,8 +44,16 @@ public:
     // The number of lines the string takes at a width (no limit when width <= 0).
     int LineCount(float width) const;
 
+    // Its font values are watched while it is enabled (see LayoutInput).
+    bool ValuesChanged() override;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
 private:
     std::string text_;
+    LastValues<int, float, bool, bool> seen_;
 };
 
 // Writes the text of a linked label; nothing when the label is gone or was never set.

@@ -536,8 +536,21 @@ void FinishDrivingBuyTask::PointReachedEvent(engine::Vector3 position, BaseTask*
     if (task != this) return;
     const bool last = NextTask == nullptr;
     ReachPointTask::PointReachedEvent(position, task);
-    // The drive is over: the spontaneous quest's car goes back.
-    if (last && StartSpontaiousQuest::InstanceExists()) StartSpontaiousQuest::Instance().HideTheCar();
+    if (!last || !StartSpontaiousQuest::InstanceExists()) return;
+    // The drive is over: the spontaneous quest's car goes back. A hero who drove it back to the
+    // end sits in it; it goes once he is out, as a car left at a quest's point does, instead of
+    // taking him along into the pool.
+    StartSpontaiousQuest& spontaneous = StartSpontaiousQuest::Instance();
+    engine::GameObject* car = spontaneous.questCar.Get();
+    auto* vehicle = car != nullptr ? car->GetComponent<vehicles::DrivableVehicle>() : nullptr;
+    player::PlayerInteractionsManager* interactions = Interactions();
+    if (vehicle != nullptr && interactions != nullptr && interactions->inVehicle &&
+        interactions->LastDrivableVehicle.Get() == vehicle) {
+        spontaneous.questCar.Reset();
+        interactions->StartRoutine(RemoveVehicleAfterGetOut(engine::Ref<vehicles::DrivableVehicle>(vehicle)));
+        return;
+    }
+    spontaneous.HideTheCar();
 }
 
 // ---- StealAVehicleTask ----

@@ -34,7 +34,8 @@ void HitEntity::ResetLife(bool setUpHealth) {
 }
 
 void HitEntity::Initialization(bool setUpHealth, bool registerIManager) {
-    for (HitEntity* child : GetGameObject().GetComponentsInChildren<HitEntity>(true)) {
+    GetGameObject().GetComponentsInChildren<HitEntity>(children_, true);
+    for (HitEntity* child : children_) {
         if (child == this) continue;
         child->ResetLife(setUpHealth);
         if (setUpHealth && registerIManager) EntityManager::Instance().Register(child);

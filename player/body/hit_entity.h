@@ -84,6 +84,8 @@ protected:
 
 private:
     CharacterStat armor{"Armor", 100};
+    // The entities under this one, listed by Initialization in a list kept for the next time.
+    std::vector<HitEntity*> children_;
 };
 
 }  // namespace game::player

@@ -136,6 +136,10 @@ TEST_F(ProgramTest, APathTheUserNamedThatCannotBeUsedStopsTheProgramBeforeTheFir
          {"--data-dir", data, "--picture", data},
          "",
          "--picture " + data + ": it is a folder"},
+        {"frame hashes under a file",
+         {"--data-dir", data, "--frame-hashes", At("file/frames")},
+         "",
+         "--frame-hashes " + At("file/frames") + ": " + notAFolder},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -150,6 +154,35 @@ TEST_F(ProgramTest, APathTheUserNamedThatCannotBeUsedStopsTheProgramBeforeTheFir
     }
 }
 
+// A folder that takes no new file stops the program too. The tests run as root, who writes past
+// any mode, so the folder is /proc, where nobody can make a file; the reason is the system's own.
+TEST_F(ProgramTest, AFolderTheUserNamedThatCannotBeWrittenInStopsTheProgramBeforeTheFirstFrame) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;  // after "--seconds 1"
+        std::string message;            // up to the system's reason
+    };
+    const std::string data = At("data");
+    const Case cases[] = {
+        {"a data folder that cannot be written in", {"--data-dir", "/proc"}, "--data-dir /proc: cannot write in it: "},
+        {"a summary in a folder that cannot be written in",
+         {"--data-dir", data, "--summary", "/proc/summary.json"},
+         "--summary /proc/summary.json: cannot write in /proc: "},
+        {"a picture in a folder that cannot be written in",
+         {"--data-dir", data, "--picture", "/proc/city.png"},
+         "--picture /proc/city.png: cannot write in /proc: "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> args{"--seconds", "1"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const Outcome run = Run(args);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_NE(run.output.find("brannic: " + c.message), std::string::npos) << run.output;
+        EXPECT_EQ(run.output.find("brannic starting"), std::string::npos) << "nothing is played";
+    }
+}
+
 TEST_F(ProgramTest, AFileThatCannotBeWrittenAtTheEndIsAnErrorWithItsCause) {
     struct Case {
         const char* name;
@@ -159,10 +192,13 @@ TEST_F(ProgramTest, AFileThatCannotBeWrittenAtTheEndIsAnErrorWithItsCause) {
     const Case cases[] = {
         {"the picture", "--picture", "[error] picture: could not write /dev/full: No space left on device"},
         {"the summary", "--summary", "[error] summary: could not write /dev/full: No space left on device"},
+        {"the frame hashes", "--frame-hashes",
+         "[error] frame hashes: could not write /dev/full: No space left on device"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const Outcome run = Run({"--seconds", "0", "--data-dir", At("data"), c.option, "/dev/full"});
+        // A few frames, so that every file has something to write.
+        const Outcome run = Run({"--seconds", "0.05", "--data-dir", At("data"), c.option, "/dev/full"});
         EXPECT_EQ(run.status, 1);
         EXPECT_NE(run.output.find(c.error), std::string::npos) << run.output;
         EXPECT_EQ(run.output.find("written to /dev/full"), std::string::npos) << "nothing is reported written";
@@ -185,12 +221,30 @@ TEST_F(ProgramTest, ADefaultDataFolderThatCannotBeUsedFallsBackToMemoryWithAWarn
 // The checks leave nothing of their own: a folder made for the data, and only what the session wrote.
 TEST_F(ProgramTest, PathsThatCanBeUsedHoldOnlyWhatTheSessionWrote) {
     const Outcome run = Run({"--seconds", "0", "--data-dir", At("data"), "--summary", At("data/summary.json"),
-                             "--picture", At("city.png")});
+                             "--picture", At("city.png"), "--frame-hashes", At("frames")});
     ASSERT_EQ(run.status, 0) << run.output;
-    EXPECT_EQ(Listing(folder_), (std::vector<std::string>{"city.png", "data", "file"}));
+    EXPECT_EQ(Listing(folder_), (std::vector<std::string>{"city.png", "data", "file", "frames"}));
+    EXPECT_EQ(ReadAll(folder_ / "frames"), "") << "no frame played";
     EXPECT_EQ(Listing(folder_ / "data"), (std::vector<std::string>{"settings.db", "summary.json"}));
     EXPECT_TRUE(engine::Json::accept(ReadAll(folder_ / "data" / "summary.json")));
     EXPECT_EQ(ReadAll(folder_ / "city.png").substr(1, 3), "PNG");
+}
+
+// Two runs are compared by these lines (scripts/compare_runs): the frame, then its hash.
+TEST_F(ProgramTest, TheFrameHashesHoldALineForEveryFramePlayed) {
+    const Outcome run = Run({"--seconds", "0.5", "--data-dir", At("data"), "--frame-hashes", At("frames")});
+    ASSERT_EQ(run.status, 0) << run.output;
+    std::ifstream in(folder_ / "frames");
+    std::string line;
+    int lines = 0;
+    while (std::getline(in, line)) {
+        ++lines;
+        const std::string frame = std::to_string(lines) + " ";
+        ASSERT_TRUE(line.starts_with(frame)) << line;
+        EXPECT_EQ(line.size(), frame.size() + 16) << line;
+        EXPECT_EQ(line.find_first_not_of("0123456789abcdef", frame.size()), std::string::npos) << line;
+    }
+    EXPECT_EQ(lines, 30);
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include "engine/ui/text.h"
 #include "items_shop/items/game_item.h"
 #include "items_shop/shop/shop_manager.h"
+#include "player/body/player.h"
+#include "tests/player/hero_world.h"
 
 namespace game::combat::testing {
 namespace {
@@ -78,6 +80,19 @@ TEST(Ammunition, TwoGunsOfOneTypeShareOneReserve) {
     EXPECT_EQ(w.ammo->GetContainer(AmmoTypes::mm9), shared);
     w.ammo->AddContainer(w.item);
     EXPECT_EQ(shared->AmmoCount(), 60);
+}
+
+// A player's energy reserve made before the hero (as the city's is, in one load with him) reads
+// his stamina once he is there: the whole part of it.
+TEST(Ammunition, APlayersEnergyReserveMadeBeforeTheHeroReadsHisStamina) {
+    EnergyAmmoContainer* battery = nullptr;
+    player::testing::HeroWorld w({0, 0, 0}, 0, 1.0 / 60.0, [&] {
+        battery = &engine::GameObject::Create("Battery").AddComponentWith<EnergyAmmoContainer>(
+            [](EnergyAmmoContainer& c) { c.IsPlayer = true; });
+    });
+    ASSERT_NE(battery, nullptr);
+    w.body->stats.stamina.Current = 57.9f;
+    EXPECT_EQ(battery->GetAmmoCount(), 57);
 }
 
 TEST(Ammunition, AConsumableCounterShowsItsCountOrTheWatchAdIcon) {

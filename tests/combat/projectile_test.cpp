@@ -107,6 +107,39 @@ TEST(Projectiles, AHomingAttackAtItsOwnOwnerSpendsNothing) {
     EXPECT_EQ(launcher.ammoInCartridgeCount, 2);
 }
 
+// A launcher of homing projectiles launches them steered: after the aim assist's target when it
+// has one, else to the point under the crosshair.
+TEST(Projectiles, AHomingLauncherSteersAfterTheAimAssistsTargetElseToTheCrosshairsPoint) {
+    for (const bool assisted : {true, false}) {
+        SCOPED_TRACE(assisted ? "a target" : "no target");
+        CombatWorld range;
+        RegisterProjectile<HomingProjectile>(range.world, "Homing");
+        player::HitEntity& enemy = range.Entity("Enemy", {3, 0, 40}, city::Faction::Gang);
+        engine::GameObject& g = engine::GameObject::Create("Launcher");
+        g.GetTransform().SetParent(&range.shooter->GetTransform(), false);
+        auto& launcher = g.AddComponentWith<RangeWeaponProjectile>([](RangeWeaponProjectile& w) {
+            w.Projectile = engine::Prefab{"Homing"};
+            w.AmmoCartridgeCapacity = 3;
+            w.AmmoOutOfCartridgeCount = 3;
+            w.AttackDelay = 0.1f;
+            w.AttackDistance = 100;
+        });
+        range.Seconds(0.5f);
+        range.targets->UseAutoAim = assisted;
+        range.targets->AutoAimTarget.Reset(&enemy.GetTransform());
+        launcher.Init();
+        launcher.Attack(range.shooter);
+        EXPECT_EQ(launcher.ammoInCartridgeCount, 2);
+        auto* homing = engine::FindObjectOfType<HomingProjectile>();
+        ASSERT_NE(homing, nullptr);
+        EXPECT_FALSE(homing->isSimple);
+        EXPECT_TRUE(homing->homingToFirstPos);
+        EXPECT_EQ(homing->haveTarget, assisted);
+        EXPECT_EQ(homing->currentTarget.Get(), assisted ? &enemy : nullptr);
+        EXPECT_EQ(homing->havePosition, !assisted);
+    }
+}
+
 TEST(Projectiles, ALauncherBlastsAtPointBlankAndOtherwiseFliesAtTheAimPointWithItsCarriersSpeed) {
     struct Case {
         const char* name;

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
+#include <string_view>
 
 #include <cmath>
 #include "camera_controls/camera/camera_manager.h"
@@ -27,6 +29,7 @@
 #include "core/audio/sound_manager.h"
 #include "core/audio/underwater_effect.h"
 #include "core/pools/pool_manager.h"
+#include "core/pools/pool_names.h"
 #include "core/quality/quality_manager.h"
 #include "core/quality/waiting_panel_controller.h"
 #include "core/scenes/async_scene_loader.h"
@@ -45,6 +48,8 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/pooling/spawn_pool.h"
+#include "engine/pooling/spawn_pools.h"
 #include "engine/scenes/scene_system.h"
 #include "engine/time/time.h"
 #include "engine/ui/button.h"
@@ -55,10 +60,12 @@
 #include "interface/helpful_ads/helpfull_ads_manager.h"
 #include "interface/hud/ui_game.h"
 #include "interface/log/in_game_log_manager.h"
+#include "interface/marks/ui_mark_manager.h"
 #include "interface/panels/level_up_panel.h"
 #include "interface/panels/universal_yes_no_panel.h"
 #include "items_shop/combo/combo_manager.h"
 #include "items_shop/interactive/interactive_panel_container.h"
+#include "items_shop/pickups/quest_pick_up.h"
 #include "missions/extra/extra_missions_manager.h"
 #include "missions/quests/game_event_manager.h"
 #include "missions/quests/qwest.h"
@@ -66,7 +73,9 @@
 #include "missions/quests/qwest_profile.h"
 #include "missions/quests/qwest_start.h"
 #include "missions/quests/qwest_timer_manager.h"
+#include "missions/quests/tasks.h"
 #include "player/body/cheat_manager.h"
+#include "player/body/hit_entity.h"
 #include "player/body/player.h"
 #include "player/body/player_die_manager.h"
 #include "player/body/player_killer.h"
@@ -276,6 +285,53 @@ TEST_F(GameScenes, TheCitysRootQuestsWaitAtTheirStartPoints) {
     }
 }
 
+// What a quest's tasks ask the HUD and the hub for: the kinds of their screen marks and of the
+// quest items they drop.
+struct TaskWants : game::missions::QwestFieldVisitor {
+    std::set<std::string> marks;
+    std::set<game::missions::QwestPickupType> pickups;
+    void Field(std::string_view name, std::string& value) override {
+        if (name == "MarksTypeNPC" || name == "MarksTypePickUp" || name == "markVisualType") marks.insert(value);
+    }
+    void Field(std::string_view name, game::missions::QwestPickupType& value) override {
+        if (name == "PickupType") pickups.insert(value);
+    }
+    void Field(std::string_view, int32_t&) override {}
+    void Field(std::string_view, float&) override {}
+    void Field(std::string_view, bool&) override {}
+    void Field(std::string_view, engine::Vector3&) override {}
+    void Field(std::string_view, engine::Quaternion&) override {}
+    void Field(std::string_view, game::city::Faction&) override {}
+    void Field(std::string_view, game::vehicles::VehicleList&) override {}
+    void Field(std::string_view, game::vehicles::VehicleType&) override {}
+    void Field(std::string_view, game::items_shop::WeaponNameList&) override {}
+    void Field(std::string_view, game::missions::BaseTask*&) override {}
+};
+
+// Every mark kind the shipped quests' tasks name is in the HUD's mark list, and the hub has a
+// template for every kind of quest item they drop.
+TEST_F(GameScenes, TheShippedQuestsFindTheMarksAndItemsTheyAskFor) {
+    ASSERT_TRUE(EnterCity());
+    game::missions::GameEventManager* quests = game::missions::GameEventManager::Instance();
+    ASSERT_NE(quests, nullptr);
+    TaskWants wants;
+    for (const auto& quest : quests->allQwests) {
+        for (const auto& task : quest->TasksList) task->VisitStoredFields(wants);
+    }
+    ASSERT_FALSE(wants.marks.empty());
+    auto* marks = engine::FindObjectOfType<game::interface::UIMarkManager>(true);
+    ASSERT_NE(marks, nullptr);
+    for (const std::string& kind : wants.marks) EXPECT_GE(marks->m_MarksData.GetIndexByType(kind), 0) << kind;
+    std::set<game::missions::QwestPickupType> made;
+    for (const engine::Prefab& prefab : quests->questPickUps) {
+        engine::GameObject* item = world.prefabs.Instantiate(prefab.name);
+        ASSERT_NE(item, nullptr) << prefab.name;
+        if (auto* pickup = item->GetComponent<game::items_shop::QuestPickUp>()) made.insert(pickup->type);
+    }
+    for (game::missions::QwestPickupType kind : wants.pickups)
+        EXPECT_TRUE(made.contains(kind)) << static_cast<int>(kind);
+}
+
 // "Hold the line": the hero comes to its start point, is taken to the quay, holds it for its
 // three waves and is paid.
 TEST_F(GameScenes, HoldTheLineTakesTheHeroToTheQuayAndPaysWhenHeHasHeldIt) {
@@ -325,6 +381,21 @@ TEST_F(GameScenes, TheCitysCarsStandOnTheirWheelsWithTheInertiaOfTheirBox) {
         EXPECT_NEAR(car->GetTransform().Position().y, 0, 0.1f) << car->GetTransform().Position().z;
         EXPECT_GT(car->GetTransform().Up().y, 0.99f);
     }
+}
+
+TEST_F(GameScenes, TheBloodOfHitsGoesBackToItsPoolSoThatAFightReusesAFewSplashes) {
+    ASSERT_TRUE(EnterCity());
+    engine::SpawnPool* pool = engine::SpawnPools::Get(game::core::kToiletNodePool);
+    ASSERT_NE(pool, nullptr);
+    const int kept = pool->SpawnedCount("Blood") + pool->DespawnedCount("Blood");
+    game::player::HitEntity& body = engine::GameObject::Create("struck").AddComponent<game::player::HitEntity>();
+    body.HitEffect = game::player::HitEffectType::Blood;
+    for (int hit = 0; hit < 20; ++hit) {
+        body.SpecifficEffect({0, 1, 0});
+        world.Step(60);
+    }
+    EXPECT_EQ(pool->SpawnedCount("Blood"), 0);
+    EXPECT_EQ(pool->SpawnedCount("Blood") + pool->DespawnedCount("Blood"), std::max(kept, 1));
 }
 
 TEST_F(GameScenes, TheDeathScreenBarsAndPanelsAreWiredAndTheDebugAidsStayOutOfAShippedBuild) {

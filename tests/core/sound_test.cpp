@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -209,8 +210,12 @@ TEST(AudioManagerTest, PlaysNamedClipsFromTheShippedLists) {
     auto sounds = world.resources.LoadJson("Audio/PointSounds");
     ASSERT_TRUE(sounds);
     auto configs = PointSoundManager::ReadClipConfigs(*sounds);
-    EXPECT_EQ(configs.size(), 20u);
+    EXPECT_EQ(configs.size(), 21u);
     for (const auto& config : configs) EXPECT_GT(config.clip.length, 0.0f) << config.name;
+    // The sound a failed quest plays by its name.
+    EXPECT_TRUE(std::any_of(configs.begin(), configs.end(), [](const PointSoundManager::AudioClipConfig& config) {
+        return config.name == "QwestFailed";
+    }));
 }
 
 }  // namespace

@@ -27,7 +27,9 @@ app::SessionResult PlayDefaultStory(const std::string& picture = {}) {
     return app::RunSession(options, story ? *story : app::Story{});
 }
 
-TEST(Scenario, TheDefaultStoryPlaysWhatIsBuiltAndPlaysTheSameEveryTime) {
+// Played once here: that the story plays the same every time is held in the release build, where
+// scripts/test plays it twice side by side and compares the runs frame by frame.
+TEST(Scenario, TheDefaultStoryPlaysWhatIsBuilt) {
     const std::filesystem::path picture = tests::UniqueTempPath("brannic_default_story").replace_extension(".png");
     std::filesystem::remove(picture);
     const app::SessionResult first = PlayDefaultStory(picture.string());
@@ -149,6 +151,8 @@ TEST(Scenario, TheDefaultStoryPlaysWhatIsBuiltAndPlaysTheSameEveryTime) {
     // (four shots, four hits), reloaded, took its fists and punched the second one down.
     // Later it shoots its way through the gang's corner.
     EXPECT_GT(s["combat"]["shots"].get<int>(), 4);
+    // Every one of them the pistol's.
+    EXPECT_EQ(s["combat"]["shotsByWeapon"], (engine::Json{{"Glock", s["combat"]["shots"]}}));
     EXPECT_EQ(s["combat"]["hits"]["bullet"], 4);
     EXPECT_GT(s["combat"]["reloads"].get<int>(), 1);
     EXPECT_EQ(s["combat"]["hits"]["melee"], 3);
@@ -314,10 +318,6 @@ TEST(Scenario, TheDefaultStoryPlaysWhatIsBuiltAndPlaysTheSameEveryTime) {
     EXPECT_TRUE(first.pictureWritten);
     EXPECT_GT(std::filesystem::file_size(picture), 100u);
     std::filesystem::remove(picture);
-
-    // Same story, same seed, same content: the same run.
-    const app::SessionResult second = PlayDefaultStory();
-    EXPECT_EQ(second.summary.dump(), s.dump());
 }
 
 }  // namespace

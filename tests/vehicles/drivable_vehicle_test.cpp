@@ -80,10 +80,11 @@ TEST(DrivableVehicle, ImpactsHurtByLayerAndSpeedCreditedToTheDriver) {
         float selfDamage;
         float rammedDamage;
     };
-    for (const Case c : {Case{"ComplexStaticObject", 6.9f, true, 0, 0}, Case{"ComplexStaticObject", 7, true, 70, 0},
-                         Case{"SimpleStaticObject", 10, true, 100, 0}, Case{"ComplexStaticObject", 10, false, 0, 0},
-                         Case{"ComplexStaticObject", -8, true, 0, 0}, Case{"BigDynamic", 8, true, 0, 80},
-                         Case{"BigDynamic", 8, false, 0, 80}, Case{"Character", 12, true, 0, 0}}) {
+    for (const Case c :
+         {Case{"ComplexStaticObject", 6.9f, true, 0, 0}, Case{"ComplexStaticObject", 7, true, 70, 0},
+          Case{"SimpleStaticObject", 10, true, 100, 0}, Case{"Terrain", 10, true, 100, 0},
+          Case{"ComplexStaticObject", 10, false, 0, 0}, Case{"ComplexStaticObject", -8, true, 0, 0},
+          Case{"BigDynamic", 8, true, 0, 80}, Case{"BigDynamic", 8, false, 0, 80}, Case{"Character", 12, true, 0, 0}}) {
         CarWorld w;
         DrivableCar* car = w.Car({5, 0, 5});
         DrivableCar* other = w.Car({5, 0, 12});

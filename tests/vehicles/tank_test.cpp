@@ -292,6 +292,30 @@ TEST(TankGunController, EachShellKicksTheTurretAndTheReloadShowsBeforeTheNext) {
     w.Release("Fire");
 }
 
+// A knock far harder than the recoil must not tear the turret off: flung sideways it takes the
+// hull's speed at once, and pushed past its hinge it is put back at its rest distance, on the
+// side it was pushed to.
+TEST(TankGunController, AKnockedTurretStaysWithTheHull) {
+    TankWorld w(false);
+    engine::Rigidbody* hull = w.tank->GetComponent<engine::Rigidbody>();
+    engine::GameObject& tower = *w.tank->Tower;
+    engine::Rigidbody* turret = tower.GetComponent<engine::Rigidbody>();
+    const engine::Vector3 root = w.tank->GetTransform().Position();
+    const float rest = engine::Distance(tower.GetTransform().Position(), root);
+    ASSERT_GT(rest, 0.5f);
+
+    turret->SetVelocity(tower.GetTransform().Right() * 20.0f);
+    w.world.Step();
+    EXPECT_LT(engine::Distance(turret->Velocity(), hull->Velocity()), 3.0f);
+
+    const engine::Vector3 away = engine::Normalize(tower.GetTransform().Position() - root);
+    tower.GetTransform().SetPosition(root + away * (2 * rest));
+    w.world.Step();
+    const engine::Vector3 back = tower.GetTransform().Position() - w.tank->GetTransform().Position();
+    EXPECT_NEAR(glm::length(back), rest, 0.1f);
+    EXPECT_GT(engine::Dot(engine::Normalize(back), away), 0.99f);
+}
+
 // The recoil rocks the tank; it must not throw it: the shell lands far ahead and the hull stays put.
 TEST(TankGunController, AShotLeavesTheTankWhereItStands) {
     TankWorld w;

@@ -222,22 +222,35 @@ TEST(BikeController, TheRiderLeansOnlyWhilePedalling) {
 
 // The rider sensor around the chest throws the rider off whatever solid it touches, on both
 // models; another sensor's volume there (an NPC's sight) leaves him riding.
+// A solid thing at the rider's chest throws him; a sensor's volume, or a body on the
+// "CollisionSensor" layer (another two-wheeler's rider sensor lies there), does not.
 TEST(BikeTrigger, SomethingAtTheRidersChestThrowsHim) {
+    struct Case {
+        const char* name;
+        bool trigger;
+        const char* layer;
+        bool thrown;
+    };
+    const Case cases[] = {
+        {"a branch", false, "Default", true},
+        {"a sensor's volume", true, "Default", false},
+        {"a body on the collision-sensor layer", false, "CollisionSensor", false},
+    };
     for (const bool motorcycle : {false, true}) {
-        for (const bool sensor : {false, true}) {
-            SCOPED_TRACE(::testing::Message()
-                         << (motorcycle ? "motorcycle" : "bicycle") << (sensor ? ", a sensor" : ""));
+        for (const Case& c : cases) {
+            SCOPED_TRACE(::testing::Message() << (motorcycle ? "motorcycle, " : "bicycle, ") << c.name);
             TwoWheelerWorld w;
             DrivableVehicle* v = motorcycle ? static_cast<DrivableVehicle*>(w.moto) : w.bike;
             ASSERT_NE(motorcycle ? static_cast<VehicleController*>(w.RideMotorcycle()) : w.RideBike(), nullptr);
             w.Seconds(0.5f);
             ASSERT_TRUE(w.interactions->inVehicle);
             engine::GameObject& branch = engine::GameObject::Create("Branch");
+            branch.SetLayer(engine::LayerMask::NameToLayer(c.layer));
             branch.GetTransform().SetPosition(v->GetTransform().TransformPoint({0, 1.5f, 0.2f}));
             auto& box = branch.AddComponent<engine::BoxCollider>();
             box.SetSize({0.4f, 0.2f, 0.2f});
-            box.SetIsTrigger(sensor);
-            EXPECT_EQ(w.Thrown(), !sensor);
+            box.SetIsTrigger(c.trigger);
+            EXPECT_EQ(w.Thrown(), c.thrown);
         }
     }
 }

@@ -363,7 +363,8 @@ void DrivableVehicle::RemoveObstacle() {
 }
 
 void DrivableVehicle::StopVehicle() {
-    for (engine::WheelCollider* wheel : GetGameObject().GetComponentsInChildren<engine::WheelCollider>(true)) {
+    GetGameObject().GetComponentsInChildren<engine::WheelCollider>(stoppedWheels, true);
+    for (engine::WheelCollider* wheel : stoppedWheels) {
         wheel->SetBrakeTorque(BrakeTorqueOnStart);
     }
 }

@@ -21,6 +21,7 @@
 namespace engine {
 class BoxCollider;
 class NavMeshObstacle;
+class WheelCollider;
 class Transform;
 }  // namespace engine
 
@@ -227,6 +228,8 @@ private:
     engine::Ref<engine::NavMeshObstacle> obstacle;
     engine::Ref<VehicleSpecific> specificData;
     bool statusLookedUp = false;
+    // StopVehicle's list of the wheels, kept for the next time the car comes out of its pool.
+    std::vector<engine::WheelCollider*> stoppedWheels;
 };
 
 }  // namespace game::vehicles

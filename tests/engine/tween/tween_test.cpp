@@ -163,6 +163,29 @@ TEST(Tween, JumpShakeAndPunchEndWhereTheyShould) {
 
 // Finished tweens' state is reused for new ones: a handle kept past the end must stay dead,
 // and a reused tween must carry nothing over (delay, loops, callbacks, where it started).
+TEST(Tween, RotationsTurnFromWhereTheyStartInTheWorldOrUnderTheParent) {
+    World world;
+    Transform& parent = GameObject::Create("parent").GetTransform();
+    parent.SetRotation(Euler(0, 90, 0));
+    Transform& worldTurned = GameObject::Create("world").GetTransform();
+    Transform& localTurned = GameObject::Create("local").GetTransform();
+    localTurned.SetParent(&parent, false);
+    const Quaternion to = Euler(0, 0, 60);
+    // The start is taken when the delay is over, not when the tween is made.
+    Tweens::RotateQuaternion(worldTurned, to, 1.0f).SetEase(Ease::Linear).SetDelay(0.5f);
+    Tweens::LocalRotateQuaternion(localTurned, to, 1.0f).SetEase(Ease::Linear);
+    worldTurned.SetRotation(Euler(0, 0, 20));
+    world.RunFor(0.5);
+    EXPECT_NEAR(localTurned.LocalEulerAngles().z, 30.0f, 2.0f);
+    EXPECT_NEAR(worldTurned.EulerAngles().z, 20.0f, 1e-3f);
+    world.RunFor(0.5);
+    EXPECT_NEAR(worldTurned.EulerAngles().z, 40.0f, 2.0f);
+    world.RunFor(0.6);
+    EXPECT_NEAR(glm::abs(glm::dot(worldTurned.Rotation(), to)), 1.0f, 1e-5f);
+    EXPECT_NEAR(glm::abs(glm::dot(localTurned.LocalRotation(), to)), 1.0f, 1e-5f);
+    EXPECT_NEAR(glm::abs(glm::dot(localTurned.Rotation(), parent.Rotation() * to)), 1.0f, 1e-5f);
+}
+
 TEST(Tween, ANewTweenOnReusedStateStartsCleanAndOldHandlesStayDead) {
     World world;
     Transform& a = GameObject::Create("a").GetTransform();

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/input/screen_state.h"
 #include "engine/ui/aspect_ratio_fitter.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/content_size_fitter.h"
@@ -12,6 +15,7 @@
 #include "engine/ui/layout_element.h"
 #include "engine/ui/layout_rebuilder.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "engine/ui/ui_factory.h"
 
 namespace engine {
@@ -129,6 +133,110 @@ TEST(Layout, AspectFitterKeepsTheRatio) {
     fitter.aspectMode = AspectRatioFitter::AspectMode::EnvelopeParent;
     LayoutRebuilder::ForceRebuildLayoutImmediate(frame);
     ExpectRect(banner.ScreenRect(), 760, 340, 400, 400);
+}
+
+// A column that counts the layout passes that reach it (one per pass: the horizontal one).
+class CountingColumn : public HorizontalOrVerticalLayoutGroup {
+public:
+    explicit CountingColumn(GameObject& owner) : HorizontalOrVerticalLayoutGroup(owner, true) {}
+    void CalculateLayoutInput(int axis) override {
+        if (axis == 0) ++passes;
+        HorizontalOrVerticalLayoutGroup::CalculateLayoutInput(axis);
+    }
+    int passes = 0;
+};
+
+// A HUD with two columns of rows side by side (the right column's rows are sized by their
+// texts) and a label on no layout.
+struct TwoColumns {
+    CountingColumn* left = nullptr;
+    CountingColumn* right = nullptr;
+    std::vector<RectTransform*> leftRows, rightRows;
+    std::vector<Text*> rightTexts;
+    Text* label = nullptr;
+
+    TwoColumns() {
+        Canvas& hud = UiFactory::CreateCanvas("HUD");
+        left = &Column(hud, "left", {-300, 0});
+        right = &Column(hud, "right", {300, 0});
+        for (int i = 0; i < 3; ++i) {
+            RectTransform& row = UiFactory::CreateRect("row", left->GetGameObject());
+            row.GetGameObject().AddComponent<LayoutElement>().preferredHeight = 40;
+            leftRows.push_back(&row);
+            Text& text = UiFactory::CreateText("line", right->GetGameObject(), "line " + std::to_string(i));
+            text.wrap = false;
+            rightTexts.push_back(&text);
+            rightRows.push_back(&text.GetRectTransform());
+        }
+        label = &UiFactory::CreateText("label", hud.GetGameObject(), "score");
+    }
+    static CountingColumn& Column(Canvas& hud, const char* name, Vector2 at) {
+        RectTransform& rect = UiFactory::CreateRect(name, hud.GetGameObject(), at, {200, 400});
+        auto& column = rect.GetGameObject().AddComponent<CountingColumn>();
+        column.childForceExpandHeight = false;
+        return column;
+    }
+};
+
+TEST(Layout, OnlyTheColumnWhereSomethingChangedIsLaidOutAgain) {
+    struct Case {
+        const char* name;
+        std::function<void(TwoColumns&)> change;
+        int left, right;  // passes that frame
+    };
+    const Case cases[] = {
+        {"nothing changed", [](TwoColumns&) {}, 0, 0},
+        {"a height written into a row's element",
+         [](TwoColumns& h) { h.leftRows[1]->GetGameObject().GetComponent<LayoutElement>()->preferredHeight = 60; }, 1,
+         0},
+        {"the column's spacing", [](TwoColumns& h) { h.left->spacing = 8; }, 1, 0},
+        {"a row resized by hand",
+         [](TwoColumns& h) {
+             h.leftRows[0]->SetSizeDelta({10, 10});
+         },
+         1, 0},
+        {"a row added", [](TwoColumns& h) { UiFactory::CreateRect("new", h.left->GetGameObject()); }, 1, 0},
+        {"a row switched off", [](TwoColumns& h) { h.rightRows[2]->GetGameObject().SetActive(false); }, 0, 1},
+        {"a row's text", [](TwoColumns& h) { h.rightTexts[0]->SetText("a longer line"); }, 0, 1},
+        {"the same text again", [](TwoColumns& h) { h.rightTexts[0]->SetText("line 0"); }, 0, 0},
+        {"a row's font size", [](TwoColumns& h) { h.rightTexts[1]->fontSize = 30; }, 0, 1},
+        {"a row moved to the other column",
+         [](TwoColumns& h) { h.leftRows[2]->SetParent(&RectTransform::Of(h.right->GetGameObject()), false); }, 1, 1},
+        {"a row put first", [](TwoColumns& h) { h.rightRows[2]->GetTransform().SetAsFirstSibling(); }, 0, 1},
+        {"the column switched off and on",
+         [](TwoColumns& h) {
+             h.left->SetEnabled(false);
+             h.left->SetEnabled(true);
+         },
+         1, 0},
+        {"the label on no layout", [](TwoColumns& h) { h.label->SetText("score 10"); }, 0, 0},
+        {"a new screen size", [](TwoColumns&) { World::Current().Module<ScreenState>().SetResolution(1440, 1080); }, 1,
+         1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        World world;
+        TwoColumns hud;
+        world.Step(2);
+        EXPECT_EQ(hud.left->passes, 1);  // the first frame lays both out
+        EXPECT_EQ(hud.right->passes, 1);
+        hud.left->passes = hud.right->passes = 0;
+        c.change(hud);
+        world.Step();
+        EXPECT_EQ(hud.left->passes, c.left);
+        EXPECT_EQ(hud.right->passes, c.right);
+    }
+}
+
+TEST(Layout, AHeightWrittenIntoALayoutElementIsLaidOutThatFrame) {
+    World world;
+    TwoColumns hud;
+    world.Step();
+    EXPECT_NEAR(hud.leftRows[2]->ScreenRect().y, 540 + 200 - 120, 1e-3f);
+    hud.leftRows[0]->GetGameObject().GetComponent<LayoutElement>()->preferredHeight = 100;
+    world.Step();
+    EXPECT_NEAR(hud.leftRows[0]->GetRect().height, 100, 1e-3f);
+    EXPECT_NEAR(hud.leftRows[2]->ScreenRect().y, 540 + 200 - 180, 1e-3f);
 }
 
 }  // namespace
