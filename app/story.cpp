@@ -152,6 +152,18 @@ std::optional<Story> ParseStory(std::string_view text, const std::string& origin
             }
             for (const auto& [profileKey, stored] : value.items())
                 story.profile.emplace_back(profileKey, stored.is_string() ? stored.get<std::string>() : stored.dump());
+        } else if (key == "settings") {
+            if (!value.is_object()) {
+                engine::Log::Error("story: " + origin + ": \"settings\" must map stored keys to integers");
+                return std::nullopt;
+            }
+            for (const auto& [storedKey, stored] : value.items()) {
+                if (!stored.is_number_integer()) {
+                    engine::Log::Error("story: " + origin + ": setting \"" + storedKey + "\" is no integer");
+                    return std::nullopt;
+                }
+                story.settings.emplace_back(storedKey, stored.get<int32_t>());
+            }
         } else if (key == "input") {
             if (!value.is_array()) {
                 engine::Log::Error("story: " + origin + ": \"input\" must be a list of steps");
@@ -194,16 +206,17 @@ void ApplyStandIns(engine::World& world, const Story& story) {
 }
 
 void ApplyProfileSeed(engine::World& world, const Story& story) {
-    if (story.profile.empty()) return;
+    if (story.profile.empty() && story.settings.empty()) return;
     if (!world.Settings().KeysWithPrefix("").empty()) {
         engine::Log::Info("story: the data folder holds a profile already; the story's profile values are not applied");
         return;
     }
     for (const auto& [key, text] : story.profile)
         world.Settings().SetString(game::core::BaseProfile::SerializationPrefix + key, text);
+    for (const auto& [key, value] : story.settings) world.Settings().SetInt(key, value);
     world.Settings().Save();
-    engine::Log::Info("story: a new profile starts with the story's " + std::to_string(story.profile.size()) +
-                      " stored values");
+    engine::Log::Info("story: a new profile starts with the story's " +
+                      std::to_string(story.profile.size() + story.settings.size()) + " stored values");
 }
 
 StoryPlayer::StoryPlayer(engine::World& world, const Story& story)

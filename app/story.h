@@ -43,11 +43,12 @@ struct StoryStep {
 };
 
 // A story: scripts for the phone-service stand-ins, the stored values a new profile starts
-// with, and the player's input.
+// with (profile records and plain stored integers), and the player's input.
 struct Story {
     std::string origin;
     std::vector<std::pair<std::string, std::string>> standIns;  // "standin_*" key, script text
     std::vector<std::pair<std::string, std::string>> profile;   // profile key, stored text
+    std::vector<std::pair<std::string, int32_t>> settings;      // stored key, integer
     std::vector<StoryStep> steps;
 };
 
@@ -57,7 +58,7 @@ std::optional<Story> ParseStory(std::string_view text, const std::string& origin
 
 // Writes the stand-in scripts into the settings store, where each stand-in reads its own.
 void ApplyStandIns(engine::World& world, const Story& story);
-// Writes the story's profile values, but only into an empty data folder: a player's own
+// Writes the story's profile values and stored integers, but only into an empty data folder: a player's own
 // profile is never overwritten. Call before anything else writes to the store.
 void ApplyProfileSeed(engine::World& world, const Story& story);
 

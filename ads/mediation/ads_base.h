@@ -38,6 +38,8 @@ public:
         (void)dxCenter;
         return false;
     }
+    // Hides the network's banner; nothing by default.
+    virtual void hideBanner() {}
 
     // The network type (scene data).
     int adsType = 0;

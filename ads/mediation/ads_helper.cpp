@@ -280,4 +280,29 @@ void AdsHelper::showBanner(AD_BANNER_POS location, App_Open_ad_Orien orien, int 
     }
 }
 
+void AdsHelper::hideBanner(int) {
+    bannerShown = false;
+    for (const engine::Ref<AdsBase>& adapter : listStepShowFullCircle)
+        if (adapter) adapter->hideBanner();
+}
+
+void AdsHelper::showBannerRect(const std::string& placement, AD_BANNER_POS location, float width, float dxCenter,
+                               float dyVertical, int dfFlagShow) {
+    if (isFullRemoved() || isDisableAds(0)) return;
+    if (getCfCollapsePlacement(placement, dfFlagShow) == 0) return;
+    memPlacementRect = placement;
+    bnRectLocation = location;
+    bnRectWidth = width;
+    bnRectDxCenter = dxCenter;
+    bnRectDyVertical = dyVertical;
+    // Only the in-house network draws rectangle banners; it takes the kept request when it comes.
+}
+
+int AdsHelper::getCfCollapsePlacement(const std::string& pl, int dfValue) {
+    if (auto found = listCfCollapse.find(pl); found != listCfCollapse.end()) return found->second;
+    if (dfValue < 0) return 0;
+    listCfCollapse.emplace(pl, dfValue);
+    return dfValue;
+}
+
 }  // namespace game::ads

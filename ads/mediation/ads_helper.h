@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -50,8 +51,26 @@ public:
     int checkShowFull(bool isSplash, int level, bool isCheckDeltaTime) const;
     // Shows the banner unless banners are removed or switched off.
     void showBanner(AD_BANNER_POS location, App_Open_ad_Orien orien, int width, float dxCenter);
+    // Hides the banner of every adapter (the type is not used).
+    void hideBanner(int type);
+    // The rectangle banner at a placement: refused while banners are off or when the
+    // placement's flag is 0; otherwise the request is kept for the network that serves it.
+    void showBannerRect(const std::string& placement, AD_BANNER_POS location, float width, float dxCenter,
+                        float dyVertical, int dfFlagShow);
+    // The flag of a placement for the collapsible and rectangle banners: an unknown placement is
+    // taken with dfValue when that is 0 or more, else answers 0 and stays unknown.
+    int getCfCollapsePlacement(const std::string& pl, int dfValue);
     // Whether a banner has been asked for and shown.
     bool IsBannerShown() const { return bannerShown; }
+
+    // The placements' banner flags.
+    std::map<std::string, int> listCfCollapse;
+    // The last rectangle banner asked for.
+    std::string memPlacementRect;
+    AD_BANNER_POS bnRectLocation = AD_BANNER_POS::BOTTOM;
+    float bnRectWidth = 0;
+    float bnRectDxCenter = 0;
+    float bnRectDyVertical = 0;
 
     // The adapters tried in turn for interstitials and banners (scene data).
     std::vector<engine::Ref<AdsBase>> listStepShowFullCircle;

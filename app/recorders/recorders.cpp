@@ -13,6 +13,7 @@
 #include "app/recorders/enemies_recorder.h"
 #include "app/recorders/extra_missions_recorder.h"
 #include "app/recorders/fights_recorder.h"
+#include "app/recorders/front_end_recorder.h"
 #include "app/recorders/hero_recorder.h"
 #include "app/recorders/heroes_recorder.h"
 #include "app/recorders/input_recorder.h"
@@ -36,6 +37,7 @@ void RegisterRecorders(RecorderTable& table, engine::World& world) {
     using std::make_unique;
     // The hero recorder finds the hero's body for those after it.
     table.Add("run", 100, make_unique<RunRecorder>(world));
+    table.Add("frontEnd", 150, make_unique<FrontEndRecorder>());
     table.Add("wallet", 200, make_unique<WalletRecorder>());
     table.Add("kills", 300, make_unique<KillsRecorder>());
     table.Add("ads", 400, make_unique<AdsRecorder>());

@@ -1,13 +1,12 @@
 #include "frontend/transformer/transformer_transform_ads.h"
 
-#include "engine/settings/settings.h"
 #include "engine/time/time.h"
+#include "items_shop/ab_test/ab_test_configure.h"
 
 namespace game::frontend {
 
 void TransformerTransformAds::Awake() {
-    // The remote A/B values as the remote configuration stores them.
-    freeTransforms = engine::Settings::GetInt("start_free_transforms", 1);
+    freeTransforms = items_shop::ABTestConfigure::StartFreeTransforms();
     IsFree() = true;
     countdownTurnOnAds = -1;
 }
@@ -30,7 +29,7 @@ void TransformerTransformAds::StartCountdownTurnOnAds() {
     }
     IsFree() = true;
     if (countdownTurnOnAds <= 0) {
-        countdownTurnOnAds = static_cast<float>(engine::Settings::GetInt("ads_transform_delay", 15));
+        countdownTurnOnAds = static_cast<float>(items_shop::ABTestConfigure::AdsTransformDelay());
     }
 }
 

@@ -1,35 +1,73 @@
 #pragma once
 
-#include <vector>
-
-#include "engine/core/behaviour.h"
-#include "engine/core/instance.h"
+#include "engine/core/event.h"
 #include "engine/core/ref.h"
+#include "frontend/ui/base_ui_manager.h"
+#include "frontend/ui/popup_manager.h"
+#include "frontend/ui/screen_manager.h"
+
+namespace engine {
+class Camera;
+}
 
 namespace game::frontend {
 
-// The front end's interface root; it survives the load of the city. (So far: its screens and
-// hiding them all.)
-class UIManager : public engine::Behaviour {
+// The front end's interface root, made once per run with the first menu and kept until the
+// application ends; a copy that a later load of the menu brings removes itself. When the
+// services report that the splash has finished it opens the main menu and, the first time,
+// the daily reward popup. In the city it stays alive with everything beneath it, its screens
+// hidden by the city's game manager.
+class UIManager : public BaseUIManager {
 public:
-    using Behaviour::Behaviour;
+    using BaseUIManager::BaseUIManager;
 
-    // The live interface manager, or null.
-    static UIManager* Instance() { return engine::Instance<UIManager>::Get(); }
-    static UIManager* InstanceOrNull() { return engine::Instance<UIManager>::Get(); }
-    static bool InstanceExists() { return engine::Instance<UIManager>::Exists(); }
+    // The live interface root, or null.
+    static UIManager* Instance();
+    static UIManager* InstanceOrNull();
+    static bool InstanceExists();
 
-    // Hides every screen of its screen list.
-    void HideAllScreens() {
-        for (const auto& screen : screens)
-            if (engine::GameObject* s = screen.Get()) s->SetActive(false);
+    // Shows the screen of kind T through the screen manager (null when there is none).
+    template <class T>
+    T* ShowScreen() {
+        ScreenManager* screens = screenManager.Get();
+        return screens != nullptr ? screens->Show<T>() : nullptr;
     }
+    // Shows the popup of kind T and pushes it on the back stack.
+    template <class T>
+    T* ShowPopup() {
+        PopupManager* popups = popupManager.Get();
+        return popups != nullptr ? popups->Show<T>(false) : nullptr;
+    }
+    // The screen of kind T, current or not.
+    template <class T>
+    T* GetCurrentScreen() const {
+        ScreenManager* screens = screenManager.Get();
+        return screens != nullptr ? screens->GetScreen<T>() : nullptr;
+    }
+    template <class T>
+    T* GetPopup() const {
+        PopupManager* popups = popupManager.Get();
+        return popups != nullptr ? popups->GetPopup<T>() : nullptr;
+    }
+    // Hides every menu screen (the city's game manager calls it as the city starts).
+    void HideAllScreens();
 
-    // The screens of the front end (scene data).
-    std::vector<engine::Ref<engine::GameObject>> screens;
+    // The camera of the interface canvases (scene data).
+    engine::Ref<engine::Camera> cameraUI;
+    // Set in the scene; nothing reads it.
+    bool isTransformer = false;
 
 protected:
-    void Awake() override { engine::Instance<UIManager>::ClaimFirst(*this); }
+    // The base's creation step; then a later copy removes itself, the first becomes Instance.
+    void Awake() override;
+    // The base's start step; then waits for the splash to finish.
+    void Start() override;
+
+private:
+    // The splash has finished: the main menu, and the daily reward popup once per run.
+    void OnFinishLoading();
+
+    engine::Subscription finishLoading_;
 };
 
 }  // namespace game::frontend

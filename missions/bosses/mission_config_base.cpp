@@ -51,7 +51,29 @@ constexpr std::string_view kGameKeys[] = {"ads_skills_delay",
                                           "PlayerRelationsFactions",
                                           "PlayerRelationsValues",
                                           "used_free_support",
-                                          "last_used_slot_index_weapon"};
+                                          "last_used_slot_index_weapon",
+                                          "analy_pr_countShowAdsFull",
+                                          "analy_pr_countShowAdsGift",
+                                          "cf_ads_rect",
+                                          "cf_enable_plane",
+                                          "cf_hide_mode_game_play",
+                                          "cf_swap_position_mode_game_play",
+                                          "check_first_quest",
+                                          "delay_update_spawn_ios",
+                                          "disable_extra_mission",
+                                          "enable_mission_mode_ios",
+                                          "game_res_lv_normal",
+                                          "is_enable_line_to_quest",
+                                          "lv_show_request_idfa",
+                                          "mem_day_4new",
+                                          "mem_lv_showrate",
+                                          "mem_month_4new",
+                                          "mem_tot_tim_gpla",
+                                          "mem_year_4new",
+                                          "reset_sub_mission",
+                                          "time_delay_per_loot_box",
+                                          "time_delay_start_loot_box",
+                                          "time_splash_scr"};
 
 }  // namespace
 
@@ -76,6 +98,8 @@ bool MissionConfigBase::IsGameKey(const std::string& key) {
     if (key.ends_with(player::PlayerInfoManager::SavedInfoSubstring)) return true;
     // Achievement progress is stored under "achievement_" + the achievement's name.
     if (key.starts_with("achievement_")) return true;
+    // The front end's records all begin "[transformer]".
+    if (key.starts_with("[transformer]")) return true;
     return std::find(std::begin(kGameKeys), std::end(kGameKeys), key) != std::end(kGameKeys);
 }
 

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 
 #include "app/session.h"
@@ -14,6 +15,7 @@
 #include "engine/json/fields.h"
 #include "engine/settings/settings_store.h"
 #include "player/world/target_manager.h"
+#include "tests/support/menu_steps.h"
 #include "tests/support/temp_path.h"
 
 namespace app {
@@ -147,28 +149,31 @@ TEST(Story, TheApplicationInTheBackgroundPlaysNoFrames) {
 // A tap that must leave a toggle on is skipped once a stored setting from an earlier run has it
 // on already, so the same story plays the same in a data folder used before.
 TEST(Story, ATapThatLeavesAToggleOnSkipsAToggleAlreadyOn) {
-    auto story = ParseStory(R"({"input": [
-        {"scene": "Game", "at": 3, "tap": "PauseButton"},
+    const std::string city = R"({"scene": "Game", "at": 3, "tap": "PauseButton"},
         {"scene": "Game", "at": 3.3, "tap": "AutoAimToggle", "leave": "on"},
         {"scene": "Game", "at": 3.6, "tap": "ResumeButton"},
-        {"scene": "Game", "at": 4, "app": "quit"}]})",
-                            "inline", kFrame);
-    ASSERT_TRUE(story);
+        {"scene": "Game", "at": 4, "app": "quit"})";
+    // The first run answers the first-start popup on its way through the menu; the second has none.
+    const std::optional<Story> stories[2] = {
+        ParseStory(R"({"input": [)" + tests::MenuToFreePlay() + "," + city + "]}", "inline", kFrame),
+        ParseStory(R"({"input": [)" + tests::MenuToFreePlayAgain() + "," + city + "]}", "inline", kFrame)};
+    ASSERT_TRUE(stories[0] && stories[1]);
     const std::filesystem::path dir = tests::UniqueTempPath("brannic_story_leave_on");
     std::filesystem::remove_all(dir);
     SessionOptions options;
     options.dataDir = dir.string();
     bool autoAimAtStart[2] = {};
-    for (bool& atStart : autoAimAtStart) {
+    for (int run = 0; run < 2; ++run) {
+        bool& atStart = autoAimAtStart[run];
         options.onSceneLoaded = [&](engine::World&, const std::string& scene) {
             const std::string key = game::player::TargetManager::AutoAimKey;
             if (scene == "Game" && game::core::BaseProfile::HasKey(key))
                 atStart = game::core::BaseProfile::ResolveValueWitoutDefault<bool>(key).value_or(false);
         };
         engine::LogCapture log;
-        RunSession(options, *story);
+        RunSession(options, *stories[run]);
         EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
-        EXPECT_EQ(log.Contains("'AutoAimToggle' is already on"), &atStart != &autoAimAtStart[0]);
+        EXPECT_EQ(log.Contains("'AutoAimToggle' is already on"), run == 1);
     }
     EXPECT_FALSE(autoAimAtStart[0]);
     EXPECT_TRUE(autoAimAtStart[1]);  // the first run's tap switched it on and stored it

@@ -12,6 +12,7 @@
 #include "engine/core/world.h"
 #include "engine/scenes/scene_system.h"
 #include "player/body/hit_entity.h"
+#include "tests/support/menu_steps.h"
 
 namespace content {
 namespace {
@@ -34,7 +35,7 @@ TEST(FactionsContent, TheCityStartsFromTheShippedTablesAndTheStoredStandings) {
     game::core::BaseProfile::StoreArray(std::vector<float>{3, 6}, FactionsManager::PlayerRelationsValuesArrayName);
 
     engine::SceneManager::LoadScene(Constants::SceneName(Constants::Scenes::Menu));
-    for (int frame = 0; frame < 60 * 20 && !FactionsManager::InstanceExists(); ++frame) world.Step();
+    ASSERT_TRUE(tests::PlayFreeFromMenu(world));
     ASSERT_TRUE(FactionsManager::InstanceExists());
     world.Step(30);
     EXPECT_FALSE(log.Contains("Tables/Factions"));

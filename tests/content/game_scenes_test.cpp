@@ -56,6 +56,8 @@
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/scripted_input.h"
 #include "engine/ui/text.h"
+#include "frontend/menu/data_manager.h"
+#include "frontend/ui/ui_manager.h"
 #include "interface/extra_missions/extra_mission_panel.h"
 #include "interface/helpful_ads/helpfull_ads_manager.h"
 #include "interface/hud/ui_game.h"
@@ -84,6 +86,8 @@
 #include "player/progress/level_manager.h"
 #include "player/progress/player_info_manager.h"
 #include "player/progress/upgrade_manager.h"
+#include "services/sdk/sdk_manager.h"
+#include "tests/support/menu_steps.h"
 #include "vehicles/models/drivable_car.h"
 
 namespace content {
@@ -125,8 +129,7 @@ protected:
         return options;
     }
 
-    // Steps until the scene is the active one (the menu presses play by itself), then a while
-    // longer so that its start-up has run.
+    // Steps until the scene is the active one, then a while longer so that its start-up has run.
     bool StepInto(Constants::Scenes scene, int settleFrames) {
         const std::string name = Constants::SceneName(scene);
         for (int frame = 0; frame < 60 * 20; ++frame) {
@@ -140,9 +143,12 @@ protected:
         return false;
     }
 
+    // From the menu into the city in free play, as a player taps his way there.
     bool EnterCity() {
         engine::SceneManager::LoadScene(Constants::SceneName(Constants::Scenes::Menu));
-        return StepInto(Constants::Scenes::Game, 60 * 4);
+        if (!tests::PlayFreeFromMenu(world)) return false;
+        world.Step(60 * 4);
+        return true;
     }
 
     engine::World world;
@@ -160,6 +166,9 @@ constexpr Placed kPersistent[] = {
     {"BackgroundMusic", Count<game::core::BackgroundMusic>},
     {"AsyncSceneLoader", Count<game::core::AsyncSceneLoader>},
     {"MainThreadExecuter", Count<game::core::MainThreadExecuter>},
+    {"UIManager", Count<game::frontend::UIManager>},
+    {"DataManager", Count<game::frontend::DataManager>},
+    {"SDKManager", Count<game::services::SDKManager>},
 };
 
 // The city's own, once each.

@@ -17,6 +17,7 @@
 #include "missions/quests/quest_timer.h"
 #include "missions/quests/qwest_timer_manager.h"
 #include "missions/quests/start_spontaious_quest.h"
+#include "tests/support/menu_steps.h"
 
 namespace content {
 namespace {
@@ -38,16 +39,9 @@ struct City {
 
     bool Enter() {
         engine::SceneManager::LoadScene(Constants::SceneName(Constants::Scenes::Menu));
-        const std::string city = Constants::SceneName(Constants::Scenes::Game);
-        for (int frame = 0; frame < 60 * 20; ++frame) {
-            world.Step();
-            engine::Scene* active = world.scenes.GetActiveScene();
-            if (active != nullptr && active->Name() == city) {
-                world.Step(60 * 2);
-                return true;
-            }
-        }
-        return false;
+        if (!tests::PlayFreeFromMenu(world)) return false;
+        world.Step(60 * 2);
+        return true;
     }
 };
 

@@ -13,6 +13,7 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/json/fields.h"
+#include "frontend/data/transformer_data.h"
 #include "player/progress/upgrade_list.h"
 
 namespace content {
@@ -47,6 +48,22 @@ size_t CityAudioRows(engine::World& world, const engine::Json& table) {
     return rows;
 }
 
+size_t HeroRows(engine::World&, const engine::Json& table) {
+    game::frontend::DataTransformerSO heroes;
+    if (!engine::ReadRow(table, heroes, "Frontend/HeroesSecondSet")) return 0;
+    size_t rows = heroes.TransformerDatas.size();
+    for (const auto& hero : heroes.TransformerDatas) rows += hero.Colors.size();
+    return rows;
+}
+
+size_t HeroShopRows(engine::World&, const engine::Json& table) {
+    game::frontend::DataTransformerShopSO shop;
+    if (!engine::ReadRow(table, shop, "Frontend/HeroShop")) return 0;
+    size_t rows = shop.ListData_Transformer_Shop.size();
+    for (const auto& hero : shop.ListData_Transformer_Shop) rows += hero.listColorTransformer.size();
+    return rows;
+}
+
 struct Table {
     const char* path;
     size_t (*rows)(engine::World&, const engine::Json&);
@@ -57,6 +74,8 @@ constexpr Table kTables[] = {
     {"Audio/AudioManager", &AudioManagerRows},
     {"Audio/PointSounds", &PointSoundRows},
     {"Audio/City", &CityAudioRows},
+    {"Frontend/HeroesSecondSet", &HeroRows},
+    {"Frontend/HeroShop", &HeroShopRows},
 };
 
 engine::WorldOptions ShippedContent() {
@@ -114,6 +133,15 @@ TEST(ShippedTables, ADamagedRowIsLoggedAndSkippedTheRestOfTheTableLoads) {
          "Audio/City.ambientZones[2].street[1]: 10000000000 is out of range; skipped"},
         {"an ambient volume past a float", "Audio/City", "/ambientZones/0/sounds/0/max", 1e300, 1,
          "Audio/City.ambientZones[0].sounds[0].max: 1e+300 is out of range; skipped"},
+        {"a hero without its id", "Frontend/HeroesSecondSet", "/TransformerDatas/2/Id", std::nullopt, 5,
+         "Frontend/HeroesSecondSet.TransformerDatas[2].Id: missing; skipped"},
+        {"a hero colour's tint of the wrong kind", "Frontend/HeroesSecondSet", "/TransformerDatas/1/Colors/3/Color",
+         "blue", 1, "Frontend/HeroesSecondSet.TransformerDatas[1].Colors[3].Color: expected an object"},
+        {"a hero sold for an unknown price kind", "Frontend/HeroShop", "/ListData_Transformer_Shop/1/typeBuy", "Gems",
+         5, "Frontend/HeroShop.ListData_Transformer_Shop[1].typeBuy: unknown name \"Gems\"; skipped"},
+        {"a colour without its price", "Frontend/HeroShop",
+         "/ListData_Transformer_Shop/0/listColorTransformer/1/requireValue", std::nullopt, 1,
+         "Frontend/HeroShop.ListData_Transformer_Shop[0].listColorTransformer[1].requireValue: missing; skipped"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/scenes/scene_system.h"
+#include "tests/support/menu_steps.h"
 
 namespace content {
 namespace {
@@ -24,8 +25,11 @@ TEST(CoreScenesTest, TheMenuGoesToTheCityThroughTheLoader) {
     engine::SceneManager::LoadScene("Menu");
     g.world.RunFor(1);
     EXPECT_EQ(g.Active(), "Menu");
-    g.world.RunFor(5);
-    ASSERT_EQ(g.Active(), "Game");
+    // The menu waits for the player to choose free play and play.
+    g.world.RunFor(10);
+    EXPECT_EQ(g.Active(), "Menu");
+    ASSERT_TRUE(tests::PlayFreeFromMenu(g.world));
+    g.world.RunFor(1);
     EXPECT_TRUE(g.log.Contains("loading: bar  50%"));
     EXPECT_TRUE(g.log.Contains("loading: done"));
     EXPECT_NE(engine::GameObject::Find("ToiletModeRoot(Clone)"), nullptr);

@@ -6,6 +6,8 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/settings/settings.h"
+#include "frontend/ui/screen_base.h"
+#include "frontend/ui/screen_manager.h"
 #include "frontend/ui/ui_manager.h"
 #include "missions/extra/extra_mission_game_play.h"
 #include "missions/extra/extra_missions_manager.h"
@@ -27,7 +29,10 @@ struct Arrival {
 
     explicit Arrival(int selectedLevel) {
         engine::GameObject& frontEnd = engine::GameObject::Create("UIManager");
-        frontEnd.AddComponent<frontend::UIManager>().screens = {&screen};
+        auto& screens = frontEnd.AddComponent<frontend::ScreenManager>();
+        screens.Screens.emplace_back(&screen.AddComponent<frontend::ScreenBase>());
+        screens.Show<frontend::ScreenBase>();
+        frontEnd.AddComponentWith<frontend::UIManager>([&](frontend::UIManager& ui) { ui.screenManager = &screens; });
         playLog = &frontEnd.AddComponent<missions::TransformerLogHelpler>();
         if (selectedLevel >= 0) {
             // The front end selects the level after the manager is up.

@@ -7,6 +7,7 @@
 #include "engine/core/world.h"
 #include "engine/navigation/nav_mesh.h"
 #include "engine/scenes/scene_system.h"
+#include "tests/support/menu_steps.h"
 
 namespace {
 
@@ -22,7 +23,9 @@ TEST(Scenario, FirstRunGoesThroughDetectionAndTheMenuIntoTheCity) {
     engine::Subscription join1 =
         world.scenes.sceneLoaded.Join([&](engine::Scene& s, engine::LoadSceneMode) { loaded.push_back(s.Name()); });
     engine::SceneManager::LoadScene(content::FirstScene());
-    for (int frame = 0; frame < 60 * 30 && loaded.size() < 3; ++frame) world.Step();
+    for (int frame = 0; frame < 60 * 30 && loaded.size() < 2; ++frame) world.Step();
+    // The menu waits for the player: free play, then the hero shop's play button.
+    ASSERT_TRUE(tests::PlayFreeFromMenu(world));
     world.Step(10);
     EXPECT_EQ(loaded, (std::vector<std::string>{"PerformanceDetecting", "Menu", "Game"}));
     ASSERT_NE(world.scenes.GetActiveScene(), nullptr);

@@ -11,6 +11,7 @@
 #include "engine/scenes/prefabs.h"
 #include "missions/bosses/boss_manager.h"
 #include "player/body/player.h"
+#include "tests/support/menu_steps.h"
 
 namespace {
 
@@ -39,7 +40,8 @@ TEST(Scenario, TheHerosFistsAndPistolHurtABoss) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto story = app::ParseStory(R"({"input": [)" + c.steps + "]}", "boss fight", 1.0 / 60.0);
+        const auto story = app::ParseStory(R"({"input": [)" + tests::MenuToFreePlay() + "," + c.steps + "]}",
+                                           "boss fight", 1.0 / 60.0);
         ASSERT_TRUE(story);
         app::SessionOptions options;
         options.seconds = 60;

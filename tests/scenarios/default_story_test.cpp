@@ -35,6 +35,13 @@ TEST(Scenario, TheDefaultStoryPlaysWhatIsBuilt) {
     const app::SessionResult first = PlayDefaultStory(picture.string());
     const engine::Json& s = first.summary;
 
+    // The main menu came up when the splash ended, with the daily reward popup; free play opened
+    // the hero shop, whose play button went into the city.
+    const engine::Json& frontEnd = s["frontEnd"];
+    EXPECT_EQ(frontEnd["screens"], (engine::Json{{"MainMenuScreen", 1}, {"ShopScreen", 1}}));
+    EXPECT_EQ(frontEnd["popups"], (engine::Json{{"DailyRewardPopup", 1}}));
+    EXPECT_EQ(frontEnd["menuTaps"], (engine::Json{{"FreeModeButton", 1}, {"ShopPlayButton", 1}}));
+
     // Back to the menu from the pause panel, and into the city again for an extra mission.
     EXPECT_EQ(s["scenes"]["loaded"],
               (engine::Json{"PerformanceDetecting", "Menu", "Game", "BossArenaRoof", "Menu", "Game"}));
@@ -80,9 +87,9 @@ TEST(Scenario, TheDefaultStoryPlaysWhatIsBuilt) {
     EXPECT_EQ(s["weaponChoice"]["slotInHand"], 2);
     // The quest asks for the "qwest" one as it starts and at each of its two tasks, the car
     // quest found on the way to the mission as it starts. Leaving for the menu asks for the
-    // "exit_game" one.
+    // "exit_game" one. Each way into the city from the menu asks for the "start_game" one.
     EXPECT_EQ(s["ads"]["interstitials"],
-              (engine::Json{{"choose_weapon", 1}, {"exit_game", 1}, {"helpfull", 2}, {"qwest", 4}}));
+              (engine::Json{{"choose_weapon", 1}, {"exit_game", 1}, {"helpfull", 2}, {"qwest", 4}, {"start_game", 2}}));
 
     // The first quest waits on the way to the dummies: walking in starts it, the point beyond
     // is its first task, the two dummies put down its second; it pays with the VIP bonus. The

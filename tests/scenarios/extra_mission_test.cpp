@@ -17,8 +17,11 @@ using game::missions::ExtraMissionType;
 // A survival level chosen in the menu: the city starts it by the port, counts its delay and
 // time down and opens the win popup, which unlocks the next level.
 TEST(Scenario, ASurvivalLevelChosenInTheMenuIsWonInTheCity) {
-    const auto story =
-        app::ParseStory(R"({"input": [{"scene": "Game", "at": 64, "app": "quit"}]})", "extra mission", 1.0 / 60.0);
+    // The level map's play button takes the level chosen below into the city.
+    const auto story = app::ParseStory(R"({"input": [{"scene": "Menu", "at": 4.7, "tap": "YearConfirmButton"},
+                                                      {"scene": "Menu", "at": 7.7, "tap": "LevelMapPlayButton"},
+                                                      {"scene": "Game", "at": 64, "app": "quit"}]})",
+                                       "extra mission", 1.0 / 60.0);
     ASSERT_TRUE(story);
     int level = -1;
     app::SessionOptions options;

@@ -8,6 +8,7 @@
 #include "engine/core/world.h"
 #include "engine/settings/settings.h"
 #include "frontend/menu/data_manager.h"
+#include "tests/support/menu_steps.h"
 
 namespace {
 
@@ -26,23 +27,23 @@ TEST(Scenario, TheCityLoadsTheChosenHeroWithItsSkills) {
         {2, false, "HeroNightclaw", "NightclawSkillOne"}, {3, false, "HeroLadyWolf", "LadyWolfSkillOne"},
         {1, true, "HeroNightclaw", "NightclawSkillOne"},
     };
-    const auto story = app::ParseStory(
-        R"({"input": [{"scene": "Game", "at": 3.5, "touch": "SkillButton1", "for": 0.2},
-                      {"scene": "Game", "at": 6.5, "app": "quit"}]})",
-        "hero choice", 1.0 / 60.0);
-    ASSERT_TRUE(story);
+    const std::string city = R"({"scene": "Game", "at": 3.5, "touch": "SkillButton1", "for": 0.2},
+                                 {"scene": "Game", "at": 6.5, "app": "quit"})";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.model);
+        const std::string menu = c.review ? tests::MenuToFreePlayInReview() : tests::MenuToFreePlay();
+        const auto story = app::ParseStory(R"({"input": [)" + menu + "," + city + "]}", "hero choice", 1.0 / 60.0);
+        ASSERT_TRUE(story);
         app::SessionOptions options;
         options.seconds = 30;
         options.onSceneLoaded = [&c](engine::World&, const std::string& scene) {
             if (scene != "Menu") return;
             if (c.review) engine::Settings::SetInt("is_review", 0);
-            // The front end's saved heroes, kept into the city.
-            engine::GameObject& data = engine::GameObject::Create("DataManager");
-            auto& manager = data.AddComponent<game::frontend::DataManager>();
-            for (int id = 0; id < 4; ++id) manager.data_User.heroes.push_back({id, true, id == c.chosen});
-            manager.Initialize();
+            // The front end's saved heroes, kept into the city: all four owned, one in use.
+            game::frontend::DataManager* data = game::frontend::DataManager::InstanceOrNull();
+            ASSERT_NE(data, nullptr);
+            for (int id = 1; id < 4; ++id) data->UnlockHero(id);
+            data->UseTransformer(c.chosen);
         };
         const app::SessionResult run = app::RunSession(options, *story);
         const engine::Json& heroes = run.summary["heroes"];

@@ -22,6 +22,11 @@ public:
         ++shows;
         return true;
     }
+    // Banners are always there to show; each request is kept (position, width).
+    bool showBanner(int pos, int width, float) override {
+        banners.push_back({pos, width});
+        return true;
+    }
     // The network reports a state of the ad on screen.
     void Report(game::ads::AD_State state) {
         if (shown) shown(state);
@@ -30,6 +35,11 @@ public:
     game::ads::AdCallBack shown;
     int shows = 0;
     int loads = 0;
+    struct Banner {
+        int pos;
+        int width;
+    };
+    std::vector<Banner> banners;
 };
 
 }  // namespace testing_support
