@@ -4,9 +4,9 @@
 
 #include "app/session.h"
 #include "app/story.h"
-#include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "frontend/menu/data_manager.h"
+#include "tests/support/menu_steps.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ class HeroSkills : public ::testing::TestWithParam<Hero> {};
 // carries the last two.
 TEST_P(HeroSkills, TheChosenHeroPlaysItsFiveSkills) {
     const Hero hero = GetParam();
-    const auto story = app::ParseStory(R"({"input": [
+    const auto story = app::ParseStory(R"({"input": [)" + tests::MenuToFreePlay() + R"(,
         {"scene": "Game", "at": 3.5, "touch": "SkillButton1", "for": 0.2},
         {"scene": "Game", "at": 6.3, "touch": "SkillButton2", "for": 0.2},
         {"scene": "Game", "at": 9.1, "touch": "SkillButton3", "for": 0.2},
@@ -32,14 +32,14 @@ TEST_P(HeroSkills, TheChosenHeroPlaysItsFiveSkills) {
                                        "hero skills", 1.0 / 60.0);
     ASSERT_TRUE(story);
     app::SessionOptions options;
-    options.seconds = 40;
+    options.seconds = 50;
     options.onSceneLoaded = [&hero](engine::World&, const std::string& scene) {
         if (scene != "Menu") return;
-        // The front end's saved heroes (its own screens are not built), kept into the city.
-        engine::GameObject& data = engine::GameObject::Create("DataManager");
-        auto& manager = data.AddComponent<game::frontend::DataManager>();
-        for (int id = 0; id < 4; ++id) manager.data_User.heroes.push_back({id, true, id == hero.id});
-        manager.Initialize();
+        // The front end's saved heroes, kept into the city: all four owned, one in use.
+        game::frontend::DataManager* data = game::frontend::DataManager::InstanceOrNull();
+        ASSERT_NE(data, nullptr);
+        for (int id = 1; id < 4; ++id) data->UnlockHero(id);
+        data->UseTransformer(hero.id);
     };
     const app::SessionResult run = app::RunSession(options, *story);
     const engine::Json& heroes = run.summary["heroes"];
