@@ -11,9 +11,14 @@
 namespace content {
 
 namespace {
+// A bone of the human skeleton under the model's "metarig".
+engine::Transform* Bone(engine::Transform& model, const char* path) {
+    return model.Find(std::string("metarig/hips/") + path);
+}
+
 engine::Ref<engine::Transform> Anchor(engine::Transform& skeleton, const char* bone, const char* name,
                                       engine::Vector3 local = {0, 0, 0}) {
-    engine::Transform* at = skeleton.Find(bone);
+    engine::Transform* at = Bone(skeleton, bone);
     if (at == nullptr) return {};
     engine::GameObject& anchor = engine::GameObject::Create(name);
     anchor.GetTransform().SetParent(at, false);
@@ -35,12 +40,12 @@ void BuildStuffRig(engine::Transform& skeleton, engine::Transform& meshes, game:
     a.RightPalmPlaceholder = Anchor(skeleton, "spine/chest/upper_arm.R/forearm.R/hand.R", "RightPalm");
     a.LeftToePlaceholder = Anchor(skeleton, "thigh.L/shin.L/foot.L/toe.L", "LeftToe");
     a.RightToePlaceholder = Anchor(skeleton, "thigh.R/shin.R/foot.R/toe.R", "RightToe");
-    a.LeftUpperArm.Reset(skeleton.Find("spine/chest/upper_arm.L"));
-    a.LeftForeArm.Reset(skeleton.Find("spine/chest/upper_arm.L/forearm.L"));
-    a.RightUpperArm.Reset(skeleton.Find("spine/chest/upper_arm.R"));
-    a.RightForeArm.Reset(skeleton.Find("spine/chest/upper_arm.R/forearm.R"));
-    a.Spine.Reset(skeleton.Find("spine"));
-    a.Chest.Reset(skeleton.Find("spine/chest"));
+    a.LeftUpperArm.Reset(Bone(skeleton, "spine/chest/upper_arm.L"));
+    a.LeftForeArm.Reset(Bone(skeleton, "spine/chest/upper_arm.L/forearm.L"));
+    a.RightUpperArm.Reset(Bone(skeleton, "spine/chest/upper_arm.R"));
+    a.RightForeArm.Reset(Bone(skeleton, "spine/chest/upper_arm.R/forearm.R"));
+    a.Spine.Reset(Bone(skeleton, "spine"));
+    a.Chest.Reset(Bone(skeleton, "spine/chest"));
 
     game::items_shop::SlotRenderer& r = a.SlotRenderers;
     const std::pair<const char*, engine::Ref<engine::SkinnedMeshRenderer>*> slots[] = {

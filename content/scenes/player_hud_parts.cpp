@@ -240,10 +240,21 @@ void BuildStatsHud(engine::Scene&) {
     health.Setup(body->Health.Max, body->Health.Current);
     stamina.Setup(body->stats.stamina.Max, body->stats.stamina.Current);
 
-    // The warning shown while the hero flies too high or the car sinks.
-    engine::Text& danger = engine::UiFactory::CreateText("DangerPanel", *game, "Danger!", {0, 300}, {500, 80});
-    game->AddComponentWith<game::interface::DangerIndicator>(
-        [&](game::interface::DangerIndicator& d) { d.Panel.Reset(&danger.GetGameObject()); });
+    // The warning shown while the hero flies too high or the car sinks: a red flash over the
+    // screen, which pulses, with its word.
+    engine::Image& danger = engine::UiFactory::CreateImage("DangerPanel", *game);
+    engine::RectTransform::Of(danger.GetGameObject()).SetAnchors({0, 0}, {1, 1});
+    engine::RectTransform::Of(danger.GetGameObject()).SetSizeDelta({0, 0});
+    danger.color = {1, 0, 0, 0.6f};
+    danger.raycastTarget = false;
+    engine::UiFactory::CreateText("DangerText", danger.GetGameObject(), "Danger!", {0, 300}, {500, 80}).raycastTarget =
+        false;
+    game->AddComponentWith<game::interface::DangerIndicator>([&](game::interface::DangerIndicator& d) {
+        d.Panel.Reset(&danger.GetGameObject());
+        d.MaxAlpha = 0.6f;
+        d.MinAlpha = 0.1f;
+        d.Duration = 0.5f;
+    });
 
     // The upgrade screen: tabs of stat groups at the top, rows below, opened from the HUD.
     RegisterUpgradeTemplates(engine::World::Current());

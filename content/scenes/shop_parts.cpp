@@ -18,7 +18,6 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_factory.h"
 #include "interface/hud/current_relations_view.h"
-#include "interface/hud/danger_indicator.h"
 #include "interface/hud/player_info_display.h"
 #include "interface/hud/ui_descriptor.h"
 #include "items_shop/exchange/extended_exchange_controller.h"
@@ -32,7 +31,6 @@
 #include "items_shop/stuff/stuff_helper.h"
 #include "items_shop/stuff/stuff_manager.h"
 #include "player/body/player.h"
-#include "player/body/player_manager.h"
 
 namespace content {
 namespace {
@@ -71,16 +69,13 @@ void BuildCatalogue(engine::Scene&) {
     shopObject.AddComponent<shop::ShopManager>();
 }
 
-// The rig's own clothes: the catalogue's default rows (its ragdoll takes them from it).
+// The rig's own clothes: the catalogue's default rows (its ragdoll takes them from it when the
+// player manager wakes, after the scene is built).
 void DressPlayerRigs(engine::Scene&) {
-    game::player::PlayerManager* players = game::player::PlayerManager::Instance();
+    auto* body = engine::FindObjectOfType<game::player::Player>(true);
     engine::GameObject* catalogue = engine::GameObject::Find("Catalogue");
-    shop::StuffHelper* rig = players != nullptr ? players->DefaultStuffHelper.Get() : nullptr;
-    if (rig == nullptr) {
-        if (players != nullptr && players->DefaultPlayer) {
-            rig = players->DefaultPlayer->GetGameObject().GetComponentInChildren<shop::StuffHelper>(true);
-        }
-    }
+    shop::StuffHelper* rig =
+        body != nullptr ? body->GetGameObject().GetComponentInChildren<shop::StuffHelper>(true) : nullptr;
     if (rig == nullptr || catalogue == nullptr) {
         engine::Log::Error("shop: no player rig or catalogue to dress");
         return;
@@ -192,7 +187,7 @@ void BuildExchangePanel(engine::GameObject& game) {
         shopManager->BuyMoneyPanel.Reset(&controller);
 }
 
-// On the HUD: the wallet and experience read-outs, the danger flash, the wanted row, the
+// On the HUD: the wallet and experience read-outs, the wanted row, the
 // description tip, the power-up strip and the shop's money exchange.
 void BuildShopHud(engine::Scene&) {
     engine::GameObject* game = engine::GameObject::Find("Game");
@@ -206,21 +201,6 @@ void BuildShopHud(engine::Scene&) {
     exp.raycastTarget = false;
     exp.GetGameObject().AddComponentWith<ui::PlayerExperienceDisplay>(
         [&](ui::PlayerExperienceDisplay& d) { d.TextLink.Reset(&exp); });
-
-    engine::Image& flash = engine::UiFactory::CreateImage("DangerPanel", *game);
-    engine::RectTransform::Of(flash.GetGameObject()).SetAnchors({0, 0}, {1, 1});
-    engine::RectTransform::Of(flash.GetGameObject()).SetSizeDelta({0, 0});
-    flash.color = {1, 0, 0, 1};
-    flash.raycastTarget = false;
-    engine::GameObject& danger = engine::GameObject::Create("DangerIndicator");
-    danger.GetTransform().SetParent(&game->GetTransform(), false);
-    danger.AddComponentWith<ui::DangerIndicator>([&](ui::DangerIndicator& d) {
-        d.Panel.Reset(&flash.GetGameObject());
-        d.MaxAlpha = 0.6f;
-        d.MinAlpha = 0.1f;
-        d.Duration = 0.5f;
-    });
-    flash.color.a = 0.6f;
 
     engine::GameObject& wanted = engine::UiFactory::CreateRect("WantedRow", *game, {0, 420}, {300, 50}).GetGameObject();
     auto& row = wanted.AddComponent<ui::CurrentRelationsView>();
