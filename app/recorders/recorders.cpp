@@ -25,6 +25,7 @@
 #include "app/recorders/people_recorder.h"
 #include "app/recorders/quests_recorder.h"
 #include "app/recorders/run_recorder.h"
+#include "app/recorders/shop_recorder.h"
 #include "app/recorders/traffic_recorder.h"
 #include "app/recorders/two_wheelers_recorder.h"
 #include "app/recorders/upgrades_recorder.h"
@@ -63,6 +64,7 @@ void RegisterRecorders(RecorderTable& table, engine::World& world) {
     table.Add("weaponChoice", 2300, make_unique<WeaponChoiceRecorder>());
     table.Add("heroes", 2400, make_unique<HeroesRecorder>());
     table.Add("accessories", 2500, make_unique<AccessoriesRecorder>());
+    table.Add("shop", 2550, make_unique<ShopRecorder>());
     table.Add("log", 2600, make_unique<LogRecorder>());
 }
 

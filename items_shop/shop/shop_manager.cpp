@@ -39,6 +39,7 @@ namespace {
 struct OwnershipTables {
     ShopManager::Table coins;
     ShopManager::Table gems;
+    ShopManager::Table grants;
 };
 
 OwnershipTables& Tables() {
@@ -101,6 +102,10 @@ bool ShopManager::InstanceExists() {
 bool ShopManager::IsOpen() {
     const ShopManager* shop = engine::Instance<ShopManager>::Get();
     return shop != nullptr && shop->Links.Categories && shop->Links.Categories->ActiveInHierarchy();
+}
+
+const ShopManager::Table& ShopManager::Grants() {
+    return Tables().grants;
 }
 
 ShopManager::Table& ShopManager::BoughtItemsCoins() {
@@ -286,6 +291,7 @@ void ShopManager::Give(GameItem* item, bool onBuy) {
     } else {
         table[item->ID] = item->ShopVariables.PerStackAmount;
     }
+    ++Tables().grants[item->ID];
     StuffManager* stuff = StuffManager::Instance();
     if (stuff != nullptr && (item->ShopVariables.InstantEquip || stuff->CanEquipInstantly(item, onBuy))) {
         if (pack) packsGiving.push_back(item->ID);

@@ -87,6 +87,9 @@ public:
     // The ownership tables: item ID to count, by the currency of the item's price.
     static Table& BoughtItemsCoins();
     static Table& BoughtItemsGems();
+    // The grants made while the World lives: item ID to the times it was granted (the summary
+    // reads them).
+    static const Table& Grants();
 
     // ---- Set-up ----
     // Once: the catalogue, the equipment manager and its loadout, the abilities, the ownership
