@@ -1,0 +1,89 @@
+#include "items_shop/shop/shop_manager.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "core/persistence/base_profile.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "items_shop/items/game_item.h"
+#include "items_shop/sales/sales_manager.h"
+
+namespace game::items_shop {
+namespace {
+
+// The one price rule: what the shop shows and checks truncates, what it charges rounds.
+TEST(ShopManagerPrice, TheShownPriceTruncatesAndTheChargeRounds) {
+    struct Case {
+        const char* name;
+        int32_t price;
+        int32_t sale;
+        int32_t shown;
+        int32_t charged;
+    };
+    const Case cases[] = {
+        {"no sale", 135, 0, 135, 135},   {"10 % off 135", 135, 10, 121, 122}, {"20 % off 1000", 1000, 20, 800, 800},
+        {"30 % off 99", 99, 30, 69, 69}, {"a free item", 0, 10, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::World world;
+        auto& item = engine::GameObject::Create("Item").AddComponent<GameItemWeapon>();
+        item.ID = 42;
+        item.ShopVariables.price = c.price;
+        if (c.sale != 0) SalesManager::currentSales()[item.ID] = c.sale;
+        EXPECT_EQ(ShopManager::ItemPrice(item, false), c.shown);
+        EXPECT_EQ(ShopManager::ItemPrice(item, true), c.charged);
+    }
+}
+
+// The ownership tables read whole key and count pairs: keys past the counts are logged and left
+// out, counts past the keys are ignored.
+TEST(ShopManagerTables, TheTablesLoadUpToTheShorterArray) {
+    struct Case {
+        const char* name;
+        std::vector<int32_t> keys;
+        std::vector<int32_t> values;
+        ShopManager::Table loaded;
+        int warnings;
+    };
+    const Case cases[] = {
+        {"as many counts as keys", {8001, 8101}, {1, 30}, {{8001, 1}, {8101, 30}}, 0},
+        {"a key without its count", {8001, 8101, 8201}, {1, 30}, {{8001, 1}, {8101, 30}}, 1},
+        {"no counts at all", {8001}, {}, {}, 1},
+        {"a count without its key", {8001}, {1, 5}, {{8001, 1}}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::World world;
+        core::BaseProfile::StoreArray(c.keys, ShopManager::BIKeysArrayName);
+        if (!c.values.empty()) core::BaseProfile::StoreArray(c.values, ShopManager::BIValuesArrayName);
+        engine::LogCapture log;
+        // The shop reads its tables when it wakes.
+        engine::GameObject::Create("Shop").AddComponent<ShopManager>();
+        EXPECT_EQ(ShopManager::BoughtItemsCoins(), c.loaded);
+        EXPECT_EQ(log.Count(engine::LogLevel::Warning), c.warnings);
+    }
+}
+
+// The progress reset empties the tables in memory too, so a later save cannot write the old
+// ownership back.
+TEST(ShopManagerTables, AResetIsNotUndoneByALaterSave) {
+    engine::World world;
+    auto& shop = engine::GameObject::Create("Shop").AddComponent<ShopManager>();
+    ShopManager::BoughtItemsCoins()[8001] = 1;
+    ShopManager::BoughtItemsGems()[9001] = 1;
+    shop.SaveBI();
+    ShopManager::ClearBI(false);
+    EXPECT_TRUE(ShopManager::BoughtItemsCoins().empty());
+    EXPECT_TRUE(ShopManager::BoughtItemsGems().empty());
+    shop.SaveBI();
+    shop.LoadBI();
+    EXPECT_EQ(ShopManager::BoughtItemsCoins().count(8001), 0U);
+    EXPECT_EQ(ShopManager::BoughtItemsGems().count(9001), 0U);
+}
+
+}  // namespace
+}  // namespace game::items_shop
