@@ -1,25 +1,37 @@
 // Cost of the shop at city start: a catalogue of 500 items read from its table and assembled,
 // the ownership tables of 500 owned items read from the profile, and the equipment manager
 // dressing the player's rig from a full loadout (EquipAll). One city start per iteration; the
-// World and the rig are made outside the timing.
+// World and the rig are made outside the timing. And the frames of three running power-ups with
+// their tiles on the HUD's strip, with the heap allocations they make.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "bench/allocation_counter.h"
 #include "content/content.h"
 #include "content/prefabs/humanoid_skeleton.h"
 #include "content/prefabs/stuff_rig.h"
 #include "content/scenes/item_catalogue.h"
 #include "core/persistence/base_profile.h"
+#include "core/pools/pool_manager.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/json/fields.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/ui/aspect_ratio_fitter.h"
+#include "engine/ui/grid_layout_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_factory.h"
+#include "items_shop/items/game_item_power_up.h"
 #include "items_shop/items/items_manager.h"
 #include "items_shop/loadout/loadout.h"
 #include "items_shop/loadout/player_store_profile.h"
+#include "items_shop/power_ups/power_up_time_status_item.h"
+#include "items_shop/power_ups/power_up_time_status_panel.h"
 #include "items_shop/shop/shop_manager.h"
 #include "items_shop/stuff/stuff_helper.h"
 #include "items_shop/stuff/stuff_manager.h"
@@ -120,6 +132,60 @@ void CityStart(benchmark::State& state) {
     }
 }
 BENCHMARK(CityStart)->Unit(benchmark::kMillisecond);
+
+// The strip's tile as the HUD makes it: the icon, the ring and the countdown.
+engine::GameObject& StatusTile() {
+    engine::GameObject& tile = engine::GameObject::Create("PowerUpStatusTile");
+    auto& rect = tile.AddComponent<engine::RectTransform>();
+    rect.SetSizeDelta({90, 90});
+    engine::Image& icon = engine::UiFactory::CreateImage("Icon", tile, {0, 0}, {80, 80});
+    engine::Image& filler = engine::UiFactory::CreateImage("Filler", tile, {0, 0}, {90, 90});
+    filler.type = engine::Image::Type::Filled;
+    engine::Text& timer = engine::UiFactory::CreateText("Timer", tile, "", {0, -55}, {90, 30});
+    tile.AddComponentWith<items_shop::PowerUpTimeStatusItem>([&](items_shop::PowerUpTimeStatusItem& item) {
+        item.ShowedImage.Reset(&icon);
+        item.Filler.Reset(&filler);
+        item.TimerText.Reset(&timer);
+        item.myRectTransform.Reset(&rect);
+    });
+    return tile;
+}
+
+void PowerUpFrames(benchmark::State& state) {
+    constexpr int kFrames = 600;  // ten seconds: the 3 s steps, the countdowns' seconds and checks
+    engine::World world{Options()};
+    content::Register(world);
+    world.prefabs.Register("PowerUpStatusTile", []() -> engine::GameObject& { return StatusTile(); });
+    engine::GameObject::Create("PoolManager").AddComponent<core::PoolManager>();
+    engine::GameObject::Create("StuffManager").AddComponent<items_shop::StuffManager>();
+    engine::GameObject& hud = engine::GameObject::Create("Game");
+    hud.AddComponent<engine::RectTransform>();
+    engine::Image& strip = engine::UiFactory::CreateImage("PowerUpStrip", hud, {-760, 230}, {300, 100});
+    auto& fitter = strip.GetGameObject().AddComponent<engine::AspectRatioFitter>();
+    auto& grid = strip.GetGameObject().AddComponent<engine::GridLayoutGroup>();
+    for (int i = 0; i < 3; ++i) {
+        auto& powerUp =
+            engine::GameObject::Create("PowerUp" + std::to_string(i)).AddComponent<items_shop::GameItemPowerUp>();
+        powerUp.ID = 8700 + i;
+        powerUp.RemainingDuration = 100000;
+        powerUp.Activate();
+    }
+    strip.GetGameObject().AddComponentWith<items_shop::PowerUpTimeStatusPanel>(
+        [&](items_shop::PowerUpTimeStatusPanel& p) {
+            p.ContentContainer.Reset(&strip.GetGameObject());
+            p.StatusItemPrefab = engine::Prefab{"PowerUpStatusTile"};
+            p.RatioFitter.Reset(&fitter);
+            p.GridLayoutGroup.Reset(&grid);
+        });
+    world.Step(kFrames);  // the tiles made and every text seen once
+    const bench::CountAllocations counting;
+    for (auto _ : state) world.Step(kFrames);
+    state.counters["allocs_per_frame"] =
+        benchmark::Counter(static_cast<double>(counting.Count()) / (static_cast<double>(state.iterations()) * kFrames));
+    state.counters["tiles"] =
+        static_cast<double>(strip.GetGameObject().GetComponent<items_shop::PowerUpTimeStatusPanel>()->TileCount());
+}
+BENCHMARK(PowerUpFrames)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 
