@@ -1,4 +1,5 @@
 #include "content/content.h"
+#include "ads/bridges/ads_admob_my_hub.h"
 
 #include "content/picture/picture_kinds.h"
 #include "content/prefabs/aircraft.h"
@@ -18,6 +19,7 @@
 #include "core/persistence/base_profile.h"
 #include "core/scenes/constants.h"
 #include "engine/core/world.h"
+#include "engine/platform/native_ad_plugin.h"
 
 namespace content {
 
@@ -57,6 +59,8 @@ void Register(engine::World& world) {
     RegisterTrafficDriverPrefabs(world);
     RegisterPolicePrefabs(world);
     RegisterBossPrefabs(world);
+    // The phone's in-house ad plug-in, played by the stand-in ad network "main" (the stories script it).
+    world.Module<engine::NativeAdPlugins>().Install(game::ads::AdsAdmobMyHub::kPluginClass, "main");
     // Each subsystem's parts of the scenes; within a scene, parts build by their order, then in
     // the order added here.
     SceneParts& parts = SceneParts::Of(world);
@@ -72,6 +76,7 @@ void Register(engine::World& world) {
     RegisterVehicleParts(parts);
     RegisterAircraftParts(parts);
     RegisterGarageParts(parts);
+    RegisterAdsParts(parts);
     RegisterHeroParts(parts);
     RegisterPeopleParts(parts);
     RegisterTrafficParts(parts);

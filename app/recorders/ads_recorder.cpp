@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "ads/mediation/ads_helper.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/json/fields.h"
@@ -42,6 +43,17 @@ engine::Json InterstitialsAsked(const engine::LogCapture& log) {
     return out;
 }
 
+// What the facade made of the requests at each placement ("full:" interstitials, "gift:" rewarded).
+engine::Json Placements() {
+    engine::Json out = engine::Json::object();
+    const game::ads::AdsHelper* facade = game::ads::AdsHelper::InstanceOrNull();
+    if (facade == nullptr) return out;
+    for (const auto& [placement, c] : facade->PlacementCounts())
+        out[placement] = {
+            {"requests", c.requests}, {"shown", c.shows}, {"rewarded", c.rewards}, {"failed", c.failures}};
+    return out;
+}
+
 }  // namespace
 
 void AdsRecorder::Write(const RecorderContext& context, engine::Json& s) const {
@@ -55,8 +67,11 @@ void AdsRecorder::Write(const RecorderContext& context, engine::Json& s) const {
             }
         }
     }
-    s["ads"] = {
-        {"asked", asked}, {"shown", shown}, {"rewarded", rewarded}, {"interstitials", InterstitialsAsked(context.log)}};
+    s["ads"] = {{"asked", asked},
+                {"shown", shown},
+                {"rewarded", rewarded},
+                {"interstitials", InterstitialsAsked(context.log)},
+                {"placements", Placements()}};
     size_t sent = 0;
     if (auto* analytics = context.world.FindModule<engine::AnalyticsService>()) sent = analytics->Events().size();
     const size_t waiting = game::services::FIRhelper::Instance() != nullptr
@@ -69,6 +84,16 @@ void AdsRecorder::Lines(const engine::Json& s, std::ostream& out) const {
     out << "  ads: asked " << s["ads"]["asked"] << ", shown " << s["ads"]["shown"] << ", rewarded "
         << s["ads"]["rewarded"] << "; analytics events: " << s["analytics"]["logged"] << " logged, "
         << s["analytics"]["sent"] << " sent, " << s["analytics"]["waiting"] << " waiting\n";
+    const engine::Json& placements = s["ads"].value("placements", engine::Json::object());
+    if (placements.empty()) return;
+    out << "  ad placements:";
+    const char* separator = " ";
+    for (const auto& [placement, c] : placements.items()) {
+        out << separator << placement << " " << c["requests"] << " asked, " << c["shown"] << " shown, " << c["rewarded"]
+            << " rewarded, " << c["failed"] << " failed";
+        separator = "; ";
+    }
+    out << "\n";
 }
 
 }  // namespace app

@@ -68,7 +68,8 @@ void RagdollWakeUper::Init(engine::GameObject& rootObject, float maxHp, float cu
     knockdownTime = engine::Time::ScaledTime();
     bodyParts.clear();
     if (engine::Transform* root = rootTransform.Get()) {
-        std::vector<engine::Transform*> pending{root};
+        std::vector<engine::Transform*>& pending = pendingBones;
+        pending.assign(1, root);
         while (!pending.empty()) {
             engine::Transform* t = pending.back();
             pending.pop_back();

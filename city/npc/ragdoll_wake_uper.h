@@ -119,6 +119,10 @@ private:
     void PoseAnimated();
     void AlignRoot();
     engine::Transform* Bone(int bone) const;
+
+    // The bones still to list at a knock-down, kept so that each knock-down lists into the room
+    // of the last.
+    std::vector<engine::Transform*> pendingBones;
 };
 
 }  // namespace game::city

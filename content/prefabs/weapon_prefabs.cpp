@@ -101,25 +101,42 @@ engine::GameObject& BuildMountedLauncher(const MountedLauncher& spec) {
 
 namespace {
 
-engine::GameObject& BuildLauncher() {
-    engine::GameObject& g = engine::GameObject::Create(kLauncherPrefab);
+// The hand launchers differ only in their rounds, their cartridge and how fast they reload.
+struct HandLauncher {
+    const char* name;
+    game::items_shop::WeaponNameList listName;
+    game::combat::AmmoTypes ammo;
+    int cartridge;
+    float rechargeDelay;
+    const char* projectile;
+    float speedRate;
+    const char* image;
+};
+
+engine::GameObject& BuildHandLauncher(const HandLauncher& row) {
+    engine::GameObject& g = engine::GameObject::Create(row.name);
     Child(g.GetTransform(), "Muzzle", {0, 0.1f, 0.6f});
-    g.AddComponentWith<game::combat::RangeWeaponProjectile>([](game::combat::RangeWeaponProjectile& w) {
+    g.AddComponentWith<game::combat::RangeWeaponProjectile>([&row](game::combat::RangeWeaponProjectile& w) {
         w.Type = game::combat::WeaponTypes::Heavy;
-        w.WeaponNameInList = game::items_shop::WeaponNameList::Launcher;
+        w.WeaponNameInList = row.listName;
         w.RangedWeaponType = game::combat::RangedWeaponType::RocketLauncher;
-        w.AmmoType = game::combat::AmmoTypes::Rocket;
+        w.AmmoType = row.ammo;
         w.Damage = 60;
         w.AttackDelay = 1.5f;
         w.AttackDistance = 150;
-        w.AmmoCartridgeCapacity = 1;
-        w.RechargeDelay = 2;
+        w.AmmoCartridgeCapacity = row.cartridge;
+        w.RechargeDelay = row.rechargeDelay;
         w.ShotSfx = game::combat::ShotSFXType::Gun;
-        w.Projectile = engine::Prefab{kRocketPrefab};
-        w.ProjectileSpeedRate = 40;
-        w.image = "icon_launcher";
+        w.Projectile = engine::Prefab{row.projectile};
+        w.ProjectileSpeedRate = row.speedRate;
+        w.image = row.image;
     });
     return g;
+}
+
+engine::GameObject& BuildLauncher() {
+    return BuildHandLauncher({kLauncherPrefab, game::items_shop::WeaponNameList::Launcher,
+                              game::combat::AmmoTypes::Rocket, 1, 2, kRocketPrefab, 40, "icon_launcher"});
 }
 
 // A minigun: its barrels spin up while fire is held (a little over a second) and it sprays
@@ -178,24 +195,9 @@ engine::GameObject& BuildBlaster() {
 
 // A launcher of homing rockets: each climbs to a point ahead of the launcher, then steers.
 engine::GameObject& BuildHomingLauncher() {
-    engine::GameObject& g = engine::GameObject::Create(kHomingLauncherPrefab);
-    Child(g.GetTransform(), "Muzzle", {0, 0.1f, 0.6f});
-    g.AddComponentWith<game::combat::RangeWeaponProjectile>([](game::combat::RangeWeaponProjectile& w) {
-        w.Type = game::combat::WeaponTypes::Heavy;
-        w.WeaponNameInList = game::items_shop::WeaponNameList::RPG;
-        w.RangedWeaponType = game::combat::RangedWeaponType::RocketLauncher;
-        w.AmmoType = game::combat::AmmoTypes::HomingRocket;
-        w.Damage = 60;
-        w.AttackDelay = 1.5f;
-        w.AttackDistance = 150;
-        w.AmmoCartridgeCapacity = 2;
-        w.RechargeDelay = 2.5f;
-        w.ShotSfx = game::combat::ShotSFXType::Gun;
-        w.Projectile = engine::Prefab{kHomingRocketPrefab};
-        w.ProjectileSpeedRate = 30;
-        w.image = "icon_homing_launcher";
-    });
-    return g;
+    return BuildHandLauncher({kHomingLauncherPrefab, game::items_shop::WeaponNameList::RPG,
+                              game::combat::AmmoTypes::HomingRocket, 2, 2.5f, kHomingRocketPrefab, 30,
+                              "icon_homing_launcher"});
 }
 
 engine::GameObject& BuildHomingRocket() {

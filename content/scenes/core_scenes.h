@@ -84,6 +84,8 @@ void RegisterGarageParts(SceneParts& parts);
 // People: the pedestrians walking the sidewalks of the hero's street.
 void RegisterPeopleParts(SceneParts& parts);
 void RegisterTrafficParts(SceneParts& parts);
+// Ads: the ad facade, its networks, hubs and callback queue, kept from the first scene on.
+void RegisterAdsParts(SceneParts& parts);
 // Heroes: the ability items, the skill and kick buttons, the skills' effect pool.
 void RegisterHeroParts(SceneParts& parts);
 // Quests: the quest hub with the city's quest text, its start and task points, the container of

@@ -1,8 +1,6 @@
 #include <algorithm>
 #include <string>
 
-#include "ads/mediation/ads_helper.h"
-#include "ads/mediation/ads_network_adapter.h"
 #include "camera_controls/input/button_handler.h"
 #include "content/prefabs/hero_prefabs.h"
 #include "content/scenes/city_layout.h"
@@ -85,15 +83,6 @@ void BuildSkillButtons(engine::Scene&) {
     kick.SetActive(false);
 }
 
-// The ad facade with the city's rewarded ads, which unlock the skills once their free uses are
-// spent.
-void BuildRewardedAds(engine::Scene&) {
-    engine::GameObject& ads = engine::GameObject::Create("AdsHelper");
-    auto& network = ads.AddComponent<game::ads::AdsNetworkAdapter>();
-    ads.AddComponentWith<game::ads::AdsHelper>(
-        [&](game::ads::AdsHelper& helper) { helper.listStepShowGiftCircle.emplace_back(&network); });
-}
-
 // A litter bin on the pavement just past the second practice dummy, where the hero's kick
 // finds a street prop to knock loose.
 void BuildKickProp(engine::Scene&) {
@@ -120,7 +109,6 @@ void BuildKickProp(engine::Scene&) {
 void RegisterHeroParts(SceneParts& parts) {
     using game::core::Constants;
     const std::string game = Constants::SceneName(Constants::Scenes::Game);
-    parts.Add(game, PartOrder::Managers, "rewarded ads", BuildRewardedAds);
     parts.Add(game, PartOrder::Interface, "skill buttons", BuildSkillButtons);
     parts.Add(game, PartOrder::Pools, "skill effects", BuildSkillPool);
     parts.Add(game, PartOrder::Dressing, "kick prop", BuildKickProp);

@@ -1,8 +1,6 @@
 #include <string>
 #include <vector>
 
-#include "ads/mediation/ads_helper.h"
-
 #include "content/scenes/control_widgets.h"
 #include "content/scenes/core_scenes.h"
 #include "content/scenes/loading_progress_log.h"
@@ -68,12 +66,6 @@ game::core::AsyncSceneLoader& LoadingCanvas() {
     loader.m_Panel = &panel;
     canvas.AddComponent<LoadingProgressLog>().loader = &loader;
     return loader;
-}
-
-// The menu's ad facade. It has no networks yet: what the menu asks for is logged and refused,
-// and the city's own facade replaces it with the city.
-void BuildMenuAds(engine::Scene&) {
-    engine::GameObject::Create("AdsHelper").AddComponent<game::ads::AdsHelper>();
 }
 
 // The scene switcher, through the loading panel.
@@ -374,7 +366,6 @@ void BuildLevelMap(engine::Scene&) {
 void RegisterMenuParts(SceneParts& parts) {
     const std::string menu = game::core::Constants::SceneName(game::core::Constants::Scenes::Menu);
     parts.Add(menu, PartOrder::Managers, "menu", BuildMenu);
-    parts.Add(menu, PartOrder::Managers, "ads", BuildMenuAds);
     parts.Add(menu, PartOrder::Managers, "services", BuildServices);
     parts.Add(menu, PartOrder::Managers, "front end", BuildFrontEnd);
     parts.Add(menu, PartOrder::Interface, "level map", BuildLevelMap);

@@ -1,19 +1,20 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "engine/core/game_object.h"
+#include "engine/core/inplace_function.h"
 
 namespace game::core {
 
 // A handler run before a pooled object goes back. Handlers with the same target and function
-// name count as equal (a plain callable has no identity of its own).
+// name count as equal (a plain callable has no identity of its own). A handler capturing up to
+// three Refs is kept without an allocation, so a spawn's hooks cost nothing on the heap.
 struct PoolEvent {
-    using Call = std::function<void(engine::GameObject&)>;
+    using Call = engine::InplaceFunction<void(engine::GameObject&), 48>;
     PoolEvent(Call call) : call(std::move(call)) {}
     PoolEvent(Call call, const void* target, std::string function)
         : call(std::move(call)), target(target), function(std::move(function)) {}

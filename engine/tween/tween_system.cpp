@@ -48,7 +48,10 @@ void TweenSystem::Step() {
         std::shared_ptr<TweenCore>& t = tweens_[i];
         if (t->guarded && t->guard.Get() == nullptr) t->killed = true;
         if (t->killed || (t->complete && t->autoKill) || (t->inSequence && !t->Alive())) {
-            if (t.use_count() == 1) spare_.push_back(std::move(t));
+            if (t.use_count() == 1)
+                spare_.push_back(std::move(t));
+            else
+                held_.push_back(std::move(t));
             t.reset();
         } else {
             if (kept != i) tweens_[kept] = std::move(t);
@@ -58,7 +61,21 @@ void TweenSystem::Step() {
     tweens_.resize(kept);
 }
 
+void TweenSystem::ReclaimHeld() {
+    size_t kept = 0;
+    for (size_t i = 0; i < held_.size(); ++i) {
+        if (held_[i].use_count() == 1)
+            spare_.push_back(std::move(held_[i]));
+        else if (kept != i)
+            held_[kept++] = std::move(held_[i]);
+        else
+            ++kept;
+    }
+    held_.resize(kept);
+}
+
 std::shared_ptr<TweenCore> TweenSystem::NewCore() {
+    if (spare_.empty()) ReclaimHeld();
     if (spare_.empty()) return std::make_shared<TweenCore>();
     std::shared_ptr<TweenCore> core = std::move(spare_.back());
     spare_.pop_back();

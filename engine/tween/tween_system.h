@@ -33,12 +33,17 @@ public:
 
 private:
     void Advance(TweenCore& core, float dt);
+    // Moves the held cores that no handle holds any more to the spares.
+    void ReclaimHeld();
 
     World& world_;
     uint64_t hook_ = 0;
     uint64_t nextId_ = 0;
     std::vector<std::shared_ptr<TweenCore>> tweens_;
     std::vector<std::shared_ptr<TweenCore>> spare_;  // finished cores no handle holds, for reuse
+    // Finished cores a handle still held when they left the list: spare once it lets go (a
+    // handle kept in a member, as a flinch keeps its turn, lets go when it takes the next).
+    std::vector<std::shared_ptr<TweenCore>> held_;
 };
 
 }  // namespace engine

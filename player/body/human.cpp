@@ -226,8 +226,8 @@ void Human::ReplaceOnRagdoll(bool canWakeUp, engine::GameObject*& initRagdoll, b
     if (engine::GameObject* model = rootModel.Get()) CopyTransformRecurse(model->GetTransform(), *ragdoll);
     ragdoll->SetActive(true);
     // A body that was out of the simulation comes back at rest: the launch is given again.
-    for (engine::Rigidbody* part : ragdoll->GetComponentsInChildren<engine::Rigidbody>())
-        part->SetVelocity(velocityDamage);
+    ragdoll->GetComponentsInChildren<engine::Rigidbody>(ragdollParts, false);
+    for (engine::Rigidbody* part : ragdollParts) part->SetVelocity(velocityDamage);
     ragdoll->GetTransform().SetParent(body.Parent(), true);
     initRagdoll = ragdoll;
     GetGameObject().SetActive(false);

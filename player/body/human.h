@@ -181,6 +181,8 @@ private:
     engine::Ref<engine::Transform> metarig;
     engine::Ref<engine::Transform> hips;
     bool remote = false;
+    // The ragdoll's bodies at a knock-down, a list kept so that a knock-down allocates nothing.
+    std::vector<engine::Rigidbody*> ragdollParts;
 };
 
 }  // namespace game::player

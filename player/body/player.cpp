@@ -545,13 +545,12 @@ void Player::Flinch() {
     tween.Kill();
     engine::Transform& t = GetTransform();
     const float yaw = t.EulerAngles().y;
-    engine::Ref<engine::Transform> self(&t);
     tween = engine::Tweens::RotateQuaternion(t, engine::Euler(5, yaw, 0), 0.02f).SetEase(engine::Ease::Linear);
-    tween.OnComplete([this, self, yaw] {
-        if (engine::Transform* body = self.Get()) {
-            tween =
-                engine::Tweens::RotateQuaternion(*body, engine::Euler(0, yaw, 0), 0.05f).SetEase(engine::Ease::Linear);
-        }
+    // The turn is guarded by the body, so its completion runs only while the body (and with it
+    // this component) lives; two plain words fit the callback without an allocation.
+    tween.OnComplete([this, yaw] {
+        tween = engine::Tweens::RotateQuaternion(GetTransform(), engine::Euler(0, yaw, 0), 0.05f)
+                    .SetEase(engine::Ease::Linear);
     });
 }
 

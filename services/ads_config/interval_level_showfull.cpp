@@ -1,10 +1,10 @@
 #include "services/ads_config/interval_level_showfull.h"
 
-#include <charconv>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/log.h"
+#include "services/common/whole_number.h"
 
 namespace game::services {
 
@@ -21,29 +21,19 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
     }
 }
 
-// The whole part as a decimal int32 (surrounding spaces allowed), or false.
-bool ParseInt(std::string_view part, int32_t& out) {
-    while (!part.empty() && part.front() == ' ') part.remove_prefix(1);
-    while (!part.empty() && part.back() == ' ') part.remove_suffix(1);
-    if (!part.empty() && part.front() == '+') part.remove_prefix(1);
-    const char* end = part.data() + part.size();
-    const auto [ptr, ec] = std::from_chars(part.data(), end, out);
-    return ec == std::errc() && ptr == end && !part.empty();
-}
-
 }  // namespace
 
-IntervalLevelShowfull::IntervalLevelShowfull(const std::string& data) {
+IntervalLevelShowfull::IntervalLevelShowfull(std::string_view data) {
     fromStringData(data);
 }
 
-void IntervalLevelShowfull::fromStringData(const std::string& data) {
+void IntervalLevelShowfull::fromStringData(std::string_view data) {
     deltal4Show = -1;
     const std::vector<std::string_view> parts = Split(data, ',');
     if (parts.size() != 3) return;
     int32_t start = 0, end = 0, delta = 0;
     for (auto [part, into] : {std::pair{parts[0], &start}, std::pair{parts[1], &end}, std::pair{parts[2], &delta}}) {
-        if (!ParseInt(part, *into)) {
+        if (!ParseWholeNumber(part, *into)) {
             engine::Log::Info("roraz: fromStringData ex=not an integer: \"" + std::string(part) + "\"");
             return;
         }
@@ -51,6 +41,10 @@ void IntervalLevelShowfull::fromStringData(const std::string& data) {
     startlevel = start;
     endLevel = end;
     deltal4Show = start < end ? delta : -1;
+}
+
+std::string IntervalLevelShowfull::toString() const {
+    return std::to_string(startlevel) + "," + std::to_string(endLevel) + "," + std::to_string(deltal4Show);
 }
 
 }  // namespace game::services

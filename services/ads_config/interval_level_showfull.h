@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace game::services {
 
@@ -9,11 +10,13 @@ namespace game::services {
 // "start,end,count"; deltal4Show is -1 when the text does not give a valid range.
 class IntervalLevelShowfull {
 public:
-    explicit IntervalLevelShowfull(const std::string& data);
+    explicit IntervalLevelShowfull(std::string_view data);
 
     // Reads the text: exactly three integers, and start below end; otherwise deltal4Show -1
     // (a number that does not parse is logged).
-    void fromStringData(const std::string& data);
+    void fromStringData(std::string_view data);
+    // The text form.
+    std::string toString() const;
 
     int32_t startlevel = 0;
     int32_t endLevel = 0;

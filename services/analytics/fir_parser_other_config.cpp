@@ -29,8 +29,11 @@ constexpr const char* kIntegerKeys[] = {"cf_character",
                                         "delay_update_spawn_ios",
                                         "cf_hide_mode_game_play",
                                         "cf_swap_position_mode_game_play",
-                                        "cf_ads_rect",
-                                        "cf_time_show_ads"};
+                                        "cf_ads_rect"};
+
+// The free-gift timer of the in-game interface is set by the remote log level's key.
+constexpr const char* kRemoteTimeShowAds = "cf_log_level";
+constexpr const char* kTimeShowAds = "cf_time_show_ads";
 
 // The switches: 1 when the remote integer is 1, else 0, through their flags' setters.
 struct Switch {
@@ -62,6 +65,10 @@ std::optional<int32_t> StoredInteger(const std::string& key, const engine::Remot
 }  // namespace
 
 void FIRParserOtherConfig::parserInGameConfig(const engine::RemoteConfigService& remote) {
+    if (const engine::RemoteConfigValue value = remote.GetValue(kRemoteTimeShowAds); !value.AsString().empty()) {
+        if (std::optional<int32_t> number = StoredInteger(kRemoteTimeShowAds, value))
+            engine::Settings::SetInt(kTimeShowAds, *number);
+    }
     for (const char* key : kIntegerKeys) {
         const engine::RemoteConfigValue value = remote.GetValue(key);
         if (value.AsString().empty()) continue;

@@ -1,5 +1,8 @@
 #include "services/sdk/sdk_manager.h"
 
+#include <fmt/format.h>
+
+#include "ads/mediation/ads_helper.h"
 #include "engine/core/game_object.h"
 #include "engine/core/instance.h"
 #include "engine/core/log.h"
@@ -10,6 +13,7 @@
 #include "engine/settings/settings.h"
 #include "engine/time/clock.h"
 #include "services/common/game_res.h"
+#include "services/device/game_helper.h"
 #include "services/splash/splash_loading_ctr.h"
 
 namespace game::services {
@@ -98,6 +102,21 @@ bool SDKManager::isShowRate(int level) {
     item += std::to_string(level);
     item += ',';
     return list.find(item) != std::string::npos;
+}
+
+bool SDKManager::showRate() {
+    if (engine::Settings::GetInt("is_show_rate", 0) == 1) return false;
+    if (engine::GameObject* popup = ratePopControl.Get()) popup->SetActive(true);
+    return true;
+}
+
+void SDKManager::onEndGame(int stateEnd, const std::string& where) {
+    engine::Log::Info(fmt::format("roraz: sdkmanager onEndGame state={}, where={}", stateEnd, where));
+    if (ads::AdsHelper* ads = ads::AdsHelper::Instance()) ads->checkChangeSpecialCon();
+}
+
+void SDKManager::ShowCMPiOS() {
+    GameHelper::showCMP();
 }
 
 void SDKManager::showWait4ShowFull() {

@@ -15,8 +15,8 @@ class SplashLoadingCtr;
 // removes itself). At creation it counts the launch and decides whether this is a new day; on
 // its first frame it puts up the splash for the stored "time_splash_scr" seconds, and when the
 // splash has run it raises CBFinishloadDing, on which the front end opens its main menu.
-// (So far: the start-up, the splash, the waiting screen and the connection test; the app-open
-// advert, the play log, the rating and update popups come with the services layer.)
+// (So far: the start-up, the splash, the waiting screen, the connection test, the rating popup
+// and the consent form; the play log and the update popup are still to come.)
 class SDKManager : public engine::Behaviour {
 public:
     using Behaviour::Behaviour;
@@ -39,6 +39,13 @@ public:
     bool isNewDay();
     // Whether the level is in the stored comma list "mem_lv_showrate" (",6,10,30,35,40,").
     static bool isShowRate(int level);
+    // The rating popup, unless the player already went to rate the game (stored "is_show_rate"
+    // 1): false then, else true.
+    bool showRate();
+    // The end of a level play: the ad facade re-reads its special conditions.
+    void onEndGame(int stateEnd, const std::string& where);
+    // Asks the device for the consent form.
+    void ShowCMPiOS();
     // The waiting screen before an interstitial: the second child of PopupShowFirstAds.
     void showWait4ShowFull();
     void closeWaitShowFull();
@@ -55,6 +62,8 @@ public:
     engine::Ref<engine::GameObject> noConnectionPopup;
     // The splash; without one, loading finishes on the first frame.
     engine::Ref<SplashLoadingCtr> splashLoadingCtr;
+    // The rating popup.
+    engine::Ref<engine::GameObject> ratePopControl;
     // The services' first-ads popup, whose second child is the waiting screen.
     engine::Ref<engine::GameObject> PopupShowFirstAds;
 

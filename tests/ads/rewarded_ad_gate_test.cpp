@@ -22,8 +22,10 @@ struct AdScene {
     AdScene() {
         engine::GameObject& object = engine::GameObject::Create("Ads");
         network = &object.AddComponent<ScriptedAdAdapter>();
-        facade = &object.AddComponentWith<AdsHelper>(
-            [this](AdsHelper& a) { a.listStepShowGiftCircle.emplace_back(network); });
+        facade = &object.AddComponentWith<AdsHelper>([this](AdsHelper& a) {
+            a.adsApplovinMax = network;
+            a.isGiftLoadStart = false;  // only the requests load here
+        });
     }
 };
 

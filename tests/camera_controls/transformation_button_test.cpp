@@ -40,8 +40,7 @@ struct TransformerScene {
         engine::Settings::SetInt("start_free_transforms", freeTransforms);
         engine::GameObject& services = engine::GameObject::Create("Services");
         network = &services.AddComponent<testing_support::ScriptedAdAdapter>();
-        services.AddComponentWith<ads::AdsHelper>(
-            [this](ads::AdsHelper& a) { a.listStepShowGiftCircle.emplace_back(network); });
+        services.AddComponentWith<ads::AdsHelper>([this](ads::AdsHelper& a) { a.adsApplovinMax = network; });
         services.AddComponent<services::FIRhelper>().InitializeFirebase();
         playLog = &services.AddComponent<missions::TransformerLogHelpler>();
         playLog->Initialize(missions::TransformerLogHelpler::GameMode::FreeMode);

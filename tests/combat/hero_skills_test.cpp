@@ -73,8 +73,7 @@ struct SkillWorld {
               if (!withAds) return;
               engine::GameObject& facade = engine::GameObject::Create("Ads");
               ads = &facade.AddComponent<testing_support::ScriptedAdAdapter>();
-              facade.AddComponentWith<ads::AdsHelper>(
-                  [&](ads::AdsHelper& h) { h.listStepShowGiftCircle.emplace_back(ads); });
+              facade.AddComponentWith<ads::AdsHelper>([&](ads::AdsHelper& h) { h.adsApplovinMax = ads; });
           }) {
         skills = hero.body->GetGameObject().GetComponent<PlayerSkillController>();
         hero.Seconds(0.5f);  // settled on the ground, in the "Grounded" state

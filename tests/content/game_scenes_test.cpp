@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include <cmath>
+#include "ads/mediation/ads_helper.h"
 #include "camera_controls/camera/camera_manager.h"
 #include "camera_controls/input/controls.h"
 #include "camera_controls/input/controls_panel_manager.h"
@@ -169,6 +170,7 @@ constexpr Placed kPersistent[] = {
     {"UIManager", Count<game::frontend::UIManager>},
     {"DataManager", Count<game::frontend::DataManager>},
     {"SDKManager", Count<game::services::SDKManager>},
+    {"AdsHelper", Count<game::ads::AdsHelper>},
 };
 
 // The city's own, once each.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "ads/mediation/ads_helper.h"
 #include "content/content.h"
@@ -115,6 +116,16 @@ TEST(MenuScene, TheDataManagerSitsOnThePersistentRootWithBothCataloguesAndTheSho
     }
     EXPECT_FALSE(data->GetListData_Transformer_Shop().empty());
     EXPECT_FALSE(m.log.Contains(engine::LogLevel::Warning, "Frontend/"));
+}
+
+// The menu asks for its ads through the one facade of the first scene, kept across loads, with
+// its networks; the menu builds no facade of its own.
+TEST(MenuScene, TheMenuHasOneAdFacadeTheKeptOneWithItsNetworks) {
+    Menu m(false);
+    const std::vector<game::ads::AdsHelper*> facades = engine::FindObjectsOfType<game::ads::AdsHelper>(true);
+    ASSERT_EQ(facades.size(), 1u);
+    EXPECT_EQ(game::ads::AdsHelper::InstanceOrNull(), facades[0]);
+    EXPECT_TRUE(facades[0]->adsAdmobMy);
 }
 
 // A store-review build shows hero 2 whatever is saved, and its free-play button goes into the

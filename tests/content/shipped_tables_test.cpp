@@ -6,6 +6,7 @@
 
 #include "city/factions/relation_manager.h"
 #include "content/content.h"
+#include "content/scenes/ads_mediation_data.h"
 #include "content/scenes/city_audio.h"
 #include "content/scenes/core_scenes.h"
 #include "content/scenes/item_catalogue.h"
@@ -70,6 +71,11 @@ size_t ItemRows(engine::World&, const engine::Json& table) {
     return ReadItemCatalogue(table, "Tables/Items").size();
 }
 
+size_t AdsNetworkRows(engine::World& world, const engine::Json& table) {
+    world.resources.AddText("Ads/Mediation", table.dump());
+    return ReadAdsMediation(world).networks.size();
+}
+
 struct Table {
     const char* path;
     size_t (*rows)(engine::World&, const engine::Json&);
@@ -83,6 +89,7 @@ constexpr Table kTables[] = {
     {"Frontend/HeroesSecondSet", &HeroRows},
     {"Frontend/HeroShop", &HeroShopRows},
     {"Tables/Items", &ItemRows},
+    {"Ads/Mediation", &AdsNetworkRows},
 };
 
 engine::WorldOptions ShippedContent() {
@@ -104,6 +111,10 @@ TEST(ShippedTables, ADamagedRowIsLoggedAndSkippedTheRestOfTheTableLoads) {
         const char* logged;
     };
     const Case cases[] = {
+        {"a network's ids without its type", "Ads/Mediation", "/networks/0/type", std::nullopt, 1,
+         "Ads/Mediation.networks[0].type: missing; skipped"},
+        {"an extra field on a network's ids", "Ads/Mediation", "/networks/0/colour", "red", 0,
+         "Ads/Mediation.networks[0].colour: unknown field; ignored"},
         {"a standing with an unknown faction", "Tables/Factions", "/player/3/faction", "Pirates", 1,
          "Tables/Factions.player[3].faction: unknown name \"Pirates\"; skipped"},
         {"a pair without its relation", "Tables/Factions", "/pairs/0/relation", std::nullopt, 1,

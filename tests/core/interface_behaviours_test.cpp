@@ -110,25 +110,30 @@ TEST(OpenRateUsTest, OpensThePopupUntilThePlayerHasRated) {
 
 class Interstitials : public ads::AdsBase {
 public:
-    using AdsBase::AdsBase;
+    explicit Interstitials(engine::GameObject& owner) : AdsBase(owner) { adsType = 6; }
     std::string getname() const override { return "full"; }
     void loadGift(ads::AdCallBack) override {}
+    void loadFull(ads::AdCallBack) override {}
     bool showGift(ads::AdCallBack) override { return false; }
     bool showFull(ads::AdCallBack) override {
         ++shows;
         return true;
     }
     int shows = 0;
+
+protected:
+    void AdsAwake() override { isEnable = true; }
 };
 
 TEST(ShowAdsOnEnableTest, EachOpeningAsksTheFacade) {
     engine::World world;
     engine::GameObject& services = engine::GameObject::Create("Ads");
-    ads::AdsHelper& ads = services.AddComponent<ads::AdsHelper>();
     Interstitials& network = services.AddComponent<Interstitials>();
+    ads::AdsHelper& ads =
+        services.AddComponentWith<ads::AdsHelper>([&](ads::AdsHelper& a) { a.adsApplovinMax = &network; });
     network.isFullLoaded = true;
-    ads.listStepShowFullCircle.emplace_back(&network);
-    ads.fullDeltatime = 0;
+    ads.currConfig.fullSessionStart = 0;  // no services layer counts the launches here
+    ads.fullDeltalTimeCurr = 0;
     engine::GameObject& panel = engine::GameObject::Create("Panel");
     panel.AddComponent<ShowAdsOnEnable>();
     EXPECT_EQ(network.shows, 1);

@@ -23,9 +23,10 @@ namespace {
 // An interstitial network the test plays: loaded when told, the test reports its states.
 class FullAdapter : public ads::AdsBase {
 public:
-    using AdsBase::AdsBase;
+    explicit FullAdapter(engine::GameObject& owner) : AdsBase(owner) { adsType = 6; }
     std::string getname() const override { return "full"; }
     void loadGift(ads::AdCallBack) override {}
+    void loadFull(ads::AdCallBack) override {}
     bool showGift(ads::AdCallBack) override { return false; }
     bool showFull(ads::AdCallBack cb) override {
         if (!isFullLoaded) return false;
@@ -37,6 +38,9 @@ public:
         if (shown) shown(state);
     }
     ads::AdCallBack shown;
+
+protected:
+    void AdsAwake() override { isEnable = true; }
 };
 
 // A menu with a persistent loading panel and a city scene to go to.
@@ -124,9 +128,9 @@ struct StartGame : Menu {
     StartGame() {
         engine::GameObject& services = engine::GameObject::Create("Ads");
         engine::DontDestroyOnLoad(services);
-        ads = &services.AddComponent<ads::AdsHelper>();
         network = &services.AddComponent<FullAdapter>();
-        ads->listStepShowFullCircle.emplace_back(network);
+        ads = &services.AddComponentWith<ads::AdsHelper>([this](ads::AdsHelper& a) { a.adsApplovinMax = network; });
+        ads->currConfig.fullSessionStart = 0;  // no services layer counts the launches here
         controller = &engine::GameObject::Create("Start").AddComponent<LoadSceneController>();
         controller->Loader = loader;
         controller->Delay = 0.5f;

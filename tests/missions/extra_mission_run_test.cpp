@@ -48,8 +48,7 @@ struct City {
         engine::GameObject::Create("Wallet").AddComponent<player::PlayerInfoManager>();
         engine::GameObject& ads = engine::GameObject::Create("Ads");
         network = &ads.AddComponent<testing_support::ScriptedAdAdapter>();
-        ads.AddComponentWith<ads::AdsHelper>(
-            [&](ads::AdsHelper& a) { a.listStepShowGiftCircle.emplace_back(network); });
+        ads.AddComponentWith<ads::AdsHelper>([&](ads::AdsHelper& a) { a.adsApplovinMax = network; });
         engine::UiFactory::CreateCanvas("Canvas");
         result = &layer.AddComponentWith<ExtraMissionGamePlayResultUI>([&](ExtraMissionGamePlayResultUI& r) {
             auto popup = [&](const char* name) -> engine::GameObject& {

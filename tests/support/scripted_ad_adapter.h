@@ -8,10 +8,11 @@
 namespace testing_support {
 
 // An ad network the test plays: it has a rewarded ad loaded when told, shows it on request
-// and reports the states the test gives, when the test gives them.
+// and reports the states the test gives, when the test gives them. It is enabled from the
+// start, as network type 6 unless the test gives another.
 class ScriptedAdAdapter : public game::ads::AdsBase {
 public:
-    explicit ScriptedAdAdapter(engine::GameObject& owner) : AdsBase(owner) { isGiftLoaded = true; }
+    explicit ScriptedAdAdapter(engine::GameObject& owner) : AdsBase(owner) { adsType = 6; }
 
     std::string getname() const override { return "scripted"; }
     void loadGift(game::ads::AdCallBack) override { ++loads; }
@@ -20,6 +21,14 @@ public:
         isGiftLoaded = false;
         shown = std::move(cb);
         ++shows;
+        return true;
+    }
+    void loadFull(game::ads::AdCallBack) override { ++fullLoads; }
+    bool showFull(game::ads::AdCallBack cb) override {
+        if (!isFullLoaded) return false;
+        isFullLoaded = false;
+        shownFull = std::move(cb);
+        ++fullShows;
         return true;
     }
     // Banners are always there to show; each request is kept (position, width).
@@ -31,15 +40,26 @@ public:
     void Report(game::ads::AD_State state) {
         if (shown) shown(state);
     }
+    void ReportFull(game::ads::AD_State state) {
+        if (shownFull) shownFull(state);
+    }
 
-    game::ads::AdCallBack shown;
+    game::ads::AdCallBack shown, shownFull;
     int shows = 0;
     int loads = 0;
+    int fullShows = 0;
+    int fullLoads = 0;
     struct Banner {
         int pos;
         int width;
     };
     std::vector<Banner> banners;
+
+protected:
+    void AdsAwake() override {
+        isEnable = true;
+        isGiftLoaded = true;
+    }
 };
 
 }  // namespace testing_support

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -161,8 +162,6 @@ TEST(Tween, JumpShakeAndPunchEndWhereTheyShould) {
     EXPECT_NEAR(p.LocalScale().x, 1.0f, 1e-5f);
 }
 
-// Finished tweens' state is reused for new ones: a handle kept past the end must stay dead,
-// and a reused tween must carry nothing over (delay, loops, callbacks, where it started).
 TEST(Tween, RotationsTurnFromWhereTheyStartInTheWorldOrUnderTheParent) {
     World world;
     Transform& parent = GameObject::Create("parent").GetTransform();
@@ -186,6 +185,8 @@ TEST(Tween, RotationsTurnFromWhereTheyStartInTheWorldOrUnderTheParent) {
     EXPECT_NEAR(glm::abs(glm::dot(localTurned.Rotation(), parent.Rotation() * to)), 1.0f, 1e-5f);
 }
 
+// Finished tweens' state is reused for new ones: a handle kept past the end must stay dead,
+// and a reused tween must carry nothing over (delay, loops, callbacks, where it started).
 TEST(Tween, ANewTweenOnReusedStateStartsCleanAndOldHandlesStayDead) {
     World world;
     Transform& a = GameObject::Create("a").GetTransform();
@@ -208,6 +209,26 @@ TEST(Tween, ANewTweenOnReusedStateStartsCleanAndOldHandlesStayDead) {
     EXPECT_EQ(c.Position(), Vector3(3, 0, 5));
     EXPECT_EQ(a.Position(), Vector3(1, 0, 2));
     EXPECT_EQ(calls, 1);
+}
+
+// A finished tween that a handle still holds is not reused while the handle can see it; once
+// the handle takes another tween (as a flinch's turn does), its old state serves the next one.
+TEST(Tween, StateAHandleHeldIsReusedOnlyAfterTheHandleLetsGo) {
+    World world;
+    Transform& t = GameObject::Create("turned").GetTransform();
+    Tween kept = Tweens::RotateQuaternion(t, Euler(0, 30, 0), 0.1f);
+    const std::weak_ptr<TweenCore> first = kept.Shared();
+    world.RunFor(0.2);
+    ASSERT_FALSE(kept.IsActive());
+
+    Tween other = Tweens::RotateQuaternion(t, Euler(0, 60, 0), 0.1f);
+    EXPECT_NE(other.Core(), first.lock().get());
+    kept = Tweens::RotateQuaternion(t, Euler(0, 90, 0), 0.1f);
+    Tween next = Tweens::RotateQuaternion(t, Euler(0, 120, 0), 0.1f);
+    ASSERT_FALSE(first.expired());
+    EXPECT_EQ(next.Core(), first.lock().get());
+    world.RunFor(0.2);
+    EXPECT_NEAR(t.EulerAngles().y, 120.0f, 1e-3f);
 }
 
 TEST(Tween, FadesAMaterialAndValuesThroughSetters) {

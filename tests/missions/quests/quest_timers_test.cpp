@@ -147,7 +147,7 @@ TEST(QwestTimerTest, BelowFiveSecondsLeftTheTimeHelpIsOffered) {
     TimerWorld w;
     engine::GameObject& ads = engine::GameObject::Create("Ads");
     auto& network = ads.AddComponent<testing_support::ScriptedAdAdapter>();
-    ads.AddComponentWith<ads::AdsHelper>([&](ads::AdsHelper& a) { a.listStepShowGiftCircle.emplace_back(&network); });
+    ads.AddComponentWith<ads::AdsHelper>([&](ads::AdsHelper& a) { a.adsApplovinMax = &network; });
     engine::GameObject& content = engine::GameObject::Create("Content");
     content.SetActive(false);
     engine::GameObject::Create("YesNo").AddComponentWith<interface::UniversalYesNoPanel>(

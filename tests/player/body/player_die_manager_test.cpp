@@ -59,8 +59,7 @@ struct DeathWorld {
         wallet = &engine::GameObject::Create("Wallet").AddComponent<PlayerInfoManager>();
         engine::GameObject& ads = engine::GameObject::Create("Ads");
         network = &ads.AddComponent<testing_support::ScriptedAdAdapter>();
-        ads.AddComponentWith<ads::AdsHelper>(
-            [this](ads::AdsHelper& a) { a.listStepShowGiftCircle.emplace_back(network); });
+        ads.AddComponentWith<ads::AdsHelper>([this](ads::AdsHelper& a) { a.adsApplovinMax = network; });
         engine::GameObject& panelObject = engine::GameObject::Create("YesNo");
         engine::GameObject& content = engine::GameObject::Create("Content");
         content.SetActive(false);
