@@ -17,8 +17,10 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_factory.h"
+#include "interface/helpful_ads/free_money_manager.h"
 #include "interface/helpful_ads/helpful_ads.h"
 #include "interface/helpful_ads/helpfull_ads_manager.h"
+#include "interface/helpful_ads/time_ads.h"
 #include "interface/hud/danger_indicator.h"
 #include "interface/minimap/mini_map.h"
 #include "interface/panels/menu_panel_manager.h"
@@ -213,12 +215,32 @@ void BuildOffers(engine::Scene&) {
         mission->secondChancePopup.Reset(&chance);
     }
 
-    // The offers of help for a rewarded ad; so far the free resurrection.
+    // The offers of help for a rewarded ad: the free resurrection, more time for a timed quest
+    // and the free money of the HUD's button.
     engine::GameObject& helps = engine::GameObject::Create("HelpfullAdsManager");
-    engine::GameObject& ressurect = engine::GameObject::Create("RessurectAds");
-    ressurect.GetTransform().SetParent(&helps.GetTransform(), false);
-    ressurect.AddComponent<game::interface::RessurectAds>().Message = "Watch a video to come back for free?";
+    auto offer = [&helps](const char* name) -> engine::GameObject& {
+        engine::GameObject& g = engine::GameObject::Create(name);
+        g.GetTransform().SetParent(&helps.GetTransform(), false);
+        return g;
+    };
+    offer("RessurectAds").AddComponent<game::interface::RessurectAds>().Message =
+        "Watch a video to come back for free?";
+    offer("TimeAds").AddComponent<game::interface::TimeAds>().Message = "Watch a video for more time?";
+    offer("FreeMoneyAds").AddComponentWith<game::interface::MoneyAds>([](game::interface::MoneyAds& m) {
+        m.Message = "Watch a video for 300 money?";
+        m.AdsType = game::interface::HelpfullAdsType::FreeMoney;
+    });
     helps.AddComponent<game::interface::HelpfullAdsManager>();
+
+    // The free-money button at the top, shown while an offer can be made.
+    engine::Button& money = engine::UiFactory::CreateButton("FreeMoneyButton", *game, {-305, 490}, {100, 80});
+    money.GetGameObject().SetActive(false);
+    auto& freeMoney = helps.AddComponentWith<game::interface::FreeMoneyManager>(
+        [&](game::interface::FreeMoneyManager& f) { f.MoneyButton = &money.GetGameObject(); });
+    engine::Ref<game::interface::FreeMoneyManager> freeMoneyRef(&freeMoney);
+    money.onClick.AddListener([freeMoneyRef] {
+        if (freeMoneyRef) freeMoneyRef->ButtonClick();
+    });
 }
 
 void BuildStatsHud(engine::Scene&) {
