@@ -17,6 +17,7 @@
 #include "app/recorders/hero_recorder.h"
 #include "app/recorders/heroes_recorder.h"
 #include "app/recorders/input_recorder.h"
+#include "app/recorders/interface_recorder.h"
 #include "app/recorders/invasion_recorder.h"
 #include "app/recorders/kills_recorder.h"
 #include "app/recorders/log_recorder.h"
@@ -66,6 +67,7 @@ void RegisterRecorders(RecorderTable& table, engine::World& world) {
     table.Add("accessories", 2500, make_unique<AccessoriesRecorder>());
     table.Add("shop", 2550, make_unique<ShopRecorder>());
     table.Add("log", 2600, make_unique<LogRecorder>());
+    table.Add("interface", 2560, make_unique<InterfaceRecorder>());
 }
 
 }  // namespace app

@@ -1,6 +1,7 @@
 #include "interface/minimap/mini_map.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <glm/geometric.hpp>
 
@@ -11,7 +12,6 @@
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
 #include "engine/input/virtual_input.h"
-#include "engine/physics/box_collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
@@ -150,22 +150,31 @@ void MiniMap::LocateUserMark(engine::Vector3 pointerPosition) {
     engine::Camera* camera = MiniMapCamera.Get();
     engine::GameObject* mark = UserMark.Get();
     if (camera == nullptr || mark == nullptr) return;
-    engine::Vector3 point = FindClosestTrafficPoint(camera->GetTransform().Position() + pointerPosition);
-    // From the camera's height, straight down onto the map plane.
-    point.y = camera->GetTransform().Position().y;
-    engine::RaycastHit hit;
-    if (!engine::Physics::Raycast(point, {0, -1, 0}, hit, camera->farClipPlane, MapMask(),
-                                  engine::QueryTriggerInteraction::Collide))
-        return;
-    const engine::Vector3 offset = hit.point - mark->GetTransform().Position();
+    const engine::Vector3 point = FindClosestTrafficPoint(camera->GetTransform().Position() + pointerPosition);
+    engine::Vector3 ground;
+    if (!MapPlaneUnder(point, camera->farClipPlane, ground)) return;
+    const engine::Vector3 offset = ground - mark->GetTransform().Position();
     if (mark->ActiveSelf() && glm::dot(offset, offset) < kClearDistanceSquared) {
         mark->SetActive(false);
         ++waypointsCleared;
         return;
     }
-    mark->GetTransform().SetPosition(hit.point);
+    mark->GetTransform().SetPosition(ground);
     mark->SetActive(true);
     ++waypointsSet;
+}
+
+bool MiniMap::MapPlaneUnder(engine::Vector3 point, float depth, engine::Vector3& ground) const {
+    const WorldSpaceForMiniMap* space = WorldSpace.Get();
+    const engine::Camera* camera = MiniMapCamera.Get();
+    if (space == nullptr || camera == nullptr) return false;
+    const engine::Vector3 centre = space->GetTransform().Position();
+    const float below = camera->GetTransform().Position().y - centre.y;
+    if (std::abs(point.x - centre.x) > space->Width / 2 || std::abs(point.z - centre.z) > space->Height / 2 ||
+        below < 0 || below > depth)
+        return false;
+    ground = {point.x, centre.y, point.z};
+    return true;
 }
 
 void MiniMap::MarkOnClick(engine::Vector3 pointerPosition) {
@@ -210,8 +219,6 @@ void MiniMap::CreateMapPlane() {
     plane.GetTransform().SetLocalPosition(space->GetTransform().LocalPosition());
     plane.GetTransform().SetLocalScale({space->Width / 10, 0.1f, space->Height / 10});
     if (layer >= 0) plane.SetLayer(layer);
-    // A plane primitive is 10 x 10 m; the taps find it through its collider.
-    plane.AddComponent<engine::BoxCollider>().SetSize({10, 0.01f, 10});
     auto material = std::make_shared<engine::Material>(MapPlaneShader);
     material->SetTexture("_MainTex", MapTexture);
     material->SetMainColor(tintColor);

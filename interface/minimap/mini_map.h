@@ -102,6 +102,10 @@ private:
     void UpdateFullMap();
     // Layers the map camera sees, for its rays.
     int32_t MapMask() const;
+    // Straight down from the camera's height at the point, within depth: the map plane's point.
+    // The plane carries no collider: one over the city would stand in the way of the game's own
+    // rays and casts, so the taps find it by the world space's rectangle.
+    bool MapPlaneUnder(engine::Vector3 point, float depth, engine::Vector3& ground) const;
 
     int32_t waypointsSet = 0;
     int32_t waypointsCleared = 0;

@@ -58,12 +58,15 @@
 #include "engine/ui/scripted_input.h"
 #include "engine/ui/text.h"
 #include "frontend/menu/data_manager.h"
+#include "frontend/menu/main_menu_screen.h"
 #include "frontend/ui/ui_manager.h"
 #include "interface/extra_missions/extra_mission_panel.h"
+#include "interface/helpful_ads/free_money_manager.h"
 #include "interface/helpful_ads/helpfull_ads_manager.h"
 #include "interface/hud/ui_game.h"
 #include "interface/log/in_game_log_manager.h"
 #include "interface/marks/ui_mark_manager.h"
+#include "interface/minimap/mini_map.h"
 #include "interface/panels/level_up_panel.h"
 #include "interface/panels/universal_yes_no_panel.h"
 #include "items_shop/combo/combo_manager.h"
@@ -214,6 +217,8 @@ constexpr Placed kCity[] = {
     {"GameEventManager", Count<game::missions::GameEventManager>},
     {"QwestTimerManager", Count<game::missions::QwestTimerManager>},
     {"ComboManager", Count<game::items_shop::ComboManager>},
+    {"MiniMap", Count<game::interface::MiniMap>},
+    {"FreeMoneyManager", Count<game::interface::FreeMoneyManager>},
 };
 
 TEST_F(GameScenes, TheCityPlacesEachManagerOnceUnderTheNamesLookedUp) {
@@ -477,6 +482,27 @@ TEST_F(GameScenes, BackInTheCityTheKeptManagersAreTheFirstOnesAndNoCopyStays) {
     EXPECT_EQ(engine::Time::TimeScale(), 1);
     EXPECT_FALSE(game::core::SoundManager::instance().GameSoundMuted());
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+}
+
+// Left from the pause panel, the city gives play and its sounds back, holds half a second of real
+// time, and the menu it loads shows its main menu again behind the loader's sequence.
+TEST_F(GameScenes, LeavingForTheMenuByThePausePanelBringsTheMainMenuBackWithPlayRunning) {
+    ASSERT_TRUE(EnterCity());
+    auto& input = engine::ScriptedInput::Current();
+    ASSERT_TRUE(input.TapWidget("PauseButton"));
+    world.Step(3);
+    ASSERT_EQ(engine::Time::TimeScale(), 0);
+    const float realBefore = engine::Time::RealtimeSinceStartup();
+    ASSERT_TRUE(input.TapWidget("HomeButton"));
+    world.Step(2);
+    EXPECT_GE(engine::Time::RealtimeSinceStartup() - realBefore, 0.5f);
+    EXPECT_EQ(engine::Time::TimeScale(), 1);
+    EXPECT_FALSE(game::core::SoundManager::instance().GameSoundMuted());
+    ASSERT_TRUE(StepInto(Constants::Scenes::Menu, 60 * 4));
+    auto* screen = engine::FindObjectOfType<game::frontend::MainMenuScreen>(true);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(screen->IsShowing());
+    EXPECT_EQ(world.scenes.GetActiveScene()->Name(), Constants::SceneName(Constants::Scenes::Menu));
 }
 
 TEST_F(GameScenes, ALevelUpPanelClosesFromItsButtonAndTheEffectPlaysOnTheHero) {
