@@ -10,6 +10,7 @@
 #include "interface/helpful_ads/helpfull_ads_manager.h"
 #include "interface/hud/ui_game.h"
 #include "interface/log/in_game_log_manager.h"
+#include "interface/marks/direct_target_manager.h"
 #include "interface/minimap/mini_map.h"
 #include "items_shop/combo/combo_manager.h"
 
@@ -55,6 +56,14 @@ void InterfaceRecorder::AfterFrame(RecorderContext&) {
         log_.Reset(log);
     }
     if (const gi::InGameLogManager* log = log_.Get()) logLines_.last = log->ShownCount();
+    // Looked for only while none is known: each city has its own.
+    if (!guide_) {
+        if (auto* guide = engine::FindObjectOfType<gi::DirectTargetManager>(true)) {
+            guideLines_.NewCity();
+            guide_.Reset(guide);
+        }
+    }
+    if (const gi::DirectTargetManager* guide = guide_.Get()) guideLines_.last = guide->Updates();
     if (const auto* combos = game::items_shop::ComboManager::InstanceOrNull())
         bestCombo_ = std::max(bestCombo_, combos->OverallComboInfo().ComboMultiplier);
     // The main menu of the menu scene in view: each time it comes up, and whether after a city.
@@ -78,7 +87,8 @@ void InterfaceRecorder::Write(const RecorderContext&, engine::Json& s) const {
                       {"offers", offers_.Total()},
                       {"helpsGiven", helps_given_.Total()},
                       {"bestCombo", bestCombo_},
-                      {"logLines", logLines_.Total()}};
+                      {"logLines", logLines_.Total()},
+                      {"guideLineFrames", guideLines_.Total()}};
 }
 
 void InterfaceRecorder::Lines(const engine::Json& s, std::ostream& out) const {
@@ -87,7 +97,8 @@ void InterfaceRecorder::Lines(const engine::Json& s, std::ostream& out) const {
         << i["exitsToMenu"] << " exits to the menu, main menu shown " << i["mainMenuShown"] << " times ("
         << i["mainMenuShownAfterCity"] << " after a city); waypoints " << i["waypointsSet"] << " set, "
         << i["waypointsCleared"] << " cleared; helpful offers " << i["offers"] << ", help given " << i["helpsGiven"]
-        << "; best combo " << i["bestCombo"] << "; " << i["logLines"] << " log lines\n";
+        << "; best combo " << i["bestCombo"] << "; " << i["logLines"] << " log lines; the guide line led "
+        << i["guideLineFrames"] << " frames\n";
 }
 
 }  // namespace app

@@ -13,6 +13,7 @@ namespace game::frontend {
 class MainMenuScreen;
 }
 namespace game::interface {
+class DirectTargetManager;
 class HelpfullAdsManager;
 class InGameLogManager;
 class MiniMap;
@@ -23,7 +24,8 @@ namespace app {
 
 // The city's HUD over every city of the run: pauses and resumes of the pause panel, the ways
 // back to the menu and the main menu coming up, waypoints set and cleared on the full map,
-// helpful offers made and help given, the longest combo and the log's lines shown.
+// helpful offers made and help given, the longest combo, the log's lines shown and the frames
+// the guide line led somewhere.
 class InterfaceRecorder final : public Recorder {
 public:
     void AfterFrame(RecorderContext& context) override;
@@ -46,6 +48,7 @@ private:
     engine::Ref<game::interface::MiniMap> map_;
     engine::Ref<game::interface::HelpfullAdsManager> helps_;
     engine::Ref<game::interface::InGameLogManager> log_;
+    engine::Ref<game::interface::DirectTargetManager> guide_;
     engine::Ref<engine::GameObject> pausePanel_;
     engine::Ref<game::frontend::MainMenuScreen> mainMenu_;
     engine::Subscription pauseSub_, exitSub_;
@@ -57,7 +60,7 @@ private:
     bool pausePanelOpen_ = false;
     bool mainMenuShowing_ = false;
     int32_t bestCombo_ = 0;
-    PerCity waypointsSet_, waypointsCleared_, offers_, helps_given_, logLines_;
+    PerCity waypointsSet_, waypointsCleared_, offers_, helps_given_, logLines_, guideLines_;
 };
 
 }  // namespace app

@@ -208,6 +208,8 @@ void RegisterInterfaceParts(SceneParts& parts) {
     parts.Add(game, PartOrder::Overlays, "teleport cover", BuildTeleportCover);
     // After the cameras, whose heading the map's view wedge follows.
     parts.Add(game, PartOrder::Dressing, "mini-map", BuildMiniMap);
+    // Once the hero and the quests stand.
+    parts.Add(game, PartOrder::Quality, "guide line", BuildGuideLine);
 }
 
 }  // namespace content

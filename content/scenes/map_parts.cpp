@@ -6,15 +6,20 @@
 #include "engine/core/layers.h"
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
+#include "engine/navigation/nav_mesh_agent.h"
 #include "engine/render/camera.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/material.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_factory.h"
+#include "interface/marks/direct_target_manager.h"
 #include "interface/minimap/mark_for_mini_map.h"
 #include "interface/minimap/mini_map.h"
 #include "interface/minimap/touch_pad_for_user_mark.h"
 #include "interface/minimap/zoom_pinch.h"
+#include "player/body/player.h"
 
 namespace content {
 namespace {
@@ -118,6 +123,21 @@ void BuildMiniMap(engine::Scene&) {
         if (engine::GameObject* panel = fullRef.Get()) panel->SetActive(false);
         if (engine::GameObject* small = frameRef.Get()) small->SetActive(true);
         mapRef->ChangeMapSize(false);
+    });
+}
+
+void BuildGuideLine(engine::Scene&) {
+    auto* body = engine::FindObjectOfType<game::player::Player>(true);
+    if (body == nullptr) {
+        engine::Log::Error("guide line: no hero to lead");
+        return;
+    }
+    engine::GameObject& guide = engine::GameObject::Create("DirectTargetManager");
+    auto& line = guide.AddComponent<engine::LineRenderer>();
+    line.SetSharedMaterial(std::make_shared<engine::Material>("Unlit/Transparent", "GuideLine"));
+    guide.AddComponentWith<gi::DirectTargetManager>([&](gi::DirectTargetManager& d) {
+        d._lineRenderer.Reset(&line);
+        d.playerAgent.Reset(body->GetGameObject().GetComponent<engine::NavMeshAgent>());
     });
 }
 

@@ -10,5 +10,7 @@ namespace content {
 // waypoint and the player's full-map mark; on the HUD the small map, its button and the full
 // map with its touch area.
 void BuildMiniMap(engine::Scene& scene);
+// The guide line from the hero to the quest's target along the navigation mesh.
+void BuildGuideLine(engine::Scene& scene);
 
 }  // namespace content
