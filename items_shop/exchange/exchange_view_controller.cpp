@@ -72,9 +72,13 @@ void ExchangeViewController::Decrease() {
 }
 
 void ExchangeViewController::Exchange() {
+    // Both amounts are taken first: paying in redraws the panel, whose slider, shortened to the
+    // new balance, would otherwise cut what is paid out (all the gems gave no money).
+    const int32_t in = m_InCurrency;
+    const int32_t out = m_OutCurrency;
     if (PlayerInfoManager* wallet = PlayerInfoManager::Instance()) {
-        wallet->ChangeInfoValue(m_InCurrencyType, -m_InCurrency, false);
-        wallet->ChangeInfoValue(m_OutCurrencyType, m_OutCurrency, true);
+        wallet->ChangeInfoValue(m_InCurrencyType, -in, false);
+        wallet->ChangeInfoValue(m_OutCurrencyType, out, true);
     }
     Reset();
 }

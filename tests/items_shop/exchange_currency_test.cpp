@@ -35,5 +35,17 @@ TEST(ExchangeCurrency, TheTargetIsTheFewestStepsThatCoverTheMissingMoney) {
     }
 }
 
+// Nothing, or less than nothing, buys no step.
+TEST(ExchangeCurrency, ANegativeAmountBuysNothing) {
+    ExchangeCurrency exchange;
+    exchange.m_Config = {2, 100};
+    exchange.SetCurrency(7);
+    ASSERT_EQ(exchange.GetCurrency(), 6);
+    exchange.SetCurrency(-4);
+    EXPECT_EQ(exchange.m_InnerCurrency, 0);
+    EXPECT_EQ(exchange.GetExchangeCurrency(), 0);
+    EXPECT_EQ(exchange.GetCurrency(), 0);
+}
+
 }  // namespace
 }  // namespace game::items_shop
