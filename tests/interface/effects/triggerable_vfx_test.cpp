@@ -24,8 +24,8 @@ struct TrailsWorld {
         engine::GameObject::Create("Players").AddComponentWith<player::PlayerManager>(
             [this](player::PlayerManager& m) { m.DefaultAnimationController = controller; });
         engine::GameObject& object = engine::GameObject::Create("Trails");
-        trail = &object.AddComponent<engine::ParticleSystem>();
-        trail->main.playOnAwake = false;
+        trail = &object.AddComponentWith<engine::ParticleSystem>(
+            [](engine::ParticleSystem& p) { p.main.playOnAwake = false; });
         trails = &object.AddComponentWith<VFXTriggerableOnFly>(
             [this](VFXTriggerableOnFly& v) { v.ParticleSystems = {engine::Ref<engine::ParticleSystem>(trail)}; });
         world.Step();
