@@ -20,6 +20,8 @@
 #include "core/scenes/constants.h"
 #include "engine/core/world.h"
 #include "engine/platform/native_ad_plugin.h"
+#include "interface/minimap/mark_for_mini_map.h"
+#include "interface/minimap/mini_map.h"
 
 namespace content {
 
@@ -45,6 +47,8 @@ void Register(engine::World& world) {
         "Terrain",   "CollisionSensor"};
     int index = 8;
     for (const char* name : layers) world.layers.SetName(index++, name);
+    // The mini-map's plane and icons, seen by its camera alone.
+    world.layers.SetName(game::interface::MarkForMiniMap::MMLayer, game::interface::MiniMap::MiniMapLayerName);
 
     ConfigureHeroTriggerLayer();
     ConfigureNpcSightLayer();
@@ -72,6 +76,7 @@ void Register(engine::World& world) {
     RegisterAudioParts(parts);
     RegisterWorldParts(parts);
     RegisterCombatParts(parts);
+    RegisterShopParts(parts);
     RegisterVehicleParts(parts);
     RegisterAircraftParts(parts);
     RegisterGarageParts(parts);

@@ -17,6 +17,7 @@
 #include "app/recorders/hero_recorder.h"
 #include "app/recorders/heroes_recorder.h"
 #include "app/recorders/input_recorder.h"
+#include "app/recorders/interface_recorder.h"
 #include "app/recorders/invasion_recorder.h"
 #include "app/recorders/kills_recorder.h"
 #include "app/recorders/log_recorder.h"
@@ -26,6 +27,7 @@
 #include "app/recorders/people_recorder.h"
 #include "app/recorders/quests_recorder.h"
 #include "app/recorders/run_recorder.h"
+#include "app/recorders/shop_recorder.h"
 #include "app/recorders/traffic_recorder.h"
 #include "app/recorders/two_wheelers_recorder.h"
 #include "app/recorders/upgrades_recorder.h"
@@ -64,8 +66,10 @@ void RegisterRecorders(RecorderTable& table, engine::World& world) {
     table.Add("weaponChoice", 2300, make_unique<WeaponChoiceRecorder>());
     table.Add("heroes", 2400, make_unique<HeroesRecorder>());
     table.Add("accessories", 2500, make_unique<AccessoriesRecorder>());
-    table.Add("miniGame", 2550, make_unique<MiniGameRecorder>());
+    table.Add("shop", 2550, make_unique<ShopRecorder>());
+    table.Add("miniGame", 2555, make_unique<MiniGameRecorder>());
     table.Add("log", 2600, make_unique<LogRecorder>());
+    table.Add("interface", 2560, make_unique<InterfaceRecorder>());
 }
 
 }  // namespace app

@@ -1,4 +1,5 @@
 #include "content/prefabs/hero_prefabs.h"
+#include "content/prefabs/stuff_rig.h"
 
 #include <cctype>
 #include <functional>
@@ -106,23 +107,7 @@ engine::GameObject& BuildHeroModel(const char* name) {
     Child(body.GetTransform(), "HandMount", {0.45f, 1.0f, 0.2f});
     auto* parts = model.GetComponent<combat::ZorvikPlayerCharacter>();
     if (parts == nullptr) parts = &model.AddComponent<combat::ZorvikPlayerCharacter>();
-    game::items_shop::StuffAnchors& a = parts->stuffHelper;
-    const char* head = "spine/chest/neck/head";
-    a.HatPlaceholder = Anchor(t, head, "Hat", {0, 0.2f, 0});
-    a.GlassPlaceholder = Anchor(t, head, "Glass", {0, 0.08f, 0.1f});
-    a.MaskPlaceholder = Anchor(t, head, "Mask", {0, 0.05f, 0.12f});
-    a.LeftBraceletPlaceholder = Anchor(t, "spine/chest/upper_arm.L/forearm.L", "LeftBracelet");
-    a.RightBraceletPlaceholder = Anchor(t, "spine/chest/upper_arm.R/forearm.R", "RightBracelet");
-    a.LeftPalmPlaceholder = Anchor(t, "spine/chest/upper_arm.L/forearm.L/hand.L", "LeftPalm");
-    a.RightPalmPlaceholder = Anchor(t, "spine/chest/upper_arm.R/forearm.R/hand.R", "RightPalm");
-    a.LeftToePlaceholder = Anchor(t, "thigh.L/shin.L/foot.L/toe.L", "LeftToe");
-    a.RightToePlaceholder = Anchor(t, "thigh.R/shin.R/foot.R/toe.R", "RightToe");
-    a.LeftUpperArm.Reset(Bone(t, "spine/chest/upper_arm.L"));
-    a.LeftForeArm.Reset(Bone(t, "spine/chest/upper_arm.L/forearm.L"));
-    a.RightUpperArm.Reset(Bone(t, "spine/chest/upper_arm.R"));
-    a.RightForeArm.Reset(Bone(t, "spine/chest/upper_arm.R/forearm.R"));
-    a.Spine.Reset(Bone(t, "spine"));
-    a.Chest.Reset(Bone(t, "spine/chest"));
+    BuildStuffRig(t, *body.GetTransform().Find("Mesh"), parts->stuffHelper);
     parts->HookPlaceHolder = Anchor(t, "spine/chest/upper_arm.R/forearm.R/hand.R", "Hook", {0.05f, 0, 0});
     return model;
 }

@@ -1,7 +1,10 @@
 #include "content/prefabs/player_rig.h"
+#include "content/prefabs/stuff_rig.h"
+#include "items_shop/stuff/stuff_helper.h"
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "camera_controls/camera/ignore_collision.h"
@@ -35,6 +38,8 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphere_collider.h"
 #include "engine/render/line_renderer.h"
+#include "engine/render/particle_system.h"
+#include "interface/effects/triggerable_vfx.h"
 #include "missions/bosses/boss_assets.h"
 #include "missions/bosses/boss_decisions.h"
 #include "missions/bosses/boss_player_transform_tracker.h"
@@ -86,6 +91,9 @@ engine::GameObject& BuildRagdoll() {
         if (bone->GetGameObject().GetComponent<game::camera_controls::IgnoreCollision>() == nullptr)
             bone->GetGameObject().AddComponent<game::camera_controls::IgnoreCollision>();
     }
+    // Its own equipment rig, which the equipment manager dresses like the body's.
+    engine::GameObject& meshes = Child(root.GetTransform(), "Meshes", {0, 0, 0});
+    BuildStuffRig(root.GetTransform(), meshes.GetTransform(), root.AddComponent<game::items_shop::StuffHelper>());
     // The get-up blend finds the bones through the ragdoll's animator.
     auto& animator = root.AddComponent<engine::Animator>();
     MapHumanBones(animator, root.GetTransform());
@@ -182,6 +190,20 @@ engine::GameObject& BuildRig() {
     weapons.audioSource.Reset(&source);
     body.AddComponentWith<engine::NavMeshAgent>([](engine::NavMeshAgent& a) { a.SetEnabled(false); });
     auto& initializer = body.AddComponent<game::player::PlayerInitializer>();
+
+    // The flight trails at both hands, on while the hero flies. Constant lifetime and rate: the
+    // trails draw nothing from the World's random numbers.
+    engine::GameObject& trails = Child(t, "FlyTrails", {0, 1.2f, 0});
+    std::vector<engine::Ref<engine::ParticleSystem>> trailEffects;
+    for (const auto& [name, x] : {std::pair{"LeftTrail", -0.4f}, std::pair{"RightTrail", 0.4f}}) {
+        auto& trail = Child(trails.GetTransform(), name, {x, 0, 0}).AddComponent<engine::ParticleSystem>();
+        trail.main.playOnAwake = false;
+        trail.main.startLifetime = engine::MinMaxCurve{0.5f};
+        trail.emission.rateOverTime = engine::MinMaxCurve{30};
+        trailEffects.emplace_back(&trail);
+    }
+    trails.AddComponentWith<game::interface::VFXTriggerableOnFly>(
+        [&](game::interface::VFXTriggerableOnFly& v) { v.ParticleSystems = trailEffects; });
 
     // Greetings, nearby vehicles and metro entrances within reach of the body.
     engine::GameObject& reach = Child(t, "CharacterSensor", {0, 1.0f, 0});

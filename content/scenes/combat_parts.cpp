@@ -30,9 +30,6 @@
 #include "engine/ui/ui_factory.h"
 #include "items_shop/helpers/helper_item_manager.h"
 #include "items_shop/items/game_item.h"
-#include "items_shop/items/items_manager.h"
-#include "items_shop/shop/shop_manager.h"
-#include "items_shop/stuff/stuff_manager.h"
 #include "missions/invasion/despawn_obj.h"
 #include "player/body/hit_effects.h"
 #include "player/body/hit_entity.h"
@@ -45,16 +42,7 @@ namespace {
 namespace combat = game::combat;
 namespace shop = game::items_shop;
 
-// Catalogue identifiers of the city's weapons and ammunition.
-constexpr int32_t kGlockItem = 8001;
-constexpr int32_t kLauncherItem = 8002;
-constexpr int32_t kMm9Item = 8101;
-constexpr int32_t kRocketItem = 8102;
-constexpr int32_t kMinigunItem = 8003;
-constexpr int32_t kBlasterItem = 8004;
-constexpr int32_t kHomingLauncherItem = 8005;
-constexpr int32_t kMm762Item = 8103;
-constexpr int32_t kHomingRocketItem = 8104;
+// The stamina battery's identifier (it is no item of the shop).
 constexpr int32_t kBatteryItem = 8105;
 
 engine::GameObject& Child(engine::Transform& parent, const std::string& name) {
@@ -77,16 +65,8 @@ engine::GameObject& Flash(engine::Transform& parent, const char* name) {
     return flash;
 }
 
-template <class Item>
-Item& AddItem(engine::Transform& catalogue, const char* name, int32_t id) {
-    return Child(catalogue, name).AddComponentWith<Item>([&](Item& item) {
-        item.ID = id;
-        item.ShopVariables.Name = name;
-    });
-}
-
-// The ammunition keeper, the muzzle flashes and tracer pool, the helper items, then the
-// catalogue of weapons and ammunition with the equipment manager and the shop that grants them.
+// The ammunition keeper, the muzzle flashes and tracer pool and the helper items (the catalogue
+// of weapons and ammunition comes with the shop's parts).
 void BuildCombatManagers(engine::Scene&) {
     engine::GameObject::Create("AmmoManager").AddComponent<combat::AmmoManager>();
 
@@ -126,45 +106,6 @@ void BuildCombatManagers(engine::Scene&) {
     }
     engine::SpawnPool& hits = engine::SpawnPools::Create(game::core::kToiletNodePool);
     if (!hits.HasPrefab("Blood")) hits.AddPrefab("Blood", 4);
-
-    engine::GameObject& catalogue = engine::GameObject::Create("Catalogue");
-    engine::Transform& c = catalogue.GetTransform();
-    AddItem<shop::GameItemWeapon>(c, "Glock", kGlockItem).Weapon = engine::Prefab{kGlockPrefab};
-    auto& launcher = AddItem<shop::GameItemWeapon>(c, "Launcher", kLauncherItem);
-    launcher.Weapon = engine::Prefab{kLauncherPrefab};
-    launcher.ShopVariables.price = 5000;
-    auto& mm9 = AddItem<shop::GameItemAmmo>(c, "Ammo mm9", kMm9Item);
-    mm9.AmmoType = combat::AmmoTypes::mm9;
-    mm9.ShopVariables.PerStackAmount = 30;
-    mm9.ShopVariables.MaxAmount = 0;
-    mm9.ShopVariables.price = 100;
-    auto& rockets = AddItem<shop::GameItemAmmo>(c, "Ammo rockets", kRocketItem);
-    rockets.AmmoType = combat::AmmoTypes::Rocket;
-    rockets.ShopVariables.PerStackAmount = 5;
-    rockets.ShopVariables.MaxAmount = 0;
-    rockets.ShopVariables.price = 400;
-    // The heavier guns and their ammunition; the blaster fires on stamina.
-    auto addWeapon = [&](const char* name, int32_t id, const char* prefab, int32_t price) {
-        auto& item = AddItem<shop::GameItemWeapon>(c, name, id);
-        item.Weapon = engine::Prefab{prefab};
-        item.ShopVariables.price = price;
-    };
-    addWeapon("Minigun", kMinigunItem, kMinigunPrefab, 12000);
-    addWeapon("Blaster", kBlasterItem, kBlasterPrefab, 9000);
-    addWeapon("HomingLauncher", kHomingLauncherItem, kHomingLauncherPrefab, 15000);
-    auto addAmmo = [&](const char* name, int32_t id, combat::AmmoTypes type, int32_t stack, int32_t price) {
-        auto& item = AddItem<shop::GameItemAmmo>(c, name, id);
-        item.AmmoType = type;
-        item.ShopVariables.PerStackAmount = stack;
-        item.ShopVariables.MaxAmount = 0;
-        item.ShopVariables.price = price;
-        return &item;
-    };
-    addAmmo("Ammo mm762", kMm762Item, combat::AmmoTypes::mm762, 100, 300);
-    addAmmo("Ammo homing rockets", kHomingRocketItem, combat::AmmoTypes::HomingRocket, 4, 600);
-    catalogue.AddComponent<shop::ItemsManager>();
-    engine::GameObject::Create("StuffManager").AddComponent<shop::StuffManager>();
-    engine::GameObject::Create("ShopManager").AddComponent<shop::ShopManager>();
 }
 
 // The weapon choice panel over the HUD, shut until its button opens it (which pauses play): one
@@ -306,7 +247,7 @@ void BuildCombatDressing(engine::Scene&) {
     }
     auto* weapons = engine::FindObjectOfType<combat::WeaponController>(true);
     // The catalogue assembles when the shop wakes; the item is taken off its object.
-    engine::GameObject* glock = engine::GameObject::Find("Catalogue/Glock");
+    engine::GameObject* glock = engine::GameObject::Find("Catalogue/Weapons/Glock");
     if (weapons != nullptr && glock != nullptr) {
         weapons->item.Reset(glock->GetComponent<shop::GameItemWeapon>());
         weapons->quickChangeWeapon.Reset(engine::FindObjectOfType<combat::QuickChangeWeapon>(true));

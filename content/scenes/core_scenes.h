@@ -94,6 +94,8 @@ void RegisterQuestParts(SceneParts& parts);
 // The quests' interface: the countdown's text, the quest panel with the arrow setting, the reward
 // and offer panel, the time help, the direction arrow, and the spontaneous quests with their timer.
 void RegisterQuestInterfaceParts(SceneParts& parts);
+// The item catalogue with the shop, equipment and sales managers, and the shop's HUD widgets.
+void RegisterShopParts(SceneParts& parts);
 // Invasion: the toilet-enemy mode's spawn director (installed by the mode root as
 // kToiletSpawnerModule), the allies' templates in "ToiletNodePool" and the allies button.
 inline constexpr const char* kToiletSpawnerModule = "ToiletSpawnerModule";

@@ -21,46 +21,16 @@
 #include "engine/ui/image.h"
 #include "engine/ui/ui_factory.h"
 #include "interface/hud/skill_button.h"
-#include "items_shop/items/game_item_ability.h"
 
 namespace content {
 
 namespace {
-
-namespace shop = game::items_shop;
 
 // The skills' effects, made ahead so a skill's first use takes nothing new.
 void BuildSkillPool(engine::Scene&) {
     engine::SpawnPool& pool = engine::SpawnPools::Create(game::core::kFxSkillPool);
     for (const SkillFxEntry& fx : SkillEffects())
         if (!pool.HasPrefab(fx.name)) pool.AddPrefab(fx.name, fx.preload);
-}
-
-template <class Item>
-Item& AddAbility(engine::Transform& catalogue, const char* name, int32_t id, bool active) {
-    engine::GameObject& g = engine::GameObject::Create(name);
-    g.GetTransform().SetParent(&catalogue, false);
-    return g.AddComponentWith<Item>([&](Item& item) {
-        item.ID = id;
-        item.IsActive = active;
-        item.ShopVariables.Name = name;
-    });
-}
-
-// The ability items join the catalogue before it is assembled.
-void BuildAbilityItems(engine::Scene&) {
-    engine::GameObject* catalogue = engine::GameObject::Find("Catalogue");
-    if (catalogue == nullptr) {
-        engine::Log::Error("heroes: no catalogue for the ability items");
-        return;
-    }
-    engine::Transform& c = catalogue->GetTransform();
-    auto& fly = AddAbility<shop::GameItemSuperFly>(c, "AbilitySuperFlight", kSuperFlyItem, true);
-    fly.CollisionInvulnerability = true;
-    AddAbility<shop::GameItemRope>(c, "AbilityRope", kRopeItem, true);
-    AddAbility<shop::GameItemSuperKick>(c, "AbilitySuperKick", kSuperKickItem, true);
-    AddAbility<shop::GameItemWallClimb>(c, "AbilityWallClimb", kWallClimbItem, false);
-    AddAbility<shop::GameItemSuperLanding>(c, "AbilitySuperLanding", kSuperLandingItem, false);
 }
 
 // A round button that presses its virtual button while a finger is on it.
@@ -139,7 +109,6 @@ void BuildKickProp(engine::Scene&) {
 void RegisterHeroParts(SceneParts& parts) {
     using game::core::Constants;
     const std::string game = Constants::SceneName(Constants::Scenes::Game);
-    parts.Add(game, PartOrder::Managers, "ability items", BuildAbilityItems);
     parts.Add(game, PartOrder::Interface, "skill buttons", BuildSkillButtons);
     parts.Add(game, PartOrder::Pools, "skill effects", BuildSkillPool);
     parts.Add(game, PartOrder::Dressing, "kick prop", BuildKickProp);

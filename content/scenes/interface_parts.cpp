@@ -1,4 +1,5 @@
 #include "content/scenes/core_scenes.h"
+#include "content/scenes/map_parts.h"
 #include "content/scenes/scene_parts.h"
 #include "core/quality/waiting_panel_controller.h"
 #include "core/scenes/black_screen_show.h"
@@ -8,6 +9,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/canvas_scaler.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -59,6 +61,21 @@ void RegisterMarkTemplate(engine::World& world) {
     });
 }
 
+constexpr const char* kLogLine = "LogLine";
+
+// One line of the message log; it lets touches through.
+void RegisterLogLine(engine::World& world) {
+    if (world.prefabs.Has(kLogLine)) return;
+    world.prefabs.Register(kLogLine, []() -> engine::GameObject& {
+        engine::GameObject& g = engine::GameObject::Create(kLogLine);
+        engine::RectTransform::Of(g).SetSizeDelta({600, 40});
+        engine::Text& text = g.AddComponent<engine::Text>();
+        text.fontSize = 28;
+        text.raycastTarget = false;
+        return g;
+    });
+}
+
 // The kinds of marks the quest searches ask for.
 game::interface::MarkListBase MarkKinds() {
     game::interface::MarkListBase list;
@@ -104,10 +121,18 @@ void BuildHud(engine::Scene&) {
         m.m_MarksData = MarkKinds();
     });
 
-    // The message log at the top left.
+    // The message log at the top left: new lines start at its top.
+    RegisterLogLine(engine::World::Current());
     engine::GameObject& log = engine::UiFactory::CreateRect("Log", game, {-660, 380}, {600, 200}).GetGameObject();
-    game.AddComponentWith<game::interface::InGameLogManager>(
-        [&](game::interface::InGameLogManager& m) { m.LogPanel = &log; });
+    engine::RectTransform& start = engine::UiFactory::CreateRect("LogStart", log, {0, 80}, {600, 40});
+    game.AddComponentWith<game::interface::InGameLogManager>([&](game::interface::InGameLogManager& m) {
+        m.InGameLogPanel = &log;
+        m.StartTextPosition = &start;
+        m.TextSample = {kLogLine};
+        m.StartedShowTime = 0.5f;
+        m.MessageLifeTime = 3;
+    });
+    hud.canvasScaler = canvas.GetGameObject().GetComponent<engine::CanvasScaler>();
 
     // The radio's panel: the station's logo and name, shown while the radio plays.
     engine::Image& radio = engine::UiFactory::CreateImage("RadioPanel", game, {0, 460}, {520, 110});
@@ -181,6 +206,10 @@ void RegisterInterfaceParts(SceneParts& parts) {
     const std::string game = game::core::Constants::SceneName(game::core::Constants::Scenes::Game);
     parts.Add(game, PartOrder::Interface, "hud", BuildHud);
     parts.Add(game, PartOrder::Overlays, "teleport cover", BuildTeleportCover);
+    // After the cameras, whose heading the map's view wedge follows.
+    parts.Add(game, PartOrder::Dressing, "mini-map", BuildMiniMap);
+    // Once the hero and the quests stand.
+    parts.Add(game, PartOrder::Quality, "guide line", BuildGuideLine);
 }
 
 }  // namespace content

@@ -117,8 +117,8 @@ std::shared_ptr<game::missions::MissionList> Missions(engine::World& world) {
         }
         roof->bossObject = {kBossPrefab};
         roof->m_MarkMapConfig.icon = "MissionMarkIcon";
-        roof->m_MarkMapConfig.arrow = "MissionMarkArrow";
-        roof->m_MarkMapConfig.color = {1, 0.3f, 0.2f, 1};
+        roof->m_MarkMapConfig.arrowIcon = "MissionMarkArrow";
+        roof->m_MarkMapConfig.iconColor = {1, 0.3f, 0.2f, 1};
         roof->m_RewardList = {Reward(game::player::PlayerInfoType::Money, 2000, "MoneyIcon", "2000 money"),
                               Reward(game::player::PlayerInfoType::Gems, 10, "GemIcon", "10 gems")};
         roof->OnEnable();

@@ -17,8 +17,10 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_factory.h"
+#include "interface/helpful_ads/free_money_manager.h"
 #include "interface/helpful_ads/helpful_ads.h"
 #include "interface/helpful_ads/helpfull_ads_manager.h"
+#include "interface/helpful_ads/time_ads.h"
 #include "interface/hud/danger_indicator.h"
 #include "interface/minimap/mini_map.h"
 #include "interface/panels/menu_panel_manager.h"
@@ -213,12 +215,32 @@ void BuildOffers(engine::Scene&) {
         mission->secondChancePopup.Reset(&chance);
     }
 
-    // The offers of help for a rewarded ad; so far the free resurrection.
+    // The offers of help for a rewarded ad: the free resurrection, more time for a timed quest
+    // and the free money of the HUD's button.
     engine::GameObject& helps = engine::GameObject::Create("HelpfullAdsManager");
-    engine::GameObject& ressurect = engine::GameObject::Create("RessurectAds");
-    ressurect.GetTransform().SetParent(&helps.GetTransform(), false);
-    ressurect.AddComponent<game::interface::RessurectAds>().Message = "Watch a video to come back for free?";
+    auto offer = [&helps](const char* name) -> engine::GameObject& {
+        engine::GameObject& g = engine::GameObject::Create(name);
+        g.GetTransform().SetParent(&helps.GetTransform(), false);
+        return g;
+    };
+    offer("RessurectAds").AddComponent<game::interface::RessurectAds>().Message =
+        "Watch a video to come back for free?";
+    offer("TimeAds").AddComponent<game::interface::TimeAds>().Message = "Watch a video for more time?";
+    offer("FreeMoneyAds").AddComponentWith<game::interface::MoneyAds>([](game::interface::MoneyAds& m) {
+        m.Message = "Watch a video for 300 money?";
+        m.AdsType = game::interface::HelpfullAdsType::FreeMoney;
+    });
     helps.AddComponent<game::interface::HelpfullAdsManager>();
+
+    // The free-money button at the top, shown while an offer can be made.
+    engine::Button& money = engine::UiFactory::CreateButton("FreeMoneyButton", *game, {-305, 490}, {100, 80});
+    money.GetGameObject().SetActive(false);
+    auto& freeMoney = helps.AddComponentWith<game::interface::FreeMoneyManager>(
+        [&](game::interface::FreeMoneyManager& f) { f.MoneyButton = &money.GetGameObject(); });
+    engine::Ref<game::interface::FreeMoneyManager> freeMoneyRef(&freeMoney);
+    money.onClick.AddListener([freeMoneyRef] {
+        if (freeMoneyRef) freeMoneyRef->ButtonClick();
+    });
 }
 
 void BuildStatsHud(engine::Scene&) {
@@ -240,10 +262,21 @@ void BuildStatsHud(engine::Scene&) {
     health.Setup(body->Health.Max, body->Health.Current);
     stamina.Setup(body->stats.stamina.Max, body->stats.stamina.Current);
 
-    // The warning shown while the hero flies too high or the car sinks.
-    engine::Text& danger = engine::UiFactory::CreateText("DangerPanel", *game, "Danger!", {0, 300}, {500, 80});
-    game->AddComponentWith<game::interface::DangerIndicator>(
-        [&](game::interface::DangerIndicator& d) { d.Panel.Reset(&danger.GetGameObject()); });
+    // The warning shown while the hero flies too high or the car sinks: a red flash over the
+    // screen, which pulses, with its word.
+    engine::Image& danger = engine::UiFactory::CreateImage("DangerPanel", *game);
+    engine::RectTransform::Of(danger.GetGameObject()).SetAnchors({0, 0}, {1, 1});
+    engine::RectTransform::Of(danger.GetGameObject()).SetSizeDelta({0, 0});
+    danger.color = {1, 0, 0, 0.6f};
+    danger.raycastTarget = false;
+    engine::UiFactory::CreateText("DangerText", danger.GetGameObject(), "Danger!", {0, 300}, {500, 80}).raycastTarget =
+        false;
+    game->AddComponentWith<game::interface::DangerIndicator>([&](game::interface::DangerIndicator& d) {
+        d.Panel.Reset(&danger.GetGameObject());
+        d.MaxAlpha = 0.6f;
+        d.MinAlpha = 0.1f;
+        d.Duration = 0.5f;
+    });
 
     // The upgrade screen: tabs of stat groups at the top, rows below, opened from the HUD.
     RegisterUpgradeTemplates(engine::World::Current());

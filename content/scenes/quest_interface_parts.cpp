@@ -45,9 +45,6 @@ using game::items_shop::BonusInfoPrimitive;
 
 constexpr const char* kQwestRowPrefab = "QwestRow";
 constexpr const char* kRewardLinePrefab = "QwestRewardLine";
-// The reward cars the spontaneous quests lend and offer.
-constexpr int32_t kSportsCarItem = 8101;
-constexpr int32_t kPickupItem = 8102;
 // A spontaneous attempt is due this often.
 constexpr float kSpontaneousPeriod = 300;
 
@@ -185,32 +182,18 @@ void AddTimeHelp() {
     if (game::interface::HelpfullAdsManager::InstanceOrNull() == helps) helps->helps.emplace_back(&help);
 }
 
-// The reward cars, added to the catalogue the shop assembled.
-game::items_shop::GameItem* AddRewardCar(game::items_shop::ItemsManager& items, const char* name, int32_t id,
-                                         int32_t price) {
-    engine::GameObject& object = engine::GameObject::Create(name);
-    object.GetTransform().SetParent(&items.GetTransform(), false);
-    auto& car = object.AddComponent<game::items_shop::GameItemVehicle>();
-    car.ID = id;
-    car.ShopVariables.Name = name;
-    car.ShopVariables.price = price;
-    car.VehiclePrefab = engine::Prefab{kCityCarTemplate};
-    return items.AddItem(&car) ? &car : nullptr;
-}
-
 // The spontaneous quests: the car and gun branches (named as their quests), the rewards they
 // draw from, and the timer that tries them.
 void BuildSpontaneousQuests() {
-    auto* items = game::items_shop::ItemsManager::Instance();
-    if (items == nullptr) {
-        engine::Log::Warning("quests: no catalogue for the spontaneous rewards");
-        return;
-    }
+    // The reward cars are the catalogue's.
     std::vector<engine::Ref<game::items_shop::GameItem>> cars;
-    for (auto [name, id, price] :
-         {std::tuple{"SportsCar", kSportsCarItem, 20000}, std::tuple{"Pickup", kPickupItem, 12000}}) {
-        if (auto* car = AddRewardCar(*items, name, id, price)) cars.emplace_back(car);
+    for (const char* name : {"SportsCar", "Pickup"}) {
+        engine::GameObject* found = engine::GameObject::Find(name);
+        if (auto* car = found != nullptr ? found->GetComponent<game::items_shop::GameItemVehicle>() : nullptr) {
+            cars.emplace_back(car);
+        }
     }
+    if (cars.empty()) engine::Log::Warning("quests: no catalogue cars for the spontaneous rewards");
     std::vector<engine::Ref<game::items_shop::GameItem>> weapons;
     for (const char* name : {"Glock", "Launcher"}) {
         engine::GameObject* found = engine::GameObject::Find(name);

@@ -8,6 +8,10 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/physics/sphere_collider.h"
+#include "engine/ui/image.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_factory.h"
 #include "items_shop/combo/combo_manager.h"
 #include "items_shop/pickups/quest_pick_up.h"
 #include "missions/quests/game_event_manager.h"
@@ -83,7 +87,23 @@ void BuildQuests(engine::Scene&) {
     // The container of the quests' map marks; the shipped quests name none yet (MMMarkId -1).
     engine::GameObject& marks = engine::GameObject::Create("QuestMapMarks");
     engine::GameObject::Create("QwestTimerManager").AddComponent<game::missions::QwestTimerManager>();
-    engine::GameObject::Create("ComboManager").AddComponent<game::items_shop::ComboManager>();
+    // The combo meter under the wanted stars: a quest combo task turns it on.
+    engine::GameObject* hud = engine::GameObject::Find(kHudGame);
+    engine::GameObject::Create("ComboManager").AddComponentWith<game::items_shop::ComboManager>([&](auto& combo) {
+        if (hud == nullptr) return;
+        engine::Image& panel = engine::UiFactory::CreateImage("ComboPanel", *hud, {0, 350}, {420, 60});
+        panel.raycastTarget = false;
+        panel.color = {0, 0, 0, 0.4f};
+        engine::Text& text =
+            engine::UiFactory::CreateText("ComboMeterText", panel.GetGameObject(), "", {0, 8}, {400, 40});
+        text.raycastTarget = false;
+        engine::Image& back =
+            engine::UiFactory::CreateImage("ComboMeterSlider", panel.GetGameObject(), {0, -22}, {400, 10});
+        back.raycastTarget = false;
+        combo.ComboPanel = &panel.GetGameObject();
+        combo.ComboMeterText = &text;
+        combo.ComboMeterSlider = &back.GetGameObject().AddComponent<engine::Slider>();
+    });
     engine::GameObject::Create("GameEventManager")
         .AddComponentWith<game::missions::GameEventManager>([&](game::missions::GameEventManager& m) {
             m.SerializedQwests = text;

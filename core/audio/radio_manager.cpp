@@ -48,7 +48,7 @@ void RadioManager::EnableStation() {
     if (station == nullptr) return;
     if (engine::Image* logo = RadioLogoImage.Get()) logo->SetSprite(station->LogoSprite);
     if (engine::Text* name = RadioNameText.Get()) name->SetText(station->Name);
-    if (interface::InGameLogManager* log = interface::InGameLogManager::Instance())
+    if (interface::InGameLogManager* log = interface::InGameLogManager::InstanceOrNull())
         log->RegisterNewMessage(interface::MessageType::RadioName, station->Name);
     engine::AudioSource* source = audioSource.Get();
     if (station->AudioClips.empty()) {

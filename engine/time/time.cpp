@@ -65,4 +65,11 @@ bool Time::InFixedTimeStep() {
     return T().inFixedTimeStep;
 }
 
+void Time::HoldMainThread(double seconds) {
+    if (!(seconds > 0)) return;
+    World& world = World::Current();
+    world.time.realtimeSinceStartup += seconds;
+    world.clock.Advance(seconds);
+}
+
 }  // namespace engine

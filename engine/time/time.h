@@ -43,6 +43,9 @@ public:
     static float FixedTime();
     static int64_t FrameCount();
     static bool InFixedTimeStep();
+    // The main thread stands still for that many real seconds: the real-time clock and the
+    // calendar move on at once, no frame runs (a headless run never sleeps on the OS clock).
+    static void HoldMainThread(double seconds);
 };
 
 }  // namespace engine

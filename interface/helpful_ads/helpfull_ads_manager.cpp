@@ -82,10 +82,17 @@ void HelpfullAdsManager::OfferAssistance(HelpfullAdsType helpType, std::function
     }
     HelpfulAds* help = GetAdsByType(helpType);
     if (help == nullptr) {
-        throw std::runtime_error(std::string("HelpfullAds for ") + HelpfullAdsTypeName(helpType) + " type not found!");
+        // A scene without that offer: said once, and the caller hears no (the quest timer asks
+        // every physics step).
+        if (missingTypes.insert(helpType).second) {
+            engine::Log::Error(std::string("HelpfullAds for ") + HelpfullAdsTypeName(helpType) + " type not found!");
+        }
+        if (helpCallback) helpCallback(false);
+        return;
     }
     lastHelpfulAds.Reset(help);
     lastCallback = std::move(helpCallback);
+    answered = false;
     UniversalYesNoPanel* panel = UniversalYesNoPanel::Instance();
     if (panel == nullptr) {
         // Without the panel the question cannot be asked: the caller hears no.
@@ -93,10 +100,14 @@ void HelpfullAdsManager::OfferAssistance(HelpfullAdsType helpType, std::function
         SelectionChoosed(false, helpType);
         return;
     }
+    ++offersShown;
     engine::Ref<HelpfullAdsManager> self(this);
+    engine::Ref<UniversalYesNoPanel> panelRef(panel);
     panel->DisplayOffer(
         "", help->Message,
-        [self, helpType] {
+        [self, panelRef, helpType] {
+            // The panel gives play back first; the ad then holds it by the rewarded pattern.
+            if (UniversalYesNoPanel* open = panelRef.Get()) open->HidePanel();
             if (self) self->SelectionChoosed(true, helpType);
         },
         true,
@@ -106,25 +117,46 @@ void HelpfullAdsManager::OfferAssistance(HelpfullAdsType helpType, std::function
         false);
 }
 
+void HelpfullAdsManager::Answer(bool helped) {
+    if (answered) return;
+    answered = true;
+    if (helped) ++helpsGiven;
+    if (lastCallback) lastCallback(helped);
+}
+
 void HelpfullAdsManager::SelectionChoosed(bool answer, HelpfullAdsType type) {
     lastHelpTime = engine::Time::ScaledTime();
     ads::AdsHelper* adsHelper = ads::AdsHelper::Instance();
     if (answer) {
-        if (adsHelper == nullptr) return;
+        if (adsHelper == nullptr) {
+            Answer(false);
+            return;
+        }
         engine::Ref<HelpfullAdsManager> self(this);
-        adsHelper->showGift(99, "helpfull", [self](ads::AD_State state) {
+        const int shown = adsHelper->showGift(99, "helpfull", [self](ads::AD_State state) {
             HelpfullAdsManager* manager = self.Get();
+            if (state == ads::AD_State::AD_CLOSE || state == ads::AD_State::AD_SHOW_FAIL) engine::Time::SetTimeScale(1);
             if (manager == nullptr) return;
             if (state == ads::AD_State::AD_REWARD_OK) {
-                if (HelpfulAds* help = manager->lastHelpfulAds.Get()) help->HelpAccepted();
-                if (manager->lastCallback) manager->lastCallback(true);
-            } else if (state == ads::AD_State::AD_REWARD_FAIL) {
-                if (manager->lastCallback) manager->lastCallback(false);
+                if (!manager->answered) {
+                    if (HelpfulAds* help = manager->lastHelpfulAds.Get()) help->HelpAccepted();
+                }
+                manager->Answer(true);
+            } else if (state == ads::AD_State::AD_REWARD_FAIL || state == ads::AD_State::AD_CLOSE ||
+                       state == ads::AD_State::AD_SHOW_FAIL) {
+                // An ad that ends without a reward state is a no, never a wait.
+                manager->Answer(false);
             }
         });
+        if (shown == 0) {
+            // A reward that came inside the call leaves nothing to wait for.
+            if (!answered) engine::Time::SetTimeScale(0);
+        } else {
+            Answer(false);
+        }
         return;
     }
-    if (lastCallback) lastCallback(false);
+    Answer(false);
     if (type == HelpfullAdsType::Ressurect && adsHelper != nullptr) {
         adsHelper->showFull(false, 99, false, false, "helpfull", false, true, nullptr, true);
     }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <set>
 #include <vector>
 
 #include "engine/core/behaviour.h"
@@ -28,8 +30,12 @@ public:
     void OfferAssistance(HelpfullAdsType helpType, std::function<void(bool)> helpCallback);
     // The first offer answering the type, or null.
     HelpfulAds* GetAdsByType(HelpfullAdsType type) const;
-    // The yes-no panel's answer.
+    // The yes-no panel's answer; the cool-down runs from here, yes or no.
     void SelectionChoosed(bool answer, HelpfullAdsType type);
+
+    // Offers asked on the panel, and help given, since the manager was made.
+    int32_t OffersShown() const { return offersShown; }
+    int32_t HelpsGiven() const { return helpsGiven; }
 
     float HelpTimerLength = 60;
     std::vector<engine::Ref<HelpfulAds>> helps;
@@ -39,8 +45,16 @@ protected:
     void Awake() override;
 
 private:
+    // Tells the caller once per offer.
+    void Answer(bool helped);
+
     std::function<void(bool)> lastCallback;
     engine::Ref<HelpfulAds> lastHelpfulAds;
+    bool answered = true;
+    // Kinds asked for that no offer answers, each said once.
+    std::set<HelpfullAdsType> missingTypes;
+    int32_t offersShown = 0;
+    int32_t helpsGiven = 0;
 };
 
 }  // namespace game::interface

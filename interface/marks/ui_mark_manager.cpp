@@ -19,13 +19,16 @@ bool UIMarkManager::IsCanViewMark() const {
 }
 
 std::shared_ptr<MarkContainer> UIMarkManager::AddDinamicMark(engine::Transform* target, const std::string& typeMark) {
+    // A kind the list does not hold is a set-up fault: said, and no mark.
+    const int row = m_MarksData.GetIndexByType(typeMark);
+    if (row < 0) {
+        engine::Log::Error("UIMarkManager: no mark kind \"" + typeMark + "\" in the mark list");
+        return nullptr;
+    }
     engine::GameObject* viewObject = engine::Instantiate(m_UIMarkSimplePrefab, m_MarkParent.Get());
     UIMarkViewBase* view = viewObject != nullptr ? viewObject->GetComponent<UIMarkViewBase>() : nullptr;
     if (view == nullptr) engine::Log::Error("UIMarkManager: the mark template gives no mark view");
-    // An unknown kind still gets a mark (plain look) so that its owner keeps its count.
-    const int row = m_MarksData.GetIndexByType(typeMark);
-    if (row < 0) engine::Log::Error("UIMarkManager: no mark kind \"" + typeMark + "\" in the mark list");
-    auto container = std::make_shared<MarkContainer>(view, target, row >= 0 ? m_MarksData[row] : MarkDetails{});
+    auto container = std::make_shared<MarkContainer>(view, target, m_MarksData[row]);
     m_DinamicMarks.push_back(container);
     return container;
 }

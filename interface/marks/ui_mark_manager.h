@@ -35,7 +35,8 @@ public:
     // False while the dialog window is open.
     bool IsCanViewMark() const;
 
-    // A new mark of that kind over target (none: hidden until one is given).
+    // A new mark of that kind over target (none: hidden until one is given); null, with an
+    // error logged, for a kind the mark list does not hold.
     std::shared_ptr<MarkContainer> AddDinamicMark(engine::Transform* target, const std::string& typeMark);
     // Frees the mark and empties its slot; a null mark, or one not listed, is ignored.
     void RemoveDinamicMarks(const std::shared_ptr<MarkContainer>& mark);

@@ -1,12 +1,11 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/behaviour.h"
-
-namespace game::items_shop {
-class GameItem;
-}
+#include "engine/core/ref.h"
+#include "items_shop/items/game_item.h"
 namespace game::combat {
 class DialogSlotHelper;
 }
@@ -18,6 +17,10 @@ namespace game::interface {
 class ShopDialogPanel : public engine::Behaviour {
 public:
     using Behaviour::Behaviour;
+
+    // The shop opened the dialog for an item (one of its kinds).
+    virtual void UpdatePanel(items_shop::GameItem* item) { currentItem.Reset(item); }
+    items_shop::GameItem* CurrentItem() const { return currentItem.Get(); }
 
     // The slot was chosen: the item goes into it.
     virtual void ProceedSlot(combat::DialogSlotHelper& slot) { (void)slot; }
@@ -37,6 +40,12 @@ public:
         (void)slot;
         return {};
     }
+
+    // The item kinds this dialog places.
+    std::vector<items_shop::ItemsTypes> DialogPanelTypes;
+
+private:
+    engine::Ref<items_shop::GameItem> currentItem;
 };
 
 }  // namespace game::interface

@@ -19,6 +19,13 @@ void UniversalYesNoPanel::DisplayOffer(const std::string& message, std::function
 void UniversalYesNoPanel::DisplayOffer(const std::string& header, const std::string& message,
                                        std::function<void()> onYesAction, bool revertButtonsColor,
                                        std::function<void()> onNoAction, bool disableYesBitton) {
+    // An offer still open is answered no before it is replaced, so its caller is not left waiting.
+    if (IsShown()) {
+        currentYesAction = nullptr;
+        std::function<void()> replaced = std::move(currentNoAction);
+        currentNoAction = nullptr;
+        if (replaced) replaced();
+    }
     if (engine::Image* master = m_MasterBackground.Get())
         master->color = revertButtonsColor ? m_SlaveColor : m_MasterColor;
     if (engine::Image* slave = m_SlaveBackground.Get())

@@ -8,11 +8,13 @@
 #include "engine/core/game_object.h"
 #include "engine/core/instance.h"
 #include "engine/core/ref.h"
+#include "items_shop/items/game_item.h"
+
+namespace game::combat {
+class JointConsumeItemContainer;
+}
 
 namespace game::items_shop {
-
-// The kinds of boosters the HUD offers.
-enum class EBooster : int32_t { FirstAidKit = 0, Armor = 1, RepairKit = 2, EnergyDrink = 3 };
 
 // The HUD's booster buttons. (So far showing and hiding the buttons of a kind; the boosters'
 // use comes with the shop.)
@@ -38,6 +40,9 @@ public:
         return found != enabled.end() && found->second;
     }
 
+    // Refreshes that kind's counter from the ownership table (a consumable changed).
+    void UpdateItem(EBooster eBooster);
+
     // Shows or hides the whole booster bar.
     void SetEnable(bool enable) {
         if (engine::GameObject* holder = boostersHolder.Get()) holder->SetActive(enable);
@@ -47,6 +52,8 @@ public:
     engine::Ref<engine::GameObject> boostersHolder;
     // The buttons of each kind (scene data).
     std::map<EBooster, std::vector<engine::Ref<engine::GameObject>>> buttons;
+    // One counter per kind (scene data).
+    std::vector<engine::Ref<combat::JointConsumeItemContainer>> Containers;
 
 protected:
     void Awake() override { engine::Instance<BoosterManager>::Claim(*this); }

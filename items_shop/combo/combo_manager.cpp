@@ -4,12 +4,14 @@
 
 #include "combat/weapons/weapon.h"
 #include "combat/weapons/weapon_controller.h"
+#include "core/quality/quality_manager.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/time/time.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "player/body/hit_entity.h"
+#include "player/body/player_die_manager.h"
 #include "player/body/player_manager.h"
 #include "player/interactions/player_interactions_manager.h"
 #include "player/world/entity_manager.h"
@@ -28,6 +30,12 @@ void ComboManager::Start() {
     if (DebugLog) engine::Log::Info("Combo manager started");
     killSubscription = player::EntityManager::Instance().PlayerKillEvent.Join(
         [this](player::HitEntity* victim) { ComboCount(victim); });
+    if (player::PlayerDieManager* deaths = player::PlayerDieManager::InstanceOrNull())
+        deathSubscription = deaths->PlayerDiedEvent.Join([this](float) { ResetAllCombos(); });
+    if (AutoCalculateMaxTime) {
+        const int32_t pedestrians = core::QualityManager::CountPedestrians();
+        MaxTimeBetweenKills = 90.0f / static_cast<float>(pedestrians > 0 ? pedestrians : 1) * AutoCalculateMult;
+    }
     maxTimeBetweenKills = MaxTimeBetweenKills;
     if (HasMeter()) {
         UpdateComboMeter(0, "", true);

@@ -62,7 +62,11 @@ public:
     engine::Event<const ComboInfo&> WeaponComboEvent;
 
     bool DebugLog = false;
+    // The window when it is not worked out; when it is, the window is written back here.
     float MaxTimeBetweenKills = 3;
+    // The window follows the street's crowd: 90 / pedestrians x AutoCalculateMult.
+    bool AutoCalculateMaxTime = true;
+    float AutoCalculateMult = 1;
     engine::Ref<engine::GameObject> ComboPanel;
     engine::Ref<engine::Text> ComboMeterText;
     engine::Ref<engine::Slider> ComboMeterSlider;
@@ -84,6 +88,7 @@ private:
     ComboInfo weaponComboInfo;
     ComboInfo overallComboInfo;
     engine::Subscription killSubscription;
+    engine::Subscription deathSubscription;
 };
 
 }  // namespace game::items_shop

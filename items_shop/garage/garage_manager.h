@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/core/behaviour.h"
-#include "engine/core/instance.h"
 #include "engine/core/ref.h"
+#include "engine/scenes/prefabs.h"
 
 namespace game::core {
 class ControlableObjectRespawner;
@@ -15,36 +15,42 @@ namespace game::items_shop {
 
 class GameItemVehicle;
 
-// Keeps the player's garage vehicle: the last vehicle item equipped, standing in the garage's
-// bay through the respawner.
+// Keeps the player's one garage vehicle: the last vehicle item equipped, remembered by its item
+// ID, standing in the garage's bay through the respawner, replaced when another is equipped and
+// spawned on the player's call.
 class GarageManager : public engine::Behaviour {
 public:
     static constexpr const char* VehicleKey = "MainVehicle";
 
     using Behaviour::Behaviour;
 
-    static GarageManager* Instance() { return engine::Instance<GarageManager>::Get(); }
-    static GarageManager* InstanceOrNull() { return engine::Instance<GarageManager>::Get(); }
-    static bool InstanceExists() { return engine::Instance<GarageManager>::Exists(); }
+    // The registered manager, else the scene's one (which is then registered), else null.
+    static GarageManager* Instance();
+    static GarageManager* InstanceOrNull();
+    static bool InstanceExists();
 
     // Forgets the stored garage vehicle (the progress reset).
     static void ClearGarageInfo();
-    // Equips a vehicle item: stored, and put in the bay as soon as the bay is free. The vehicle
-    // already in the garage changes nothing.
+    // The equip step of vehicle items: stored and sent to the bay; the vehicle already in the
+    // garage changes nothing.
     void SetVehicle(GameItemVehicle& item);
     // The stored vehicle back in the bay; with the check, only while the bay is free.
     void ResetVehicle(bool checkSpawnAvaible);
     // The shop's reset-vehicle button.
     void ResetVehicle() { ResetVehicle(true); }
-    // The main respawner switched on, and the vehicle it controls (null without one). (The
-    // vehicle template of the catalogue item comes with the shop; the respawner keeps its own.)
+    // The respawner switched on with the item's template (when the ID is a vehicle item), and
+    // the vehicle it controls (null without one).
     engine::GameObject* SpawnVehicle(int id);
+    // The template the respawner keeps (empty without a respawner).
+    engine::Prefab RespawnerTemplate() const;
+    // A vehicle of the respawner's is out.
+    bool HasSpawnedVehicle() const;
 
     engine::Ref<core::ControlableObjectRespawner> mainRespawner;
     engine::Ref<vehicles::GarageSensor> GarageSensor;
 
 protected:
-    void Awake() override { engine::Instance<GarageManager>::Claim(*this); }
+    void Awake() override;
     void Update() override;
 
 private:

@@ -4,14 +4,9 @@
 
 #include "engine/core/ref.h"
 #include "items_shop/items/game_item.h"
+#include "items_shop/items/game_item_skin.h"
 
 namespace game::items_shop {
-
-// A clothing item.
-class GameItemSkin : public GameItem {
-public:
-    explicit GameItemSkin(engine::GameObject& owner) : GameItem(owner) { Type = ItemsTypes::Clothes; }
-};
 
 // A super-ability of the hero, equipped in one of the active or passive ability slots.
 // Enable and Disable switch its effect on the player body on and off.
@@ -21,6 +16,8 @@ public:
 
     virtual void Enable() {}
     virtual void Disable() {}
+    // Any search key finds an ability.
+    bool SameParametrWithOther(const Parametrs&) const override { return true; }
 
     // Which slot list it belongs to.
     bool IsActive = false;

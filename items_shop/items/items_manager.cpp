@@ -34,6 +34,7 @@ void ItemsManager::Init() {
 
 std::map<int32_t, engine::Ref<GameItem>>& ItemsManager::AssembleGameitems() {
     Items.clear();
+    order.clear();
     for (GameItem* item : GetGameObject().GetComponentsInChildren<GameItem>(false)) {
         if (AddItem(item)) item->Init();
     }
@@ -57,11 +58,19 @@ bool ItemsManager::AddItem(GameItem* item) {
         }
     }
     Items[item->ID].Reset(item);
+    order.emplace_back(item);
     if (ShowDebug) engine::Log::Info(std::to_string(item->ID) + " Added item name : " + name);
     return true;
 }
 
 GameItem* ItemsManager::GetItem(int32_t id) const {
+    if (ShowDebug) {
+        for (const auto& [key, entry] : Items) {
+            const GameItem* item = entry.Get();
+            engine::Log::Info(std::to_string(key) + " " + (item != nullptr ? item->GetGameObject().Name() : "") + " " +
+                              (item == nullptr ? "True" : "False"));
+        }
+    }
     const auto found = Items.find(id);
     return found != Items.end() ? found->second.Get() : nullptr;
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <vector>
 
 #include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
@@ -28,8 +29,10 @@ public:
     // whose new ID is taken too is skipped (false).
     bool AddItem(GameItem* item);
     int32_t GenerateID(GameItem* item);
-    // The item with that ID, or null.
+    // The item with that ID, or null. With ShowDebug every entry is logged first.
     GameItem* GetItem(int32_t id) const;
+    // The items in the order they were added (the hierarchy's), which the sales draw from.
+    const std::vector<engine::Ref<GameItem>>& CatalogueOrder() const { return order; }
 
     std::map<int32_t, engine::Ref<GameItem>> Items;
     bool ShowDebug = false;
@@ -37,6 +40,9 @@ public:
 
 protected:
     void Awake() override;
+
+private:
+    std::vector<engine::Ref<GameItem>> order;
 };
 
 }  // namespace game::items_shop

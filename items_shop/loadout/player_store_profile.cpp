@@ -10,27 +10,23 @@ namespace {
 struct CurrentLoadoutState {
     Loadout loadout;
 };
-
-// A first start wears nothing in any of the body and accessory slots.
-Loadout NewLoadout() {
-    Loadout loadout;
-    for (const char* key : {"HeadID",         "FaceID",
-                            "BodyID",         "ArmsID",
-                            "ForearmsID",     "HandsID",
-                            "UpperLegsID",    "LowerLegsID",
-                            "FootsID",        "HatID",
-                            "GlassID",        "MaskID",
-                            "LeftBraceletID", "RightBraceletID",
-                            "LeftHuckleID",   "RightHuckleID",
-                            "LeftPalmID",     "RightPalmID",
-                            "LeftToeID",      "RightToeID",
-                            "ExternalBodyID", "ExternalForearmsID",
-                            "ExternalFootsID"}) {
-        loadout.Skin[key] = 0;
-    }
-    return loadout;
-}
 }  // namespace
+
+PlayerStoreProfile* PlayerStoreProfile::Instance() {
+    return &engine::Instance<PlayerStoreProfile>::Require("PlayerStoreProfile is not initialized");
+}
+
+PlayerStoreProfile* PlayerStoreProfile::InstanceOrNull() {
+    return engine::Instance<PlayerStoreProfile>::Get();
+}
+
+bool PlayerStoreProfile::InstanceExists() {
+    return engine::Instance<PlayerStoreProfile>::Exists();
+}
+
+void PlayerStoreProfile::Awake() {
+    engine::Instance<PlayerStoreProfile>::Claim(*this);
+}
 
 Loadout& PlayerStoreProfile::CurrentLoadout() {
     return engine::Instance<CurrentLoadoutState>::Require().loadout;
@@ -49,11 +45,12 @@ void PlayerStoreProfile::LoadLoadout() {
         return;
     }
     engine::Log::Warning("Cant find saved loadout. Creating new one.");
-    CurrentLoadout() = NewLoadout();
+    CurrentLoadout() = Loadout::New();
 }
 
 void PlayerStoreProfile::ClearLoadout() {
     core::BaseProfile::ClearValue(loadoutSavingKey);
+    CurrentLoadout() = Loadout::New();
 }
 
 }  // namespace game::items_shop

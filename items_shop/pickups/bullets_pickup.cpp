@@ -7,7 +7,7 @@ namespace game::items_shop {
 
 void BulletsPickup::TakePickUp() {
     if (combat::AmmoManager* ammo = combat::AmmoManager::Instance()) ammo->AddAmmo(BulletType);
-    if (interface::InGameLogManager* log = interface::InGameLogManager::Instance()) {
+    if (interface::InGameLogManager* log = interface::InGameLogManager::InstanceOrNull()) {
         log->RegisterNewMessage(interface::MessageType::Bullets, combat::AmmoTypeName(BulletType));
     }
     PickUp::TakePickUp();

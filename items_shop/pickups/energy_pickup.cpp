@@ -9,7 +9,7 @@
 namespace game::items_shop {
 
 void EnergyPickup::TakePickUp() {
-    if (interface::InGameLogManager* log = interface::InGameLogManager::Instance()) {
+    if (interface::InGameLogManager* log = interface::InGameLogManager::InstanceOrNull()) {
         log->RegisterNewMessage(interface::MessageType::Enegry, fmt::format("{}", enegryCountInPickUp));
     }
     const player::PlayerManager* players = player::PlayerManager::Instance();

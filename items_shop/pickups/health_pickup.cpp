@@ -28,7 +28,7 @@ void HealthPickup::TakePickUp() {
     player::Player* body = players != nullptr ? players->Player.Get() : nullptr;
     if (body == nullptr || body->Health.Current >= body->Health.Max) return;
     const float share = Share(Type);
-    if (interface::InGameLogManager* log = interface::InGameLogManager::Instance()) {
+    if (interface::InGameLogManager* log = interface::InGameLogManager::InstanceOrNull()) {
         log->RegisterNewMessage(interface::MessageType::HealthPack,
                                 std::to_string(static_cast<int>(std::lround(share * 100))));
     }

@@ -7,7 +7,7 @@
 namespace game::items_shop {
 
 void QuestPickUp::TakePickUp() {
-    if (interface::InGameLogManager* log = interface::InGameLogManager::Instance()) {
+    if (interface::InGameLogManager* log = interface::InGameLogManager::InstanceOrNull()) {
         const char* name = engine::NameOf(type);
         log->RegisterNewMessage(interface::MessageType::QuestItem, name != nullptr ? name : "");
     }

@@ -4,15 +4,35 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
+#include "items_shop/items/game_item_skin.h"
 
 namespace engine {
-class Renderer;
+class SkinnedMeshRenderer;
 class Transform;
 }  // namespace engine
 
 namespace game::items_shop {
 
-// Where clothes and accessories sit on a body: its anchor bones and slot renderers.
+// The mesh renderers of a rig's body slots.
+struct SlotRenderer {
+    engine::Ref<engine::SkinnedMeshRenderer> HeadRenderer;
+    engine::Ref<engine::SkinnedMeshRenderer> FaceRenderer;
+    engine::Ref<engine::SkinnedMeshRenderer> BodyRenderer;
+    engine::Ref<engine::SkinnedMeshRenderer> ArmsRenderer;
+    engine::Ref<engine::SkinnedMeshRenderer> ForearmsRenderer;
+    engine::Ref<engine::SkinnedMeshRenderer> HandsRenderer;
+    engine::Ref<engine::SkinnedMeshRenderer> ThighsRenderer;
+    engine::Ref<engine::SkinnedMeshRenderer> ShinsRenderer;
+    engine::Ref<engine::SkinnedMeshRenderer> FootsRenderer;
+    engine::Ref<engine::SkinnedMeshRenderer> ExternalBodyRenderer;
+    engine::Ref<engine::SkinnedMeshRenderer> ExternalFootsRenderer;
+
+    // The renderer of Head to ExternalFoots; null for any other slot (ExternalForearms has none).
+    engine::SkinnedMeshRenderer* GetRenderer(SkinSlot slot) const;
+};
+
+// Where equipment sits on one character rig: the accessories' attachment points, the body
+// slots' renderers and the arm and chest bones.
 struct StuffAnchors {
     engine::Ref<engine::Transform> HatPlaceholder;
     engine::Ref<engine::Transform> GlassPlaceholder;
@@ -25,22 +45,25 @@ struct StuffAnchors {
     engine::Ref<engine::Transform> RightPalmPlaceholder;
     engine::Ref<engine::Transform> LeftToePlaceholder;
     engine::Ref<engine::Transform> RightToePlaceholder;
-    std::vector<engine::Ref<engine::Renderer>> SlotRenderers;
+    SlotRenderer SlotRenderers;
     engine::Ref<engine::Transform> LeftUpperArm;
     engine::Ref<engine::Transform> LeftForeArm;
     engine::Ref<engine::Transform> RightUpperArm;
     engine::Ref<engine::Transform> RightForeArm;
     engine::Ref<engine::Transform> Spine;
     engine::Ref<engine::Transform> Chest;
+
+    // The attachment point of Hat to RightToe; null for any other slot.
+    engine::Transform* GetPlaceholder(SkinSlot slot) const;
 };
 
-// The clothing anchor points of a body or a ragdoll, and the clothes it wears by default.
-// (The clothing items that use the anchors come with the items.)
+// The equipment rig of a body or a ragdoll, with the clothes it wears where nothing covers
+// their slots.
 class StuffHelper : public engine::Behaviour, public StuffAnchors {
 public:
     using Behaviour::Behaviour;
 
-    std::vector<engine::Ref<engine::GameObject>> DefaultClotheses;
+    std::vector<engine::Ref<GameItemClothes>> DefaultClotheses;
 };
 
 }  // namespace game::items_shop

@@ -12,7 +12,14 @@ enum class WeaponTypes : int32_t;
 namespace game::items_shop {
 
 // The kinds of sub-mission progress the game reports.
-enum class ESubMission : int32_t { KillEnemies = 0, KillBosses = 5, StealCar = 6, Die = 7, UseMuturalSupport = 12 };
+enum class ESubMission : int32_t {
+    KillEnemies = 0,
+    KillBosses = 5,
+    StealCar = 6,
+    Die = 7,
+    BuyAmmo = 8,
+    UseMuturalSupport = 12,
+};
 
 // The sub-missions' progress entry. (So far the report every sub-mission listens to; the
 // sub-missions themselves come with the shop.)

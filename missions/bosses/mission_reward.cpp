@@ -14,7 +14,7 @@ void SimpleReward::Award() {
         return;
     }
     wallet->ChangeInfoValue(rewardType, amount, useVipMultiply);
-    interface::InGameLogManager* log = interface::InGameLogManager::Instance();
+    interface::InGameLogManager* log = interface::InGameLogManager::InstanceOrNull();
     if (log == nullptr) return;
     if (rewardType == player::PlayerInfoType::Gems) {
         log->RegisterNewMessage(interface::MessageType::Gems, std::to_string(amount));

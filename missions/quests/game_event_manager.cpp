@@ -188,7 +188,7 @@ void GameEventManager::QwestFailed(Qwest* qwest) {
         RefreshQwestArrow();
     }
     PlaceQuestOnMap(qwest);
-    if (interface::InGameLogManager* log = interface::InGameLogManager::Instance()) {
+    if (interface::InGameLogManager* log = interface::InGameLogManager::InstanceOrNull()) {
         log->RegisterNewMessage(interface::MessageType::QuestFailed, qwest->QwestTitle);
     }
     if (core::PointSoundManager* sounds = core::PointSoundManager::Instance()) {

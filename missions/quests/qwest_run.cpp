@@ -11,7 +11,8 @@ namespace game::missions {
 
 namespace {
 void Log(interface::MessageType type, const std::string& text) {
-    if (interface::InGameLogManager* log = interface::InGameLogManager::Instance()) log->RegisterNewMessage(type, text);
+    if (interface::InGameLogManager* log = interface::InGameLogManager::InstanceOrNull())
+        log->RegisterNewMessage(type, text);
 }
 }  // namespace
 

@@ -52,7 +52,7 @@ void QwestTimerManager::EndCountdown() {
 void QwestTimerManager::AddAdditionalTimeOfProcentMaxTime(float procent) {
     const float added = maxTimerValue * procent;
     currentTimerValue += added;
-    if (interface::InGameLogManager* log = interface::InGameLogManager::Instance()) {
+    if (interface::InGameLogManager* log = interface::InGameLogManager::InstanceOrNull()) {
         log->RegisterNewMessage(interface::MessageType::AddQuestTime, std::to_string(static_cast<int>(added)));
     }
 }

@@ -30,7 +30,8 @@ items_shop::GameItem* CatalogueItem(int32_t id) {
 }
 
 void Message(interface::MessageType type, const std::string& text) {
-    if (interface::InGameLogManager* log = interface::InGameLogManager::Instance()) log->RegisterNewMessage(type, text);
+    if (interface::InGameLogManager* log = interface::InGameLogManager::InstanceOrNull())
+        log->RegisterNewMessage(type, text);
 }
 
 // The amount, and " + " with the VIP bonus of its kind while the player has a VIP level.

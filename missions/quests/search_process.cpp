@@ -21,7 +21,10 @@ void AddMarks(std::vector<std::shared_ptr<interface::MarkContainer>>& marks, int
         return;
     }
     marks.reserve(marks.size() + static_cast<size_t>(std::max(count, 0)));
-    for (int i = 0; i < count; ++i) marks.push_back(manager->AddDinamicMark(nullptr, markType));
+    for (int i = 0; i < count; ++i) {
+        // An unknown kind gives no mark (the manager says so); the search goes on without it.
+        if (auto mark = manager->AddDinamicMark(nullptr, markType)) marks.push_back(std::move(mark));
+    }
 }
 
 void RemoveMarks(std::vector<std::shared_ptr<interface::MarkContainer>>& marks, int count) {

@@ -234,7 +234,7 @@ void PlayerDieManager::PayRessurectCost(bool answer) {
     const int cost = currentRessurectInfo.RessurectCost;
     if (!answer && cost != 0) {
         PlayerInfoManager::SetMoney(PlayerInfoManager::Money() - cost);
-        if (interface::InGameLogManager* log = interface::InGameLogManager::Instance()) {
+        if (interface::InGameLogManager* log = interface::InGameLogManager::InstanceOrNull()) {
             log->RegisterNewMessage(interface::MessageType::NegativeMoney, std::to_string(-cost));
         }
     }

@@ -417,7 +417,7 @@ void PlayerInteractionsManager::InteractionWithVehicle() {
     if (dummy != nullptr) {
         dummy->InitOutOfVehicle(forceEnter, body, vehicle->GetVehicleType() == VehicleType::Motorbike);
     }
-    if (interface::InGameLogManager* log = interface::InGameLogManager::Instance()) {
+    if (interface::InGameLogManager* log = interface::InGameLogManager::InstanceOrNull()) {
         log->RegisterNewMessage(interface::MessageType::SitInCar,
                                 data != nullptr ? vehicles::VehicleListName(data->Name) : "");
     }
@@ -728,7 +728,7 @@ void PlayerInteractionsManager::InstantEnterVehicle(DrivableVehicle& vehicle, bo
     vehicle.SetCurrentDriverColliderTrigger(true);
     ClearNearestVehicle();
     SwitchInOutVehicleButtons(false, true, true);
-    if (interface::InGameLogManager* log = interface::InGameLogManager::Instance()) {
+    if (interface::InGameLogManager* log = interface::InGameLogManager::InstanceOrNull()) {
         log->RegisterNewMessage(interface::MessageType::SitInCar,
                                 data != nullptr ? vehicles::VehicleListName(data->Name) : "");
     }

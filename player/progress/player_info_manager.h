@@ -10,26 +10,13 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/event.h"
 #include "engine/core/instance.h"
+#include "vocabulary/player/player_info_type.h"
 
 namespace engine {
 class Scene;
 }
 
 namespace game::player {
-
-// The wallet and progress counters; the member names with "PlayerInfo" are their stored keys.
-enum class PlayerInfoType {
-    Money = 0,
-    Gems = 1,
-    Experience = 2,
-    LvL = 3,
-    VipLvL = 4,
-    UpgradePoints = 5,
-    AllReceivedGems = 6,
-    TotalReceivedMoney = 7,
-    TotalSpentMoney = 8,
-    TotalTimeInGame = 9,
-};
 
 // A change listener of one counter, called with the new value.
 using OnInfoValueChanged = std::function<void(int)>;

@@ -22,6 +22,7 @@
 #include "city/factions/factions_manager.h"
 #include "city/traffic/traffic_manager.h"
 #include "combat/weapons/choose_weapon_panel.h"
+#include "combat/weapons/weapon_controller.h"
 #include "content/content.h"
 #include "core/audio/audio_manager.h"
 #include "core/audio/background_music.h"
@@ -29,6 +30,7 @@
 #include "core/audio/radio_manager.h"
 #include "core/audio/sound_manager.h"
 #include "core/audio/underwater_effect.h"
+#include "core/persistence/base_profile.h"
 #include "core/pools/pool_manager.h"
 #include "core/pools/pool_names.h"
 #include "core/quality/quality_manager.h"
@@ -51,6 +53,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/pooling/spawn_pool.h"
 #include "engine/pooling/spawn_pools.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scenes/scene_system.h"
 #include "engine/time/time.h"
 #include "engine/ui/button.h"
@@ -58,17 +61,28 @@
 #include "engine/ui/scripted_input.h"
 #include "engine/ui/text.h"
 #include "frontend/menu/data_manager.h"
+#include "frontend/menu/main_menu_screen.h"
 #include "frontend/ui/ui_manager.h"
 #include "interface/extra_missions/extra_mission_panel.h"
+#include "interface/helpful_ads/free_money_manager.h"
 #include "interface/helpful_ads/helpfull_ads_manager.h"
 #include "interface/hud/ui_game.h"
 #include "interface/log/in_game_log_manager.h"
 #include "interface/marks/ui_mark_manager.h"
+#include "interface/minimap/mini_map.h"
 #include "interface/panels/level_up_panel.h"
 #include "interface/panels/universal_yes_no_panel.h"
 #include "items_shop/combo/combo_manager.h"
+#include "items_shop/garage/garage_manager.h"
 #include "items_shop/interactive/interactive_panel_container.h"
+#include "items_shop/items/items_manager.h"
+#include "items_shop/loadout/loadout.h"
+#include "items_shop/loadout/player_store_profile.h"
 #include "items_shop/pickups/quest_pick_up.h"
+#include "items_shop/sales/sales_manager.h"
+#include "items_shop/shop/shop_manager.h"
+#include "items_shop/stuff/stuff_helper.h"
+#include "items_shop/stuff/stuff_manager.h"
 #include "missions/extra/extra_missions_manager.h"
 #include "missions/quests/game_event_manager.h"
 #include "missions/quests/qwest.h"
@@ -214,6 +228,8 @@ constexpr Placed kCity[] = {
     {"GameEventManager", Count<game::missions::GameEventManager>},
     {"QwestTimerManager", Count<game::missions::QwestTimerManager>},
     {"ComboManager", Count<game::items_shop::ComboManager>},
+    {"MiniMap", Count<game::interface::MiniMap>},
+    {"FreeMoneyManager", Count<game::interface::FreeMoneyManager>},
 };
 
 TEST_F(GameScenes, TheCityPlacesEachManagerOnceUnderTheNamesLookedUp) {
@@ -273,6 +289,52 @@ TEST_F(GameScenes, TheCityPlacesEachManagerOnceUnderTheNamesLookedUp) {
     // The one warning: a first start has no saved loadout yet.
     EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "Cant find saved loadout. Creating new one."));
+}
+
+// A profile that owns the pistol and the hero suit, with the suit worn and the
+// pistol in slot 2: from the city's first frame the hero and its ragdoll wear them and the
+// pistol is in its slot, through the shop's four managers and the garage bay.
+TEST_F(GameScenes, TheSavedLoadoutIsWornAndArmedFromTheCitysFirstFrame) {
+    namespace shop = game::items_shop;
+    game::core::BaseProfile::StoreArray(std::vector<int32_t>{8001, 8201}, shop::ShopManager::BIKeysArrayName);
+    game::core::BaseProfile::StoreArray(std::vector<int32_t>{1, 1}, shop::ShopManager::BIValuesArrayName);
+    shop::Loadout loadout = shop::Loadout::New();
+    loadout.Skin["BodyID"] = 8201;
+    loadout.Skin["ArmsID"] = 8201;
+    loadout.Weapons["WeaponSlot2"] = 8001;
+    shop::PlayerStoreProfile::SaveLoadout(loadout);
+    engine::SceneManager::LoadScene(Constants::SceneName(Constants::Scenes::Menu));
+    ASSERT_TRUE(tests::PlayFreeFromMenu(world));
+    world.Step();
+
+    EXPECT_EQ(Count<shop::ItemsManager>(), 1);
+    EXPECT_EQ(Count<shop::ShopManager>(), 1);
+    EXPECT_EQ(Count<shop::StuffManager>(), 1);
+    EXPECT_EQ(Count<shop::SalesManager>(), 1);
+    ASSERT_EQ(Count<shop::GarageManager>(), 1);
+    EXPECT_TRUE(shop::GarageManager::Instance()->mainRespawner);
+    EXPECT_TRUE(shop::GarageManager::Instance()->GarageSensor);
+
+    auto* players = game::player::PlayerManager::Instance();
+    ASSERT_NE(players, nullptr);
+    for (shop::StuffHelper* rig : {players->DefaultStuffHelper.Get(), players->DefaultRagdollStuffHelper.Get()}) {
+        ASSERT_NE(rig, nullptr);
+        SCOPED_TRACE(rig->GetGameObject().Name());
+        const engine::SkinnedMeshRenderer* body = rig->SlotRenderers.BodyRenderer.Get();
+        ASSERT_NE(body, nullptr);
+        EXPECT_EQ(body->mesh, "hero_suit");
+        EXPECT_TRUE(body->Enabled());
+        // The suit's second slot is drawn by its first.
+        ASSERT_NE(rig->SlotRenderers.ArmsRenderer.Get(), nullptr);
+        EXPECT_FALSE(rig->SlotRenderers.ArmsRenderer->Enabled());
+        // Its bracers, once, at their first slot.
+        ASSERT_NE(rig->LeftBraceletPlaceholder.Get(), nullptr);
+        EXPECT_EQ(rig->LeftBraceletPlaceholder->ChildCount(), 1);
+        EXPECT_EQ(rig->RightBraceletPlaceholder->ChildCount(), 0);
+    }
+    EXPECT_EQ(shop::StuffManager::IDInSkinSlot(shop::SkinSlot::LeftBracelet), 8303);
+    ASSERT_NE(players->DefaultWeaponController.Get(), nullptr);
+    EXPECT_EQ(players->DefaultWeaponController->WeaponSet.WeaponInSlot(2).name, "Glock");
 }
 
 // The city's root quests wait at their start points; their children wait for them.
@@ -477,6 +539,27 @@ TEST_F(GameScenes, BackInTheCityTheKeptManagersAreTheFirstOnesAndNoCopyStays) {
     EXPECT_EQ(engine::Time::TimeScale(), 1);
     EXPECT_FALSE(game::core::SoundManager::instance().GameSoundMuted());
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+}
+
+// Left from the pause panel, the city gives play and its sounds back, holds half a second of real
+// time, and the menu it loads shows its main menu again behind the loader's sequence.
+TEST_F(GameScenes, LeavingForTheMenuByThePausePanelBringsTheMainMenuBackWithPlayRunning) {
+    ASSERT_TRUE(EnterCity());
+    auto& input = engine::ScriptedInput::Current();
+    ASSERT_TRUE(input.TapWidget("PauseButton"));
+    world.Step(3);
+    ASSERT_EQ(engine::Time::TimeScale(), 0);
+    const float realBefore = engine::Time::RealtimeSinceStartup();
+    ASSERT_TRUE(input.TapWidget("HomeButton"));
+    world.Step(2);
+    EXPECT_GE(engine::Time::RealtimeSinceStartup() - realBefore, 0.5f);
+    EXPECT_EQ(engine::Time::TimeScale(), 1);
+    EXPECT_FALSE(game::core::SoundManager::instance().GameSoundMuted());
+    ASSERT_TRUE(StepInto(Constants::Scenes::Menu, 60 * 4));
+    auto* screen = engine::FindObjectOfType<game::frontend::MainMenuScreen>(true);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(screen->IsShowing());
+    EXPECT_EQ(world.scenes.GetActiveScene()->Name(), Constants::SceneName(Constants::Scenes::Menu));
 }
 
 TEST_F(GameScenes, ALevelUpPanelClosesFromItsButtonAndTheEffectPlaysOnTheHero) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <optional>
 #include <string>
 
@@ -8,6 +9,7 @@
 #include "content/scenes/ads_mediation_data.h"
 #include "content/scenes/city_audio.h"
 #include "content/scenes/core_scenes.h"
+#include "content/scenes/item_catalogue.h"
 #include "core/audio/audio_manager.h"
 #include "core/audio/point_sound_manager.h"
 #include "engine/core/game_object.h"
@@ -65,6 +67,10 @@ size_t HeroShopRows(engine::World&, const engine::Json& table) {
     return rows;
 }
 
+size_t ItemRows(engine::World&, const engine::Json& table) {
+    return ReadItemCatalogue(table, "Tables/Items").size();
+}
+
 size_t AdsNetworkRows(engine::World& world, const engine::Json& table) {
     world.resources.AddText("Ads/Mediation", table.dump());
     return ReadAdsMediation(world).networks.size();
@@ -82,6 +88,7 @@ constexpr Table kTables[] = {
     {"Audio/City", &CityAudioRows},
     {"Frontend/HeroesSecondSet", &HeroRows},
     {"Frontend/HeroShop", &HeroShopRows},
+    {"Tables/Items", &ItemRows},
     {"Ads/Mediation", &AdsNetworkRows},
 };
 
@@ -153,6 +160,17 @@ TEST(ShippedTables, ADamagedRowIsLoggedAndSkippedTheRestOfTheTableLoads) {
         {"a colour without its price", "Frontend/HeroShop",
          "/ListData_Transformer_Shop/0/listColorTransformer/1/requireValue", std::nullopt, 1,
          "Frontend/HeroShop.ListData_Transformer_Shop[0].listColorTransformer[1].requireValue: missing; skipped"},
+        {"an item without its kind", "Tables/Items", "/items/20/kind", std::nullopt, 1,
+         "Tables/Items.items[20].kind: missing; skipped"},
+        {"ammunition of an unknown type", "Tables/Items", "/items/7/ammoType", "Laser", 1,
+         "Tables/Items.items[7].ammoType: unknown name \"Laser\"; skipped"},
+        {"a weapon without its template", "Tables/Items", "/items/2/prefab", std::nullopt, 1,
+         "Tables/Items.items[2].prefab: this kind needs its template; skipped"},
+        {"an item of ID 0", "Tables/Items", "/items/13/id", 0, 1, "Tables/Items.items[13].id: 0 is no item; skipped"},
+        {"clothes that fill no slot", "Tables/Items", "/items/14/slots", engine::Json::array(), 1,
+         "Tables/Items.items[14].slots: a skin fills at least one slot; skipped"},
+        {"a price of the wrong kind", "Tables/Items", "/items/3/price", "dear", 1,
+         "Tables/Items.items[3].price: expected an integer, found string; skipped"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -184,6 +202,21 @@ TEST(ShippedTables, ADamagedRowIsLoggedAndSkippedTheRestOfTheTableLoads) {
         EXPECT_EQ(table->rows(world, damaged), shipped - c.lost);
         EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1);
         EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, c.logged));
+    }
+}
+
+// The shop, the loadout and the ownership tables find items by ID: two rows of one ID would make
+// one of them unreachable (and its purchases the other's).
+TEST(ShippedTables, TheItemCatalogueHoldsEachIdOnce) {
+    engine::World world(ShippedContent());
+    engine::LogCapture log;
+    const std::vector<ItemRow>& rows = ShippedItemCatalogue(world);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning) + log.Count(engine::LogLevel::Error), 0);
+    ASSERT_FALSE(rows.empty());
+    std::map<int32_t, std::string> seen;
+    for (const ItemRow& row : rows) {
+        const auto [at, fresh] = seen.emplace(row.id, row.name);
+        EXPECT_TRUE(fresh) << row.name << " has the ID " << row.id << " of " << at->second;
     }
 }
 

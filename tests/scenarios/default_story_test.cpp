@@ -38,17 +38,19 @@ TEST(Scenario, TheDefaultStoryPlaysWhatIsBuilt) {
     const engine::Json& s = first.summary;
 
     // The main menu came up when the splash ended, with the daily reward popup; free play opened
-    // the hero shop, whose play button went into the city.
+    // the hero shop, whose play button went into the city. The main menu came up again each of
+    // the three times the hero left a city, and free play went into the city twice more.
     const engine::Json& frontEnd = s["frontEnd"];
-    EXPECT_EQ(frontEnd["screens"], (engine::Json{{"MainMenuScreen", 1}, {"ShopScreen", 1}}));
+    EXPECT_EQ(frontEnd["screens"], (engine::Json{{"MainMenuScreen", 4}, {"ShopScreen", 3}}));
     EXPECT_EQ(frontEnd["popups"], (engine::Json{{"DailyRewardPopup", 1}}));
-    EXPECT_EQ(frontEnd["menuTaps"], (engine::Json{{"FreeModeButton", 1}, {"ShopPlayButton", 1}}));
+    EXPECT_EQ(frontEnd["menuTaps"], (engine::Json{{"FreeModeButton", 3}, {"ShopPlayButton", 3}}));
 
-    // Back to the menu from the pause panel, and into the city again for an extra mission.
-    EXPECT_EQ(s["scenes"]["loaded"],
-              (engine::Json{"PerformanceDetecting", "Menu", "Game", "BossArenaRoof", "Menu", "Game"}));
+    // Back to the menu from the pause panel, and into the city again for an extra mission; back
+    // by the win popup, into the city in free play, back by the pause panel and in once more.
+    EXPECT_EQ(s["scenes"]["loaded"], (engine::Json{"PerformanceDetecting", "Menu", "Game", "BossArenaRoof", "Menu",
+                                                   "Game", "Menu", "Game", "Menu", "Game"}));
     EXPECT_EQ(s["scenes"]["active"], "Game");
-    EXPECT_LT(s["frames"].get<int>(), 680 * 60);  // the story quit before the time ran out
+    EXPECT_LT(s["frames"].get<int>(), 760 * 60);  // the story quit before the time ran out
 
     // The scripted stick moved the input slots, and the buttons held theirs.
     EXPECT_GT(s["input"]["moveFrames"].get<int>(), 60);
@@ -83,15 +85,17 @@ TEST(Scenario, TheDefaultStoryPlaysWhatIsBuilt) {
     // slot was picked from it. Declining each resurrection's ad asked for the "helpfull" one.
     EXPECT_EQ(s["upgrades"]["points"], 1);
     EXPECT_EQ(s["upgrades"]["levels"], (engine::Json{{"Stamina", 1}}));
-    // The sixth opening is in the extra mission's city, where the pistol is taken again.
+    // The sixth opening is in the extra mission's city, where the pistol is taken again; the last
+    // city starts the hero with its fists.
     EXPECT_EQ(s["weaponChoice"]["openings"], 6);
     EXPECT_EQ(s["weaponChoice"]["open"], false);
-    EXPECT_EQ(s["weaponChoice"]["slotInHand"], 2);
+    EXPECT_EQ(s["weaponChoice"]["slotInHand"], 0);
     // The quest asks for the "qwest" one as it starts and at each of its two tasks, the car
     // quest found on the way to the mission as it starts. Leaving for the menu asks for the
-    // "exit_game" one. Each way into the city from the menu asks for the "start_game" one.
+    // "exit_game" one, each of the three times. Each way into the city from the menu asks for the
+    // "start_game" one.
     EXPECT_EQ(s["ads"]["interstitials"],
-              (engine::Json{{"choose_weapon", 1}, {"exit_game", 1}, {"helpfull", 2}, {"qwest", 4}, {"start_game", 2}}));
+              (engine::Json{{"choose_weapon", 1}, {"exit_game", 3}, {"helpfull", 2}, {"qwest", 4}, {"start_game", 4}}));
 
     // The first quest waits on the way to the dummies: walking in starts it, the point beyond
     // is its first task, the two dummies put down its second; it pays with the VIP bonus. The
@@ -123,20 +127,21 @@ TEST(Scenario, TheDefaultStoryPlaysWhatIsBuilt) {
     EXPECT_GT(camera["presetsEntered"]["MeleeAim"].get<int>(), 0);
     EXPECT_GT(camera["effectsPlayed"]["FireKick"].get<int>(), 4);
     EXPECT_GE(camera["effectsPlayed"]["SkillShake"].get<int>(), 3);
-    // The extra mission ends with the camera turned round, behind the hero and looking south.
-    EXPECT_GT(camera["position"][2].get<double>(), s["hero"]["position"][2].get<double>());
-    EXPECT_LT(camera["forward"][2].get<double>(), -0.2);
+    // The last city starts the camera behind the hero, looking north up its street.
+    EXPECT_LT(camera["position"][2].get<double>(), s["hero"]["position"][2].get<double>());
+    EXPECT_GT(camera["forward"][2].get<double>(), 0.2);
 
     // The application pause stored the wallet's keys with their values (the story pauses the
     // application before it opens the pause panel, which saves the wallet too); the quest paid
     // 750 and the first resurrection spent 500 of the 1250 later; the mission's boss paid 2000 and
-    // 10 gems, and the second resurrection took 500.
-    EXPECT_EQ(s["wallet"]["money"], 2250);
-    EXPECT_EQ(s["wallet"]["gems"], 10);
+    // 10 gems, and the second resurrection took 500. The extra mission's win popup paid 500 and
+    // a gem as the hero went home by it, and the free-money offer's rewarded ad 300.
+    EXPECT_EQ(s["wallet"]["money"], 3050);
+    EXPECT_EQ(s["wallet"]["gems"], 11);
     EXPECT_EQ(s["wallet"]["pauses"], 1);
     EXPECT_EQ(s["wallet"]["storedAtPause"], 1);
     // Spending and rewards are stored as they happen, the level with them.
-    EXPECT_EQ(s["wallet"]["stored"]["MoneyPlayerInfo"], 2250);
+    EXPECT_EQ(s["wallet"]["stored"]["MoneyPlayerInfo"], 3050);
     EXPECT_EQ(s["wallet"]["stored"]["LvLPlayerInfo"], 2);
     EXPECT_EQ(s["wallet"]["level"], 2);
 
@@ -165,8 +170,8 @@ TEST(Scenario, TheDefaultStoryPlaysWhatIsBuilt) {
     EXPECT_EQ(s["combat"]["hits"]["bullet"], 4);
     EXPECT_GT(s["combat"]["reloads"].get<int>(), 1);
     EXPECT_EQ(s["combat"]["hits"]["melee"], 3);
-    // The extra mission's city stands its own two again, left alone.
-    EXPECT_EQ(s["combat"]["dummies"]["placed"], 4);
+    // Each later city stands its own two again, left alone.
+    EXPECT_EQ(s["combat"]["dummies"]["placed"], 8);
     EXPECT_EQ(s["combat"]["dummies"]["down"], 2);
     // The two dummies, the gang members it put down (one of them falls to a blast by the police
     // street), the mission's boss and the enemies; in the extra mission's city the pistol's
@@ -321,19 +326,35 @@ TEST(Scenario, TheDefaultStoryPlaysWhatIsBuilt) {
     // Last he leaves for the menu from the pause panel and plays the first extra mission from the
     // level map: a survival level by the port, whose enemies hunt him from their first step while
     // its three allies come out; he turns round, walks to meet them, shoots one down and lasts the
-    // time to the win popup, which unlocks the next level.
+    // time to the win popup, which unlocks the next level. Free play afterwards chose no level.
     const engine::Json& extra = s["extra"];
-    EXPECT_EQ(extra["selected"], 0);
-    EXPECT_EQ(extra["mission"], "Survival");
+    EXPECT_EQ(extra["selected"], -1);
+    EXPECT_EQ(extra["mission"], "None");
     EXPECT_EQ(extra["wins"], 1);
     EXPECT_EQ(extra["losses"], 0);
     EXPECT_EQ(extra["unlocked"], 1);
-    EXPECT_EQ(extra["log"]["mode"], "extra mission");
+    EXPECT_EQ(extra["log"]["mode"], "free play");
     EXPECT_GT(invasion["missionEnemies"].get<int>(), 0);
     EXPECT_EQ(invasion["missionAllies"], 3);
     EXPECT_GT(s["enemies"]["kills"].get<int>(), s["enemies"]["invasionKills"].get<int>());
     EXPECT_GT(s["enemies"]["mostHunting"].get<int>(), 0);
     EXPECT_GE(s["enemies"]["banners"].get<int>(), 2);
+
+    // Home from the win popup, the main menu came up again; in free play the hero paused and
+    // resumed, set a waypoint on the full map and cleared it with a second tap, took the free
+    // money by its rewarded ad, and left by the pause panel's home button, and the main menu came
+    // up once more. The three gang members put down one after another were a combo of three; the
+    // guide line led towards the waiting quests all along.
+    const engine::Json& hud = s["interface"];
+    EXPECT_EQ(hud["exitsToMenu"], 3);
+    EXPECT_EQ(hud["mainMenuShownAfterCity"], 3);
+    EXPECT_EQ(hud["resumes"], 3);
+    EXPECT_EQ(hud["waypointsSet"], 1);
+    EXPECT_EQ(hud["waypointsCleared"], 1);
+    EXPECT_EQ(hud["helpsGiven"], 1);
+    EXPECT_GE(hud["bestCombo"].get<int>(), 3);
+    EXPECT_GT(hud["guideLineFrames"].get<int>(), 0);
+    EXPECT_GT(hud["logLines"].get<int>(), 0);
 
     EXPECT_EQ(s["log"]["errors"], 0);
     // The story's profile holds the loadout a first start would lack.

@@ -37,7 +37,9 @@ struct GarageWorld : CarWorld {
     items_shop::GarageManager* garage = nullptr;
     items_shop::GameItemVehicle* item = nullptr;
 
-    GarageWorld() {
+    // storedVehicle: the garage vehicle an earlier session stored (0: none).
+    explicit GarageWorld(int32_t storedVehicle = 0) {
+        if (storedVehicle != 0) core::BaseProfile::StoreValue(storedVehicle, items_shop::GarageManager::VehicleKey);
         engine::GameObject& spawn = engine::GameObject::Create("GarageRespawner");
         spawn.GetTransform().SetPosition(kBay);
         respawner = &spawn.AddComponent<core::ControlableObjectRespawner>();
@@ -159,6 +161,34 @@ TEST(GarageManager, EquippingStoresTheItemAndFillsTheBayOnce) {
     w.garage->ResetVehicle();
     EXPECT_EQ(w.InBay(), first);
     EXPECT_TRUE(CarWorld::Pooled(first));
+}
+
+// The garage vehicle is kept: the next start puts the stored one back in the bay, and the
+// player's call brings it out; a stored ID that is no vehicle item places nothing.
+TEST(GarageManager, TheStoredVehicleStandsInTheBayAtTheNextStartAndComesOnCall) {
+    struct Case {
+        const char* name;
+        int32_t stored;
+        bool placed;
+    };
+    const Case cases[] = {
+        {"nothing stored", 0, false},
+        {"the city car", 40, true},
+        {"an id that is no vehicle", 41, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GarageWorld w(c.stored);
+        w.Seconds(0.5f);
+        EXPECT_EQ(w.garage->RespawnerTemplate() == w.item->VehiclePrefab, c.placed);
+        EXPECT_EQ(w.InBay() != nullptr, c.placed);
+        engine::GameObject* called = w.garage->SpawnVehicle(c.stored);
+        EXPECT_EQ(called, w.InBay());
+        if (c.placed) {
+            ASSERT_NE(called, nullptr);
+            EXPECT_EQ(called->Name(), std::string(content::kCityCarTemplate) + "(Clone)");
+        }
+    }
 }
 
 // A police car out of the pool with its officer seated, as the traffic gives it.

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
+
+#include "engine/json/enum_names.h"
 
 namespace game::combat {
 
@@ -94,6 +97,15 @@ enum class AmmoTypes : int32_t {
     LaserEyes = 10,
 };
 
+inline constexpr std::pair<AmmoTypes, const char*> kAmmoTypesNames[] = {
+    {AmmoTypes::None, "None"},           {AmmoTypes::mm9, "mm9"},
+    {AmmoTypes::Magnum357, "Magnum357"}, {AmmoTypes::NATO556mm, "NATO556mm"},
+    {AmmoTypes::mm762, "mm762"},         {AmmoTypes::cal12, "cal12"},
+    {AmmoTypes::Rocket, "Rocket"},       {AmmoTypes::HomingRocket, "HomingRocket"},
+    {AmmoTypes::Grenade, "Grenade"},     {AmmoTypes::Battery, "Battery"},
+    {AmmoTypes::HVBattery, "HVBattery"}, {AmmoTypes::LaserEyes, "LaserEyes"},
+};
+
 // The enumeration name of an ammunition type ("mm9"), "None" for an unknown value.
 const char* AmmoTypeName(AmmoTypes type);
 
@@ -101,3 +113,8 @@ const char* AmmoTypeName(AmmoTypes type);
 enum class ShotSFXType : int32_t { None = -1, Gun = 0, Laser = 1, AlternativeLaser = 2 };
 
 }  // namespace game::combat
+
+template <>
+struct engine::EnumNames<game::combat::AmmoTypes> {
+    static constexpr const auto& kNames = game::combat::kAmmoTypesNames;
+};

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/game_object.h"
+#include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas_group.h"
@@ -116,6 +117,24 @@ TEST(UIMarkManagerTest, RemovedMarkLosesItsViewAndSlotOnce) {
     w.world.Step();
     EXPECT_FALSE(view);
     EXPECT_EQ(w.marks->m_DinamicMarks, (std::vector<std::shared_ptr<MarkContainer>>{second}));
+}
+
+}  // namespace
+}  // namespace game::interface
+
+namespace game::interface {
+namespace {
+
+TEST(UIMarkManagerTest, AnUnknownKindIsSaidAndGetsNoMark) {
+    MarksWorld w;
+    engine::LogCapture log;
+    auto mark = w.marks->AddDinamicMark(&w.Target({0, 0, 10}), "Treasure");
+    EXPECT_EQ(mark, nullptr);
+    EXPECT_TRUE(w.marks->m_DinamicMarks.empty());
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "no mark kind \"Treasure\""));
+    // Removing what was never made is nothing.
+    w.marks->RemoveDinamicMarks(mark);
+    w.world.Step();
 }
 
 }  // namespace

@@ -156,6 +156,9 @@ TEST(UniversalRewardTest, AnOwnedWeaponGivesOneAmmunitionStackInstead) {
         EXPECT_TRUE(w.shop->BoughtAlredy(8));
         EXPECT_EQ(w.shop->GetBIValue(8, false), 1);
         EXPECT_EQ(w.ammo->GetContainer(w.bullets->AmmoType)->AmmoCount(), before + (owned ? 30 : 0));
+        // The gun comes through the shop's one grant, which the run's summary counts.
+        const items_shop::ShopManager::Table& grants = items_shop::ShopManager::Grants();
+        EXPECT_EQ(grants.count(8) != 0 ? grants.at(8) : 0, owned ? 0 : 1);
     }
 }
 
