@@ -2,9 +2,12 @@
 // the ownership tables of 500 owned items read from the profile, and the equipment manager
 // dressing the player's rig from a full loadout (EquipAll). One city start per iteration; the
 // World and the rig are made outside the timing. And the frames of three running power-ups with
-// their tiles on the HUD's strip, with the heap allocations they make.
+// their tiles on the HUD's strip, with the heap allocations they make (each saves its time every
+// 3 s), with the settings store in memory and on its file.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -151,9 +154,27 @@ engine::GameObject& StatusTile() {
     return tile;
 }
 
+// A data folder of the benchmark's own, gone with it.
+struct DataFolder {
+    std::filesystem::path path;
+    DataFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "shop-bench-XXXXXX").string();
+        path = mkdtemp(pattern.data());
+    }
+    ~DataFolder() {
+        std::error_code ec;
+        std::filesystem::remove_all(path, ec);
+    }
+};
+
+// Argument 0: the settings store in memory, as the tests have it; 1: the phone's store on its
+// file, where each save is a transaction of the database.
 void PowerUpFrames(benchmark::State& state) {
     constexpr int kFrames = 600;  // ten seconds: the 3 s steps, the countdowns' seconds and checks
-    engine::World world{Options()};
+    const DataFolder folder;
+    engine::WorldOptions options = Options();
+    if (state.range(0) == 1) options.dataDirectory = folder.path.string();
+    engine::World world{options};
     content::Register(world);
     world.prefabs.Register("PowerUpStatusTile", []() -> engine::GameObject& { return StatusTile(); });
     engine::GameObject::Create("PoolManager").AddComponent<core::PoolManager>();
@@ -185,7 +206,7 @@ void PowerUpFrames(benchmark::State& state) {
     state.counters["tiles"] =
         static_cast<double>(strip.GetGameObject().GetComponent<items_shop::PowerUpTimeStatusPanel>()->TileCount());
 }
-BENCHMARK(PowerUpFrames)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(PowerUpFrames)->Unit(benchmark::kMillisecond)->Iterations(5)->Arg(0)->Arg(1);
 
 }  // namespace
 

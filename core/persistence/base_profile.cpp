@@ -7,7 +7,11 @@
 namespace game::core {
 
 void BaseProfile::WriteText(const std::string& key, const std::string& text) {
-    engine::Settings::SetString(StoreKey(key), text);
+    WriteStoreText(StoreKey(key), text);
+}
+
+void BaseProfile::WriteStoreText(const std::string& storeKey, const std::string& text) {
+    engine::Settings::SetString(storeKey, text);
     engine::Settings::Save();
 }
 

@@ -34,6 +34,29 @@ public:
         const char* what() const noexcept override { return ""; }
     };
 
+    // One key written again and again (a countdown saved every few seconds): its store key and
+    // its text keep their room between writes, so that rewriting a number allocates nothing.
+    class Slot {
+    public:
+        Slot() = default;
+        explicit Slot(const std::string& key) { SetKey(key); }
+        void SetKey(const std::string& key) {
+            storeKey.assign(SerializationPrefix);
+            storeKey.append(key);
+        }
+        bool HasKey() const { return !storeKey.empty(); }
+        // StoreValue under the slot's key.
+        template <class T>
+        void Store(const T& value) {
+            DorvelSerializier::JSONSerializeInto(text, value);
+            WriteStoreText(storeKey, text);
+        }
+
+    private:
+        std::string storeKey;
+        std::string text;
+    };
+
     // Writes the value under the key and saves.
     template <class T>
     static void StoreValue(const T& value, const std::string& key);
@@ -84,6 +107,8 @@ public:
 private:
     static std::string StoreKey(const std::string& key) { return SerializationPrefix + key; }
     static void WriteText(const std::string& key, const std::string& text);
+    // WriteText under a key that already has the prefix.
+    static void WriteStoreText(const std::string& storeKey, const std::string& text);
     static std::string ReadText(const std::string& key);
     static void LogLoadError(const std::string& key);
     // How many of the first count elements of an array are stored without a gap (logged when

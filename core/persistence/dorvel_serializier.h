@@ -32,6 +32,9 @@ public:
     // as {"$content":...,"$type":...}.
     template <class T>
     static std::string JSONSerialize(const T& value);
+    // The same text written over out, in the room out already has.
+    template <class T>
+    static void JSONSerializeInto(std::string& out, const T& value);
     // The stored text of a null value.
     static std::string JSONSerializeNull() { return "null"; }
 
@@ -61,20 +64,26 @@ public:
 
 template <class T>
 std::string DorvelSerializier::JSONSerialize(const T& value) {
-    std::string body;
-    DorvelType<T>::Write(body, value);
     std::string out;
+    JSONSerializeInto(out, value);
+    return out;
+}
+
+template <class T>
+void DorvelSerializier::JSONSerializeInto(std::string& out, const T& value) {
+    out.clear();
     if constexpr (DorvelType<T>::kIsObject) {
-        out = std::move(body);
+        DorvelType<T>::Write(out, value);
         out.pop_back();  // the closing brace: "$type" goes last
         if (out.size() > 1) out += ',';
     } else {
-        out = "{\"$content\":" + body + ",";
+        out += "{\"$content\":";
+        DorvelType<T>::Write(out, value);
+        out += ',';
     }
     out += "\"$type\":";
     dorvel_text::AppendString(out, DorvelType<T>::Tag());
     out += '}';
-    return out;
 }
 
 template <class T>

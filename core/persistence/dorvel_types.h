@@ -15,6 +15,7 @@
 // both are the same Json number), nor the integer-keyed maps' {"Key","Value"} lists, the quoted
 // number of a value that is no member of its enumeration, or dates.
 
+#include <charconv>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -54,6 +55,12 @@ void AppendString(std::string& out, std::string_view value);
 void AppendSingle(std::string& out, float value);
 // At most 15 significant digits, exponent form with "E", same ".0" rule.
 void AppendDouble(std::string& out, double value);
+// A whole number in decimal, without a heap allocation.
+inline void AppendInteger(std::string& out, int64_t value) {
+    char digits[24];
+    const std::to_chars_result end = std::to_chars(digits, digits + sizeof digits, value);
+    out.append(digits, end.ptr);
+}
 // The number texts without the ".0" rule (numbers read as text).
 std::string SingleText(float value);
 std::string DoubleText(double value);
@@ -111,7 +118,7 @@ template <>
 struct DorvelType<int32_t> {
     static std::string Tag() { return "System.Int32"; }
     static constexpr bool kIsObject = false;
-    static void Write(std::string& out, int32_t v) { out += std::to_string(v); }
+    static void Write(std::string& out, int32_t v) { dorvel_text::AppendInteger(out, v); }
     static bool Read(const Json& j, int32_t& v);
 };
 
@@ -119,7 +126,7 @@ template <>
 struct DorvelType<int64_t> {
     static std::string Tag() { return "System.Int64"; }
     static constexpr bool kIsObject = false;
-    static void Write(std::string& out, int64_t v) { out += std::to_string(v); }
+    static void Write(std::string& out, int64_t v) { dorvel_text::AppendInteger(out, v); }
     static bool Read(const Json& j, int64_t& v);
 };
 

@@ -392,6 +392,19 @@ void SettingsStore::SetFloat(const std::string& key, float value) {
 }
 
 void SettingsStore::SetString(const std::string& key, const std::string& value) {
+    // A string replacing a string is copied into the room the old one had, so a value written
+    // again and again allocates nothing once it has its size.
+    auto it = values_.find(key);
+    if (it != values_.end()) {
+        if (auto* old = std::get_if<std::string>(&it->second)) {
+            if (*old == value) {
+                return;
+            }
+            old->assign(value);
+            MarkChanged(key);
+            return;
+        }
+    }
     Put(key, value);
 }
 
@@ -408,13 +421,13 @@ std::vector<std::string> SettingsStore::KeysWithPrefix(std::string_view prefix) 
 
 void SettingsStore::DeleteKey(const std::string& key) {
     if (values_.erase(key) > 0) {
-        changedKeys_.insert(key);
+        MarkChanged(key);
     }
 }
 
 void SettingsStore::DeleteAll() {
     values_.clear();
-    changedKeys_.clear();
+    ForgetChanges();
     clearAll_ = true;
 }
 
@@ -433,7 +446,7 @@ bool SettingsStore::Save() {
         }
         return false;
     }
-    changedKeys_.clear();
+    ForgetChanges();
     clearAll_ = false;
     return true;
 }
@@ -501,7 +514,33 @@ void SettingsStore::Put(const std::string& key, Value value) {
         }
         it->second = std::move(value);
     }
-    changedKeys_.insert(key);
+    MarkChanged(key);
+}
+
+void SettingsStore::MarkChanged(const std::string& key) {
+    if (changedKeys_.contains(key)) {
+        return;
+    }
+    if (spareKeys_.empty()) {
+        changedKeys_.insert(key);
+        return;
+    }
+    std::set<std::string>::node_type node = std::move(spareKeys_.back());
+    spareKeys_.pop_back();
+    node.value().assign(key);
+    changedKeys_.insert(std::move(node));
+}
+
+void SettingsStore::ForgetChanges() {
+    if (spareKeys_.capacity() == 0 && !changedKeys_.empty()) {
+        spareKeys_.reserve(kSpareKeys);
+    }
+    while (!changedKeys_.empty()) {
+        std::set<std::string>::node_type node = changedKeys_.extract(changedKeys_.begin());
+        if (spareKeys_.size() < kSpareKeys) {
+            spareKeys_.push_back(std::move(node));
+        }
+    }
 }
 
 bool SettingsStore::WriteChanges() {

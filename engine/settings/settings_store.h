@@ -78,6 +78,10 @@ private:
     static bool ReadRow(sqlite3_stmt* stmt, std::string& key, Value& value);
     bool Load();
     void Put(const std::string& key, Value value);
+    // Marks a key for the next save, in a node kept from an earlier save when there is one.
+    void MarkChanged(const std::string& key);
+    // Unmarks every key, keeping up to kSpareKeys of their nodes for later marks.
+    void ForgetChanges();
     bool WriteChanges();
     void CloseDatabase();
 
@@ -86,6 +90,12 @@ private:
     bool clearAll_ = false;              // DeleteAll since the last save
     int saveScopes_ = 0;                 // open SaveScopes
     bool saveAsked_ = false;             // Save() was called inside them
+
+    // Nodes of keys saved before, reused for the next changes: a value saved every few seconds
+    // marks its key without allocating.
+    static constexpr size_t kSpareKeys = 32;
+    std::vector<std::set<std::string>::node_type> spareKeys_;
+
     std::string path_;
     sqlite3* db_ = nullptr;
     std::unique_ptr<Statements> statements_;

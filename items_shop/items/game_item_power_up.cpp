@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "core/persistence/base_profile.h"
 #include "core/utilities/time_manager.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
@@ -34,12 +33,21 @@ bool GameItemPowerUp::CanBeEquiped() const {
     return !core::TimeManager::OnCoolDown(cdStartTime, Cooldawn);
 }
 
-void GameItemPowerUp::StoreDuration() const {
-    core::BaseProfile::StoreValue(RemainingDuration, durationStorePrefix + std::to_string(ID));
+void GameItemPowerUp::KeySlots() {
+    if (durationSlot.HasKey() && slotsID == ID) return;
+    slotsID = ID;
+    durationSlot.SetKey(durationStorePrefix + std::to_string(ID));
+    cdStartSlot.SetKey(cdStartStorePrefix + std::to_string(ID));
 }
 
-void GameItemPowerUp::StoreCdStart() const {
-    core::BaseProfile::StoreValue(cdStartTime, cdStartStorePrefix + std::to_string(ID));
+void GameItemPowerUp::StoreDuration() {
+    KeySlots();
+    durationSlot.Store(RemainingDuration);
+}
+
+void GameItemPowerUp::StoreCdStart() {
+    KeySlots();
+    cdStartSlot.Store(cdStartTime);
 }
 
 void GameItemPowerUp::UpdateItem() {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "core/persistence/base_profile.h"
 #include "engine/core/event.h"
 #include "engine/math/types.h"
 #include "engine/scenes/prefabs.h"
@@ -50,12 +51,19 @@ public:
 protected:
     void Awake() override;
     void FixedUpdate() override;
-    void StoreDuration() const;
-    void StoreCdStart() const;
+    void StoreDuration();
+    void StoreCdStart();
 
     bool isActive = false;
 
 private:
+    // Keyed by the item's ID at the first write (and again if the ID changes): the duration is
+    // saved every 3 s while running, without an allocation.
+    void KeySlots();
+
+    core::BaseProfile::Slot durationSlot;
+    core::BaseProfile::Slot cdStartSlot;
+    int32_t slotsID = 0;
     engine::Subscription shopOpening;
     engine::Subscription shopClosing;
 };

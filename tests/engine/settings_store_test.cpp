@@ -220,6 +220,33 @@ TEST_F(SettingsStoreTest, UnsavedChangesTrackRealChangesOnly) {
     EXPECT_TRUE(store->HasUnsavedChanges());
 }
 
+// Keys are saved again and again in turn (the store keeps the marks of earlier saves for the
+// next ones): every save writes exactly what changed, whatever key or kind came before.
+TEST_F(SettingsStoreTest, KeysSavedInTurnReachTheFileEachTime) {
+    {
+        auto store = Open();
+        store->SetString("duration8701", "{\"$content\":120}");
+        store->SetInt("long_key_of_another_value", 1);
+        EXPECT_TRUE(store->Save());
+        store->SetString("duration8701", "{\"$content\":117}");
+        EXPECT_TRUE(store->Save());
+        store->SetString("d", "a longer text than any before it");
+        EXPECT_TRUE(store->Save());
+        store->SetString("duration8701", "{\"$content\":117}");  // the same text: no change
+        EXPECT_FALSE(store->HasUnsavedChanges());
+        store->SetString("long_key_of_another_value", "now a text");
+        store->SetString("duration8701", "{\"$content\":9}");
+        store->DeleteKey("d");
+        EXPECT_TRUE(store->Save());
+        store->SetInt("duration8701", 6);
+        EXPECT_TRUE(store->Save());
+    }
+    auto store = Open();
+    EXPECT_EQ(store->GetInt("duration8701"), 6);
+    EXPECT_EQ(store->GetString("long_key_of_another_value"), "now a text");
+    EXPECT_FALSE(store->HasKey("d"));
+}
+
 TEST_F(SettingsStoreTest, OpeningFailsLoudlyAndLeavesTheFileAlone) {
     // The data folder itself is a file: nothing of ours to move aside.
     const std::string junk = "not a database, just a text file that happens to sit here\n";
