@@ -121,6 +121,14 @@ void AdsAdmobMy::AdsAwake() {
     subs_[i++] = hub.onRewardPaid.Join([self](int32_t precision, const std::string& currency, int64_t micros) {
         if (self) services::FIRhelper::logEventAdsPaidAdmob(2, self->giftId, precision, currency, micros);
     });
+    sendTestDevices();
+}
+
+void AdsAdmobMy::sendTestDevices() {
+    AdsAdmobMyBridge* bridge = Hub();
+    if (testDevicesSent_ || bridge == nullptr || testDeviceId.empty()) return;
+    bridge->setTestDevices(testDeviceId);
+    testDevicesSent_ = true;
 }
 
 void AdsAdmobMy::InitAds() {
@@ -135,8 +143,8 @@ void AdsAdmobMy::InitAds() {
         }
     }
     if (AdsAdmobMyBridge* bridge = Hub()) {
-        if (!testDevicesSent_ && !testDeviceId.empty()) bridge->setTestDevices(testDeviceId);
-        testDevicesSent_ = true;
+        // A hub made after this adapter started still hears the test device before the start.
+        sendTestDevices();
         bridge->Initialize();
     }
     isEnable = true;

@@ -65,6 +65,8 @@ private:
     void onGiftShowed();
     void onGiftFailedToShow(const std::string& error);
     void onGiftDismissed();
+    // Gives the hub the test device once, as soon as there is a hub.
+    void sendTestDevices();
     // Queues one answer to a show callback.
     static void Answer(const AdCallBack& cb, AD_State state);
 

@@ -11,10 +11,14 @@
 #include "engine/core/world.h"
 #include "engine/input/network_reachability.h"
 #include "engine/json/fields.h"
+#include "engine/platform/attribution_service.h"
 #include "engine/settings/settings.h"
 #include "engine/time/date_time.h"
+#include "services/analytics/adjust_helper.h"
 #include "services/analytics/analytic_common_param.h"
 #include "services/analytics/fir_helper.h"
+#include "services/api/api_manager.h"
+#include "services/api/log_event_api.h"
 #include "services/common/game_res.h"
 #include "services/device/game_helper.h"
 #include "services/sdk/sdk_manager.h"
@@ -69,6 +73,21 @@ void Call(const AdCallBack& cb, AD_State state) {
 
 services::SDKManager* Sdk() {
     return services::SDKManager::InstanceOrNull();
+}
+
+void ShowWaitScreen() {
+    if (services::SDKManager* sdk = Sdk()) sdk->showWait4ShowFull();
+}
+
+void CloseWaitScreen() {
+    if (services::SDKManager* sdk = Sdk()) sdk->closeWaitShowFull();
+}
+
+// The attribution events and the web event-log entry of one ad shown.
+void LogShown(services::AdjustEventName kind, services::AdsTypeLog typeLog, const std::string& where) {
+    services::AdjustHelper::LogEvent(kind);
+    services::AdjustHelper::LogEvent(services::AdjustEventName::AdsTotal);
+    services::LogEventApi::Instance()->LogAds(typeLog, where);
 }
 
 }  // namespace
@@ -142,6 +161,7 @@ void AdsHelper::Start() {
     initAds();
     if (AdsBase* lower = adapterOf(10); lower != nullptr && isShowOpenAds(true) > 0) lower->loadFull(nullptr);
     Invoke("onAdsInitSuc", 7.0f, [this] { onAdsInitSuc(); });
+    checkRemoveAdsInterval();
 }
 
 void AdsHelper::buildLists() {
@@ -171,8 +191,6 @@ void AdsHelper::initAds() {
     engine::Log::Info("roraz: ads helper init ads");
     for (auto& [type, adapter] : listAds)
         if (adapter) adapter->InitAds();
-    // The networks that started may now serve: the lists take them.
-    buildLists();
     if (isShowOpenAds(true) > 0) services::GameHelper::loadAppOpenAdFull4First();
     Invoke("initAdsLoad", 1.1f, [this] {
         if (isFullLoadStart) loadFull4ThisTurn(false, 99, false, nullptr);
@@ -186,25 +204,28 @@ void AdsHelper::setIsAdsShowing(bool isshow) {
 }
 
 void AdsHelper::onAdsInitSuc() {
-    engine::Log::Info(fmt::format("roraz: ads Adshelper onAdsInitSuc wbn={}", isWaitShowBanner));
+    engine::Log::Info(fmt::format("roraz: ads Adshelper onAdsInitSuc wbn={}, wbncl={}, wrect={}", isWaitShowBanner,
+                                  isWaitShowCollapseBanner, isWaitShowRectBanner));
     isInitSuc = true;
     isWaitShowBanner = false;
 }
 
 void AdsHelper::configWithRegion(bool iSFromFir) {
-    engine::Log::Info("roraz: ads helper cf ads=" + currConfig.countrycode);
+    engine::Log::Info("roraz: ads helper cf ads=" + services::GameHelper::countryCode());
     currConfig.saveAllConfig();
     checkSpecialCon(true);
     buildLists();
-    if (iSFromFir) {
-        if (auto* admob = dynamic_cast<AdsAdmobMy*>(adapterOf(0))) admob->checkFloorInitRemote();
-    }
+    if (iSFromFir) initECPMFloorAdMobMy();
     if (currConfig.OpenAdShowat != -1) {
         const std::string openId = engine::Settings::GetString("mem_df0_open_id", OpenAdIdAndroid);
         services::GameHelper::configAppOpenAd(currConfig.OpenAdShowtype, currConfig.OpenAdShowat,
                                               currConfig.OpenAdIsShowFirstOpen, currConfig.OpenAdDelTimeOpen, openId);
         if (isDisableAds(0)) hideBanner(0);
     }
+}
+
+void AdsHelper::initECPMFloorAdMobMy() {
+    if (auto* admob = dynamic_cast<AdsAdmobMy*>(adsAdmobMy.Get())) admob->checkFloorInitRemote();
 }
 
 void AdsHelper::parserConfigCollapse(const std::string& data) {
@@ -306,6 +327,41 @@ bool AdsHelper::isRemoveAdsInterval() const {
     if (minute <= sdk->timeWhenGetOnline) return false;
     const int64_t left = length + Settings::GetInt("ads_remove_inval_tbegin", 0) - sdk->timeOnline;
     return left > 0 && minute - sdk->timeWhenGetOnline < left;
+}
+
+void AdsHelper::storeTimeOnline(int64_t onlineMs) {
+    services::SDKManager* sdk = Sdk();
+    if (sdk == nullptr) return;
+    sdk->timeOnline = onlineMs / 60000;
+    sdk->timeWhenGetOnline = NowMs() / 60000;
+}
+
+void AdsHelper::removeAdsWithTimeInterval(int32_t timeIntervalInHour, std::function<void(bool)> result) {
+    engine::Ref<AdsHelper> self(this);
+    services::ApiManager::getTimeOnline([self, timeIntervalInHour, result = std::move(result)](bool ok, int64_t ms) {
+        if (!self) return;
+        if (ok) {
+            self->storeTimeOnline(ms);
+            Settings::SetInt("ads_remove_inval", timeIntervalInHour * 60);
+            if (services::SDKManager* sdk = Sdk())
+                Settings::SetInt("ads_remove_inval_tbegin", static_cast<int32_t>(sdk->timeOnline));
+        }
+        if (result) result(ok);
+    });
+}
+
+void AdsHelper::checkRemoveAdsInterval() {
+    if (Settings::GetInt("ads_remove_inval", 0) <= 0) return;
+    ++countTryCheckRemoveInterval;
+    engine::Ref<AdsHelper> self(this);
+    services::ApiManager::getTimeOnline([self](bool ok, int64_t ms) {
+        if (!self) return;
+        if (ok) {
+            self->storeTimeOnline(ms);
+        } else if (self->countTryCheckRemoveInterval <= 3) {
+            self->Invoke("checkRemoveAdsInterval", 60.0f, [f = self.Get()] { f->checkRemoveAdsInterval(); });
+        }
+    });
 }
 
 bool AdsHelper::isRewardedRemoved() const {
@@ -488,8 +544,7 @@ bool AdsHelper::showFull(bool isSplash, int level, bool isShowOnPlaying, bool is
 bool AdsHelper::requestFull(bool isSplash, int level, bool isShowOnPlaying, bool isExcluse,
                             const std::string& showWhere, bool isShowLoad, bool ischecknumover, AdCallBack cb,
                             bool isCheckDeltaTime) {
-    engine::Log::Info(
-        fmt::format("roraz: ads helper showFull issplash={}, lv={}, where={}", isSplash ? 1 : 0, level, showWhere));
+    Logd(fmt::format("ads helper showFull issplash={}, lv={}, isExcluse={}", isSplash, level, isExcluse));
     if (isNoAdsTime() || isRemoveAdsInterval() || isFullRemoved() || isDisableAds(1)) {
         Logd("ads helper showFull is removed ads");
         return false;
@@ -523,7 +578,7 @@ bool AdsHelper::requestFull(bool isSplash, int level, bool isShowOnPlaying, bool
         const bool exclude = isShowOnPlaying || isExcluse;
         if (showFullCircle(isSplash, showWhere, exclude ? &currConfig.fullExcluseShowRunning : nullptr, isShowLoad,
                            isShowOnPlaying, ischecknumover)) {
-            onFullShownBookkeeping(false);
+            onFullShownBookkeeping(false, showWhere);
             return true;
         }
         if (!Online()) Event("show_ads_full_fail_not_con");
@@ -533,7 +588,7 @@ bool AdsHelper::requestFull(bool isSplash, int level, bool isShowOnPlaying, bool
     return false;
 }
 
-void AdsHelper::onFullShownBookkeeping(bool isFull2) {
+void AdsHelper::onFullShownBookkeeping(bool isFull2, const std::string& where) {
     fullAnswered_ = false;
     deltaloverCountFull = 0;
     if (isFull2) deltaloverCountFull2 = 0;
@@ -541,6 +596,7 @@ void AdsHelper::onFullShownBookkeeping(bool isFull2) {
     Settings::SetInt("count_full_4_point", count);
     services::AnalyticCommonParam::SetCountShowAdsFull(count);
     checkLogVipAds();
+    LogShown(services::AdjustEventName::AdsFull, services::AdsTypeLog::Interstitial, where);
     Invoke("waitCheckCbFullErr", 3.0f, [this] { waitCheckCbFullErr(); });
     CBShowFullGift.Invoke(1);
 }
@@ -548,14 +604,10 @@ void AdsHelper::onFullShownBookkeeping(bool isFull2) {
 bool AdsHelper::showFullCircle(bool isSplash, const std::string& where, const std::vector<int32_t>* listExcluse,
                                bool isShowLoad, bool isShowOnPlaying, bool ischecknumover) {
     (void)isSplash;
-    (void)isShowLoad;
     setIsAdsShowing(false);
     // The high-priority ad counts only when its show really starts; else the circle is tried.
-    if (AdsBase* admob = adapterOf(0); admob != nullptr && admob->getFullLoaded() == 2 && statusLogicIron > 0) {
-        if (showFullOn(*admob, where, false, isShowOnPlaying, ischecknumover, false)) {
-            Event("show_ads_full_" + std::to_string(admob->adsType) + "_high");
-            return true;
-        }
+    if (AdsBase* admob = adsAdmobMy.Get(); admob != nullptr && admob->getFullLoaded() == 2 && statusLogicIron > 0) {
+        if (showFullOn(*admob, where, false, isShowOnPlaying, ischecknumover, false, true, isShowLoad)) return true;
     }
     const int count = static_cast<int>(listStepShowFullCircle.size());
     for (int tried = 0; tried < count; ++tried) {
@@ -570,7 +622,7 @@ bool AdsHelper::showFullCircle(bool isSplash, const std::string& where, const st
             if (!subNetworkAllowed) continue;
         }
         if (adapter->getFullLoaded() > 0)
-            return showFullOn(*adapter, where, false, isShowOnPlaying, ischecknumover, false);
+            return showFullOn(*adapter, where, false, isShowOnPlaying, ischecknumover, false, false, isShowLoad);
         if (fullIsloadWhenErr &&
             (adapter->adsType != 6 || (listStepShowFullRe.empty() && listStepShowFullCircle.size() <= 1))) {
             Logd("ads helper showFullCircle fullIsloadWhenErr=" + std::to_string(index));
@@ -579,12 +631,12 @@ bool AdsHelper::showFullCircle(bool isSplash, const std::string& where, const st
     }
     for (const engine::Ref<AdsBase>& adapter : listStepShowFullRe)
         if (adapter && adapter->getFullLoaded() > 0)
-            return showFullOn(*adapter, where, true, isShowOnPlaying, ischecknumover, false);
+            return showFullOn(*adapter, where, true, isShowOnPlaying, ischecknumover, false, false, isShowLoad);
     return false;
 }
 
 bool AdsHelper::showFullOn(AdsBase& adapter, const std::string& where, bool isRe, bool isShowOnPlaying,
-                           bool ischecknumover, bool isFull2) {
+                           bool ischecknumover, bool isFull2, bool isHigh, bool isShowLoad) {
     const int64_t show = ++shows_;
     fullShow_ = show;
     fullEnded_ = false;
@@ -616,10 +668,12 @@ bool AdsHelper::showFullOn(AdsBase& adapter, const std::string& where, bool isRe
         return false;
     }
     isShowFulled = true;
+    if (isShowLoad) ShowWaitScreen();
     Event("show_ads_full");
     if (isFull2) Event("show_ads_full2");
     if (where.starts_with("OpenAds")) Event("show_ads_full_open");
     Event("show_ads_full_" + std::to_string(type));
+    if (isHigh) Event("show_ads_full_" + std::to_string(type) + "_high");
     Event("show_ads_total");
     logCountTotal();
     watchShow(false, show);
@@ -634,11 +688,14 @@ void AdsHelper::onFullState(int64_t show, AD_State state, const std::string& whe
         setIsAdsShowing(false);
         fullAnswered_ = true;
         fullEnded_ = true;
+        CloseWaitScreen();
         onclickCloseFullGift(false, true, false);
         if (showFull2(levelCurr4Full, false, where, isShowOnPlaying, ischecknumover, nullptr)) return;
+        Logd(std::string("ads helper showFullCircle callback call close = ") + (_cbFullShow ? "callback" : "none"));
         Call(_cbFullShow, state);
         return;
     }
+    if (state == AD_State::AD_SHOW) CloseWaitScreen();
     Call(_cbFullShow, state);
 }
 
@@ -648,6 +705,7 @@ void AdsHelper::onFull2State(int64_t show, AD_State state) {
     setIsAdsShowing(false);
     fullAnswered_ = true;
     fullEnded_ = true;
+    CloseWaitScreen();
     onclickCloseFullGift(false, true, true);
     Call(_cbFullShow, state);
 }
@@ -669,14 +727,15 @@ void AdsHelper::onclickCloseFullGift(bool isCallCb, bool isFull, bool isFull2) {
     } else {
         fullAnswered_ = true;
         fullEnded_ = true;
+        CloseWaitScreen();
         Call(_cbFullShow, AD_State::AD_SHOW_FAIL);
     }
 }
 
 bool AdsHelper::showFull2(int level, bool isShowLoad, const std::string& showWhere, bool isShowOnPlaying,
                           bool ischecknumover, AdCallBack cb) {
-    (void)isShowLoad;
-    (void)cb;  // the pending callback stays the first interstitial's
+    (void)isShowLoad;  // the second kind always shows the waiting screen
+    (void)cb;          // the pending callback stays the first interstitial's
     Logd("ads helper showFull2");
     if (isNoAdsTime() || isRemoveAdsInterval() || isFullRemoved() || isDisableAds(1)) {
         Logd("ads helper showFull2 is removed ads");
@@ -698,7 +757,7 @@ bool AdsHelper::showFull2(int level, bool isShowLoad, const std::string& showWhe
     Event("show_ads_full2_call");
     fullIsloadWhenErr = true;
     if (showFull2Circle(showWhere, nullptr)) {
-        onFullShownBookkeeping(true);
+        onFullShownBookkeeping(true, showWhere);
         return true;
     }
     if (!Online()) Event("show_ads_full_fail_not_con");
@@ -716,9 +775,11 @@ bool AdsHelper::showFull2Circle(const std::string& where, const std::vector<int3
         idxFull2ShowCircle = (idxFull2ShowCircle + 1) % count;
         if (adapter == nullptr) continue;
         if (listExcluse != nullptr && Contains(*listExcluse, adapter->adsType)) continue;
-        if (adapter->getFullLoaded() > 0) return showFullOn(*adapter, where, false, false, false, true);
-        if (fullIsloadWhenErr && (adapter->adsType != 6 || (listStepShowFullRe.empty() && count <= 1)))
+        if (adapter->getFullLoaded() > 0) return showFullOn(*adapter, where, false, false, false, true, false, true);
+        if (fullIsloadWhenErr && (adapter->adsType != 6 || (listStepShowFullRe.empty() && count <= 1))) {
+            Logd("ads helper showFull2Circle fullIsloadWhenErr=" + std::to_string(index));
             adapter->loadFull(nullptr);
+        }
     }
     return false;
 }
@@ -793,11 +854,12 @@ int AdsHelper::requestGift(int lv, const std::string& showWhere, AdCallBack cb) 
     Logd("ads helper showGift");
     if (listStepShowGiftCircle.empty() && listStepShowGiftRe.empty()) initListGift();
     if (idxGiftShowCircle >= static_cast<int>(listStepShowGiftCircle.size())) idxGiftShowCircle = 0;
+    Logd("ads helper showGift 2");
     levelCurr4Gift = lv;
     const int gate = checkShowGift();
     if (gate == 2) loadGift4ThisTurn(lv, nullptr);
     if (gate != 1) return -1;
-    engine::Log::Info("roraz: ads helper showGift 3 " + showWhere);
+    Logd("ads helper showGift 3");
     Event("show_ads_reward_call");
     giftIsloadWhenErr = true;
     _cbGiftShow = std::move(cb);
@@ -813,6 +875,7 @@ int AdsHelper::requestGift(int lv, const std::string& showWhere, AdCallBack cb) 
     Settings::SetInt("count_gift_4_point", count);
     services::AnalyticCommonParam::SetCountShowAdsGift(count);
     checkLogVipAds();
+    LogShown(services::AdjustEventName::AdsGift, services::AdsTypeLog::Reward, showWhere);
     // Game time: a caller that pauses play for the ad delays this check until it resumes.
     Invoke("waitCheckCbGiftErr", 3.0f, [this] { waitCheckCbGiftErr(); });
     CBShowFullGift.Invoke(2);
@@ -821,9 +884,9 @@ int AdsHelper::requestGift(int lv, const std::string& showWhere, AdCallBack cb) 
 
 bool AdsHelper::showGiftCircle() {
     setIsAdsShowing(false);
-    if (AdsBase* admob = adapterOf(0); admob != nullptr && admob->getGiftLoaded() == 2 && statusLogicIron > 0) {
+    if (AdsBase* admob = adsAdmobMy.Get(); admob != nullptr && admob->getGiftLoaded() == 2 && statusLogicIron > 0) {
         Logd("ads helper showGiftCircle show admob high priority");
-        if (showGiftOn(*admob, true)) return true;
+        if (showGiftOn(*admob, true, false)) return true;
     }
     const int count = static_cast<int>(listStepShowGiftCircle.size());
     for (int tried = 0; tried < count; ++tried) {
@@ -832,7 +895,7 @@ bool AdsHelper::showGiftCircle() {
         AdsBase* adapter = listStepShowGiftCircle[static_cast<size_t>(index)].Get();
         idxGiftShowCircle = (idxGiftShowCircle + 1) % count;
         if (adapter == nullptr) continue;
-        if (adapter->getGiftLoaded() > 0) return showGiftOn(*adapter, false);
+        if (adapter->getGiftLoaded() > 0) return showGiftOn(*adapter, false, false);
         if (giftIsloadWhenErr &&
             (adapter->adsType != 6 || (listStepShowGiftRe.empty() && listStepShowGiftCircle.size() <= 1))) {
             Logd("ads helper showGiftCircle giftIsloadWhenErr=" + std::to_string(index));
@@ -840,11 +903,11 @@ bool AdsHelper::showGiftCircle() {
         }
     }
     for (const engine::Ref<AdsBase>& adapter : listStepShowGiftRe)
-        if (adapter && adapter->getGiftLoaded() > 0) return showGiftOn(*adapter, false);
+        if (adapter && adapter->getGiftLoaded() > 0) return showGiftOn(*adapter, false, true);
     return false;
 }
 
-bool AdsHelper::showGiftOn(AdsBase& adapter, bool isHigh) {
+bool AdsHelper::showGiftOn(AdsBase& adapter, bool isHigh, bool isRe) {
     const int64_t show = ++shows_;
     giftShow_ = show;
     giftEnded_ = false;
@@ -854,9 +917,10 @@ bool AdsHelper::showGiftOn(AdsBase& adapter, bool isHigh) {
     typeFullGift = 1;
     tGiftShow = tShowAdsCheckContinue = NowMs();
     const int32_t type = adapter.adsType;
-    if (!adapter.showGift([self, show, type](AD_State s) {
+    if (!adapter.showGift([self, show, type, isRe](AD_State s) {
             if (!self) return;
-            Logd(fmt::format("ads helper showGiftCircle callback ads={}, state={}", type, StateName(s)));
+            Logd(fmt::format("ads helper showGiftCircle {}callback ads={}, state={}", isRe ? "re " : "", type,
+                             StateName(s)));
             self->onGiftState(show, s);
         })) {
         setIsAdsShowing(false);
@@ -915,6 +979,7 @@ void AdsHelper::watchShow(bool isGift, int64_t show) {
             } else {
                 f.fullAnswered_ = f.fullEnded_ = true;
                 f.fullShow_ = 0;
+                CloseWaitScreen();
                 f.tFullShow = NowMs();
                 Call(f._cbFullShow, AD_State::AD_SHOW_FAIL);
                 f._cbFullShow = nullptr;
@@ -926,7 +991,10 @@ void AdsHelper::watchShow(bool isGift, int64_t show) {
 void AdsHelper::logCountTotal() {
     ++countTotalShowAds;
     Settings::SetInt("mem_count_to_show", countTotalShowAds);
-    Event(fmt::format("show_ads_total_{:03}", countTotalShowAds));
+    const std::string name = fmt::format("show_ads_total_{:03}", countTotalShowAds);
+    Event(name);
+    const int32_t n = countTotalShowAds;
+    if (n == 3 || n == 5 || n == 10 || n == 15 || n % 10 == 0) engine::AttributionService::Current().LogEvent(name);
 }
 
 void AdsHelper::checkLogVipAds() {
@@ -980,7 +1048,7 @@ void AdsHelper::loadFull4ThisTurn(bool isSplash, int level, bool ischecknumover,
     auto inEither = [this](const AdsBase* a) {
         return inList(listStepShowFullCircle, a) || inList(listStepShowFullRe, a);
     };
-    if (AdsBase* a = adapterOf(0); inEither(a)) a->loadFull(nullptr);
+    if (AdsBase* a = adsAdmobMy.Get(); inEither(a)) a->loadFull(nullptr);
     if (isSplash && inEither(adsAdmobLower.Get())) adsAdmobLower->loadFull(nullptr);
     if (AdsBase* low = adsApplovinMaxLow.Get();
         inEither(low) && low->getFullId().size() > 3 && currConfig.isLoadMaxLow == 1)
@@ -1103,7 +1171,7 @@ void AdsHelper::loadGift4ThisTurn(int lv, AdCallBack cb) {
     auto inEither = [this](const AdsBase* a) {
         return inList(listStepShowGiftCircle, a) || inList(listStepShowGiftRe, a);
     };
-    if (AdsBase* a = adapterOf(0); inEither(a)) a->loadGift(nullptr);
+    if (AdsBase* a = adsAdmobMy.Get(); inEither(a)) a->loadGift(nullptr);
     if (AdsBase* low = adsApplovinMaxLow.Get();
         inEither(low) && low->getGiftId().size() > 3 && currConfig.isLoadMaxLow == 1)
         low->loadGift(nullptr);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
@@ -17,7 +18,7 @@
 namespace game::ads {
 
 enum class AD_BANNER_POS { TOP = 0, BOTTOM = 1, CENTER = 2, TOPDOWN = 3 };
-enum class App_Open_ad_Orien { Orien_Portrait = 0, Orien_Landscape = 1 };
+enum class App_Open_ad_Orien { Orien_Portraid = 0, Orien_Landscape = 1 };
 
 using AdsList = std::vector<engine::Ref<AdsBase>>;
 
@@ -95,6 +96,8 @@ public:
     // stored as "mem_df0_open_id", else OpenAdIdAndroid) to the platform app-open advert unless
     // OpenAdShowat is -1, and hides the banner when the mask switches banners off.
     void configWithRegion(bool iSFromFir);
+    // The in-house network rebuilds its floor-price steps from the profile.
+    void initECPMFloorAdMobMy();
     // A JSON object of placement names to integers into listCfCollapse, replacing placements of
     // the same name. A text of 3 characters or fewer changes nothing; one that is not such an
     // object (a value no integer) is logged and changes nothing.
@@ -108,6 +111,11 @@ public:
     void setStartTimeNoAds();
     bool isNoAdsTime() const;
     bool isRemoveAdsInterval() const;
+    // A timed ad-free period of this many hours from the online time; result hears whether the
+    // online time came. Stored as "ads_remove_inval" (minutes) from "ads_remove_inval_tbegin".
+    void removeAdsWithTimeInterval(int32_t timeIntervalInHour, std::function<void(bool)> result);
+    // At start-up, with a timed period stored: fetch the online time, retrying 60 s apart.
+    void checkRemoveAdsInterval();
     void clearCurrAds();
     void subCountShowFull();
     void subCountShowGift();
@@ -198,9 +206,12 @@ public:
     int typeFullGift = 0;
     bool isInitSuc = false;
     bool isWaitShowBanner = false;
+    bool isWaitShowCollapseBanner = false;
+    bool isWaitShowRectBanner = false;
     int64_t timeOpenGame = 0;
     int32_t countTotalShowAds = 0;
     int32_t cfStatusRemoveAdsInterval = 1;
+    int32_t countTryCheckRemoveInterval = 0;
     int32_t specialTypeCurr = 0, specialStartCurr = 0, specialEndCurr = 0;
     bool isApplySpec = false;
 
@@ -227,14 +238,14 @@ private:
                         bool isShowLoad, bool isShowOnPlaying, bool ischecknumover);
     bool showFull2Circle(const std::string& where, const std::vector<int32_t>* listExcluse);
     bool showFullOn(AdsBase& adapter, const std::string& where, bool isRe, bool isShowOnPlaying, bool ischecknumover,
-                    bool isFull2);
+                    bool isFull2, bool isHigh, bool isShowLoad);
     void onFullState(int64_t show, AD_State state, const std::string& where, bool isShowOnPlaying, bool ischecknumover);
     void onFull2State(int64_t show, AD_State state);
-    void onFullShownBookkeeping(bool isFull2);
+    void onFullShownBookkeeping(bool isFull2, const std::string& where);
     void waitCheckCbFullErr();
 
     bool showGiftCircle();
-    bool showGiftOn(AdsBase& adapter, bool isHigh);
+    bool showGiftOn(AdsBase& adapter, bool isHigh, bool isRe);
     void onGiftState(int64_t show, AD_State state);
     void waitCheckCbGiftErr();
 
@@ -247,6 +258,7 @@ private:
     void logCountTotal();
     void checkLogVipAds();
     void storeTimeOpenGame(int64_t now);
+    void storeTimeOnline(int64_t onlineMs);
 
     AdCallBack _cbFullLoad, _cbFullShow, _cbFull2Load, _cbGiftLoad, _cbGiftShow;
     // Whether the pending show callback has heard the ad's end (or the 3-s check).

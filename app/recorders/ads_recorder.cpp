@@ -1,6 +1,5 @@
 #include "app/recorders/ads_recorder.h"
 
-#include <map>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -27,19 +26,14 @@ int LoggedAnalyticsEvents(const engine::LogCapture& log) {
     return logged;
 }
 
-// The interstitials the game asked for, by placement: the ads facade writes one line for each.
-engine::Json InterstitialsAsked(const engine::LogCapture& log) {
-    constexpr std::string_view prefix = "roraz: ads helper showFull issplash=";
-    constexpr std::string_view where = ", where=";
-    std::map<std::string, int> asked;
-    for (const engine::LogEntry& entry : log.Entries()) {
-        const std::string_view line = entry.message;
-        if (!line.starts_with(prefix)) continue;
-        const size_t at = line.find(where);
-        if (at != std::string_view::npos) ++asked[std::string(line.substr(at + where.size()))];
-    }
+// The interstitials the game asked for, by placement.
+engine::Json InterstitialsAsked() {
+    constexpr std::string_view prefix = "full:";
     engine::Json out = engine::Json::object();
-    for (const auto& [placement, count] : asked) out[placement] = count;
+    const game::ads::AdsHelper* facade = game::ads::AdsHelper::InstanceOrNull();
+    if (facade == nullptr) return out;
+    for (const auto& [placement, c] : facade->PlacementCounts())
+        if (placement.starts_with(prefix)) out[placement.substr(prefix.size())] = c.requests;
     return out;
 }
 
@@ -70,7 +64,7 @@ void AdsRecorder::Write(const RecorderContext& context, engine::Json& s) const {
     s["ads"] = {{"asked", asked},
                 {"shown", shown},
                 {"rewarded", rewarded},
-                {"interstitials", InterstitialsAsked(context.log)},
+                {"interstitials", InterstitialsAsked()},
                 {"placements", Placements()}};
     size_t sent = 0;
     if (auto* analytics = context.world.FindModule<engine::AnalyticsService>()) sent = analytics->Events().size();

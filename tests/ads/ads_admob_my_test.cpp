@@ -216,6 +216,31 @@ TEST(AdsAdmobMy, ARemoteTextRebuildsOnlyTheListsItChanges) {
     EXPECT_EQ(rig.admob->listGiftEcpm.list.size(), 2u);
 }
 
+// A load failure after a remote text brought a new id starts the waterfall again from its top.
+TEST(AdsAdmobMy, AFailureAfterARemoteTextAddsAnIdRestartsAtTheFirstStep) {
+    struct Case {
+        const char* name;
+        std::string textMeanwhile;
+        std::vector<std::string> asked;
+    };
+    const Case cases[] = {
+        {"the same text", U1 + ";" + U2, {U1, U2, D}},
+        {"an id added", U1 + ";" + U2 + ";" + U3, {U1, U2, U1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Rig rig([](engine::AdNetwork& n) { n.SetDefaultScript(NoFill()); });
+        rig.facade->currConfig.stepFloorECPMFull = U1 + ";" + U2;
+        rig.admob->checkFloorInitRemote();
+        rig.admob->loadFull(nullptr);
+        rig.world.RunFor(0.7);  // U1 has failed, U2 is loading
+        rig.facade->currConfig.stepFloorECPMFull = c.textMeanwhile;
+        rig.admob->checkFloorInitRemote();
+        rig.world.RunFor(0.9);
+        EXPECT_EQ(rig.Asked(AdFormat::Interstitial), c.asked);
+    }
+}
+
 TEST(AdsAdmobMy, BannerTextsGiveGroupsWithTheDefaultIdInTheFirst) {
     Rig rig;
     ObjectAdsCf& cf = rig.facade->currConfig;

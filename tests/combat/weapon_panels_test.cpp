@@ -27,7 +27,12 @@
 namespace game::combat {
 namespace {
 
-constexpr const char* kInterstitialAsked = "roraz: ads helper showFull issplash=0, lv=99, where=choose_weapon";
+// The interstitial requests the facade has had at the weapon choice.
+int InterstitialsAsked() {
+    const auto& counts = ads::AdsHelper::Instance()->PlacementCounts();
+    const auto found = counts.find("full:choose_weapon");
+    return found == counts.end() ? 0 : found->second.requests;
+}
 
 // The hero with a pistol in slot 3 and a locked slot 4, the HUD, the weapon manager with its
 // choice panel and one slot button per slot.
@@ -88,10 +93,11 @@ TEST(WeaponPanels, TheFifthAndLaterOpeningsAskForTheInterstitialAndEveryOpeningP
     for (int opening = 1; opening <= 6; ++opening) {
         SCOPED_TRACE(opening);
         log.Clear();
+        const int askedBefore = InterstitialsAsked();
         w.panel->OpenPanel();
         EXPECT_TRUE(w.panel->GetGameObject().ActiveSelf());
         EXPECT_EQ(engine::Time::TimeScale(), 0.0f);
-        EXPECT_EQ(log.Contains(kInterstitialAsked), opening >= 5);
+        EXPECT_EQ(InterstitialsAsked() - askedBefore, opening >= 5 ? 1 : 0);
         EXPECT_TRUE(log.Contains("click_gun"));
         w.panel->ClosePanel();
         EXPECT_FALSE(w.panel->GetGameObject().ActiveSelf());

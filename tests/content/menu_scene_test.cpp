@@ -141,7 +141,9 @@ TEST(MenuScene, AReviewBuildShowsHeroTwoAndFreePlayStartsAtOnce) {
         m.Screen()->buttons.btnFreeMode->Submit();
         UIManager* ui = UIManager::InstanceOrNull();
         EXPECT_EQ(ui->GetCurrentScreen<game::frontend::ShopScreen>()->IsShowing(), !review);
-        EXPECT_EQ(m.log.Contains("where=start_game"), review);
+        const game::ads::AdsHelper* facade = game::ads::AdsHelper::InstanceOrNull();
+        ASSERT_NE(facade, nullptr);
+        EXPECT_EQ(facade->PlacementCounts().contains("full:start_game"), review);
         auto* extra = game::missions::ExtraMissionsManager::Instance();
         ASSERT_NE(extra, nullptr);
         if (review) {
