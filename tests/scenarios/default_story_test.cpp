@@ -197,18 +197,20 @@ TEST(Scenario, TheDefaultStoryPlaysWhatIsBuilt) {
     // The extra mission's city gives its two free uses again.
     EXPECT_EQ(heroes["freeSkillsLeft"], 2);
     // A new player gets interstitials from the first launch: two of the quests' requests, both
-    // "helpfull" ones and the way out to the menu show one (the others fall to the request
-    // count or the minimum interval; the first way into the city comes before any has loaded). Once an interstitial
-    // is ready the free skills' window closes, so the second skill on the roof plays after a
-    // rewarded ad, as the third in the city does; the story's later steps wait out its pause.
-    EXPECT_EQ(s["ads"]["shown"], 7);
-    EXPECT_EQ(s["ads"]["rewarded"], 2);
+    // "helpfull" ones and each of the three ways out to the menu show one (the others fall to the
+    // request count or the minimum interval; each way into the city comes before one has loaded).
+    // Once an interstitial is ready the free skills' window closes, so the second skill on the roof
+    // plays after a rewarded ad, as the third in the city does; the story's later steps wait out
+    // its pause. The free money is taken from the HUD's button by its rewarded ad.
+    EXPECT_EQ(s["ads"]["shown"], 10);
+    EXPECT_EQ(s["ads"]["rewarded"], 3);
     const engine::Json& placements = s["ads"]["placements"];
     for (const auto& [placement, shown] : std::initializer_list<std::pair<const char*, int>>{{"full:qwest", 2},
                                                                                              {"full:helpfull", 2},
-                                                                                             {"full:exit_game", 1},
+                                                                                             {"full:exit_game", 3},
                                                                                              {"full:start_game", 0},
                                                                                              {"full:choose_weapon", 0},
+                                                                                             {"gift:helpfull", 1},
                                                                                              {"gift:use_Skill2", 1},
                                                                                              {"gift:use_Skill3", 1}})
         EXPECT_EQ(placements[placement]["shown"], shown) << placement;
