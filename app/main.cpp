@@ -29,7 +29,7 @@ struct Options {
 
 void PrintHelp() {
     std::cout << "usage: brannic [options]\n"
-                 "  --seconds N     play at most N seconds, time in the background included (default 760; the\n"
+                 "  --seconds N     play at most N seconds, time in the background included (default 820; the\n"
                  "                  story may quit sooner)\n"
                  "  --data-dir DIR  where the settings store lives (default $BRANNIC_DATA_DIR, else ./brannic-data);\n"
                  "                  a folder named here or in $BRANNIC_DATA_DIR must be one the game can write in\n"

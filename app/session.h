@@ -17,7 +17,7 @@ class World;
 namespace app {
 
 struct SessionOptions {
-    double seconds = 760;  // the longest the session plays (background included), unless the story quits first
+    double seconds = 820;  // the longest the session plays (background included), unless the story quits first
     std::string dataDir;   // empty: the settings store in memory, a temporary data folder
     uint32_t seed = 1;
     std::string picture;  // where the top-down picture goes at the end; empty: none

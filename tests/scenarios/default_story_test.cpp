@@ -46,11 +46,24 @@ TEST(Scenario, TheDefaultStoryPlaysWhatIsBuilt) {
     EXPECT_EQ(frontEnd["menuTaps"], (engine::Json{{"FreeModeButton", 3}, {"ShopPlayButton", 3}}));
 
     // Back to the menu from the pause panel, and into the city again for an extra mission; back
-    // by the win popup, into the city in free play, back by the pause panel and in once more.
+    // by the win popup, into the city in free play, back by the pause panel and in once more,
+    // where the hero walks into the mini-game's entrance and comes home to the city.
     EXPECT_EQ(s["scenes"]["loaded"], (engine::Json{"PerformanceDetecting", "Menu", "Game", "BossArenaRoof", "Menu",
-                                                   "Game", "Menu", "Game", "Menu", "Game"}));
+                                                   "Game", "Menu", "Game", "Menu", "Game", "VuvuzoRazuder", "Game"}));
     EXPECT_EQ(s["scenes"]["active"], "Game");
-    EXPECT_LT(s["frames"].get<int>(), 760 * 60);  // the story quit before the time ran out
+    EXPECT_LT(s["frames"].get<int>(), 820 * 60);  // the story quit before the time ran out
+
+    // In the mini-game the story bought the damage upgrade (one of the two the popup drew) for
+    // 100 gems, cleared level 1 with the gun (its win paid the raised level x 5), took level 2
+    // from the win popup (10 more) and went home by the screen's button.
+    const engine::Json& miniGame = s["miniGame"];
+    EXPECT_EQ(miniGame["visits"], 1);
+    EXPECT_EQ(miniGame["won"], 1);
+    EXPECT_EQ(miniGame["lost"], 0);
+    EXPECT_EQ(miniGame["gemsSpent"], 100);
+    EXPECT_EQ(miniGame["gemsPaid"], 20);
+    EXPECT_GE(miniGame["kills"].get<int>(), 7);
+    EXPECT_GE(miniGame["shots"].get<int>(), miniGame["kills"].get<int>());
 
     // The scripted stick moved the input slots, and the buttons held theirs.
     EXPECT_GT(s["input"]["moveFrames"].get<int>(), 60);
@@ -137,7 +150,8 @@ TEST(Scenario, TheDefaultStoryPlaysWhatIsBuilt) {
     // 10 gems, and the second resurrection took 500. The extra mission's win popup paid 500 and
     // a gem as the hero went home by it, and the free-money offer's rewarded ad 300.
     EXPECT_EQ(s["wallet"]["money"], 3050);
-    EXPECT_EQ(s["wallet"]["gems"], 11);
+    // The story's profile holds 300 gems for the mini-game, which took 100 and paid 20.
+    EXPECT_EQ(s["wallet"]["gems"], 231);
     EXPECT_EQ(s["wallet"]["pauses"], 1);
     EXPECT_EQ(s["wallet"]["storedAtPause"], 1);
     // Spending and rewards are stored as they happen, the level with them.
