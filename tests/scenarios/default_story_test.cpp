@@ -106,9 +106,11 @@ TEST(Scenario, TheDefaultStoryPlaysWhatIsBuilt) {
     // The quest asks for the "qwest" one as it starts and at each of its two tasks, the car
     // quest found on the way to the mission as it starts. Leaving for the menu asks for the
     // "exit_game" one, each of the three times. Each way into the city from the menu asks for the
-    // "start_game" one.
-    EXPECT_EQ(s["ads"]["interstitials"],
-              (engine::Json{{"choose_weapon", 1}, {"exit_game", 3}, {"helpfull", 2}, {"qwest", 4}, {"start_game", 4}}));
+    // "start_game" one. The mini-game's win popup asks for the "Next" one as it takes the next level.
+    EXPECT_EQ(
+        s["ads"]["interstitials"],
+        (engine::Json{
+            {"Next", 1}, {"choose_weapon", 1}, {"exit_game", 3}, {"helpfull", 2}, {"qwest", 4}, {"start_game", 4}}));
 
     // The first quest waits on the way to the dummies: walking in starts it, the point beyond
     // is its first task, the two dummies put down its second; it pays with the VIP bonus. The
@@ -185,7 +187,7 @@ TEST(Scenario, TheDefaultStoryPlaysWhatIsBuilt) {
     EXPECT_GT(s["combat"]["reloads"].get<int>(), 1);
     EXPECT_EQ(s["combat"]["hits"]["melee"], 3);
     // Each later city stands its own two again, left alone.
-    EXPECT_EQ(s["combat"]["dummies"]["placed"], 8);
+    EXPECT_EQ(s["combat"]["dummies"]["placed"], 10);
     EXPECT_EQ(s["combat"]["dummies"]["down"], 2);
     // The two dummies, the gang members it put down (one of them falls to a blast by the police
     // street), the mission's boss and the enemies; in the extra mission's city the pistol's
@@ -215,11 +217,13 @@ TEST(Scenario, TheDefaultStoryPlaysWhatIsBuilt) {
     // request count or the minimum interval; each way into the city comes before one has loaded).
     // Once an interstitial is ready the free skills' window closes, so the second skill on the roof
     // plays after a rewarded ad, as the third in the city does; the story's later steps wait out
-    // its pause. The free money is taken from the HUD's button by its rewarded ad.
-    EXPECT_EQ(s["ads"]["shown"], 10);
+    // its pause. The free money is taken from the HUD's button by its rewarded ad, and the
+    // mini-game's win popup shows one as the next level is taken.
+    EXPECT_EQ(s["ads"]["shown"], 11);
     EXPECT_EQ(s["ads"]["rewarded"], 3);
     const engine::Json& placements = s["ads"]["placements"];
-    for (const auto& [placement, shown] : std::initializer_list<std::pair<const char*, int>>{{"full:qwest", 2},
+    for (const auto& [placement, shown] : std::initializer_list<std::pair<const char*, int>>{{"full:Next", 1},
+                                                                                             {"full:qwest", 2},
                                                                                              {"full:helpfull", 2},
                                                                                              {"full:exit_game", 3},
                                                                                              {"full:start_game", 0},
